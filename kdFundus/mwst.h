@@ -1,0 +1,4 @@
+#pragma once
+
+/// The German standard rate of VAT in a calendar year, in percent.
+double MwStProzent(int jahr);

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "kdFundus/text.h"
+#include "shared/feld.h"
+#include "shared/result.h"
+
+class CDatenbank;
+
+/// Base of all records: one object holds one row of its table.
+///
+/// A record class names its table in `TableName` and binds its members in `BindColumns`, which is called when the
+/// object first meets the database. So records are cheap to make, and the compiler's copy and assignment are right:
+/// they take all values, the key included, and a copied, assigned or sliced record stays bound to its own members.
+///
+/// A missing table is created on first use. Without a database, reads give nothing and writes return 0.
+class CTabelle {
+public:
+    /// The key of the row, when the class binds it to the column "ID"; 0 for a record that is not stored.
+    unsigned ID = 0;
+
+    virtual ~CTabelle() = default;
+
+    /// Sets all bound members to 0 or empty.
+    virtual void Blank();
+    virtual void SetID(unsigned id);
+    /// Copies all rows of this table, with their keys, into the same table of `target`. 1 on success.
+    virtual int Export(CDatenbank* target);
+    /// Inserts when the key is 0, else updates. Returns the key, 0 on failure.
+    virtual unsigned Save();
+    virtual unsigned QuickSave();
+    /// Removes rows whose parent is gone; nothing here. See `DeleteOrphans`.
+    virtual void DeleteUnuseables() {}
+    /// Adds a new row whatever the key holds. Leaves the new key in the record and returns it; both 0 on failure.
+    virtual unsigned Insert();
+    /// Writes all columns but the key to the rows that meet the condition (given without "WHERE"), or with an empty
+    /// one to the record's own row. 1 when the statement ran; 0 on failure, and for key 0 without a condition.
+    virtual int Update(const char* where = "");
+    /// Chooses rows and answers like `Update`.
+    virtual int Delete(const char* where = "");
+    /// The quick forms do the plain write, without what a subclass adds to `Insert`, `Update` and `Delete`.
+    /// `keepKey` inserts under the key that the record holds.
+    virtual unsigned QuickInsert(bool keepKey = false);
+    virtual int QuickUpdate();
+    virtual int QuickDelete(const char* where = "");
+
+    /// The value of the member bound to "ID".
+    unsigned GetID() { return Columns().GetID(); }
+
+    /// Loads the row with this key and returns the key. Without such a row only the key changes, to 0.
+    unsigned Seek(unsigned id);
+    /// Loads the first row that meets the condition, which may end in an ORDER BY of its own; "ID" decides last.
+    /// Answers like `Seek`.
+    [[gnu::format(printf, 2, 3)]] unsigned SeekWhere(const char* condition, ...);
+    /// All columns of the rows that meet the condition, ordered like `SeekWhere`.
+    [[gnu::format(printf, 2, 3)]] CResult SelectWhere(const char* condition, ...);
+    /// Fills the members whose columns the row has; no row blanks the record.
+    void GetData(const CRow& row);
+
+    /// Runs a statement. The result is null on failure, and for statements that select nothing.
+    CResult Query(std::string_view statement);
+    [[gnu::format(printf, 2, 3)]] CResult NewQuery(const char* format, ...);
+    /// Runs a statement that writes. True when it ran.
+    [[gnu::format(printf, 2, 3)]] bool Execute(const char* format, ...);
+    /// Writes the selected rows to a file, without a header. A field that holds the separator, a quote or a line
+    /// end is quoted. 1 on success.
+    int QueryInFile(std::string_view statement, const std::string& path, std::string_view separator,
+                    std::string_view lineEnd);
+
+    /// The table without its database.
+    virtual std::string TableName() const = 0;
+    /// What to write after FROM or JOIN; the table exists afterwards. The pointer lives as long as the record.
+    const char* GetFullTableName();
+    /// 1 when the table exists. With `create`, a missing table or column is added first; none is dropped or narrowed.
+    int Exists(int create = 0);
+    int Optimize();
+
+    CFeldListe& Columns();
+    /// Null or -1 for an unknown column; case is ignored.
+    CFeld* GetFeld(std::string_view name);
+    int GetFieldIndex(std::string_view name);
+    /// `text` as the column would store it, cut to its width. Look rows up by this, or a long value is never found.
+    std::string AsStored(std::string_view column, std::string_view text);
+
+    /// Null returns to the default database. The database must outlive the record.
+    void SetDatabase(CDatenbank* database) { binding_.database = database; }
+    CDatenbank* GetDatabase() const;
+
+    /// Reverts the writes of all records since the innermost `CUndoScope` began. With `ask` the user confirms first.
+    /// False when declined, or when a row could not be restored.
+    static bool UndoChanges(bool ask = false);
+    /// Accepts those writes: they pass to the enclosing scope, if there is one.
+    static void ClearUndoList();
+
+protected:
+    CTabelle() = default;
+    CTabelle(const CTabelle&) = default;
+    CTabelle& operator=(const CTabelle&) = default;
+
+    /// Adds the columns in table order. A subclass that appends columns calls its base first.
+    virtual void BindColumns(CFeldListe& columns) = 0;
+
+    /// Deletes the rows whose `column` is not the key of a row of `parent`.
+    bool DeleteOrphans(const char* column, CTabelle&& parent);
+
+private:
+    bool EnsureTable(CDatenbank& database);
+    bool Run(std::string_view statement);
+    int UpdateRows(const char* where);
+    std::string RowCondition(const char* where);
+
+    /// What ties this very object to its table. A copy starts unbound on the same database; assignment changes nothing.
+    struct Binding {
+        Binding() = default;
+        Binding(const Binding& other) : database(other.database) {}
+        Binding& operator=(const Binding&) { return *this; }
+
+        CDatenbank* database = nullptr;
+        const std::type_info* boundAs = nullptr;
+        CFeldListe columns;
+        std::string fullName;
+    };
+    Binding binding_;
+};
+
+/// The rows of a result as records, each read into a fresh one: `ReadAll<CZinssatz>(satz.SelectWhere(...))`.
+template <class Record>
+std::vector<Record> ReadAll(const CResult& result) {
+    std::vector<Record> records(result.GetNumRows());
+    for (int i = 0; i < result.GetNumRows(); ++i) records[i].GetData(result.FetchRow(i));
+    return records;
+}

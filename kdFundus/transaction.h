@@ -1,0 +1,55 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CDatenbank;
+class Connection;
+class CTabelle;
+
+/// Makes the statements of a scope one unit: they are rolled back unless `Commit` succeeds.
+///
+/// After one failure all further statements of the transaction fail without being sent, so the code inside may run
+/// to its end and check only `Commit`. A transaction inside another is part of it, and its failure fails the whole.
+class CTransaction {
+public:
+    /// Name one record of every table that the scope reads or writes, as in `CTransaction t(*this, CZinssatz())`.
+    /// Creating a table would commit, so these are created now and a table found missing later is a failure.
+    /// The first record decides the connection.
+    template <class... Records>
+    explicit CTransaction(CTabelle& first, Records&&... others) {
+        Begin({&first, &others...});
+    }
+    CTransaction(const CTransaction&) = delete;
+    CTransaction& operator=(const CTransaction&) = delete;
+    ~CTransaction();
+
+    /// True when every statement ran and the changes are stored.
+    [[nodiscard]] bool Commit();
+
+private:
+    void Begin(std::initializer_list<CTabelle*> records);
+    bool End(bool commit);
+
+    std::shared_ptr<Connection> connection_;
+};
+
+/// A named lock on the server, held for a scope. It keeps other processes out of a read-then-write step.
+/// Take it before a transaction begins, so that it is released after the commit.
+class CServerLock {
+public:
+    /// The name counts within the record's database. Waits up to `seconds` for another holder.
+    CServerLock(CTabelle& record, std::string_view name, int seconds = 30);
+    CServerLock(const CServerLock&) = delete;
+    CServerLock& operator=(const CServerLock&) = delete;
+    ~CServerLock();
+
+    /// False when the lock could not be had.
+    explicit operator bool() const { return connection_ != nullptr; }
+
+private:
+    std::shared_ptr<Connection> connection_;
+    std::string name_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+/// The bytes of a regular file; nothing when it cannot be read or is larger than 2 GiB.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Creates or replaces a file. The bytes go to a neighbour that is renamed when complete, so readers and other
+/// writers see the old file or the new one, never a part. Devices and pipes are written directly.
+bool WriteFile(const std::string& path, std::string_view bytes);
+
+}  // namespace desktop

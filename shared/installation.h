@@ -1,0 +1,12 @@
+#pragma once
+
+/// Values that differ from one installation to the next. The defaults are fictitious: set your own before printing
+/// for customers. Keep them ASCII, or write other Windows-1252 characters as escapes ("\xFC").
+namespace installation {
+
+/// The maker's web page, linked from the foot of printed pages.
+inline constexpr char makerUrl[] = "https://www.kandora.example";
+inline constexpr char makerTelephone[] = "01234 / 567890";
+inline constexpr char makerTown[] = "Musterstadt";
+
+}  // namespace installation

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/datenbank.h"
+#include "tests/support/desktop_test.h"
+
+/// Gives a test an empty default database of its own on the server of `scripts/with-db`.
+/// The libraries swallow SQL errors, so the test fails on every one that it did not expect.
+class DatabaseTest : public DesktopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The account to log in with at "localhost"; it has no password.
+    static const char* DatabaseUser();
+
+    /// Runs a statement in the test's database, so table names need no qualifier.
+    CResult Sql(const std::string& statement);
+    /// The first cell of the first row; empty without one.
+    std::string SqlValue(const std::string& statement);
+    /// The rows, each as its cells joined by "|".
+    std::vector<std::string> SqlRows(const std::string& statement);
+    int CountRows(const std::string& table, const std::string& condition = "1");
+
+    /// Makes every `event` ("INSERT", "UPDATE" or "DELETE") on an existing table fail, and expects that to happen.
+    void FailWrites(const std::string& table, const std::string& event);
+    /// From here on SQL errors are allowed, and at least one must occur.
+    void ExpectSqlErrors() { errorsExpected_ = true; }
+
+    /// Runs `work(0)` to `work(count - 1)` at once, each in a process and on a connection of its own, and returns
+    /// what they return.
+    std::vector<std::string> InProcesses(int count, const std::function<std::string(int)>& work);
+
+    CDataServer server;
+    CDatenbank database;
+    /// Every statement sent so far; clear it to count from a point.
+    std::vector<std::string> statements;
+
+private:
+    bool errorsExpected_ = false;
+    int errors_ = 0;
+};
