@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+// Rows of the report's tables, which are 600 pixels wide. The texts are markup and are printed as they are.
+
+/// Prints a row of `cells` cells: 1 spans the table, 2 are a label and a text, 3 a label, an amount and its unit.
+/// Any other number prints nothing.
+void table_row(std::string_view a, std::string_view b, std::string_view c, int cells);
+
+/// Prints a rule under the amounts and units of a table of three columns.
+void line_row(int = 0);
