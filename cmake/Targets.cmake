@@ -27,3 +27,10 @@ function(kandora_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
+
+# A German locale in <build>/locale, for the tests and examples that prove that nothing follows the process locale.
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/locale/de_DE/LC_NUMERIC
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/locale
+    COMMAND localedef -i de_DE -f ISO-8859-1 ${PROJECT_BINARY_DIR}/locale/de_DE)
+add_custom_target(german_locale ALL DEPENDS ${PROJECT_BINARY_DIR}/locale/de_DE/LC_NUMERIC)

@@ -41,6 +41,12 @@ public:
     /// Assigns text as a user types it (German dates and amounts) to the bound member and returns `text`.
     const char* operator=(const char* text);
 
+    bool IsKey() const { return name == "ID"; }
+
+    /// The member of a column of type `Int`.
+    int GetInt() const;
+    void SetInt(int value) const;
+    /// The member of any other column.
     template <class Member>
     Member& As() const {
         return *static_cast<Member*>(member);

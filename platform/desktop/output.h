@@ -28,6 +28,8 @@ protected:
 private:
     virtual void Take(std::string_view text) = 0;
     friend void Write(std::string_view text);
+
+    Redirection* older_ = nullptr;
 };
 
 /// Redirects the channel to a file, which is created or truncated.

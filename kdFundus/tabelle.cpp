@@ -1,0 +1,142 @@
+// The record base: binding, statements and reading.
+#include "kdFundus/tabelle.h"
+
+#include "kdFundus/column_sql.h"
+#include "platform/desktop/files.h"
+#include "shared/datenbank.h"
+
+namespace {
+
+std::string SelectStatement(const char* table, const std::string& condition) {
+    // An "ORDER BY" inside a quoted value must not count, so quoted parts and brackets are skipped.
+    bool ordered = false;
+    bool quoted = false;
+    int depth = 0;
+    for (std::size_t i = 0; i < condition.size(); ++i) {
+        const char c = condition[i];
+        if (c == '\\') ++i;
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        depth += (c == '(') - (c == ')');
+        ordered = ordered || (depth == 0 && c == 'O' && condition.compare(i, 9, "ORDER BY ") == 0);
+    }
+    return Format("SELECT * FROM %s WHERE %s%s ID", table, condition.c_str(), ordered ? "," : " ORDER BY");
+}
+
+std::string FileField(std::string_view cell, std::string_view separator) {
+    if (cell.find(separator) == cell.npos && cell.find_first_of("\"\r\n") == cell.npos) return std::string(cell);
+    return '"' + Replaced(std::string(cell), "\"", "\"\"") + '"';
+}
+
+}  // namespace
+
+CFeldListe& CTabelle::Columns() {
+    // The type changes when a base class's constructor has already used the record.
+    if (binding_.boundAs != &typeid(*this)) {
+        binding_.boundAs = &typeid(*this);
+        binding_.columns.clear();
+        BindColumns(binding_.columns);
+    }
+    return binding_.columns;
+}
+
+int CTabelle::GetFieldIndex(std::string_view name) {
+    const CFeldListe& columns = Columns();
+    for (int i = 0; i < std::ssize(columns); ++i)
+        if (CompareNoCase(columns[i].name, name) == 0) return i;
+    return -1;
+}
+
+CFeld* CTabelle::GetFeld(std::string_view name) {
+    const int index = GetFieldIndex(name);
+    return index < 0 ? nullptr : &Columns()[index];
+}
+
+std::string CTabelle::AsStored(std::string_view column, std::string_view text) {
+    const CFeld* feld = GetFeld(column);
+    return std::string(feld ? CutToWidth(*feld, text) : text);
+}
+
+CDatenbank* CTabelle::GetDatabase() const {
+    return binding_.database ? binding_.database : DefaultDatabase();
+}
+
+void CTabelle::Blank() {
+    for (const CFeld& column : Columns()) ReadColumn(column, {});
+}
+
+void CTabelle::SetID(unsigned id) {
+    Columns().SetID(id);
+}
+
+void CTabelle::GetData(const CRow& row) {
+    if (!row) return Blank();
+    for (const CFeld& column : Columns())
+        if (const int index = row.GetFieldIndex(column.name); index >= 0) ReadColumn(column, row.Cell(index));
+}
+
+unsigned CTabelle::Seek(unsigned id) {
+    if (id) return SeekWhere("ID=%u", id);
+    Columns().SetID(0);
+    return 0;
+}
+
+unsigned CTabelle::SeekWhere(const char* condition, ...) {
+    std::va_list arguments;
+    va_start(arguments, condition);
+    const std::string where = FormatList(condition, arguments);
+    va_end(arguments);
+
+    if (const CRow row = Query(SelectStatement(GetFullTableName(), where) + " LIMIT 1").FetchRow())
+        GetData(row);
+    else
+        Columns().SetID(0);
+    return GetID();
+}
+
+CResult CTabelle::SelectWhere(const char* condition, ...) {
+    std::va_list arguments;
+    va_start(arguments, condition);
+    const std::string where = FormatList(condition, arguments);
+    va_end(arguments);
+    return Query(SelectStatement(GetFullTableName(), where));
+}
+
+CResult CTabelle::Query(std::string_view statement) {
+    CDatenbank* database = GetDatabase();
+    return database ? database->Query(statement) : CResult();
+}
+
+CResult CTabelle::NewQuery(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string statement = FormatList(format, arguments);
+    va_end(arguments);
+    return Query(statement);
+}
+
+bool CTabelle::Execute(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string statement = FormatList(format, arguments);
+    va_end(arguments);
+    return Run(statement);
+}
+
+bool CTabelle::Run(std::string_view statement) {
+    Query(statement);
+    return GetDatabase() && GetDatabase()->Success;
+}
+
+int CTabelle::QueryInFile(std::string_view statement, const std::string& path, std::string_view separator,
+                          std::string_view lineEnd) {
+    const CResult result = Query(statement);
+    if (!result) return 0;
+    std::string text;
+    for (const CRow& row : result) {
+        for (int i = 0; i < result.GetNumFields(); ++i)
+            text.append(i ? separator : "").append(FileField(row.Cell(i), separator));
+        text += lineEnd;
+    }
+    return desktop::WriteFile(path, text);
+}

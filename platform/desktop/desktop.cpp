@@ -1,0 +1,73 @@
+#include "platform/desktop/desktop.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/desktop/encoding.h"
+
+namespace desktop {
+namespace {
+
+void Report(const std::string& text) {
+    std::fprintf(stderr, "%s\n", ToUtf8(text).c_str());
+}
+
+std::string PrivateTempFolder() {
+    const char* variable = std::getenv("TMPDIR");
+    std::string folder = variable && *variable ? variable : "/tmp";
+    if (folder.back() != '/') folder += '/';
+    folder += "kandora-" + std::to_string(geteuid());
+
+    mkdir(folder.c_str(), S_IRWXU);
+    // Anyone could have made it first, or planted a link.
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & (S_IRWXG | S_IRWXO))) {
+        std::fprintf(stderr, "kandora: %s is not a private folder of this user\n", folder.c_str());
+        return {};
+    }
+    return folder + '/';
+}
+
+}  // namespace
+
+Hooks& CurrentHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void ShowMessage(const std::string& text, const std::string& caption) {
+    if (const auto& hook = CurrentHooks().message) return hook(text, caption);
+    Report(caption.empty() ? text : caption + ": " + text);
+}
+
+bool AskYesNo(const std::string& question) {
+    if (const auto& hook = CurrentHooks().question) return hook(question);
+    Report(question + " - Nein");
+    return false;
+}
+
+void SetClipboardText(const std::string& text) {
+    if (const auto& hook = CurrentHooks().clipboard) return hook(text);
+    Report(text);
+}
+
+bool Open(const std::string& target) {
+    const auto& hook = CurrentHooks().open;
+    return !hook || hook(target);
+}
+
+std::string TempFolder() {
+    const auto& hook = CurrentHooks().tempFolder;
+    return hook ? hook() : PrivateTempFolder();
+}
+
+std::time_t Now() {
+    const auto& hook = CurrentHooks().clock;
+    return hook ? hook() : std::time(nullptr);
+}
+
+}  // namespace desktop

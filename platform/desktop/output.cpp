@@ -1,0 +1,60 @@
+#include "platform/desktop/output.h"
+
+#include <utility>
+
+namespace output {
+namespace {
+
+/// The head of the list of open redirections. A plain pointer, so that it outlives every static redirection.
+Redirection* newest = nullptr;
+
+}  // namespace
+
+void Write(std::string_view text) {
+    if (text.empty()) return;
+    if (newest)
+        newest->Take(text);
+    else
+        std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+bool Flush() {
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    std::clearerr(stdout);
+    return written;
+}
+
+Redirection::~Redirection() {
+    End();
+}
+
+void Redirection::Begin() {
+    older_ = std::exchange(newest, this);
+}
+
+void Redirection::End() {
+    Redirection** link = &newest;
+    while (*link && *link != this) link = &(*link)->older_;
+    if (*link) *link = older_;
+}
+
+ToFile::ToFile(const std::string& path) : file_(std::fopen(path.c_str(), "wbe")) {
+    if (file_) Begin();
+}
+
+ToFile::~ToFile() {
+    Close();
+}
+
+bool ToFile::Close() {
+    if (!file_) return false;
+    End();
+    const bool written = !std::ferror(file_);
+    return std::fclose(std::exchange(file_, nullptr)) == 0 && written;
+}
+
+void ToFile::Take(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), file_);
+}
+
+}  // namespace output

@@ -1,0 +1,110 @@
+#include "shared/connection.h"
+
+#include <mysql.h>
+#include <mysqld_error.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "kdFundus/text.h"
+#include "platform/desktop/encoding.h"
+#include "shared/datenbank.h"
+
+namespace {
+
+// Strict, so that an amount that does not fit fails. What is absent matters too: zero dates, loose GROUP BY and
+// backslash escapes stay allowed.
+constexpr char sqlMode[] = "SET SESSION sql_mode='STRICT_ALL_TABLES,ALLOW_INVALID_DATES,NO_ENGINE_SUBSTITUTION'";
+
+std::vector<std::weak_ptr<Connection>> connections;
+SqlObserver sqlObserver;
+/// The handle closed last. Its owner may still ask to close it, and it is no longer in `connections`.
+MYSQL* lastClosed = nullptr;
+
+std::shared_ptr<Connection> Find(MYSQL* handle) {
+    std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+    for (const auto& known : connections)
+        if (auto connection = known.lock(); connection->Handle() == handle) return connection;
+    return nullptr;
+}
+
+}  // namespace
+
+void SetSqlObserver(SqlObserver observer) {
+    sqlObserver = std::move(observer);
+}
+
+Connection::Connection(MYSQL* handle) : handle_(handle), session_(mysql_thread_id(handle)) {}
+
+std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
+    if (!handle) return nullptr;
+    if (const auto known = Find(handle)) {
+        if (known->session_ == mysql_thread_id(handle)) return known;
+        known->handle_ = nullptr;
+    }
+    if (handle == lastClosed) lastClosed = nullptr;
+
+    const auto connection = std::make_shared<Connection>(handle);
+    connections.push_back(connection);
+    mysql_set_character_set(handle, "latin1");
+    connection->Send(sqlMode);
+    return connection;
+}
+
+void Connection::Close(MYSQL* handle) {
+    if (!handle || handle == lastClosed) return;
+    if (const auto known = Find(handle))
+        known->Close();
+    else
+        Connection(handle).Close();
+}
+
+void Connection::Close() {
+    if (!handle_) return;
+    lastClosed = std::exchange(handle_, nullptr);
+    mysql_close(lastClosed);
+}
+
+std::optional<CResult> Connection::Run(std::string_view statement) {
+    // The server may have rolled back by itself; what followed would then be committed piece by piece.
+    if (transactionFailed_) return {};
+    auto result = Send(statement);
+    if (!result) FailTransaction();
+    return result;
+}
+
+std::optional<CResult> Connection::Send(std::string_view statement) {
+    if (!handle_) return {};
+    const bool sent = mysql_real_query(handle_, statement.data(), statement.size()) == 0;
+    const CResult result(sent ? mysql_store_result(handle_) : nullptr);
+    const unsigned error = mysql_errno(handle_);
+    if (sqlObserver) sqlObserver(statement, error, mysql_error(handle_));
+    if (sent && !error) return result;
+
+    // Never the statement: it holds customers' data.
+    std::fprintf(stderr, "kandora: SQL error %u: %s\n", error, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    if (error == ER_NO_SUCH_TABLE) ForgetTables();
+    return {};
+}
+
+void Connection::BeginTransaction() {
+    if (transactionDepth_++ == 0) Run("START TRANSACTION");
+}
+
+bool Connection::EndTransaction(bool commit) {
+    if (!commit) transactionFailed_ = true;
+    if (--transactionDepth_ > 0) return !transactionFailed_;
+    if (!std::exchange(transactionFailed_, false) && Send("COMMIT")) return true;
+    Send("ROLLBACK");
+    return false;
+}
+
+std::set<std::string>* Connection::Tables(const std::string& database) {
+    if (const auto known = tables_.find(database); known != tables_.end()) return &known->second;
+    const auto listed = Run(database.empty() ? "SHOW TABLES" : "SHOW TABLES FROM " + QuoteName(database));
+    if (!listed) return nullptr;
+    auto& tables = tables_[database];
+    for (const CRow& row : *listed) tables.emplace(row.Cell(0));
+    return &tables;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "shared/result.h"
+
+struct st_mysql;
+
+/// What all users of one client handle share: whether it is still open, its transaction and the tables it has seen.
+class Connection {
+public:
+    /// The object of this handle. A handle that is new here gets our character set and SQL mode.
+    static std::shared_ptr<Connection> Of(st_mysql* handle);
+    /// Closes the handle unless that was done before.
+    static void Close(st_mysql* handle);
+
+    explicit Connection(st_mysql* handle);
+
+    /// Null once closed.
+    st_mysql* Handle() const { return handle_; }
+    void Close();
+
+    /// Nothing on failure, which is reported on standard error; the null result for a statement without rows.
+    /// Inside a transaction that has failed, nothing is sent.
+    std::optional<CResult> Run(std::string_view statement);
+    /// `Run` for what must reach the server whatever became of the transaction.
+    std::optional<CResult> Send(std::string_view statement);
+
+    /// Transactions nest; only the outermost one talks to the server.
+    void BeginTransaction();
+    /// True when `commit` was asked for and nothing has failed.
+    bool EndTransaction(bool commit);
+    bool InTransaction() const { return transactionDepth_ > 0; }
+    /// Dooms the open transaction, if there is one.
+    void FailTransaction() { transactionFailed_ = InTransaction(); }
+
+    /// The tables of a database, read once and kept up to date by whoever creates one. Null when unreadable.
+    std::set<std::string>* Tables(const std::string& database);
+    void ForgetTables() { tables_.clear(); }
+
+private:
+    st_mysql* handle_;
+    /// The server's number for this session; it tells a new handle from an old one at the same address.
+    unsigned long session_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
+    std::map<std::string, std::set<std::string>> tables_;
+};

@@ -1,0 +1,94 @@
+#include "shared/global.h"
+
+namespace {
+
+/// A key as the database compares it: without regard to case and trailing blanks.
+std::string Normalised(std::string key) {
+    return ToUpper(TrimRight(key));
+}
+
+}  // namespace
+
+void CGlobal::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("Wert", Wert, 100, 0, Indexed);
+    columns.Add("Text", Text);
+    columns.Add("Betrag", Betrag, 24, 10);
+    columns.Add("Zahl", Zahl);
+    columns.Add("Datum", Datum);
+    columns.Add("IDOwner", IDOwner, 0, 0, Indexed);
+}
+
+void CGlobal::SetOwnerID(unsigned owner) {
+    IDOwner = owner;
+    preloaded_.reset();
+}
+
+void CGlobal::Preload() {
+    preloaded_.emplace();
+    for (const CRow& row : SelectWhere("IDOwner=%d", IDOwner))
+        preloaded_->emplace(Normalised(row.GetField("Wert")), row);
+}
+
+CResult CGlobal::Lookup(const std::string& key) {
+    return SelectWhere("Wert='%s' AND IDOwner=%d", Escape(AsStored("Wert", key)).c_str(), IDOwner);
+}
+
+CRow CGlobal::Find(const std::string& key) {
+    if (!preloaded_) return Lookup(key).FetchRow();
+    const auto found = preloaded_->find(Normalised(AsStored("Wert", key)));
+    return found == preloaded_->end() ? CRow() : found->second;
+}
+
+CMoney CGlobal::GetBetrag(const std::string& key, double fallback) {
+    const CRow row = Find(key);
+    return Betrag = row ? row.GetDoubleField("Betrag") : fallback;
+}
+
+int CGlobal::GetZahl(const std::string& key, int fallback) {
+    const CRow row = Find(key);
+    return Zahl = row ? row.GetIntField("Zahl") : fallback;
+}
+
+std::string CGlobal::GetText(const std::string& key, const std::string& fallback) {
+    const std::string stored = Find(key).GetField("Text");
+    return Text = stored.empty() ? fallback : stored;
+}
+
+CDatum CGlobal::GetDatum(const std::string& key) {
+    return Datum = Find(key).GetDatumField("Datum");
+}
+
+bool CGlobal::Set(const std::string& key, const std::string& value) {
+    Text = value;
+    return Store(key);
+}
+
+bool CGlobal::Set(const std::string& key, const CString& value) {
+    return Set(key, Replaced(value.Text(), "\\", "\\\\"));
+}
+
+bool CGlobal::Set(const std::string& key, const CMoney& value) {
+    Betrag = value;
+    return Store(key);
+}
+
+bool CGlobal::Set(const std::string& key, const CDatum& value) {
+    Datum = value;
+    return Store(key);
+}
+
+bool CGlobal::Set(const std::string& key, int value) {
+    Zahl = value;
+    return Store(key);
+}
+
+bool CGlobal::Store(const std::string& key) {
+    preloaded_.reset();
+    Wert = key;
+    CResult rows = Lookup(key);
+    // After a failed look-up an insert could hide behind the row that is already there.
+    if (!rows) return false;
+    ID = rows.FetchRow().GetIntField("ID");
+    return Save() != 0;
+}

@@ -1,0 +1,261 @@
+#include "kdFundus/tabelle.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "kdFundus/query.h"
+#include "kdFundus/transaction.h"
+#include "kdFundus/undo.h"
+#include "kdFundus/wertauswahl.h"
+#include "platform/desktop/files.h"
+#include "shared/bindata.h"
+#include "shared/datumzeit.h"
+#include "tests/support/database_test.h"
+#include "tests/support/german_locale.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Probe : CTabelle {
+    explicit Probe(std::string name = {}) : Name(std::move(name)) {}
+
+    std::string Name;
+    CMoney Betrag, Satz;
+    CDatum Datum;
+    CDatumZeit Moment;
+    CBinData Bytes;
+    int IDParent = 0;
+
+    // A reserved word, to show that names are quoted.
+    std::string TableName() const override { return "order"; }
+    void BindColumns(CFeldListe& columns) override {
+        columns.Add("ID", ID);
+        columns.Add("Name", Name, 20, 10, Indexed);
+        columns.Add("Betrag", Betrag, 12, 2);
+        columns.Add("Satz", Satz, 2, 2);
+        columns.Add("Datum", Datum);
+        columns.Add("Moment", Moment);
+        columns.Add("Bytes", Bytes);
+        columns.Add("IDParent", IDParent, 2);
+    }
+    void DeleteUnuseables() override { DeleteOrphans("IDParent", CWertauswahl()); }
+};
+
+struct ProbeCopy : Probe {
+    int Extra = 5;
+
+    std::string TableName() const override { return "kopie"; }
+    void BindColumns(CFeldListe& columns) override {
+        Probe::BindColumns(columns);
+        columns.Add("Extra", Extra);
+    }
+};
+
+class Tabelle : public DatabaseTest {
+protected:
+    std::vector<std::string> Names() { return SqlRows("SELECT Name FROM `order` ORDER BY ID"); }
+};
+
+TEST_F(Tabelle, ValuesSurviveWithAnotherDatabaseCurrentAndAGermanLocale) {
+    const GermanLocale german;
+    Sql("USE information_schema");
+    std::string allBytes(256, '\0');
+    std::iota(allBytes.begin(), allBytes.end(), '\0');
+
+    Probe stored("' \\ % ä €");
+    stored.Betrag = 1234.56;
+    stored.Satz = 19;
+    stored.IDParent = 2024;
+    stored.Moment = "1955-03-05 14:03:00";
+    stored.Bytes.SetData(allBytes.data(), 256);
+
+    Probe loaded;
+    loaded.Datum.Today();
+    ASSERT_EQ(loaded.Seek(stored.Insert()), 1u);
+    EXPECT_EQ(loaded.Name, "' \\ % ä €");
+    EXPECT_EQ(loaded.Betrag.Value(), 1234.56);
+    EXPECT_EQ(loaded.Satz.Value(), 19);
+    EXPECT_EQ(loaded.IDParent, 2024);
+    EXPECT_TRUE(loaded.Datum.IsEmpty());
+    EXPECT_EQ(loaded.Moment.Str(), "05.03.1955, 14:03:00");
+    EXPECT_EQ(loaded.Bytes.Bytes(), allBytes);
+    EXPECT_EQ(SqlValue("SELECT HEX(CONVERT(RIGHT(Name, 1) USING utf8mb4)) FROM `order`"), "E282AC");
+}
+
+TEST_F(Tabelle, CopiedAssignedAndSlicedRecordsSaveTheirOwnValues) {
+    auto source = std::make_unique<ProbeCopy>();
+    source->Name = "Quelle";
+    source->Insert();
+    Probe sliced = *source, assigned;
+    assigned.Insert();
+    assigned = *source;
+    ProbeCopy copy = *source;
+    source.reset();
+
+    sliced.Name += " 1";
+    assigned.Name += " 2";
+    copy.Extra = 6;
+    ASSERT_TRUE(sliced.Insert() && assigned.Insert() && copy.Save());
+    EXPECT_THAT(Names(), ElementsAre("", "Quelle 1", "Quelle 2"));
+    EXPECT_THAT(SqlRows("SELECT Name, Extra FROM kopie"), ElementsAre("Quelle|6"));
+}
+
+TEST_F(Tabelle, WhatDoesNotFitIsCutEmptiedOrRefused) {
+    Probe probe(std::string(30, 'x'));
+    probe.Datum = "45.01.2024";
+    probe.Insert();
+    probe.Datum = "31.02.2024";
+    probe.Insert();
+    EXPECT_THAT(SqlRows("SELECT LENGTH(Name), Datum FROM `order`"), ElementsAre("20|0000-00-00", "20|2024-02-31"));
+
+    ExpectSqlErrors();
+    for (double satz : {100.0, 1e300, double(NAN), double(INFINITY)}) {
+        probe.Satz = satz;
+        probe.ID = 1;
+        EXPECT_EQ(probe.Save(), 0u) << satz;
+        EXPECT_EQ(probe.Insert(), 0u) << satz;
+    }
+    EXPECT_EQ(CountRows("order", "Satz=0"), 2);
+}
+
+TEST_F(Tabelle, WithoutKeyOrConditionNothingIsTouched) {
+    Probe("a").Insert();
+    Probe probe("b");
+    EXPECT_FALSE(probe.Update() || probe.QuickUpdate() || probe.Delete());
+    EXPECT_THAT(Names(), ElementsAre("a"));
+    EXPECT_TRUE(probe.Update("Name='a'"));
+    EXPECT_THAT(Names(), ElementsAre("b"));
+
+    SetDefaultDatabase(nullptr);
+    EXPECT_FALSE(probe.Insert() || probe.Seek(1) || probe.Delete("1") || probe.Exists(1));
+}
+
+TEST_F(Tabelle, ReadsByColumnName) {
+    Probe probe("bleibt");
+    const CRow row = Sql("SELECT 1234.5 AS betrag, 7 AS Betrag, DATE '2024-03-05' AS DATUM, NULL AS Satz").FetchRow();
+    probe.Satz = 3;
+    probe.GetData(row);
+    EXPECT_EQ(probe.Name + probe.Betrag.Text() + probe.Satz.Text() + probe.Datum.Text(), "bleibt1.234,5005.03.2024");
+    EXPECT_EQ(row.GetLongField("Datum"), 20240305);
+    EXPECT_EQ(row.GetIntField("fehlt"), 0);
+    probe.GetData({});
+    EXPECT_EQ(probe.Name + probe.Betrag.Text(), "");
+}
+
+TEST_F(Tabelle, ResultsStayOpenAcrossSeeksAndWrites) {
+    for (const char* name : {"a", "b ORDER BY c"}) Probe(name).Insert();
+    Probe probe;
+    CQuery query(probe, probe.SelectWhere("Name<>'\\' ORDER BY x'"));
+    while (query.GetRowData()) {
+        probe.Name += "!";
+        probe.Insert();
+        probe.Seek(1);
+    }
+    EXPECT_EQ(probe.ID, 0u);
+    EXPECT_EQ(probe.Name, "a");
+    EXPECT_THAT(Names(), ElementsAre("a", "b ORDER BY c", "a!", "b ORDER BY c!"));
+    EXPECT_EQ(probe.SeekWhere("1 ORDER BY Name DESC"), 4u);
+}
+
+TEST_F(Tabelle, ExistsAddsColumnsAndKeepsTheRest) {
+    EXPECT_EQ(Probe().Exists(), 0);
+    Sql("CREATE TABLE `order` (ID INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(50), Fremd INT)");
+    Sql("INSERT INTO `order` VALUES (1, REPEAT('x', 50), 9)");
+    EXPECT_EQ(Probe().Exists(1), 1);
+    EXPECT_THAT(SqlRows("SELECT LENGTH(Name), Fremd, Betrag FROM `order`"), ElementsAre("50|9|0.00"));
+}
+
+TEST_F(Tabelle, OrphansGoAlsoWhenTheParentTableIsOnlyJoined) {
+    Probe probe;
+    probe.IDParent = 1;
+    probe.Insert();
+    probe.DeleteUnuseables();
+    EXPECT_EQ(CountRows("order"), 0);
+
+    probe.IDParent = CWertauswahl().Insert();
+    probe.Insert();
+    probe.DeleteUnuseables();
+    EXPECT_EQ(CountRows("order"), 1);
+}
+
+TEST_F(Tabelle, ExportsToAFileAndToAnotherDatabase) {
+    Probe probe;
+    for (const char* name : {"a", "b;c", "d\"e", "f\ng"}) Probe(name).Insert();
+    const std::string select = Format("SELECT ID, Name FROM %s ORDER BY ID", probe.GetFullTableName());
+    EXPECT_EQ(probe.QueryInFile(select, TempPath("liste"), ";", "\r\n"), 1);
+    EXPECT_EQ(desktop::ReadFile(TempPath("liste")), "1;a\r\n2;\"b;c\"\r\n3;\"d\"\"e\"\r\n4;\"f\ng\"\r\n");
+    EXPECT_EQ(probe.QueryInFile(select, "/dev/full", ";", "\r\n"), 0);
+
+    CDatenbank target(database.Name + "_`ziel");
+    ASSERT_TRUE(target.OpenDatabase(database.GetMySQL()));
+    EXPECT_EQ(probe.Export(&target), 1);
+    Sql("DELETE FROM `order`");
+    probe.SetDatabase(&target);
+    EXPECT_EQ(probe.SeekWhere("Name='b;c'"), 2u);
+}
+
+TEST_F(Tabelle, ATransactionStoresAllOrNothing) {
+    Probe probe("a");
+    {
+        CTransaction abandoned(probe, CWertauswahl());
+        probe.Insert();
+        CWertauswahl().Insert();
+    }
+    {
+        CTransaction outer(probe);
+        probe.Insert();
+        { CTransaction abandoned(probe); }
+        EXPECT_FALSE(outer.Commit());
+    }
+    {
+        ExpectSqlErrors();
+        CTransaction unnamedTable(probe);
+        probe.Insert();
+        EXPECT_FALSE(ProbeCopy().Insert());
+        EXPECT_FALSE(probe.Insert());
+        EXPECT_FALSE(unnamedTable.Commit());
+    }
+    EXPECT_EQ(CountRows("order") + CountRows("wertauswahl"), 0);
+
+    CTransaction good(probe);
+    probe.Insert();
+    EXPECT_TRUE(good.Commit());
+    EXPECT_THAT(InProcesses(1, [&](int) { return Names().at(0); }), ElementsAre("a"));
+}
+
+TEST_F(Tabelle, ALockKeepsOtherProcessesOut) {
+    Probe probe;
+    const auto tryLock = [&](int) { return CServerLock(probe, "nummer", 0) ? "got" : "busy"; };
+    {
+        const CServerLock lock(probe, "nummer");
+        EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("busy"));
+    }
+    EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got"));
+}
+
+TEST_F(Tabelle, UndoRevertsTheInnermostScope) {
+    Probe a("a"), b("b");
+    a.Insert();
+    b.Insert();
+
+    const CUndoScope outer;
+    {
+        const CUndoScope accepted;
+        a.Name = "a2";
+        a.Update();
+        CTabelle::ClearUndoList();
+        EXPECT_TRUE(CTabelle::UndoChanges());
+    }
+    {
+        const CUndoScope cancelled;
+        Probe("c").Insert();
+        b.Delete();
+        EXPECT_TRUE(CTabelle::UndoChanges());
+    }
+    EXPECT_THAT(Names(), ElementsAre("a2", "b"));
+    CTabelle::UndoChanges();
+    EXPECT_THAT(Names(), ElementsAre("a", "b"));
+}
+
+}  // namespace

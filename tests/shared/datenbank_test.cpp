@@ -1,0 +1,69 @@
+#include "shared/global.h"
+#include "tests/support/database_test.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Datenbank = DatabaseTest;
+
+TEST_F(Datenbank, AnUpdateOfAllRowsNeedsConfirmation) {
+    CGlobal().Set("a", 1);
+    Sql("UPDATE global SET Zahl=2");
+    EXPECT_EQ(database.Success, 0);
+    Sql("UPDATE global SET Zahl=Zahl+10 WHERE 1");
+    EXPECT_EQ(database.GetAffectedRows(), 1u);
+    answer = true;
+    Sql("UPDATE global SET Zahl=Zahl+100");
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(CGlobal().GetZahl("a"), 111);
+}
+
+TEST_F(Datenbank, ListsTablesAndFields) {
+    CGlobal().Exists(1);
+    EXPECT_EQ(database.ListTables().FetchRow().Cell(0), "global");
+    CResult fields = database.ListFields("global");
+    EXPECT_STREQ(database.FetchFields(fields), "ID");
+    EXPECT_STREQ(database.FetchFields(fields), "Wert");
+}
+
+TEST_F(Datenbank, AnUnreachableServerLeavesItsErrorOnTheClipboard) {
+    CDataServer other;
+    EXPECT_EQ(other.Connect("127.0.0.1", "x", "", 1, "", ""), nullptr);
+    EXPECT_THAT(clipboard, HasSubstr("Can't connect"));
+    EXPECT_STREQ(other.GetServerInfo(), "Konnte nicht an Server konnektieren.");
+    EXPECT_STREQ(other.ShutDown(), "Keine Verbindung zum Server.");
+    EXPECT_EQ(CDatenbank("x").OpenDatabase(nullptr), 0);
+}
+
+TEST_F(Datenbank, AConnectionIsClosedOnceWhoeverClosesIt) {
+    CDataServer owner;
+    st_mysql* handle = owner.Connect("localhost", DatabaseUser(), "", 3306, "", "");
+    CDataServer copy = owner;
+    CDatenbank user(database.Name);
+    ASSERT_TRUE(user.OpenDatabase(handle));
+
+    CloseMySql(handle);
+    CloseMySql(handle);
+    owner.CloseConnection();
+    EXPECT_EQ(user.GetMySQL(), nullptr);
+    EXPECT_FALSE(user.Query("SELECT 1"));
+}
+
+TEST_F(Datenbank, ALostConnectionFailsWithOneLineAndNoData) {
+    CGlobal settings;
+    settings.Set("geheim", 1);
+    ExpectSqlErrors();
+    Sql("KILL CONNECTION CONNECTION_ID()");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(settings.Set("geheim", 2));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("kandora: SQL error 20[0-9]+: [A-Za-z ]+\n"));
+    EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
+    EXPECT_EQ(settings.Insert(), 0u);
+
+    ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
+    EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1"));
+}
+
+}  // namespace

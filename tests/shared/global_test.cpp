@@ -1,0 +1,50 @@
+#include "shared/global.h"
+
+#include "tests/support/database_test.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Global = DatabaseTest;
+
+TEST_F(Global, KeepsValuesByKeyOwnerAndTable) {
+    CGlobal(7).Set("O'Zahl", 1);
+    CGlobal(7).Set("O'Zahl", 42);
+    CGlobal(7).Set("Betrag", 0.123456789);
+    CGlobal(7).Set("Datum", CDatum(5, 3, 1960));
+    CGlobal(7).Set("Leer", "");
+    EXPECT_EQ(CountRows("global"), 4);
+
+    for (bool preload : {false, true}) {
+        CGlobal settings(7);
+        if (preload) settings.Preload();
+        statements.clear();
+        EXPECT_EQ(settings.GetZahl("o'zahl", 5), 42);
+        EXPECT_EQ(settings.GetBetrag("Betrag", 5).Value(), 0.123456789);
+        EXPECT_EQ(settings.GetDatum("Datum").Long(), 19600305);
+        EXPECT_EQ(settings.GetText("Leer", "Vorgabe"), "Vorgabe");
+        EXPECT_EQ(settings.GetBetrag("Fehlt", 4.5).Value(), 4.5);
+        EXPECT_EQ(statements.empty(), preload);
+    }
+    EXPECT_EQ(CGlobal(8).GetZahl("O'Zahl", 5), 5);
+    EXPECT_EQ(CUserVal(7).GetZahl("O'Zahl", 5), 5);
+}
+
+TEST_F(Global, ASetterWritesTheWholeRow) {
+    CGlobal settings;
+    settings.Set("a", 3);
+    settings.Set("b", CString("x\\y"));
+    settings.Set("c", "x\\y");
+    EXPECT_THAT(SqlRows("SELECT Wert, Zahl, Text FROM global ORDER BY ID"), ElementsAre("a|3|", "b|3|x\\\\y", "c|3|x\\y"));
+}
+
+TEST_F(Global, AFailedLookUpInsertsNoDuplicate) {
+    CGlobal().Set("a", 1);
+    // The look-up orders by this column; an insert does not name it.
+    Sql("ALTER TABLE global RENAME COLUMN ID TO Nummer");
+    ExpectSqlErrors();
+    EXPECT_FALSE(CGlobal().Set("a", 2));
+    EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1"));
+}
+
+}  // namespace

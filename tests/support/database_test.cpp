@@ -1,0 +1,90 @@
+#include "tests/support/database_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "kdFundus/text.h"
+#include "platform/desktop/files.h"
+
+const char* DatabaseTest::DatabaseUser() {
+    return std::getenv("KANDORA_DB_USER");
+}
+
+void DatabaseTest::SetUp() {
+    ASSERT_TRUE(DatabaseUser()) << "this test needs a database server: run it through scripts/with-db";
+    SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
+        statements.emplace_back(statement);
+        if (!error) return;
+        ++errors_;
+        EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message << "\nin: " << statement.substr(0, 2000);
+    });
+
+    static int count = 0;
+    database.Name = Format("test_%d_%d", getpid(), ++count);
+    ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", ""))) << clipboard;
+    SetDefaultDatabase(&database);
+    statements.clear();
+}
+
+void DatabaseTest::TearDown() {
+    EXPECT_TRUE(!errorsExpected_ || errors_ > 0) << "the expected SQL error did not occur";
+    SetSqlObserver({});
+    database.Query("DROP DATABASE IF EXISTS " + QuoteName(database.Name));
+}
+
+CResult DatabaseTest::Sql(const std::string& statement) {
+    database.OpenDatabase(database.GetMySQL());
+    return database.Query(statement);
+}
+
+std::string DatabaseTest::SqlValue(const std::string& statement) {
+    return std::string(Sql(statement).FetchRow().Cell(0));
+}
+
+std::vector<std::string> DatabaseTest::SqlRows(const std::string& statement) {
+    const CResult result = Sql(statement);
+    std::vector<std::string> rows;
+    for (const CRow& row : result) {
+        std::string& text = rows.emplace_back();
+        for (int i = 0; i < result.GetNumFields(); ++i) text.append(i ? "|" : "").append(row.Cell(i));
+    }
+    return rows;
+}
+
+int DatabaseTest::CountRows(const std::string& table, const std::string& condition) {
+    return Sql("SELECT COUNT(*) AS n FROM " + QuoteName(table) + " WHERE " + condition).FetchRow().GetIntField("n");
+}
+
+void DatabaseTest::FailWrites(const std::string& table, const std::string& event) {
+    Sql(Format("CREATE TRIGGER `fail_%s_%s` BEFORE %s ON `%s` FOR EACH ROW SIGNAL SQLSTATE '45000'", table.c_str(),
+               event.c_str(), event.c_str(), table.c_str()));
+    ExpectSqlErrors();
+}
+
+std::vector<std::string> DatabaseTest::InProcesses(int count, const std::function<std::string(int)>& work) {
+    const auto answerPath = [&](int i) { return TempPath(Format("answer-%d", i)); };
+    std::fflush(nullptr);
+
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        children.push_back(fork());
+        if (children.back() != 0) continue;
+        // The child leaves through _exit: a destructor would close the connection it shares with the parent.
+        CDataServer own;
+        database.OpenDatabase(own.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+        const bool answered = desktop::WriteFile(answerPath(i), work(i));
+        std::fflush(nullptr);
+        _exit(answered && !HasFailure() ? 0 : 1);
+    }
+
+    std::vector<std::string> answers;
+    for (int i = 0; i < count; ++i) {
+        int status = -1;
+        waitpid(children[i], &status, 0);
+        EXPECT_EQ(status, 0) << "process " << i;
+        answers.push_back(desktop::ReadFile(answerPath(i)).value_or(""));
+    }
+    return answers;
+}
