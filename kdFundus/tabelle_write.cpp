@@ -19,7 +19,8 @@ std::optional<std::string> Assignments(CTabelle& record, bool withKey) {
         if (column.IsKey() && !withKey) continue;
         const auto value = ColumnLiteral(column);
         if (!value) {
-            std::fprintf(stderr, "kandora: %s.%s is not a finite number\n", record.TableName().c_str(), column.name.c_str());
+            std::fprintf(stderr, "kandora: %s.%s is not a finite number\n", record.TableName().c_str(),
+                         column.name.c_str());
             if (const CDatenbank* database = record.GetDatabase(); database && database->OpenConnection())
                 database->OpenConnection()->FailTransaction();
             return {};

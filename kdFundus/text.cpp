@@ -32,7 +32,8 @@ struct Substitute {
 
 std::string Substituted(std::string_view text, std::span<const Substitute> substitutes) {
     const char* byCharacter[256] = {};
-    for (const auto& [character, replacement] : substitutes) byCharacter[static_cast<unsigned char>(character)] = replacement;
+    for (const auto& [character, replacement] : substitutes)
+        byCharacter[static_cast<unsigned char>(character)] = replacement;
 
     std::string result;
     result.reserve(text.size());
@@ -80,7 +81,7 @@ std::string FormatList(const char* format, std::va_list arguments) {
 }
 
 std::string Escape(std::string_view text) {
-    static constexpr Substitute escapes[] = {{'\0', "\\0"},  {'\n', "\\n"}, {'\r', "\\r"},  {'\\', "\\\\"},
+    static constexpr Substitute escapes[] = {{'\0', "\\0"}, {'\n', "\\n"}, {'\r', "\\r"},  {'\\', "\\\\"},
                                              {'\'', "\\'"}, {'"', "\\\""}, {'\x1A', "\\Z"}};
     return Substituted(text, escapes);
 }
@@ -95,7 +96,8 @@ std::string QuoteName(std::string_view name) {
 }
 
 std::string EscapeHtml(std::string_view text) {
-    static constexpr Substitute escapes[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+    static constexpr Substitute escapes[] = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
     return Substituted(text, escapes);
 }
 

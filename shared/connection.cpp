@@ -83,7 +83,8 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (sent && !error) return result;
 
     // Never the statement: it holds customers' data.
-    std::fprintf(stderr, "kandora: SQL error %u: %s\n", error, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    std::fprintf(stderr, "kandora: SQL error %u: %s\n", error,
+                 ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
     if (error == ER_NO_SUCH_TABLE) ForgetTables();
     return {};
 }

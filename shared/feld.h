@@ -68,7 +68,8 @@ class CFeldListe : public std::vector<CFeld> {
 public:
     void Add(const char* name, void* member, char type, unsigned width, unsigned decimals, int index);
 
-    /// Takes the type code from the member's type: `Add("Betrag", Betrag, 12, 2)`, `Add("IDAdr", IDAdr, 10, 0, Indexed)`.
+    /// Takes the type code from the member's type: `Add("Betrag", Betrag, 12, 2)`, `Add("IDAdr", IDAdr, 10, 0,
+    /// Indexed)`.
     template <class Member>
     void Add(const char* name, Member& member, unsigned width = 0, unsigned decimals = 0, int index = 0) {
         Add(name, &member, TypeOf<Member>(), width, decimals, index);

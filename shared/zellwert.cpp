@@ -20,16 +20,11 @@ CZellwert& CZellwert::operator=(std::string text) {
 
 std::string CZellwert::Str() const {
     switch (art_) {
-        case Ganzzahl:
-            return text_ == "-" ? text_ : Grouped(ToInt());
-        case Betrag:
-            return ToMoney().Text(decimals_);
-        case BetragKurz:
-            return ToMoney().ShortText(decimals_);
-        case Prozent:
-            return ToMoney() == 0 ? "" : ToMoney().Text(decimals_) + " %";
-        default:
-            return text_;
+        case Ganzzahl: return text_ == "-" ? text_ : Grouped(ToInt());
+        case Betrag: return ToMoney().Text(decimals_);
+        case BetragKurz: return ToMoney().ShortText(decimals_);
+        case Prozent: return ToMoney() == 0 ? "" : ToMoney().Text(decimals_) + " %";
+        default: return text_;
     }
 }
 
@@ -66,16 +61,11 @@ CZellwert& CZellwert::operator+=(const CZellwert& other) {
 bool CZellwert::operator<(const CZellwert& other) const {
     switch (art_) {
         case Text:
-        case Bezeichnung:
-            return text_ < other.text_;
-        case Ganzzahl:
-            return ToInt() < other.ToInt();
-        case Datum:
-            return ToDatum() < other.ToDatum();
-        case Zeit:
-            return ToZeit().Long() < other.ToZeit().Long();
-        default:
-            return ToDouble() < other.ToDouble();
+        case Bezeichnung: return text_ < other.text_;
+        case Ganzzahl: return ToInt() < other.ToInt();
+        case Datum: return ToDatum() < other.ToDatum();
+        case Zeit: return ToZeit().Long() < other.ToZeit().Long();
+        default: return ToDouble() < other.ToDouble();
     }
 }
 

@@ -54,7 +54,8 @@ std::string FromUtf8(std::string_view utf8) {
         }
         char32_t code = lead & (0x7F >> length);
         int read = 1;
-        for (; read < length && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; ++read) code = code << 6 | (utf8[i++] & 0x3F);
+        for (; read < length && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; ++read)
+            code = code << 6 | (utf8[i++] & 0x3F);
         text += read == length && length > 1 ? ToWindows1252(code) : '?';
     }
     return text;

@@ -58,7 +58,8 @@ TEST_F(Datenbank, ALostConnectionFailsWithOneLineAndNoData) {
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(settings.Set("geheim", 2));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("kandora: SQL error 20[0-9]+: [A-Za-z ]+\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("kandora: SQL error 20[0-9]+: [A-Za-z ]+\n"));
     EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
     EXPECT_EQ(settings.Insert(), 0u);
 

@@ -35,7 +35,8 @@ TEST_F(Global, ASetterWritesTheWholeRow) {
     settings.Set("a", 3);
     settings.Set("b", CString("x\\y"));
     settings.Set("c", "x\\y");
-    EXPECT_THAT(SqlRows("SELECT Wert, Zahl, Text FROM global ORDER BY ID"), ElementsAre("a|3|", "b|3|x\\\\y", "c|3|x\\y"));
+    EXPECT_THAT(SqlRows("SELECT Wert, Zahl, Text FROM global ORDER BY ID"),
+                ElementsAre("a|3|", "b|3|x\\\\y", "c|3|x\\y"));
 }
 
 TEST_F(Global, AFailedLookUpInsertsNoDuplicate) {

@@ -41,7 +41,8 @@ void ExpectGermanTexts() {
         EXPECT_STREQ(CMoney(c.value).Short(c.decimals, c.zeroShown), c.shortText);
     }
     EXPECT_STREQ(CMoney(0).StrHTML(2), "&nbsp;");
-    for (auto [text, value] : {std::pair{"1.234,56", 1234.56}, {"12,5 %", 12.5}, {"1.5", 15}, {" -3,5", -3.5}, {"nan", 0}})
+    for (auto [text, value] :
+         {std::pair{"1.234,56", 1234.56}, {"12,5 %", 12.5}, {"1.5", 15}, {" -3,5", -3.5}, {"nan", 0}})
         EXPECT_EQ(CMoney(std::string(text)).Value(), value) << text;
     EXPECT_EQ(Format("%.2f", 1234.5), "1234.50");
 }

@@ -18,7 +18,8 @@ void DatabaseTest::SetUp() {
         statements.emplace_back(statement);
         if (!error) return;
         ++errors_;
-        EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message << "\nin: " << statement.substr(0, 2000);
+        EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message
+                                     << "\nin: " << statement.substr(0, 2000);
     });
 
     static int count = 0;
