@@ -192,11 +192,119 @@ public:
 
     // ---- estavio/tax: income tax and outlay ----
 
-    // (tax result, subsidies, buyers' texts, outlay)
+    /// The shares of the living area, from 0 to 1; both are 0 without living area.
+    CMoney AnteilSelbstgenutzt() const;
+    CMoney AnteilVermietet() const;
+    /// 1 when no living area is let, so also without any.
+    int Selbstnutzer() const { return Wohnflaeche <= FlaecheSelbstgenutzt; }
+    /// Without own use of the flat, all count as let.
+    int GetAnzahlGarageSelbstgenutzt() const;
+    int GetAnzahlGarageVermietet() const;
+    int GetAnzahlStellplatzSelbstgenutzt() const;
+    int GetAnzahlStellplatzVermietet() const;
+    CMoney GetSummeBzAnteile() const;
+    /// The year that the tax form "Anlage V" is shown for.
+    int GetAnlageVJahr() const;
+
+    /// These load another row into this object and return its key, or 0: the row that the copy `id` goes back to,
+    /// the copy made for an offer of the host, and the working copy of the row `id`.
+    unsigned GetOriginal(unsigned id);
+    unsigned GetByIDKDCAngebot(unsigned id);
+    unsigned GetByIDOriginal(unsigned id);
+
+    /// 1 when a buyer can claim the home-owner allowance; `sumKinder` counts the children of those who can.
+    int Eigenheimzulagefaehig() const;
+    CMoney sumKinder() const;
+    CMoney Eigenheimzulage(int jahr);
+    CMoney Baukindergeld(int jahr);
+    /// A loan against seven years of both allowances, what the first has repaid of it by `jahr`, and its last year.
+    CMoney EHZDarlehenBrutto();
+    CMoney EHZDarlehenTilgung(int jahr);
+    int EHZDarlehenLetztesJahr() const;
+    CMoney Investitionszulage(int jahr);
+    /// Paid in the year of moving in; year 0 gives the total.
+    CMoney Foerdermittelerstattung(int jahr) const;
+    CMoney MwStErstattung(int jahr);
+
+    /// The deductible expenses of the let share.
+    CMoney steuerlicherVerlust(int jahr);
+    /// The result from letting; a loss is positive.
+    CMoney VerlustausVuV(int jahr);
+
+    // A loss that exceeds a buyer's income is carried into the next year while its own year is evaluated. So whatever
+    // rests on the tax needs the years in ascending order, or `SteuerBerechnenBis` first.
+
+    /// Forgets all carried losses and evaluates the years from the purchase to `jahr`. After it every year up to
+    /// the one after `jahr` can be asked for in any order. Run the fund plan before it, which changes the interest.
+    void SteuerBerechnenBis(int jahr);
+    /// The buyer's taxable income after the share of the result and the carried loss; never negative. Carries the
+    /// excess forward.
+    CMoney NeuEinkommen(CErwerber& erwerber, int jahr);
+    CMoney Steuerersparnis(int jahr);
+    CMoney Steuerersparnis(int von, int bis);
+    /// The saving on a given result from letting; no loss is carried in or out.
+    CMoney Steuerersparnis(int jahr, const CMoney& vuv);
+    /// Arithmetic on amounts gives a double, which would pass for a year: wrap it in a `CMoney`.
+    CMoney Steuerersparnis(int jahr, double) = delete;
+    /// Sums over the buyers who have no flat tax rate; "Neu" is with the property.
+    CMoney sumEinkommen(int jahr) const;
+    CMoney sumVerlustvortrag(int jahr) const;
+    CMoney sumSteuern(int jahr) const;
+    CMoney sumNeuEinkommen(int jahr);
+    CMoney sumNeuSteuern(int jahr);
+    /// The income of the buyer in the first slot in the year of the purchase.
+    CMoney GetEinkommen() const;
+
+    /// What is paid in a year, before rents, tax and subsidies.
+    CMoney BruttobelastungVorInvestmentfonds(int jahr);
+    CMoney Bruttobelastung(int jahr);
+    /// What the buyers pay in the end; a surplus is negative.
+    CMoney AufwandVorInvestmentfonds(int jahr);
+    CMoney AufwandVorInvestmentfonds(int von, int bis);
+    CMoney Aufwand(int jahr);
+    CMoney Aufwand(int von, int bis);
+    CMoney AufwandOhneVK(int jahr);
+    /// The months of `jahr` from the calendar month of the purchase on.
+    int MonateSeitKauf(int jahr) const;
+    /// Repayment and contributions per month.
+    CMoney Tilgungsanteil(int jahr);
+    /// The profit of a sale at the end of `jahr`; 0 before interest and repayment start.
+    CMoney GewinnVerlust(int jahr);
+    /// Runs the fund plan and tells whether the whole forecast ends with a profit.
+    bool GetUeberschuss();
+
+    /// Null for an empty slot and for a number out of range.
+    CErwerber* GetErwerber(int slot) const { return Erwerber[slot]; }
+    /// The buyers up to the first empty slot, with "<BR>" for line ends: for `mode` 0 names and shares, for 1
+    /// addresses. Not yet made safe for HTML.
+    std::string listErwerber(int mode) const;
+    /// These three are about the buyer in the first slot, and empty without one. The age is that at the purchase.
+    std::string GetFamilienstand(int declined, int capitalised) const;
+    CDatum GetErwerberGeburtsdatum() const;
+    std::string GetErwerberAlter() const;
+    /// These print HTML table rows: the incomes that the forecast assumes, and a year's income and tax without and
+    /// with the property.
+    void BerechnungsgrundlageTabelleEinkommen() const;
+    void listEinkommen(int jahr) const;
+    void listNeuEinkommen(int jahr);
 
     // ---- estavio/html ----
 
-    // (pages)
+    /// Prints the head of a page, from the second page on with a page break. With `print` the page prints itself
+    /// when it is loaded; `withHeader` adds the title, the buyers and the object.
+    void HTMLKopf(int print, int withHeader);
+    /// Prints the anchor of a page and adds it to the navigation list. `name` must be a literal.
+    void HTMLAnker(const char* name);
+    /// Prints `BerechnungsNummer`.
+    void Berechnungsnummer() const;
+    std::vector<const char*>* NavigationList() { return &Navigation; }
+    /// Prints nothing: only the PDF report has the tax form.
+    void AnlageVDrucken() {}
+
+    int XRQ() const { return XRQAktiv; }
+    /// Switches the partner concept's savings account on or off. It takes the surpluses and repays the main loan at
+    /// the end of the fixed-rate period, and exists only for a listed building.
+    void XRQSetInvestmentfondsModell(int on);
 
 protected:
     void BindColumns(CFeldListe& columns) override;

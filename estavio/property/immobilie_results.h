@@ -31,6 +31,11 @@ struct ImmobilieResults {
     std::string VerwaltungskostenText;
     std::string InstandhaltungsruecklageText;
 
+    // Subsidies
+    CMoney EigenheimzulageBetrag;
+    CMoney BaukindergeldBetrag;
+    CMoney InvestitionszulageBetrag;
+
     // Tax and outlay
     CMoney SteuerersparnisJahr;
     CMoney AufwandJahr;  ///< Without its sign; the titles say whether it is an outlay or a surplus.
