@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kdFundus/tabelle.h"
+#include "shared/datum.h"
+
+/// A person who works with the system. A lookup that finds nothing changes no member but, where it says so, the key.
+class CUser : public CTabelle {
+public:
+    /// Why a login was refused.
+    enum Login { EmailEmpty = 0, EmailUnknown = -1, PasswordWrong = -2, PasswordMissing = -3 };
+
+    unsigned IDPerson = 0;
+    std::string Name;  ///< The login name.
+    /// Assign a password in the clear; every write of the record replaces it by its hash first. Empty stays empty.
+    std::string Password;
+    unsigned Rights = 0;  ///< A level: more is more.
+    unsigned IDAdr = 0;
+    std::string Anrede;
+    std::string Titel;
+    std::string Vorname;
+    std::string Nachname;
+    std::string Email;
+    CDatum FirstLogin;
+
+    void operator=(const CUser* other) { *this = *other; }
+
+    /// Loads the user with this login name and returns the key, which is 0 without one.
+    unsigned GetUserID(std::string_view name);
+    /// The login check: the user's key, or a `Login` code. The password's case does not matter. A password that an
+    /// older table holds in the clear is replaced by its hash. An unknown e-mail leaves all bits of the key set.
+    int GetUserID(std::string_view email, std::string_view password);
+    /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure.
+    unsigned Add();
+
+    /// Loads a user and returns `Name`.
+    std::string GetName(unsigned id);
+    /// Loads a user and returns the level; 0 for an unknown name.
+    unsigned GetRights(std::string_view name);
+    unsigned GetMaxRights();
+    /// "Herrn Dr. Hans Meier"
+    std::string GetAnredeName() const;
+
+    /// Draws a password of 6 to 8 hexadecimal digits into `Password`; the caller saves the record.
+    /// The text lives until the next call on any user.
+    const char* GetPassword();
+    /// For a forgotten password: loads the user, stores a new one and returns it. The text lives as long as the record,
+    /// until the next call. Empty, and nothing changes, for an empty or unknown e-mail and when storing fails.
+    const char* GetPasswordByEmail(std::string_view email);
+
+    unsigned Insert() override;
+    int Update(const char* where = "") override;
+    unsigned QuickInsert(bool keepKey = false) override;
+    int QuickUpdate() override;
+
+    std::string TableName() const override { return "user"; }
+
+protected:
+    void BindColumns(CFeldListe& columns) override;
+
+private:
+    bool ProtectPassword();
+    bool StorePassword(std::string_view password);
+    bool WidenPasswordColumn();
+
+    std::string issuedPassword_;
+};
+
+/// A further e-mail address that belongs to a parent row; the host program maintains these.
+class CSubUser : public CTabelle {
+public:
+    unsigned IDParent = 0;
+    std::string Email;
+
+    std::string TableName() const override { return "subuser"; }
+
+protected:
+    void BindColumns(CFeldListe& columns) override;
+};

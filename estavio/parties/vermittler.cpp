@@ -1,0 +1,63 @@
+#include "estavio/parties/vermittler.h"
+
+#include "estavio/parties/lookup.h"
+#include "estavio/parties/vorgang.h"
+#include "estavio/parties/wording.h"
+
+using namespace parties;
+
+void CVermittler::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("IDAdr", IDAdr, 10, 0, Indexed);
+    columns.Add("Name", Name, 30, 0, Indexed);
+    columns.Add("Vorname", Vorname, 30, 0, Indexed);
+}
+
+unsigned CVermittler::GetID() {
+    return FindID(*this, ColumnIs(*this, "Name", Name) + " AND " + ColumnIs(*this, "Vorname", Vorname));
+}
+
+unsigned CVermittler::GetID(const std::string& vorname, const std::string& name) {
+    Vorname = vorname;
+    Name = name;
+    return GetID();
+}
+
+unsigned CVermittler::GetID(const std::string& fullname) {
+    Name = fullname;
+    return FindID(*this, "CONCAT(Vorname, ' ', Name)='" + Escape(fullname) + "'");
+}
+
+unsigned CVermittler::Add() {
+    return GetID() ? ID : Insert();
+}
+
+unsigned CVermittler::Add(const std::string& vorname, const std::string& name) {
+    return GetID(vorname, name) ? ID : Insert();
+}
+
+unsigned CVermittler::Add(const std::string& fullname) {
+    // A new agent is stored with the whole text as surname, which only the lookup by both columns finds again.
+    return GetID(fullname) ? ID : Add();
+}
+
+unsigned CVermittler::GetByName(const std::string& name) {
+    return SeekWhere("TRIM(CONCAT(Vorname, ' ', Name))='%s'", Escape(Trimmed(name)).c_str());
+}
+
+std::string CVermittler::GetVermittler(unsigned id) {
+    return id && Seek(id) ? SingleBlanks(GetName()) : "";
+}
+
+std::string CVermittler::GetName() const {
+    std::string name = Vorname + " " + Name;
+    return TrimLeft(name);
+}
+
+std::string CVermittler::GetInitialien() const {
+    return ToUpper(Trimmed(GetLeft(Vorname, 1) + GetLeft(Name, 1)));
+}
+
+unsigned CVermittler::InsertUserVorgang(unsigned idAdr, const std::string& titel) {
+    return CVorgang().InsertUserVorgang(idAdr, titel);
+}
