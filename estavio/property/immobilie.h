@@ -15,6 +15,7 @@
 #include "estavio/property/slots.h"
 #include "estavio/property/spalten.h"
 #include "estavio/property/texte.h"
+#include "estavio/tax/gebaeudeteil.h"
 #include "estavio/tax/miete.h"
 #include "kdFundus/tabelle.h"
 
@@ -187,8 +188,229 @@ public:
     // (loans, fund savings plan, commitment interest)
 
     // ---- estavio/tax: costs, depreciation and rents ----
+    // Amounts are euros and not rounded unless it is said. `jahr` is a calendar year.
 
-    // (prices, fees, depreciation, running costs, rents)
+    // Prices
+    CMoney KaufpreisGarage() const;
+    CMoney KaufpreisStellplatz() const;
+    /// Land and buildings with the garages and parking spaces, before renovation.
+    CMoney KaufpreisObjekt() const;
+    /// The same without garages and parking spaces.
+    CMoney KaufpreisNurObjekt() const;
+    /// Renovation, listed-building costs and the maintenance expense in the price.
+    CMoney Sanierungskosten() const;
+    /// Object and renovation.
+    CMoney Kaufpreis() const;
+    /// With the kitchen and the furniture where they count with the price.
+    CMoney KaufpreisMitKueche() const;
+    /// `Kaufpreis` without garages and parking spaces.
+    CMoney KaufpreisNurObjektohneKueche() const;
+    std::string Sanierungsbezeichnung() const;
+    /// These set the price of one from that of all.
+    void SetKaufpreisGarageGesamt(const CMoney& gesamt);
+    void SetKaufpreisStellplatzGesamt(const CMoney& gesamt);
+
+    // Kitchen and furniture; all 0 for an item that is left out. The surcharges are monthly.
+    CMoney GetKueche() const;
+    CMoney GetMoebel() const;
+    CMoney GetKuecheMietzuschlagProQm() const;
+    CMoney GetMoebelMietzuschlagProQm() const;
+    CMoney GetKuecheMietzuschlag() const;
+    CMoney GetMoebelMietzuschlag() const;
+
+    // Dates
+    /// Moves a purchase of more than ten years ago to today, and puts completion and moving in after it.
+    void ClearDateFields();
+    /// The date of a `Stichtag`; the purchase for any other number.
+    CDatum DatumFuer(int stichtag) const;
+    CDatum GetNutzenLastenDatum() const;
+
+    // Incidental costs. Transfer tax, notary and broker are rounded to cents.
+    /// With a `Plz` the rate of its state overwrites `GwStPrz`. A rate of 0 counts as 5.
+    CMoney GrunderwerbsteuerProzent();
+    CMoney Grunderwerbsteuer();
+    CMoney Notargebuehr();
+    CMoney Maklergebuehr();
+    /// The share of the notary's fee that secures the loans.
+    CMoney Kapitalbeschaffungskosten();
+    /// These set the percent from a German amount. Without a price nothing changes, nor for a notary's fee of 0.
+    void SetNotarKosten(const std::string& betrag);
+    void SetMaklerKosten(const std::string& betrag);
+    /// `Erhaltungsaufwand` in the purchase year and for `jahr` 0.
+    CMoney NKErhaltungsAufwand(int jahr) const;
+    /// All that has to be financed besides price and marketing, less the grants. Kitchen and furniture are always in
+    /// it.
+    CMoney Nebenkosten();
+    /// Without what `KaufpreisMitKueche` adds to the price.
+    CMoney NebenkostenOhneKueche();
+    CMoney Gesamtaufwand();
+    /// What the net loans leave of the total outlay; less than 90 cents either way count as 0.
+    CMoney Eigenkapital();
+    /// Of the total outlay: "25 &#x25;".
+    std::string EigenkapitalInProzent();
+    CMoney Mindesteigenkapital() const;
+    CMoney Finanzierungsbedarf();
+    /// The financing need and the disagio.
+    CMoney Darlehensbedarf();
+
+    // Grants. The first two kinds are rounded to cents.
+    /// The developer's grant. It falls on listed-building costs, new and old building in turn, each up to its price.
+    CMoney BautraegerZuschuss() const;
+    CMoney DenkmalZuschuss() const;
+    CMoney NeubauZuschuss() const;
+    CMoney AltbauZuschuss() const;
+    /// `FGMZuschuss`, split in proportion to the three prices.
+    CMoney AltbauFGMZuschuss() const { return FGMZuschussAuf(KpAltbau); }
+    CMoney NeubauFGMZuschuss() const { return FGMZuschussAuf(KpNeubau); }
+    CMoney DenkmalFGMZuschuss() const { return FGMZuschussAuf(Denkmal); }
+    /// The KfW grant in its year and for `jahr` 0.
+    CMoney WdZuschuss(int jahr) const;
+    /// The same when it is neutral for the outlay, else 0.
+    CMoney WdZuschussNeutral(int jahr) const;
+
+    // The building parts
+    /// The land's share of the price, from 0 to 1.
+    CMoney Grundstuecksfaktor() const;
+    /// The garages and parking spaces are written off with the costs in a redevelopment area.
+    bool GaragenNach7H() const;
+    /// All figures of one part. The getters after it give them one by one.
+    Anschaffungskosten Anschaffung(Gebaeudeteil teil);
+    CMoney AussenanlagenKaufpreisNetto() const { return Nettopreis(Gebaeudeteil::Aussenanlagen); }
+    CMoney AussenanlagenMwSt() { return Anschaffung(Gebaeudeteil::Aussenanlagen).MwSt(); }
+    CMoney AussenanlagenGrunderwerbsteuer() { return Anschaffung(Gebaeudeteil::Aussenanlagen).grunderwerbsteuer; }
+    CMoney AussenanlagenNotargebuehr() { return Anschaffung(Gebaeudeteil::Aussenanlagen).notar; }
+    CMoney AussenanlagenMaklergebuehr() { return Anschaffung(Gebaeudeteil::Aussenanlagen).makler; }
+    CMoney AltbauKaufpreis() const { return Bruttopreis(Gebaeudeteil::Altbau); }
+    CMoney AltbauKaufpreisNetto() const { return Nettopreis(Gebaeudeteil::Altbau); }
+    CMoney AltbauMwSt() { return Anschaffung(Gebaeudeteil::Altbau).MwSt(); }
+    CMoney AltbauGrunderwerbsteuer() { return Anschaffung(Gebaeudeteil::Altbau).grunderwerbsteuer; }
+    CMoney AltbauNotargebuehr() { return Anschaffung(Gebaeudeteil::Altbau).notar; }
+    CMoney AltbauMaklergebuehr() { return Anschaffung(Gebaeudeteil::Altbau).makler; }
+    CMoney NeubauKaufpreis() const { return Bruttopreis(Gebaeudeteil::Neubau); }
+    CMoney NeubauKaufpreisNetto() const { return Nettopreis(Gebaeudeteil::Neubau); }
+    CMoney NeubauMwSt() { return Anschaffung(Gebaeudeteil::Neubau).MwSt(); }
+    CMoney NeubauGrunderwerbsteuer() { return Anschaffung(Gebaeudeteil::Neubau).grunderwerbsteuer; }
+    CMoney NeubauNotargebuehr() { return Anschaffung(Gebaeudeteil::Neubau).notar; }
+    CMoney NeubauMaklergebuehr() { return Anschaffung(Gebaeudeteil::Neubau).makler; }
+    CMoney NeubauKaufpreisNettoGewerbe() const { return Nettopreis(Gebaeudeteil::NeubauGewerbe); }
+    CMoney NeubauMwStGewerbe() { return Anschaffung(Gebaeudeteil::NeubauGewerbe).MwSt(); }
+    CMoney NeubauGrunderwerbsteuerGewerbe() { return Anschaffung(Gebaeudeteil::NeubauGewerbe).grunderwerbsteuer; }
+    CMoney NeubauNotargebuehrGewerbe() { return Anschaffung(Gebaeudeteil::NeubauGewerbe).notar; }
+    CMoney NeubauMaklergebuehrGewerbe() { return Anschaffung(Gebaeudeteil::NeubauGewerbe).makler; }
+    CMoney SanierungKaufpreis() const { return Bruttopreis(Gebaeudeteil::Sanierung); }
+    CMoney SanierungKaufpreisNetto() const { return Nettopreis(Gebaeudeteil::Sanierung); }
+    CMoney SanierungMwSt() { return Anschaffung(Gebaeudeteil::Sanierung).MwSt(); }
+    CMoney SanierungGrunderwerbsteuer() { return Anschaffung(Gebaeudeteil::Sanierung).grunderwerbsteuer; }
+    CMoney SanierungNotargebuehr() { return Anschaffung(Gebaeudeteil::Sanierung).notar; }
+    CMoney SanierungMaklergebuehr() { return Anschaffung(Gebaeudeteil::Sanierung).makler; }
+    CMoney DenkmalKaufpreis() const { return Bruttopreis(Gebaeudeteil::Denkmal); }
+    CMoney DenkmalKaufpreisNetto() const { return Nettopreis(Gebaeudeteil::Denkmal); }
+    CMoney DenkmalMwSt() { return Anschaffung(Gebaeudeteil::Denkmal).MwSt(); }
+    CMoney DenkmalGrunderwerbsteuer() { return Anschaffung(Gebaeudeteil::Denkmal).grunderwerbsteuer; }
+    CMoney DenkmalNotargebuehr() { return Anschaffung(Gebaeudeteil::Denkmal).notar; }
+    CMoney DenkmalMaklergebuehr() { return Anschaffung(Gebaeudeteil::Denkmal).makler; }
+    CMoney ErhaltungsaufwandKaufpreis() const { return Nettopreis(Gebaeudeteil::Erhaltungsaufwand); }
+    CMoney ErhaltungsaufwandGrunderwerbsteuer() {
+        return Anschaffung(Gebaeudeteil::Erhaltungsaufwand).grunderwerbsteuer;
+    }
+    CMoney ErhaltungsaufwandNotargebuehr() { return Anschaffung(Gebaeudeteil::Erhaltungsaufwand).notar; }
+    CMoney ErhaltungsaufwandMaklergebuehr() { return Anschaffung(Gebaeudeteil::Erhaltungsaufwand).makler; }
+
+    // Depreciation bases: a part's net price and fees less its grants, which may exceed them; 0 without a price.
+    CMoney BemessungsgrundlageAussenanlagen();
+    CMoney BemessungsgrundlageAltbau();
+    CMoney BemessungsgrundlageNeubau();
+    CMoney BemessungsgrundlageNeubauGewerbe();
+    CMoney BemessungsgrundlageSanierung();
+    CMoney BemessungsgrundlageDenkmal();
+    CMoney BemessungsgrundlageErhaltungsaufwand();
+    /// Without fees and capped per square metre; 0 unless the special depreciation is chosen and allowed.
+    CMoney BemessungsgrundlageNeubau7b() const;
+    /// The new building qualifies for the special depreciation, chosen or not.
+    bool Neubau_7b_faehig() const;
+
+    // Depreciation. A kind leaves its label and amount in `ImmobilieResults`, and fills in columns that it derives.
+    // An owner-occupier has only `afaDenkmalSelbstnutzer` and `afaAussenanlagen`.
+    CMoney sumAfA(int jahr);
+    CMoney afaAltbau(int jahr);
+    /// Picks one of the regimes after it by the years of completion, building application and purchase.
+    CMoney afaNeubau(int jahr);
+    CMoney afaNeubauAb2006(int jahr);
+    CMoney afaNeubauAb2006_mit_7b(int jahr);
+    CMoney afaNeubauAb2023(int jahr);
+    CMoney afaNeubauAb2023_mit_7b(int jahr);
+    CMoney afaNeubau6x6(int jahr);
+    /// The special depreciation, on top of `afaNeubau`.
+    CMoney afaNeubau7b(int jahr);
+    CMoney afaNeubauGewerbe(int jahr);
+    CMoney afaAussenanlagen(int jahr);
+    CMoney afaSani(int jahr);
+    /// For the whole flat; `sumAfA` takes the let share of it.
+    CMoney afaDenkmal(int jahr);
+    /// For the self-used share.
+    CMoney afaDenkmalSelbstnutzer(int jahr);
+    int GetDenkmalschutzJahre() const;
+    CMoney afaErhaltungsaufwand(int jahr);
+    /// The percent of the year; with none entered, all falls in the purchase year.
+    CMoney AfASatzErhaltungsaufwand(int jahr);
+    /// Makes the five percents add up to 100 and stores the property. True when they did so already.
+    bool CheckAfASatzErhaltungsaufwand();
+    CMoney afaKueche(int jahr);
+    CMoney afaMoebel(int jahr);
+    CMoney KuecheAfAProzent();
+    CMoney MoebelAfAProzent();
+    int KuecheAfAMonate(int jahr);
+    int MoebelAfAMonate(int jahr);
+
+    // Running costs. Those without a `jahr` are the amounts of a full year before any increase.
+    CMoney GetVerwaltungSE() const;
+    CMoney GetVerwaltungGA() const;
+    CMoney GetVerwaltungST() const;
+    CMoney GetVerwaltung() const;
+    CMoney Verwaltungskosten(int jahr);
+    CMoney Instandhaltungsruecklage(int jahr);
+    /// The reserve when it is deductible, else 0.
+    CMoney Instandhaltungskosten(int jahr);
+    CMoney ZusatzkostenMtlPA(int jahr);
+    CMoney ErbpachtZinsen(int jahr) const;
+    CMoney ErbpachtZinsen_absetzbar(int jahr) const;
+    /// Sentences for the reports; the captions in them are not escaped.
+    std::string InstandhaltungsText() const;
+    std::string VerwaltungTextAufgeteilt() const;
+
+    // The value of the object
+    CMoney GetMoebelZumObjektwert() const;
+    /// 0 before the purchase; it grows from the year after the completion.
+    CMoney Objektwert(int jahr);
+    /// 0 before the year in which interest and repayment start.
+    CMoney ObjektwertMinusRestschuld(int jahr);
+
+    // Rents, from the day of moving in
+    const CMietJahr& GetMietJahr(int jahr) const { return Mieten.GetMietJahr(jahr); }
+    CMoney Mieteinnahmen(int jahr);
+    CMoney MieteinnahmenWohnung(int jahr);
+    CMoney MieteinnahmenGarageStellplatz(int jahr);
+    CMoney GeldwerterVorteilSelbsnutzer(int jahr);
+    /// The flat's monthly rent as entered for the year after moving in.
+    CMoney GetMieteProQm() const;
+    /// In `MietgarantieJahr` and for `jahr` 0.
+    CMoney Mietgarantiegebuehr(int jahr);
+    /// Sets `MietgarantieMonate` from a German amount and returns it without VAT. Without a rent nothing changes.
+    CMoney SetMietgarantiegebuehr(const std::string& betrag);
+
+    // The construction period. The instalments under the MaBV are numbered from 1.
+    static constexpr int AnzahlRaten = 7;
+    /// With `jahr` 0 the total.
+    CMoney BauzeitZinsen(int jahr);
+    /// With `BzFaelligkeitAbKauf` never before the purchase.
+    CDatum GetBzFaelligkeit(int nummer) const;
+    CMoney GetBzAnteil(int nummer) const;
+    /// Moved to the nearer end of its month. Empty while the shares fall short of 100 or none has a date.
+    CDatum GetLetzteMaBVFaelligkeit() const;
+    CDatum GetBeginnKaufpreisratenzahlung() const;
+    CDatum GetDarlehensbeginn() const;
+    /// A notice for the user when more than the first instalment was moved to the day of purchase; else empty.
+    std::string CheckBzFaelligkeitAbKauf() const;
 
     // ---- estavio/tax: income tax and outlay ----
 
@@ -312,4 +534,35 @@ protected:
 private:
     void RegisterTabellenSpalten();
     void RegisterSetValues();
+
+    // ---- estavio/tax: costs, depreciation and rents ----
+
+    double AusstattungImKaufpreis() const;
+    /// What notary and broker charge on.
+    double Gebuehrenbasis() const;
+    CMoney GrunderwerbsteuerBasis() const;
+    CMoney FGMZuschussAuf(const CMoney& preis) const;
+    double Bruttopreis(Gebaeudeteil teil) const;
+    double Nettopreis(Gebaeudeteil teil) const;
+
+    bool MitSonderAfA() const { return Neubau_7b && Neubau_7b_faehig(); }
+    /// The start of use for the old building, the kitchen and the furniture.
+    CDatum AfABeginn() const;
+    /// The year's months of a term of `laufzeit` months that begins with the month of completion.
+    int MonateAbFertigstellung(int jahr, int laufzeit) const;
+    CMoney afaNeubauDegressiv(int jahr);
+    CMoney afaNeubauLinear(int jahr, int prozent);
+    CMoney afaNeubauLinearMit7b(int jahr, int prozent);
+
+    CDatum Kostenbeginn() const;
+    /// The first increase falls in the year after `startjahr`, or in `IndexKostenAbJahr` when that is later.
+    double MitKostensteigerung(const CMoney& betrag, int startjahr, int jahr) const;
+    CMoney AbBezugAnteilig(double jahresbetrag, int jahr);
+
+    double BauzeitzinsenNachMonaten(int jahr, const CDatum& ende);
+    double BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende);
+    double BauzeitzinsenNachRaten(int jahr, const CDatum& ende);
+    /// The days of interest on an instalment up to `ende`: in all, and within the year of `ende`.
+    static int BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum& ende);
+    static int BauzeitzinsenZinstage(const CDatum& faellig, const CDatum& ende);
 };

@@ -15,21 +15,39 @@ struct ImmobilieResults {
     CMoney SumDisagioBetrag;
     CMoney SumBearbeitungBetrag;
 
+    // Incidental costs
+    CMoney GrunderwerbsteuerBetrag;
+    CMoney NotargebuehrBetrag;
+    CMoney MaklergebuehrBetrag;
+
     // Depreciation
     CMoney SumAfABetrag;
+    CMoney AfAAltbauBetrag;
     std::string AfAAltbauText;
+    CMoney AfANeubauBetrag;
     std::string AfANeubauText;
+    CMoney AfANeubau7bBetrag;
     std::string AfANeubau7bText;
+    CMoney AfANeubauGewerbeBetrag;
     std::string AfANeubauGewerbeText;
+    CMoney AfAErhaltungsaufwandBetrag;
     std::string AfAErhaltungsaufwandText;
+    CMoney AfASaniBetrag;
     std::string AfASaniText;
+    CMoney AfADenkmalBetrag;
     std::string AfADenkmalText;
+    CMoney AfADenkmalSelbstnutzerBetrag;
     std::string AfADenkmalSelbstnutzerText;
 
     // Rents and running costs
+    CMoney MieteinnahmenBetrag;  ///< Also left by the getters of the parts of the rent and of the value of own use.
     std::string MieteinnahmenText;
+    CMoney VerwaltungskostenBetrag;
     std::string VerwaltungskostenText;
+    CMoney InstandhaltungsruecklageBetrag;
     std::string InstandhaltungsruecklageText;
+    CMoney ZusatzkostenMtlPABetrag;
+    CMoney ObjektwertBetrag;
 
     // Subsidies
     CMoney EigenheimzulageBetrag;

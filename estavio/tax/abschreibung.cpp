@@ -1,0 +1,124 @@
+// Depreciation of the building parts other than the new residential building, and the total of all kinds.
+
+#include <cmath>
+
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/afa_satz.h"
+#include "estavio/tax/monate.h"
+
+namespace {
+
+/// § 7 Abs. 4 EStG: a building from before 1925 is written off in 40 years, a younger one in 50.
+int Nutzungsjahre(int baujahr) {
+    return baujahr >= 1925 ? 50 : 40;
+}
+
+constexpr AfAStufe zehnJahreLinear[] = {{10, 10.0}};
+/// § 7h and § 7i EStG, for works applied for from 2004; earlier ones take ten equal years.
+constexpr AfAStufe denkmalAb2004[] = {{8, 9.0}, {4, 7.0}};
+/// § 10f EStG, likewise.
+constexpr AfAStufe denkmalSelbstgenutztAb2004[] = {{10, 9.0}};
+
+/// An application without a year counts as a recent one.
+bool BauantragAb2004(int jahrBauantrag) {
+    return jahrBauantrag == 0 || jahrBauantrag >= 2004;
+}
+
+std::span<const AfAStufe> DenkmalStaffel(int jahrBauantrag) {
+    if (BauantragAb2004(jahrBauantrag)) return denkmalAb2004;
+    return zehnJahreLinear;
+}
+
+}  // namespace
+
+CDatum CImmobilie::AfABeginn() const {
+    if (NutzenUndLasten == AbKauf) return Kauf;
+    return NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug ? Fertigstellung : CDatum();
+}
+
+CMoney CImmobilie::afaAltbau(int jahr) {
+    if (Selbstnutzer()) return AfAAltbauBetrag = 0;
+    if (AfAAltbauJahre == 0) AfAAltbauJahre = Nutzungsjahre(Baujahr);
+
+    const double prozent = 100.0 / AfAAltbauJahre;
+    const CDatum beginn = AfABeginn();
+    const int monate = MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, 12L * AfAAltbauJahre);
+    AfAAltbauText = AfAText(prozent, "lineare AfA für Altbau", monate);
+    return AfAAltbauBetrag = BemessungsgrundlageAltbau() * prozent / 100 / 12 * monate;
+}
+
+CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
+    if (Selbstnutzer()) return AfANeubauGewerbeBetrag = 0;
+
+    const int prozent = Betriebsvermoegen ? 3 : 2;
+    const int volleJahre = 100 / prozent;  // 33 for business assets, which leaves 1 % over.
+    const int monate = MonateAbFertigstellung(jahr, 12 * volleJahre);
+    const char* art = Betriebsvermoegen ? "lineare AfA für gewerbl. Neubau im Betriebsvermögen"
+                                        : "lineare AfA für gewerblichen Neubau";
+    AfANeubauGewerbeText = AfAText(prozent, art, monate);
+    return AfANeubauGewerbeBetrag = BemessungsgrundlageNeubauGewerbe() * prozent * monate / 12 / 100;
+}
+
+CMoney CImmobilie::afaAussenanlagen(int jahr) {
+    if (KpAussenanlagen == 0) return 0;
+    return BemessungsgrundlageAussenanlagen() * AfASatz(zehnJahreLinear, Fertigstellung.Jahr, jahr) / 100;
+}
+
+CMoney CImmobilie::afaSani(int jahr) {
+    if (Selbstnutzer()) return AfASaniBetrag = 0;
+
+    const int jahre = Nutzungsjahre(Baujahr);
+    const AfAStufe linear[] = {{jahre, 100.0 / jahre}};
+    const double prozent = AfASatz(linear, Fertigstellung.Jahr, jahr);
+    if (Sanierung == 0 || prozent == 0) {
+        AfASaniText.clear();
+        return AfASaniBetrag = 0;
+    }
+    AfASaniText = AfAText(prozent, "lineare AfA auf Sanierungskosten");
+    return AfASaniBetrag = BemessungsgrundlageSanierung() * prozent / 100;
+}
+
+CMoney CImmobilie::afaDenkmal(int jahr) {
+    if (Denkmal == 0 || Selbstnutzer()) {
+        AfADenkmalText.clear();
+        return AfADenkmalBetrag = 0;
+    }
+
+    const double prozent = AfASatz(DenkmalStaffel(JahrBauantrag), Fertigstellung.Jahr, jahr);
+    const char* art = Foerdergebiet ? "AfA für Gebäude in Sanierungs- oder Entwicklungsgebieten, §7h EStG"
+                                    : "AfA für Baudenkmale, §7i EStG";
+    AfADenkmalText = AfAText(prozent, art);
+    const double betrag = BemessungsgrundlageDenkmal() * prozent / 100;
+    return AfADenkmalBetrag = std::abs(betrag) < 0.01 ? 0 : betrag;
+}
+
+CMoney CImmobilie::afaDenkmalSelbstnutzer(int jahr) {
+    const bool ab2004 = Kauf.Jahr >= 2004 && BauantragAb2004(JahrBauantrag);
+    const double prozent = AfASatz(ab2004 ? denkmalSelbstgenutztAb2004 : zehnJahreLinear, Fertigstellung.Jahr, jahr);
+    if (Denkmal == 0 || (ab2004 && prozent == 0)) {
+        AfADenkmalSelbstnutzerText.clear();
+        return AfADenkmalSelbstnutzerBetrag = 0;
+    }
+
+    const char* baudenkmal =
+        ab2004 ? "AfA für selbst genutzte Baudenkmale, §10f EStG" : "AfA für selbst genutzte Baudenkmale";
+    const char* sanierungsgebiet = ab2004 ? "AfA für selbst genutzte Wohnungen gemäß §10f EStG (Sanierungsgebiet)"
+                                          : "AfA für selbst genutzte Wohnungen in Sanieungs- oder Entwicklungsgebieten";
+    AfADenkmalSelbstnutzerText = AfAText(prozent, Foerdergebiet ? sanierungsgebiet : baudenkmal);
+    return AfADenkmalSelbstnutzerBetrag = BemessungsgrundlageDenkmal() * prozent / 100 * AnteilSelbstgenutzt();
+}
+
+int CImmobilie::GetDenkmalschutzJahre() const {
+    if (Denkmal == 0) return 0;
+    int jahre = 0;
+    for (const AfAStufe& stufe : Selbstnutzer() ? denkmalSelbstgenutztAb2004 : DenkmalStaffel(JahrBauantrag))
+        jahre += stufe.jahre;
+    return jahre;
+}
+
+CMoney CImmobilie::sumAfA(int jahr) {
+    return SumAfABetrag = afaAltbau(jahr) + afaNeubau(jahr) + afaNeubau7b(jahr) + afaAussenanlagen(jahr) +
+                          afaNeubauGewerbe(jahr) + afaSani(jahr) + afaErhaltungsaufwand(jahr) +
+                          afaDenkmal(jahr) * AnteilVermietet() + afaDenkmalSelbstnutzer(jahr) + afaKueche(jahr) +
+                          afaMoebel(jahr);
+}

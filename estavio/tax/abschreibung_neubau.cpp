@@ -1,0 +1,160 @@
+// Depreciation of a new residential building (§ 7 and § 7b EStG).
+
+#include <algorithm>
+
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/afa_satz.h"
+#include "estavio/tax/monate.h"
+
+namespace {
+
+/// § 7 Abs. 5 EStG, for buildings applied for or bought before 2006.
+constexpr AfAStufe degressivBis2003[] = {{8, 5.0}, {6, 2.5}, {36, 1.25}};
+constexpr AfAStufe degressivAb2004[] = {{10, 4.0}, {8, 2.5}, {32, 1.25}};
+
+/// § 7 Abs. 4 EStG: the straight-line percent a year.
+constexpr int linearAb2006 = 2;
+constexpr int linearAb2023 = 3;
+/// § 7 Abs. 5a EStG: the percent a year of the residual value.
+constexpr int degressivAb2023 = 5;
+
+/// § 7b EStG: the special depreciation, in full years from the completion.
+constexpr AfAStufe sonderAfA[] = {{4, 5.0}};
+constexpr int sonderAfAJahre = sonderAfA[0].jahre;
+constexpr double sonderAfAAnteil = sonderAfAJahre * sonderAfA[0].prozent / 100;
+
+/// The months in which a straight line at this percent writes everything off.
+constexpr int Nutzungsmonate(int prozent) {
+    return 1200 / prozent;
+}
+
+/// Writes a building off year by year: by a percent of the residual value, until a straight line over the remaining
+/// months gives as much. That line then stays fixed.
+class Restwertplan {
+public:
+    /// By then nothing is left.
+    static constexpr int hoechstensJahre = Nutzungsmonate(linearAb2023) / 12 + 2;
+
+    explicit Restwertplan(double grundlage) : rest_(grundlage) {}
+
+    void Mindern(double betrag) { rest_ -= betrag; }
+
+    void NaechstesJahr(int monate) {
+        restVorher_ = rest_;
+        monate_ = monate;
+        // Comparing months, not the two amounts, keeps rounding from deciding the year in which they are equal.
+        degressiv_ = restmonate_ > Nutzungsmonate(degressivAb2023);
+        if (degressiv_) {
+            betrag_ = rest_ * degressivAb2023 / 12 * monate / 100;
+            restmonate_ -= monate;
+            linear_ = (rest_ - betrag_) * (100.0 / restmonate_ * 12) / 100;
+        } else {
+            constexpr double halberCent = 0.005;
+            betrag_ = rest_ - linear_ < halberCent ? rest_ : linear_;
+        }
+        rest_ -= betrag_;
+    }
+
+    double Betrag() const { return betrag_; }
+
+    std::string Text() const {
+        if (!degressiv_) return "Restwert-AfA";
+        const std::string restwert = CMoney(restVorher_).Text(CMoney::Dashes);
+        return AfAText(degressivAb2023, "degressive AfA für Neubau von " + restwert + " Restwert", monate_);
+    }
+
+private:
+    double rest_;
+    int restmonate_ = Nutzungsmonate(linearAb2023);
+    double linear_ = 0;
+
+    // The latest year.
+    bool degressiv_ = true;
+    double restVorher_ = 0;
+    double betrag_ = 0;
+    int monate_ = 0;
+};
+
+}  // namespace
+
+CMoney CImmobilie::afaNeubau(int jahr) {
+    if (Fertigstellung.Jahr >= 2023) return afaNeubauAb2023(jahr);
+    if ((JahrBauantrag ? JahrBauantrag : Kauf.Jahr) >= 2006) return afaNeubauAb2006(jahr);
+    return afaNeubauDegressiv(jahr);
+}
+
+CMoney CImmobilie::afaNeubauAb2023(int jahr) {
+    if (Selbstnutzer()) return AfANeubauBetrag = 0;
+    if (Neubau6x6) return afaNeubau6x6(jahr);
+    return MitSonderAfA() ? afaNeubauAb2023_mit_7b(jahr) : afaNeubauLinear(jahr, linearAb2023);
+}
+
+CMoney CImmobilie::afaNeubauAb2006(int jahr) {
+    if (Selbstnutzer()) return AfANeubauBetrag = 0;
+    return MitSonderAfA() ? afaNeubauAb2006_mit_7b(jahr) : afaNeubauLinear(jahr, linearAb2006);
+}
+
+CMoney CImmobilie::afaNeubauAb2023_mit_7b(int jahr) {
+    return afaNeubauLinearMit7b(jahr, linearAb2023);
+}
+
+CMoney CImmobilie::afaNeubauAb2006_mit_7b(int jahr) {
+    return afaNeubauLinearMit7b(jahr, linearAb2006);
+}
+
+CMoney CImmobilie::afaNeubauDegressiv(int jahr) {
+    if (Selbstnutzer()) return AfANeubauBetrag = 0;
+    const bool ab2004 = Kauf.Jahr >= 2004 || JahrBauantrag >= 2004;
+    const double prozent = AfASatz(ab2004 ? degressivAb2004 : degressivBis2003, Fertigstellung.Jahr, jahr);
+    AfANeubauText = AfAText(prozent, "degressive AfA");
+    return AfANeubauBetrag = BemessungsgrundlageNeubau() * prozent / 100;
+}
+
+int CImmobilie::MonateAbFertigstellung(int jahr, int laufzeit) const {
+    return MonateDerLaufzeit(jahr, Fertigstellung.Jahr, Fertigstellung.Monat, laufzeit);
+}
+
+CMoney CImmobilie::afaNeubauLinear(int jahr, int prozent) {
+    const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(prozent));
+    AfANeubauText = AfAText(prozent, "lineare AfA für Neubau", monate);
+    return AfANeubauBetrag = BemessungsgrundlageNeubau() * prozent / 12 * monate / 100;
+}
+
+CMoney CImmobilie::afaNeubauLinearMit7b(int jahr, int prozent) {
+    if (Selbstnutzer()) return AfANeubauBetrag = 0;
+    if (AfASatz(sonderAfA, Fertigstellung.Jahr, jahr) != 0) return afaNeubauLinear(jahr, prozent);
+
+    // After the special depreciation, what is left is spread evenly over the remaining months (§ 7a Abs. 9 EStG).
+    const int laufzeit = Nutzungsmonate(prozent);
+    const int verstrichen = MonateAbFertigstellung(Fertigstellung.Jahr, laufzeit) + 12 * (sonderAfAJahre - 1);
+    const double restwert = BemessungsgrundlageNeubau() * (100 - verstrichen * prozent / 12.0) / 100 -
+                            BemessungsgrundlageNeubau7b() * sonderAfAAnteil;
+    const int monate = MonateAbFertigstellung(jahr, laufzeit);
+    AfANeubauText = "Restwertabschreibung für Neubau, " + MonateText(monate);
+    return AfANeubauBetrag = restwert * (100.0 / (laufzeit - verstrichen)) * monate / 100;
+}
+
+CMoney CImmobilie::afaNeubau6x6(int jahr) {
+    if (jahr < Fertigstellung.Jahr) {
+        AfANeubauText.clear();
+        return AfANeubauBetrag = 0;
+    }
+
+    Restwertplan plan(BemessungsgrundlageNeubau().Value());
+    plan.NaechstesJahr(MonateAbFertigstellung(Fertigstellung.Jahr, Nutzungsmonate(linearAb2023)));
+    const long folgejahre =
+        std::min<long>(static_cast<long>(jahr) - Fertigstellung.Jahr, Restwertplan::hoechstensJahre);
+    for (int n = 1; n <= folgejahre; ++n) {
+        if (n == sonderAfAJahre) plan.Mindern(BemessungsgrundlageNeubau7b() * sonderAfAAnteil);
+        plan.NaechstesJahr(12);
+    }
+    AfANeubauText = plan.Text();
+    return AfANeubauBetrag = plan.Betrag();
+}
+
+CMoney CImmobilie::afaNeubau7b(int jahr) {
+    const double prozent = AfASatz(sonderAfA, Fertigstellung.Jahr, jahr);
+    if (prozent == 0 || !MitSonderAfA()) return AfANeubau7bBetrag = 0;
+    AfANeubau7bText = AfAText(prozent, "Sonderabschreibung für Neubau gemäß §7b EStG");
+    return AfANeubau7bBetrag = BemessungsgrundlageNeubau7b() * prozent / 100;
+}

@@ -1,0 +1,120 @@
+// The split of the purchase over the building parts, and the bases of their depreciation.
+
+#include <algorithm>
+
+#include "estavio/property/immobilie.h"
+#include "kdFundus/mwst.h"
+
+namespace {
+
+/// § 7b EStG: the highest net price per m² that still qualifies, by the year of the building application.
+constexpr struct {
+    int vonJahr;
+    int bisJahr;
+    double proQm;
+} baukostenobergrenzen[] = {
+    {2018, 2021, 3000},
+    {2023, 2029, 5200},
+};
+
+/// § 7b EStG: the special depreciation is taken on at most this much per m² of living area.
+constexpr double foerderhoechstgrenzeProQm = 4000;
+
+bool IstBauleistung(Gebaeudeteil teil) {
+    return teil == Gebaeudeteil::Sanierung || teil == Gebaeudeteil::Denkmal || teil == Gebaeudeteil::Erhaltungsaufwand;
+}
+
+}  // namespace
+
+CMoney CImmobilie::Grundstuecksfaktor() const {
+    const CMoney gesamt = KaufpreisNurObjektohneKueche();
+    return gesamt != 0 ? KpGrund / gesamt : 0;
+}
+
+bool CImmobilie::GaragenNach7H() const {
+    return AfAGarageStellplatz == ZumDenkmal && Foerdergebiet && Denkmal != 0;
+}
+
+double CImmobilie::Bruttopreis(Gebaeudeteil teil) const {
+    const double garagen = KaufpreisGarage() + KaufpreisStellplatz();
+    const auto garagenOhneGrund = [&](int zuordnung) {
+        return AfAGarageStellplatz == zuordnung ? garagen * (1 - Grundstuecksfaktor()) : 0;
+    };
+    switch (teil) {
+        case Gebaeudeteil::Aussenanlagen: return KpAussenanlagen.Value();
+        case Gebaeudeteil::Altbau: return KpAltbau + garagenOhneGrund(ZumAltbau);
+        case Gebaeudeteil::Neubau: return KpNeubau + garagenOhneGrund(ZumNeubau);
+        case Gebaeudeteil::NeubauGewerbe: return KpNeubauGewerbe.Value();
+        case Gebaeudeteil::Sanierung: return Sanierung.Value();
+        case Gebaeudeteil::Denkmal: {
+            const CMoney gesamt = KaufpreisNurObjektohneKueche();
+            return Denkmal + (GaragenNach7H() && gesamt > 0 ? garagen * Denkmal / gesamt : 0);
+        }
+        case Gebaeudeteil::Erhaltungsaufwand: return KpErhaltungsaufwand.Value();
+    }
+    return 0;
+}
+
+double CImmobilie::Nettopreis(Gebaeudeteil teil) const {
+    const double brutto = Bruttopreis(teil);
+    return MwStOption ? brutto / (1 + MwStProzent(Kauf.Jahr) / 100) : brutto;
+}
+
+Anschaffungskosten CImmobilie::Anschaffung(Gebaeudeteil teil) {
+    const double netto = Nettopreis(teil);
+    const bool besteuert =
+        GrunderwerbsteuerAuf == AufObjektUndSanierung || (GrunderwerbsteuerAuf == AufObjekt && !IstBauleistung(teil));
+    return {.brutto = Bruttopreis(teil),
+            .netto = netto,
+            .grunderwerbsteuer = besteuert ? netto * GrunderwerbsteuerProzent() / 100 : 0,
+            .notar = netto * NotarProzent / 100 * (1 - KapitalbeschaffungProzent / 100),
+            .makler = netto * MaklerProzent / 100};
+}
+
+CMoney CImmobilie::BemessungsgrundlageAussenanlagen() {
+    return Anschaffung(Gebaeudeteil::Aussenanlagen).Summe();
+}
+
+CMoney CImmobilie::BemessungsgrundlageAltbau() {
+    if (AltbauKaufpreisNetto() == 0) return 0;
+    return Anschaffung(Gebaeudeteil::Altbau).Summe() - AltbauZuschuss() - AltbauFGMZuschuss();
+}
+
+CMoney CImmobilie::BemessungsgrundlageNeubau() {
+    if (NeubauKaufpreisNetto() == 0) return 0;
+    return Anschaffung(Gebaeudeteil::Neubau).Summe() - NeubauZuschuss() - NeubauFGMZuschuss() -
+           Foerdermittelerstattung(0);
+}
+
+CMoney CImmobilie::BemessungsgrundlageNeubauGewerbe() {
+    return Anschaffung(Gebaeudeteil::NeubauGewerbe).Summe();
+}
+
+CMoney CImmobilie::BemessungsgrundlageSanierung() {
+    return Anschaffung(Gebaeudeteil::Sanierung).Summe();
+}
+
+CMoney CImmobilie::BemessungsgrundlageDenkmal() {
+    if (Denkmal == 0) return 0;
+    return Anschaffung(Gebaeudeteil::Denkmal).Summe() - DenkmalZuschuss() - DenkmalFGMZuschuss() - WdZuschuss(0);
+}
+
+CMoney CImmobilie::BemessungsgrundlageErhaltungsaufwand() {
+    return Anschaffung(Gebaeudeteil::Erhaltungsaufwand).Summe();
+}
+
+bool CImmobilie::Neubau_7b_faehig() const {
+    const CMoney netto = NeubauKaufpreisNetto();
+    const double flaeche = std::max(Wohnflaeche.Value(), Grundflaeche.Value());
+    if (netto == 0 || flaeche == 0 || Selbstnutzer()) return false;
+
+    for (const auto& [vonJahr, bisJahr, proQm] : baukostenobergrenzen)
+        if (vonJahr <= JahrBauantrag && JahrBauantrag <= bisJahr) return netto / flaeche <= proQm;
+    return false;
+}
+
+CMoney CImmobilie::BemessungsgrundlageNeubau7b() const {
+    if (!MitSonderAfA()) return 0;
+    const double kosten = NeubauKaufpreisNetto() - Foerdermittelerstattung(0) - NeubauZuschuss() - NeubauFGMZuschuss();
+    return std::min(kosten, foerderhoechstgrenzeProQm * Wohnflaeche);
+}
