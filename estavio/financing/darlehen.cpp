@@ -1,0 +1,96 @@
+#include "estavio/financing/darlehen.h"
+
+#include "estavio/financing/darlehenskondition.h"
+#include "estavio/property/immobilie.h"
+#include "kdFundus/query.h"
+#include "kdFundus/transaction.h"
+
+namespace {
+
+template <class Stufe>
+std::vector<Stufe> ReadStufen(const CDarlehen& darlehen) {
+    Stufe stufe;
+    stufe.SetDatabase(darlehen.GetDatabase());
+    return ReadAll<Stufe>(stufe.SelectWhere("IDDarlehen=%u", darlehen.ID));
+}
+
+}  // namespace
+
+CDarlehen& CDarlehen::operator=(const CDarlehen* other) {
+    if (!other) return *this;
+    CTabelle::operator=(*other);
+    CDarlehenSpalten::operator=(*other);
+    Nummer = other->Nummer;
+    Beginn = other->Beginn;
+    DisagioBeginn = other->DisagioBeginn;
+    Ende = other->Ende;
+    Neuberechnen = true;
+    return *this;
+}
+
+CDarlehen CDarlehen::Load(unsigned id, CDatenbank* database) {
+    CDarlehen darlehen;
+    darlehen.SetDatabase(database);
+    darlehen.Seek(id);
+    return darlehen;
+}
+
+void CDarlehen::SetZinssaetze() {
+    Zinssaetze = ReadStufen<CZinssatz>(*this);
+    Tilgungssaetze = ReadStufen<CTilgungssatz>(*this);
+    Neuberechnen = true;
+}
+
+void CDarlehen::SetBestKondition() {
+    CDarlehenskondition kondition;
+    kondition.SelectBestKondition();
+    // A bank's disagio holds even beyond the limit of the setter.
+    DisagioProzent = kondition.Auszahlung != 0 ? 100 - kondition.Auszahlung : 0;
+    EffektivProzent = kondition.EffektivZinssatz;
+    SetFestschreibung(kondition.Laufzeit);
+    SetNominalProzent(kondition.NominalZinssatz);
+    Update();
+}
+
+bool CDarlehen::DeleteComplete(bool mitDarlehen) {
+    CZinssatz zinssatz;
+    CTilgungssatz tilgungssatz;
+    zinssatz.SetDatabase(GetDatabase());
+    tilgungssatz.SetDatabase(GetDatabase());
+
+    const std::string eigene = Format("IDDarlehen=%u", ID);
+    CTransaction transaction(*this, zinssatz, tilgungssatz);
+    zinssatz.QuickDelete(eigene.c_str());
+    tilgungssatz.QuickDelete(eigene.c_str());
+    if (mitDarlehen) QuickDelete();
+    if (!transaction.Commit()) return false;
+
+    zinssatz.Optimize();
+    tilgungssatz.Optimize();
+    if (mitDarlehen) Optimize();
+    return true;
+}
+
+void CDarlehen::DeleteUnuseables() {
+    DeleteOrphans("IDImmobilie", CImmobilie());
+}
+
+bool CDarlehen::SetIDAdrByIDForeignAdr(const char* idForeign, unsigned id) {
+    // An empty key would claim every loan without a vehicle's name.
+    if (!idForeign || !*idForeign) return false;
+
+    CQuery query(*this, SelectWhere("LEFT(LVText, 10)='%s'", Escape(idForeign).c_str()));
+    bool stored = static_cast<bool>(query);
+    while (query.GetRowData()) {
+        IDImmobilie = id;
+        Replace(LVText, idForeign, "");
+        stored = Update() && stored;
+    }
+    Neuberechnen = true;
+    return stored;
+}
+
+void CDarlehen::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    BindSpalten(columns);
+}

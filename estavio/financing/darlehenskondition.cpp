@@ -1,0 +1,33 @@
+#include "estavio/financing/darlehenskondition.h"
+
+unsigned CDarlehenskondition::AddEdit(unsigned id, double nominal, double effektiv, double auszahlung, int laufzeit,
+                                      const char* kreditinstitut) {
+    ID = id;
+    NominalZinssatz = nominal;
+    EffektivZinssatz = effektiv;
+    Auszahlung = auszahlung;
+    Laufzeit = laufzeit;
+    Kreditinstitut = kreditinstitut ? kreditinstitut : "";
+    Datum.Today();
+    Zeit.Now();
+    return Save();
+}
+
+void CDarlehenskondition::SelectBestKondition() {
+    if (SeekWhere("TRUE ORDER BY EffektivZinssatz")) return;
+    NominalZinssatz = 3.5;
+    EffektivZinssatz = 3.56;
+    Auszahlung = 0;
+    Laufzeit = 10;
+}
+
+void CDarlehenskondition::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("NominalZinssatz", NominalZinssatz, 12, 2);
+    columns.Add("EffektivZinssatz", EffektivZinssatz, 12, 2);
+    columns.Add("Auszahlung", Auszahlung, 12, 2);
+    columns.Add("Laufzeit", Laufzeit, 2);
+    columns.Add("Kreditinstitut", Kreditinstitut, 100, 0, Indexed);
+    columns.Add("Datum", Datum);
+    columns.Add("Zeit", Zeit);
+}

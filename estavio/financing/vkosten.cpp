@@ -1,0 +1,34 @@
+#include "estavio/financing/vkosten.h"
+
+#include "estavio/property/immobilie.h"
+#include "shared/numeric.h"
+
+CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
+    if (idParent == 0) return 0;
+    const CRow geltende = SelectWhere("IDParent=%u AND Jahr<=%d ORDER BY Jahr DESC, ID DESC", idParent, jahr).FetchRow();
+    if (!geltende) return 0;
+
+    CImmobilie immobilie;
+    immobilie.SetDatabase(GetDatabase());
+    if (!immobilie.Seek(idParent)) return 0;
+
+    const double betrag = geltende.GetDoubleField("Betrag");
+    return jahr == immobilie.Kauf.Jahr ? betrag / 12 * (13 - immobilie.Kauf.monat()) : betrag;
+}
+
+int CVKosten::GetNextFreeJahr(unsigned idParent) {
+    CResult letztes = NewQuery("SELECT MAX(Jahr) AS x FROM %s WHERE IDParent=%u", GetFullTableName(), idParent);
+    if (const int jahr = letztes.FetchRow().GetIntField("x")) return ToInt(jahr + 1.0);
+
+    CImmobilie immobilie;
+    immobilie.SetDatabase(GetDatabase());
+    immobilie.Seek(idParent);
+    return immobilie.Kauf.Jahr;
+}
+
+void CVKosten::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("IDParent", IDParent, 10, 0, Indexed);
+    columns.Add("Jahr", Jahr, 4, 0, Indexed);
+    columns.Add("Betrag", Betrag, 12, 2);
+}
