@@ -6,7 +6,6 @@
 
 #include "estavio/financing/darlehen_spalten.h"
 #include "estavio/financing/satzstufen.h"
-#include "estavio/pdf/estavio_pdf.h"
 #include "kdFundus/tabelle.h"
 #include "shared/datum.h"
 #include "shared/money.h"
@@ -24,7 +23,7 @@ struct CKreditJahr {
 ///
 /// The plan is calculated when a result is first asked for, and again after a setter has changed a term. A date after
 /// the 15th counts from the next month. Setters ignore values beyond their limits. Nothing is rounded.
-class CDarlehen : public CTabelle, public CEstavioPDF, public CDarlehenSpalten {
+class CDarlehen : public CTabelle, public CDarlehenSpalten {
 public:
     /// No plan and no savings contract is followed for longer.
     static constexpr int MaxJahre = 1000;

@@ -77,12 +77,14 @@ std::string CDarlehen::GetBSV_Text_Tilgung() {
     std::string text = "Die Tilgung erfolgt durch einen Bausparvertrag (BSV). " + VerzinsungText();
     const CMoney guthaben = Round(TilgungDurchBSV(BSV_Jahr), 0);
     if (guthaben != 0)
-        text += Format("Bis %s %d weist das Sparguthaben einen Betrag in Höhe von EUR %s auf, der zur Tilgung verwendet wird. ",
-                       Monatsname(BSV_Monat), BSV_Jahr, guthaben.Text(2).c_str());
-    return text + Format("Das Bauspardarlehen wird ab %s %d mit einem Nominalzinssatz in Höhe von %s%% und einem "
-                         "anfänglichen Tilgunssatz in Höhe von %s%% geführt.",
-                         Monatsname(BSV_Monat), BSV_Jahr, BSV_Nominal.Text(2, true).c_str(),
-                         BSV_Tilgung.Text(2, true).c_str());
+        text += Format(
+            "Bis %s %d weist das Sparguthaben einen Betrag in Höhe von EUR %s auf, der zur Tilgung verwendet wird. ",
+            Monatsname(BSV_Monat), BSV_Jahr, guthaben.Text(2).c_str());
+    return text + Format(
+                      "Das Bauspardarlehen wird ab %s %d mit einem Nominalzinssatz in Höhe von %s%% und einem "
+                      "anfänglichen Tilgunssatz in Höhe von %s%% geführt.",
+                      Monatsname(BSV_Monat), BSV_Jahr, BSV_Nominal.Text(2, true).c_str(),
+                      BSV_Tilgung.Text(2, true).c_str());
 }
 
 std::string CDarlehen::VerzinsungText() {

@@ -17,14 +17,26 @@ constexpr std::size_t zahlLaenge = 10;
 constexpr std::size_t betragLaenge = 19;
 constexpr std::size_t textLaenge = 1022;
 
-std::string ToText(const int* zahl) { return std::to_string(*zahl); }
-std::string ToText(const CMoney* betrag) { return betrag->Text(); }
-std::string ToText(const CDatum* datum) { return datum->Text(); }
-std::string ToText(const std::string* text) { return *text; }
+std::string ToText(const int* zahl) {
+    return std::to_string(*zahl);
+}
+std::string ToText(const CMoney* betrag) {
+    return betrag->Text();
+}
+std::string ToText(const CDatum* datum) {
+    return datum->Text();
+}
+std::string ToText(const std::string* text) {
+    return *text;
+}
 
-void FromText(int* zahl, const std::string& text) { *zahl = ParseInt(text); }
+void FromText(int* zahl, const std::string& text) {
+    *zahl = ParseInt(text);
+}
 template <class Value>
-void FromText(Value* value, const std::string& text) { *value = text.c_str(); }
+void FromText(Value* value, const std::string& text) {
+    *value = text.c_str();
+}
 
 /// A field that could not be read back fails the stream.
 void WriteField(std::ostream& stream, const std::string& text, std::size_t laenge) {

@@ -5,7 +5,8 @@
 
 CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
     if (idParent == 0) return 0;
-    const CRow geltende = SelectWhere("IDParent=%u AND Jahr<=%d ORDER BY Jahr DESC, ID DESC", idParent, jahr).FetchRow();
+    const CRow geltende =
+        SelectWhere("IDParent=%u AND Jahr<=%d ORDER BY Jahr DESC, ID DESC", idParent, jahr).FetchRow();
     if (!geltende) return 0;
 
     CImmobilie immobilie;
@@ -31,4 +32,22 @@ void CVKosten::BindColumns(CFeldListe& columns) {
     columns.Add("IDParent", IDParent, 10, 0, Indexed);
     columns.Add("Jahr", Jahr, 4, 0, Indexed);
     columns.Add("Betrag", Betrag, 12, 2);
+}
+
+CMoney CImmobilie::sumVertrauteKostenN(int jahr) const {
+    CVKosten kosten;
+    kosten.SetDatabase(GetDatabase());
+    return kosten.GetVKosten(ID, jahr);
+}
+
+bool CImmobilie::HasVKosten() const {
+    if (ID == 0) return false;
+    CVKosten kosten;
+    kosten.SetDatabase(GetDatabase());
+    CResult summe = kosten.NewQuery("SELECT SUM(Betrag) AS x FROM %s WHERE IDParent=%u", kosten.GetFullTableName(), ID);
+    return summe.FetchRow().GetDoubleField("x") != 0;
+}
+
+const char* CImmobilie::GetVKTextN() const {
+    return VKlText.empty() ? "Ohne vertraute Kosten" : VKlText.c_str();
 }

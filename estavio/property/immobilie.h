@@ -185,7 +185,88 @@ public:
 
     // ---- estavio/financing ----
 
-    // (loans, fund savings plan, commitment interest)
+    // Sums over all loans, rounded to cents unless it is said.
+    int countDarlehen() const { return static_cast<int>(Darlehen.size()); }
+    CMoney sumBrutto();
+    CMoney sumNettodarlehen() const;
+    CMoney sumBearbeitung();
+    /// In all, and the share of one year. Not rounded.
+    CMoney sumDisagio();
+    CMoney sumDisagio(int jahr);
+    CMoney sumZinsen(int jahr);
+    /// The regular repayment only.
+    CMoney sumTilgung(int jahr);
+    CMoney sumRestschuld(int jahr);
+    /// Contributions to repayment vehicles and building-savings contracts; the second leaves no result behind.
+    CMoney sumBeitrag(int jahr);
+    CMoney sumLvBeitrag(int jahr) const;
+    CMoney sumSondertilgungen(int jahr) const;
+    CMoney sumAblaufleistung(int jahr);
+    /// Only in the year of the purchase.
+    CMoney sumBSVAbschlussgebuehr(int jahr) const;
+    CMoney sumBSVEigenkapital() const;
+    CMoney sumBSVTilgung(int jahr) const;
+    /// With `jahr` 0 the savings in the year of the earliest allotment.
+    CMoney sumBSVGuthaben(int jahr) const;
+    /// Commitment interest; with `jahr` 0 the total. Not rounded.
+    CMoney sumBereitstellungsZinsen(int jahr) const;
+    /// The last year in which a vehicle repays a loan; 0 when none does.
+    int GetMaxJahrLvTilgung() const;
+    /// The sentences on special repayments, each with a line feed. Not yet made safe for HTML.
+    std::string ListSondertilgungen() const;
+    /// No loan counts as one against the home-owner allowance.
+    int EHZDarlehenVorhanden() const { return 0; }
+
+    // The stored yearly amounts of "vertraute Kosten"
+    CMoney sumVertrauteKostenN(int jahr) const;
+    bool HasVKosten() const;
+    const char* GetVKTextN() const;
+
+    // Sizing the main loan. It is stored, and may turn out negative. The equity aimed at is `wanted` but at least
+    // `Mindesteigenkapital`, or else the incidental costs. A loan whose disagio and fee reach 100 % stays as it is.
+
+    /// Without any loan it first stores one on the best bank condition. False when nothing was sized and stored.
+    bool SetHauptdarlehen(CMoney wanted, int roundToThousands, int equityIsIncidentalCosts);
+    /// Creates no loan, and counts the incidental costs without kitchen and furniture. Returns the gross amount.
+    CMoney SetEigenkapital(CMoney wanted, int roundToThousands, int equityIsIncidentalCosts);
+
+    // The stored loans by their number, from 1 in the order of their keys; those in memory are not touched.
+    // A missing loan reads as 0, and writing to it gives false. `which` 1 is the first special repayment, any other
+    // number the second.
+    unsigned GetIDDarlehenByNummer(int nummer) const;
+    int GetDarlehensnummer(unsigned id) const;
+    CMoney GetDarlehensBrutto(int nummer) const;
+    CMoney GetDarlehensNominal(int nummer) const;
+    CMoney GetDarlehensZinsNF(int nummer) const;
+    CMoney GetDarlehensSondertilgung(int nummer, int which) const;
+    int GetDarlehensSondertilgungMonat(int nummer, int which) const;
+    int GetDarlehensSondertilgungJahr(int nummer, int which) const;
+    bool SetNominalzinsByNummer(int nummer, CMoney prozent);
+    bool SetZinsNFByNummer(int nummer, CMoney prozent);
+    bool SetSondertilgungByNummer(int nummer, int which, CMoney betrag);
+    bool SetSondertilgungMonatByNummer(int nummer, int which, const std::string& monat);
+    bool SetSondertilgungJahrByNummer(int nummer, int which, const std::string& jahr);
+    /// This one reloads loans, rents and cost items, and resizes the main loan so that the equity stays.
+    bool SetBruttodarlehenByNummer(int nummer, CMoney betrag);
+
+    // The fund savings plan
+
+    /// Books the plan on `Investmentfonds` and gives the main loan its repayment from it. With `IF_Automatik` it
+    /// raises `IF_MonatlicheEinzahlungen` until the debt of `TabellenBis` is repaid, as far as a deposit can do that.
+    /// A second run changes nothing. The four getters after it read what the last run left.
+    void InvestmentfondsKalkulieren();
+    /// Without the one-off deposit, which is part of the incidental costs.
+    CMoney InvestmentfondsEinzahlung(int jahr);
+    /// With the final balance when that is paid out.
+    CMoney InvestmentfondsAuszahlung(int jahr);
+    CMoney InvestmentfondsAuszahlungAmEndeDerLaufzeit();
+    CMoney InvestmentfondsSondertilgungAmEndeDerLaufzeit();
+
+    /// What the one-off and the monthly savings plan of the total table hold after `GetDenkmalschutzJahre`.
+    CMoney GetSSPEinmalig() const;
+    CMoney GetSSPMonatlich() const;
+    /// The first day of a month from the purchase on.
+    CDatum GetSSPMonatlichBeginn() const;
 
     // ---- estavio/tax: costs, depreciation and rents ----
     // Amounts are euros and not rounded unless it is said. `jahr` is a calendar year.
@@ -534,6 +615,15 @@ protected:
 private:
     void RegisterTabellenSpalten();
     void RegisterSetValues();
+
+    // ---- estavio/financing ----
+
+    bool SizeHauptdarlehen(const CMoney& eigenkapital, bool roundToThousands);
+    double BereitstellungsZinsen(int jahr, const CDarlehen& darlehen) const;
+    void InvestmentfondsKalkulierenIntern();
+    void SizeInvestmentfondsEinzahlung();
+    double InvestmentfondsMonatlicheEinzahlungenPa(int jahr);
+    double InvestmentfondsGeplanteEinzahlung(int jahr);
 
     // ---- estavio/tax: costs, depreciation and rents ----
 

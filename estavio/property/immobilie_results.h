@@ -11,7 +11,10 @@ struct ImmobilieResults {
     CMoney SumZinsenBetrag;
     int MaxZinsMonate = 0;  ///< Left by `sumZinsen`: the most months of interest that any loan has in the year.
     CMoney SumTilgungBetrag;
+    CMoney SumRestschuldBetrag;
     CMoney SumBeitragBetrag;
+    CMoney SumAblaufleistungBetrag;
+    CMoney SumBruttoBetrag;
     CMoney SumDisagioBetrag;
     CMoney SumBearbeitungBetrag;
 

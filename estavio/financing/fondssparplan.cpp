@@ -1,0 +1,158 @@
+// The savings plans of a property: the fund beside its loans, and the two that the total table compares it with.
+
+#include <algorithm>
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/financing/depoteinzahlung.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/monate.h"
+#include "shared/numeric.h"
+
+namespace {
+
+/// The search for a deposit works in tens of euros, so a smaller debt counts as repaid.
+constexpr double kleinsteRestschuld = 10;
+constexpr int maxErhoehungen = 100;
+
+/// The monthly deposit with which an empty fund on the plan's terms would reach `ziel`.
+CMoney MonatsrateFuer(const CImmobilie& immobilie, const CMoney& ziel) {
+    const CInvestmentfonds& fonds = immobilie.Investmentfonds;
+    const bool eigenerBeginn = immobilie.IF_MtlEinzAbMonat != 0 && immobilie.IF_MtlEinzAbJahr != 0;
+
+    CInvestmentfonds probe;
+    probe.Fondsbeginn =
+        eigenerBeginn ? CDatum(1, immobilie.IF_MtlEinzAbMonat, immobilie.IF_MtlEinzAbJahr) : fonds.Fondsbeginn;
+    probe.Fondsende = fonds.Fondsende;
+    probe.Fondszinssatz = fonds.Fondszinssatz;
+    probe.Ausgabeaufschlag = fonds.Ausgabeaufschlag;
+    return probe.GetMtlEinzahlungByKe(ziel);
+}
+
+double SSPEndstand(const CImmobilie& immobilie, const CDatum& beginn, double imErstenJahr, double inFolgejahren) {
+    CInvestmentfonds konto;
+    konto.Fondsbeginn = beginn;
+    konto.Fondsende.Jahr = ToInt(1.0 * immobilie.Kauf.Jahr + immobilie.GetDenkmalschutzJahre());
+    konto.Fondszinssatz = immobilie.SSP_Zinssatz;
+    for (int i = 0; i < konto.Buchungsjahre(); ++i)
+        konto.Einzahlung(beginn.Jahr + i, i == 0 ? imErstenJahr : inFolgejahren, 0);
+    return konto.GetStand(konto.Fondsende.Jahr).Value();
+}
+
+}  // namespace
+
+void CImmobilie::InvestmentfondsKalkulieren() {
+    InvestmentfondsKalkulierenIntern();
+    const bool rateTilgt =
+        IF_Verwendung == FondsTilgt && !IF_UnterdeckungAusgleichen && Investmentfonds.Fondsende.Jahr <= TabellenBis;
+    if (IF_Automatik && rateTilgt) SizeInvestmentfondsEinzahlung();
+}
+
+/// One rise is the rule. More are needed where a part of the deposits earns no interest or the loan's instalment
+/// falls with its debt. It ends in a state from which the next call finds nothing to change.
+void CImmobilie::SizeInvestmentfondsEinzahlung() {
+    const auto setRate = [this](const CMoney& rate) {
+        IF_MonatlicheEinzahlungen = rate;
+        InvestmentfondsKalkulierenIntern();
+    };
+    const CMoney eingegeben = IF_MonatlicheEinzahlungen;
+    for (int erhoehung = 0; erhoehung < maxErhoehungen; ++erhoehung) {
+        const CMoney restschuld = sumRestschuld(TabellenBis);
+        const CMoney fehlend = restschuld >= kleinsteRestschuld ? MonatsrateFuer(*this, restschuld) : CMoney();
+        if (fehlend == 0) return;
+
+        const CMoney bisher = IF_MonatlicheEinzahlungen;
+        setRate(bisher + fehlend);
+        // The fund repays only the main loan: a debt that another loan has years later is out of its reach.
+        if (!(sumRestschuld(TabellenBis) < restschuld)) return setRate(bisher);
+    }
+    setRate(eingegeben);
+}
+
+void CImmobilie::InvestmentfondsKalkulierenIntern() {
+    CInvestmentfonds& fonds = Investmentfonds;
+    fonds.Fondsbezeichnung = IF_Bezeichnung;
+    fonds.Fondszinssatz = IF_Zinssatz;
+    fonds.Ausgabeaufschlag = IF_Augabeaufschlag;
+    fonds.Fondsbeginn = Kauf;
+    fonds.Fondsende.Jahr = IF_Ende == 1 ? IF_Endjahr : TabellenBis;
+    fonds.ClearBuchungen();
+    // The repayment of a run that ended earlier would lower the interest of this one.
+    for (const auto& darlehen : Darlehen) darlehen->SetInvestmentfondsSondertilgung(0, 0, 0);
+
+    double offenesEigenkapital = std::max(Eigenkapital().Value(), 0.0);
+    for (int i = 0; i < fonds.Buchungsjahre(); ++i) {
+        const int jahr = Kauf.Jahr + i;
+        double ueberschuss = -AufwandVorInvestmentfonds(jahr);
+        if (XRQ()) ueberschuss += sumBeitrag(jahr);
+        // In the first two years the tax saving arrives only with the assessment.
+        const CMoney zumJahresende = IF_UeberschuesseEinzahlen && i < 2 ? Steuerersparnis(jahr) : CMoney();
+
+        double betrag = InvestmentfondsGeplanteEinzahlung(jahr);
+        if (IF_UeberschuesseEinzahlen && ueberschuss > 0) {
+            const double rueckfluss = IF_AbzglEigenkapital ? std::min(ueberschuss, offenesEigenkapital) : 0;
+            offenesEigenkapital -= rueckfluss;
+            betrag += ueberschuss - rueckfluss;
+        }
+        if (IF_UnterdeckungAusgleichen && ueberschuss < 0) betrag += ueberschuss;
+
+        if (betrag < 0)
+            fonds.Auszahlung(jahr, -betrag);
+        else
+            fonds.Einzahlung(jahr, betrag, zumJahresende);
+    }
+
+    if (!Darlehen.empty() && IF_Verwendung == FondsTilgt)
+        Darlehen.front()->SetInvestmentfondsSondertilgung(InvestmentfondsSondertilgungAmEndeDerLaufzeit(), 12,
+                                                          fonds.Fondsende.Jahr);
+}
+
+double CImmobilie::InvestmentfondsMonatlicheEinzahlungenPa(int jahr) {
+    if (IF_UnterdeckungAusgleichen) return 0;
+    if (IF_MtlEinzAbJahr == 0) return IF_MonatlicheEinzahlungen * MonateSeit(jahr, Kauf);
+    IF_MtlEinzAbMonat = std::max(IF_MtlEinzAbMonat, 1);
+    return IF_MonatlicheEinzahlungen * MonateSeit(jahr, CDatum(1, IF_MtlEinzAbMonat, IF_MtlEinzAbJahr));
+}
+
+/// The deposits that do not depend on the year's result.
+double CImmobilie::InvestmentfondsGeplanteEinzahlung(int jahr) {
+    double betrag = InvestmentfondsMonatlicheEinzahlungenPa(jahr);
+    if (IF_GesonderteEinzahlungen) {
+        CDepotEinzahlung depot;
+        depot.SetDatabase(GetDatabase());
+        betrag += depot.GetMonatlicheEinzahlungPa(jahr, ID) + depot.GetEinmaligeEinzahlung(jahr, ID);
+    }
+    return jahr == Kauf.Jahr ? betrag + IF_EinmaligeEinzahlung : betrag;
+}
+
+CMoney CImmobilie::InvestmentfondsEinzahlung(int jahr) {
+    return Investmentfonds.GetJahr(jahr)->EinzahlungBetrag - (jahr == Kauf.Jahr ? IF_EinmaligeEinzahlung : CMoney());
+}
+
+CMoney CImmobilie::InvestmentfondsAuszahlung(int jahr) {
+    const CMoney entnahme = Investmentfonds.GetJahr(jahr)->AuszahlungBetrag;
+    if (jahr != Investmentfonds.Fondsende.Jahr) return entnahme;
+    return entnahme + InvestmentfondsAuszahlungAmEndeDerLaufzeit();
+}
+
+CMoney CImmobilie::InvestmentfondsAuszahlungAmEndeDerLaufzeit() {
+    return IF_Verwendung == FondsWirdAusgezahlt ? Investmentfonds.GetStand(Investmentfonds.Fondsende.Jahr) : CMoney();
+}
+
+CMoney CImmobilie::InvestmentfondsSondertilgungAmEndeDerLaufzeit() {
+    return IF_Verwendung == FondsTilgt ? Investmentfonds.GetStand(Investmentfonds.Fondsende.Jahr) : CMoney();
+}
+
+CMoney CImmobilie::GetSSPEinmalig() const {
+    return SSPEndstand(*this, Kauf, SSP_EinmaligeEinzahlung.Value(), 0);
+}
+
+CMoney CImmobilie::GetSSPMonatlich() const {
+    const CDatum beginn = GetSSPMonatlichBeginn();
+    return SSPEndstand(*this, beginn, SSP_MonatlicheEinzahlung * (13.0 - beginn.Monat), SSP_MonatlicheEinzahlung * 12);
+}
+
+CDatum CImmobilie::GetSSPMonatlichBeginn() const {
+    CDatum beginn(1, Kauf.Monat, Kauf.Jahr);
+    if (Kauf.Tag != 1) beginn.AddMonth();
+    return beginn;
+}
