@@ -1,0 +1,137 @@
+// Interest during construction, and the plan of instalments under the MaBV.
+
+#include <algorithm>
+#include <iterator>
+
+#include "estavio/property/immobilie.h"
+#include "shared/numeric.h"
+
+namespace {
+
+constexpr struct {
+    CDatum ImmobilieColumns::*faelligkeit;
+    CMoney ImmobilieColumns::*anteil;
+} raten[CImmobilie::AnzahlRaten] = {
+    {&CImmobilie::BzFaelligkeit1, &CImmobilie::BzAnteil1}, {&CImmobilie::BzFaelligkeit2, &CImmobilie::BzAnteil2},
+    {&CImmobilie::BzFaelligkeit3, &CImmobilie::BzAnteil3}, {&CImmobilie::BzFaelligkeit4, &CImmobilie::BzAnteil4},
+    {&CImmobilie::BzFaelligkeit5, &CImmobilie::BzAnteil5}, {&CImmobilie::BzFaelligkeit6, &CImmobilie::BzAnteil6},
+    {&CImmobilie::BzFaelligkeit7, &CImmobilie::BzAnteil7},
+};
+
+bool IstRate(int nummer) {
+    return nummer >= 1 && nummer <= CImmobilie::AnzahlRaten;
+}
+
+/// The first day is not counted, so 1 January to 31 December are 364 days.
+constexpr int zinstageImJahr = 364;
+
+/// 1 + 2 + ... + n.
+double SummeBis(int n) {
+    return n * (n + 1.0) / 2;
+}
+
+}  // namespace
+
+CDatum CImmobilie::GetBzFaelligkeit(int nummer) const {
+    const CDatum faelligkeit = IstRate(nummer) ? this->*raten[nummer - 1].faelligkeit : CDatum();
+    return BzFaelligkeitAbKauf && faelligkeit < Kauf ? Kauf : faelligkeit;
+}
+
+CMoney CImmobilie::GetBzAnteil(int nummer) const {
+    return IstRate(nummer) ? this->*raten[nummer - 1].anteil : 0;
+}
+
+CDatum CImmobilie::GetLetzteMaBVFaelligkeit() const {
+    if (Round(GetSummeBzAnteile().Value(), 0) < 100) return {};
+
+    for (auto rate = std::rbegin(raten); rate != std::rend(raten); ++rate) {
+        CDatum letzte = this->*rate->faelligkeit;
+        if (!letzte.IsValid() || this->*rate->anteil == 0) continue;
+        letzte.Tag = letzte.Tag <= 15 ? 1 : letzte.GetLastDayOfMonth();
+        return letzte;
+    }
+    return {};
+}
+
+CDatum CImmobilie::GetBeginnKaufpreisratenzahlung() const {
+    return BauzeitzinsenArt == BzNachMaBV && !BzFaelligkeitAbKauf ? BzFaelligkeit1 : Kauf;
+}
+
+CDatum CImmobilie::GetDarlehensbeginn() const {
+    if (BauzeitzinsenArt == BzNachMaBV) {
+        const CDatum letzteRate = GetLetzteMaBVFaelligkeit();
+        if (letzteRate.IsValid()) return letzteRate;
+    }
+    return DatumFuer(ZinsUndTilgung);
+}
+
+std::string CImmobilie::CheckBzFaelligkeitAbKauf() const {
+    if (!BzFaelligkeitAbKauf || BauzeitzinsenArt != BzNachMaBV || BzFaelligkeit2 > Kauf) return "";
+
+    std::string text = Format("%s, %s\n\nDie Fälligkeiten nach MaBV sind wie folgt eingestellt:\n\n",
+                              Bezeichnung.c_str(), Einheit.c_str());
+    for (const auto& [faelligkeit, anteil] : raten)
+        if (this->*anteil != 0) text += Format("%s %s%%\n", (this->*faelligkeit).Str(), (this->*anteil).Str());
+    text += Format("\nGeichzeitig ist die früheste Fälligkeit ab Datum des Kaufs festgelegt, hier %s.\n\n", Kauf.Str());
+    return text + "Sie können diese automatische Benachrichtigung im System unter 'Mein Account' abstellen.";
+}
+
+CMoney CImmobilie::BauzeitZinsen(int jahr) {
+    if (ZinsUndTilgung != AbFertigstellung && ZinsUndTilgung != AbBezug) return 0;
+    // The loans' own interest takes over where the construction period ends.
+    const CDatum ende = GetDarlehensbeginn();
+    switch (BauzeitzinsenArt) {
+        case BzGleichmaessig:
+        case BzVollerBetrag: return BauzeitzinsenNachMonaten(jahr, ende);
+        case BzFesterBetrag: return BauzeitzinsenAlsBetrag(jahr, ende);
+        case BzNachMaBV: return BauzeitzinsenNachRaten(jahr, ende);
+        default: return 0;
+    }
+}
+
+double CImmobilie::BauzeitzinsenNachMonaten(int jahr, const CDatum& ende) {
+    // What is finished before it is bought has no construction period.
+    const int monate = ende > Kauf ? MonatsDifferenz(Kauf, ende) : 0;
+    if (monate == 0 || (jahr != 0 && (jahr < Kauf.Jahr || jahr > ende.Jahr))) return 0;
+
+    // The year holds the construction months after `vorher` up to `bis`.
+    const int vorher = jahr == 0 || jahr == Kauf.Jahr ? 0 : MonatsDifferenz(Kauf, CDatum(1, 1, jahr));
+    const int bis = jahr == 0 || jahr == ende.Jahr ? monate : MonatsDifferenz(Kauf, CDatum(1, 1, jahr + 1));
+    const double monatszins = sumBrutto() * BauzeitzinsenProzent / 100 / 12;
+    if (BauzeitzinsenArt == BzVollerBetrag) return monatszins * (bis - vorher);
+    // In month i, i of `monate` equal parts of the loans are drawn.
+    return monatszins / monate * (SummeBis(bis) - SummeBis(vorher));
+}
+
+double CImmobilie::BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende) {
+    if (jahr == 0) return BauzeitzinsenBetrag.Value();
+    if (jahr == Kauf.Jahr && jahr == ende.Jahr) BauzeitzinsenProzent1 = 100;
+
+    const CMoney* const anteile[] = {&BauzeitzinsenProzent1, &BauzeitzinsenProzent2, &BauzeitzinsenProzent3};
+    const long index = static_cast<long>(jahr) - Kauf.Jahr;
+    if (index < 0 || index >= std::ssize(anteile) || (index > 0 && jahr > ende.Jahr)) return 0;
+    return BauzeitzinsenBetrag * *anteile[index] / 100;
+}
+
+double CImmobilie::BauzeitzinsenNachRaten(int jahr, const CDatum& ende) {
+    if (jahr > ende.Jahr) return 0;
+    const CDatum stichtag = jahr == ende.Jahr ? ende : CDatum(31, 12, jahr);
+    const double tageszins = sumBrutto() * BauzeitzinsenProzent / 100 / zinstageImJahr;
+
+    double summe = 0;
+    for (int nummer = 1; nummer <= AnzahlRaten; ++nummer) {
+        const CDatum faellig = GetBzFaelligkeit(nummer);
+        const int tage = jahr ? BauzeitzinsenZinstage(faellig, stichtag) : BauzeitzinsenZinstageGesamt(faellig, ende);
+        summe += GetBzAnteil(nummer) * tageszins * tage / 100;
+    }
+    return summe;
+}
+
+int CImmobilie::BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum& ende) {
+    return faellig.Jahr == 0 || faellig > ende ? 0 : ende - faellig;
+}
+
+int CImmobilie::BauzeitzinsenZinstage(const CDatum& faellig, const CDatum& ende) {
+    if (faellig.Jahr == 0) return 0;
+    return BauzeitzinsenZinstageGesamt(std::max(faellig, CDatum(1, 1, ende.Jahr)), ende);
+}

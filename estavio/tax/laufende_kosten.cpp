@@ -1,0 +1,141 @@
+// The running costs of a property, and its value over the years.
+
+#include <algorithm>
+
+#include "estavio/financing/finanzformeln.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/monate.h"
+#include "kdFundus/text.h"
+
+namespace {
+
+/// Up to 5 euros the administration of the owner's own unit is meant per m² and month, above that per year.
+bool IstJahresbetrag(const CMoney& verwaltungSE) {
+    return verwaltungSE > 5;
+}
+
+}  // namespace
+
+CDatum CImmobilie::DatumFuer(int stichtag) const {
+    if (stichtag == AbFertigstellung) return Fertigstellung;
+    return stichtag == AbBezug ? Bezug : Kauf;
+}
+
+CDatum CImmobilie::GetNutzenLastenDatum() const {
+    return DatumFuer(NutzenUndLasten);
+}
+
+CDatum CImmobilie::Kostenbeginn() const {
+    if (NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug) return GetNutzenLastenDatum();
+    if (NutzenUndLasten != AbKauf) return {};
+    const bool wirdGebaut = KpNeubau != 0 || KpNeubauGewerbe != 0 || Sanierungskosten() != 0;
+    return wirdGebaut ? Fertigstellung : Kauf;
+}
+
+double CImmobilie::MitKostensteigerung(const CMoney& betrag, int startjahr, int jahr) const {
+    const double basisjahr = std::max<double>(startjahr, IndexKostenAbJahr - 1.0);
+    return ZinsesZins(betrag.Value(), IndexKosten.Value(), std::max(jahr - basisjahr, 0.0));
+}
+
+CMoney CImmobilie::GetVerwaltungSE() const {
+    if (Selbstnutzer()) return 0;
+    return IstJahresbetrag(VerwaltungSE) ? VerwaltungSE.Value() : VerwaltungSE * 12 * Wohnflaeche;
+}
+
+CMoney CImmobilie::GetVerwaltungGA() const {
+    return VerwaltungGA * AnzahlGarage;
+}
+
+CMoney CImmobilie::GetVerwaltungST() const {
+    return VerwaltungST * AnzahlStellplatz;
+}
+
+CMoney CImmobilie::GetVerwaltung() const {
+    return Verwaltung + GetVerwaltungSE() + VerwaltungSO + GetVerwaltungGA() + GetVerwaltungST();
+}
+
+CMoney CImmobilie::Verwaltungskosten(int jahr) {
+    const CDatum beginn = Kostenbeginn();
+    VerwaltungskostenText = Mietschutzpolice ? "Verwalter, Mietschutzpolice" : "Verwalter";
+    VerwaltungskostenText += " und sonstige laufende Gebühren" + RumpfjahrText(jahr, beginn);
+    return VerwaltungskostenBetrag =
+               MitKostensteigerung(GetVerwaltung(), beginn.Jahr, jahr) / 12 * MonateSeit(jahr, beginn);
+}
+
+CMoney CImmobilie::Instandhaltungsruecklage(int jahr) {
+    const CDatum beginn = Kostenbeginn();
+    InstandhaltungsruecklageText = "Instandhaltungsrücklage (anfängl. " + Instandhaltung.Text(2) + " EUR / m&sup2; " +
+                                   WohnflaecheTxt() + ")" + RumpfjahrText(jahr, beginn);
+    return InstandhaltungsruecklageBetrag =
+               MitKostensteigerung(Instandhaltung, beginn.Jahr, jahr) * Wohnflaeche * MonateSeit(jahr, beginn);
+}
+
+CMoney CImmobilie::Instandhaltungskosten(int jahr) {
+    return InstandhaltungskostenAbsetzen ? Instandhaltungsruecklage(jahr) : 0;
+}
+
+CMoney CImmobilie::ZusatzkostenMtlPA(int jahr) {
+    if (jahr < std::max(ZusatzKostenMtlJahr, Kauf.Jahr) || jahr > TabellenBis) return ZusatzkostenMtlPABetrag = 0;
+    // The forecast ends with the month before the anniversary of the purchase.
+    return ZusatzkostenMtlPABetrag = ZusatzKostenMtl * (jahr < TabellenBis ? 12 : Kauf.Monat - 1.0);
+}
+
+CMoney CImmobilie::ErbpachtZinsen(int jahr) const {
+    if (jahr < Kauf.Jahr) return 0;
+    if (jahr == Kauf.Jahr) return Erbpachtzinsen * MonateSeit(jahr, Kauf) / 12;
+    return MitKostensteigerung(Erbpachtzinsen, Kauf.Jahr, jahr);
+}
+
+CMoney CImmobilie::ErbpachtZinsen_absetzbar(int jahr) const {
+    return Selbstnutzer() ? 0 : ErbpachtZinsen(jahr);
+}
+
+CMoney CImmobilie::GetMoebelZumObjektwert() const {
+    return MoebelZumObjektwert ? Moebel.Value() : 0;
+}
+
+CMoney CImmobilie::Objektwert(int jahr) {
+    if (jahr < Kauf.Jahr) return ObjektwertBetrag = 0;
+    const double anfangswert = Kaufpreis() + NKErhaltungsAufwand(0) + GetMoebelZumObjektwert();
+    const double jahre = std::max(static_cast<double>(jahr) - Fertigstellung.Jahr, 0.0);
+    return ObjektwertBetrag = ZinsesZins(anfangswert, IndexObjektwert.Value(), jahre);
+}
+
+CMoney CImmobilie::ObjektwertMinusRestschuld(int jahr) {
+    if (jahr < DatumFuer(ZinsUndTilgung).Jahr) return 0;
+    return Objektwert(jahr) - sumRestschuld(jahr);
+}
+
+std::string CImmobilie::InstandhaltungsText() const {
+    if (Instandhaltung == 0) return "";
+    const CMoney jaehrlich = Instandhaltung * Wohnflaeche * 12;
+    return Format(
+        "Für die Instandhaltung des Objekts wird jährlich eine Instandhaltungsrücklage in Höhe von EUR %s "
+        "(monatlich EUR %s/m²) gebildet.",
+        jaehrlich.Str(), Instandhaltung.Str());
+}
+
+std::string CImmobilie::VerwaltungTextAufgeteilt() const {
+    if (GetVerwaltungSE() + VerwaltungSO + GetVerwaltungGA() + GetVerwaltungST() == 0)
+        return Format("Die jährlichen Kosten für Verwaltung betragen EUR %s. ", Verwaltung.Str());
+
+    const struct {
+        std::string name;
+        CMoney betrag;
+        std::string zusatz;
+    } posten[] = {
+        {VerwaltungAusschreiben ? "Verwaltung WEG Wohnungseigentümergemeinschaft" : "Verwaltung WEG", Verwaltung},
+        {VerwaltungAusschreiben ? "Verwaltung SE Sondereigentum gemäß Mietsonderverwaltervertrag" : "Verwaltung SE",
+         GetVerwaltungSE(), IstJahresbetrag(VerwaltungSE) ? "" : " (monatlich EUR " + VerwaltungSE.Text() + "/m²)"},
+        {TextVerwaltungSO.empty() ? "sonstige nicht umlagefähige Nebenkosten" : TextVerwaltungSO, VerwaltungSO},
+        {"Verwaltung " + TextGaragen(), GetVerwaltungGA()},
+        {"Verwaltung " + TextStellplaetze(), GetVerwaltungST()},
+    };
+    std::string liste;
+    for (const auto& [name, betrag, zusatz] : posten) {
+        if (betrag == 0) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += name + " EUR " + betrag.Text() + zusatz;
+    }
+    return "Die jährlichen Kosten betragen für " + liste + ". ";
+}
