@@ -9,4 +9,7 @@ inline constexpr char makerUrl[] = "https://www.kandora.example";
 inline constexpr char makerTelephone[] = "01234 / 567890";
 inline constexpr char makerTown[] = "Musterstadt";
 
+/// The picture that signs serial letters; without the file they stay unsigned.
+inline constexpr char signaturePicture[] = "/usr/local/share/kandora/pictures/Unterschrift.jpg";
+
 }  // namespace installation

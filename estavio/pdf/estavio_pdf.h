@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "estavio/pdf/immotabellenspalte.h"
+#include "estavio/pdf/pdf.h"
+
+class CAdresse;
+class CImmobilie;
+class CImmoTabelle;
+
+/// The base of every page of the calculation report, and the report itself: the root, which makes the page objects,
+/// attaches them to its document and lets them print. A page can also be written alone, without a root.
+class CEstavioPDF : public CPDF {
+public:
+    /// Keeps a page attached to a report for a scope. A page that outlives the output, such as a loan, must not be
+    /// left pointing to the report.
+    class Attachment {
+    public:
+        Attachment(CEstavioPDF& page, CEstavioPDF& root) : page_(page) { page_.Assign(&root); }
+        Attachment(const Attachment&) = delete;
+        ~Attachment() { page_.Detach(); }
+
+    private:
+        CEstavioPDF& page_;
+    };
+
+    std::string Hintergrundbild;           ///< A JPEG file behind every page.
+    std::string DeckblattHintergrundbild;  ///< One behind the cover instead.
+    std::string Programmpfad;              ///< The folder, with its closing "/", that holds the fixed pictures.
+    std::vector<int> Seiten;               ///< The kinds of page in print order.
+    std::vector<std::shared_ptr<CImmoTabelle>> Tabellen;
+    CImmobilie* Immobilie = nullptr;
+    int JahrVon = 0;  ///< First and last year of the yearly tax pages.
+    int JahrBis = 0;
+    int Gesamttabelle = 0;  ///< 1 when the layout prints the total table.
+    std::string TextGesamttabelle;
+    bool SchmaleTitellinien = false;  ///< Titles are underlined only as far as they reach.
+    unsigned KopfbildID = 0;          ///< The `CXPicture` in the page head; 0 for none.
+    CEstavioPDF* Root = nullptr;      ///< The report that this page is attached to.
+    std::vector<CImmoTabellenSpalte> GesamtTabFarben;
+
+    CEstavioPDF() { RightX = 520; }
+
+    // The report (api/report.cpp)
+
+    /// Prints the pages of a layout, or only the one with the title `seite`, to a file or as an HTTP response.
+    /// False when there is no page to print or writing failed.
+    bool Output(const char* file, CImmobilie* immobilie, unsigned layout, const std::string& seite, bool internet);
+    /// Chooses the fixed set of pages; with `internet` it also sends them as an HTTP response.
+    void RODORUOutput(CImmobilie* immobilie, bool internet);
+
+    /// Gives a column of the total table a colour; 0 adds nothing.
+    void AddGesamtTabFarbSpalte(const std::string& column, unsigned long color);
+
+    // A page
+
+    /// The report prints its pages; a page prints itself.
+    void Pdf() override;
+    /// The number of pages that `Pdf` of a page will really print.
+    virtual int PageCount() { return 1; }
+    void PdfDocumentHeader() override;
+    /// Begins a page with the standard head: title, buyers, object, areas and the picture `KopfbildID`.
+    /// The cursor stays on the last line of the head.
+    void PdfPageHeader() override;
+    using CPDF::PdfPageFooter;
+    /// Prints "Seite n von m" and the "printed by" line, and ends the page.
+    virtual void PdfPageFooter();
+
+    /// Attaches this page to the running output of `root` and takes over its look. See `Attachment`.
+    void Assign(CEstavioPDF* root);
+    void Detach();
+
+    /// A rule, and a double one, under the amount column.
+    virtual void LineMoney();
+    virtual void LineDoubleMoney();
+    /// Moves one line down, prints a label with its amount and unit in the current font, and returns `Y`.
+    virtual float RowMoney(const std::string& label, const char* amount, const char* unit, float = 0);
+    /// Fills the amount column and the unit column of the cursor's line.
+    void ShowAmount(std::string_view amount, std::string_view unit);
+
+    /// An address block in the current font. It always moves `y` down seven lines.
+    static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);
+
+protected:
+    /// Begins and counts a page, on the report's background and in the normal font, with the cursor at `top`.
+    void BeginPage(float top, bool cover = false);
+    /// The underlined title of a page, at the cursor in bold and 2 pt above `FontSize`. That font stays set.
+    void PrintSeitentitel(std::string_view title, float width);
+    /// "Seite n von m" at the left end of the cursor's line, if the property has such numbers and wants them.
+    void PrintSeitenzahl();
+    /// The head with the picture `KopfbildID`. Without such a picture the ID becomes 0 and `PdfPageHeader` is called.
+    void PdfPageHeaderPicture();
+    /// These draw the pictures of the root; a page without one has no background.
+    void PrintHintergrundbild(bool cover);
+    void PrintDeckblattHintergrundbild();
+    /// A text behind an empty check box, or behind a bullet; the cursor moves to its last line.
+    void Auswahltext(std::string_view text, float x, float y);
+    void Punkttext(std::string_view text, float x, float y);
+
+private:
+    void PrintSeiten();
+    void PrintKopf(float labelWidth, float right);
+    float PrintKopfbild(std::string_view jpeg);
+    void PrintBehindMark(std::string_view text, float x, float y);
+
+    std::vector<std::shared_ptr<CEstavioPDF>> Seitenobjekte;  ///< The pages that the report has made.
+    int HintergrundbildHandle = -1;                           ///< In the root's running output.
+};

@@ -1,0 +1,111 @@
+#include <optional>
+
+#include "estavio/pdf/pdf.h"
+#include "kdFundus/text.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+/// The first of the 101 names of a document that can be written.
+std::optional<std::string> FreePath(const std::string& name) {
+    constexpr int lastNumber = 100;
+    const std::string stem = HasPath(name) ? name : desktop::TempFolder() + name;
+    for (int number = 0; number <= lastNumber; ++number) {
+        const std::string path = number == 0 ? stem + ".pdf" : Format("%s_%d.pdf", stem.c_str(), number);
+        if (pdfkit::CanWrite(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::string ErrorText(const PDFlib::Exception& error) {
+    return Format("Fehler Nummer: %d\n\n%s", error.get_errnum(), error.get_errmsg());
+}
+
+bool Send(std::string_view bytes) {
+    output::Write(bytes);
+    return output::Flush();
+}
+
+void SendError(const std::string& text) {
+    Send("Content-Type: text/html\n\n" + EscapeHtml(text));
+}
+
+std::string HttpHeader(std::string filename) {
+    // A line break in the name would let it add header lines of its own.
+    std::erase_if(filename, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+    std::string header = "Content-type: application/pdf\nCache-Control: no-cache, must-revalidate\n";
+    if (!filename.empty()) header += "Content-Disposition: attachment; filename=" + filename + "\n";
+    return header + "Expires: Mon, 1 Jul 1992 05:00:00 GMT\n\n";
+}
+
+}  // namespace
+
+bool CPDF::MakePdfFile(const char* name, bool open) {
+    return WriteFileOrDeliver(name, open, [this](std::string_view document) {
+        if (!OutputCallback) return Send(document);
+        OutputCallback(document.data(), static_cast<long>(document.size()));
+        return true;
+    });
+}
+
+bool CPDF::NewMakePdfFile(const char* name, bool open) {
+    return WriteFileOrDeliver(name, open, [](std::string_view) { return true; });
+}
+
+bool CPDF::WriteFileOrDeliver(const char* name, bool open, const Delivery& deliver) {
+    const std::optional<std::string> path = name && *name ? FreePath(name) : "";
+    if (!path) {
+        desktop::ShowMessage(
+            "Konnte die Datei nicht zum Schreiben öffnen.\nMöglicherweise wird sie bereits von Adobe Reader "
+            "benutzt.\n\nSchließen Sie bitte Adobe Reader - Dateien",
+            "kandora - Fehlermeldung");
+        return false;
+    }
+    if (!path->empty()) FileName = GetFilename(*path);
+
+    try {
+        PDFlib kit;
+        if (kit.open_file(*path) < 0) {
+            desktop::ShowMessage(kit.get_errmsg(), "Fehler");
+            return false;
+        }
+        WriteDocument(kit);
+        if (path->empty()) return deliver(kit.get_buffer());
+    } catch (const PDFlib::Exception& error) {
+        desktop::ShowMessage(ErrorText(error), "Fehler");
+        return false;
+    }
+    return !open || desktop::Open(*path);
+}
+
+bool CPDF::InternetOutput(const std::string& filename) {
+    try {
+        PDFlib kit;
+        if (kit.open_file("") < 0) {
+            SendError("could not open file in CPDF::InternetOutput()!");
+            return false;
+        }
+        WriteDocument(kit);
+        output::Write(HttpHeader(filename));
+        return Send(kit.get_buffer());
+    } catch (const PDFlib::Exception& error) {
+        SendError(ErrorText(error));
+        return false;
+    }
+}
+
+void CPDF::WriteDocument(PDFlib& kit) {
+    struct ForgetKit {
+        PDFlib*& kit;
+        ~ForgetKit() { kit = nullptr; }
+    } atTheEnd{PdfLib};
+
+    PdfLib = &kit;
+    PageCounter = 0;
+    LowestY = InitialLowestY;
+    PdfDocumentHeader();
+    Pdf();
+    PdfDocumentFooter();
+    kit.close();
+}

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "estavio/pdf/pdf.h"
+
+namespace {
+
+/// Shrinks the kit's font in steps of 0.1 pt, while it lives, until a text is no wider than it may be.
+class ShrunkFont {
+public:
+    ShrunkFont(PDFlib& kit, double textWidth, double width)
+        : kit_(kit), font_(static_cast<int>(kit.get_value("font"))), entrySize_(kit.get_value("fontsize")) {
+        constexpr double step = 0.1, slack = 1e-5;
+        size_ = entrySize_;
+        while (textWidth * size_ / entrySize_ > width * (1 + slack) && size_ > CPDF::SmallestSize)
+            size_ = std::max<double>(size_ - step, CPDF::SmallestSize);
+        kit_.setfont(font_, size_);
+    }
+    ShrunkFont(const ShrunkFont&) = delete;
+    ~ShrunkFont() { kit_.setfont(font_, entrySize_); }
+
+    double Size() const { return size_; }
+
+private:
+    PDFlib& kit_;
+    int font_;
+    double entrySize_;
+    double size_;
+};
+
+double WidestWord(const PDFlib& kit, std::string_view text) {
+    double widest = 0;
+    do {
+        const std::string_view word = text.substr(0, text.find_first_of(" \t\r\n"));
+        widest = std::max(widest, kit.stringwidth(word));
+        text.remove_prefix(std::min(word.size() + 1, text.size()));
+    } while (!text.empty());
+    return widest;
+}
+
+/// Even an empty text takes one line.
+double BoxHeight(const PDFlib& kit, std::string_view text, double width) {
+    return std::max<std::size_t>(kit.count_lines(text, width), 1) * kit.get_value("fontsize");
+}
+
+/// A closing line break of an edited text stands for an empty last line, which the kit sets only if it holds a blank.
+std::string WithLastLine(std::string_view text) {
+    return std::string(text) + (text.ends_with("\r\n") ? " " : "");
+}
+
+}  // namespace
+
+float CPDF::CurrentFontSize() const {
+    return static_cast<float>(PdfLib->get_value("fontsize"));
+}
+
+void CPDF::ShowLine(std::string_view text, float x, float y, int align) {
+    const char* position = align == PDF_RIGHT    ? "position {100 0}"
+                           : align == PDF_CENTER ? "position {50 0}"
+                                                 : "position {0 0}";
+    PdfLib->fit_textline(text, x, y, position);
+}
+
+void CPDF::ShowFitted(std::string_view text, float x, float y, float width, int align) {
+    const ShrunkFont font(*PdfLib, PdfLib->stringwidth(text), width);
+    ShowLine(text, x, y, align);
+}
+
+/// Returns the last baseline.
+float CPDF::PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode) {
+    const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);
+    const double height = BoxHeight(*PdfLib, text, width);
+    const double bottom = y - height + font.Size();
+    PdfLib->show_boxed(text, x, bottom, width, height, align, mode);
+    SetLowestY(static_cast<float>(bottom));
+    return static_cast<float>(bottom);
+}
+
+void CPDF::ShowBoxed(std::string_view text, float x, float y, float width, const char* align, const char* mode) {
+    PrintBox(WithLastLine(text), x, y, width, align, mode);
+}
+
+void CPDF::ShowParagraph(std::string_view text, float x, float width, const char* align) {
+    Y = PrintBox(WithLastLine(text), x, Y, width, align, "");
+}
+
+std::string CPDF::ShowBoxed(std::string_view text, float x, float y, float width, float height, const char* align,
+                            const char* mode) {
+    if (text.empty()) return {};
+    // Callers add pages while a rest remains, so even the lowest box takes a line.
+    const float room = std::max(CurrentFontSize(), height);
+    const std::size_t length = text.size() - PdfLib->show_boxed(text, x, y, width, room, align, "blind");
+    const std::string_view part = text.substr(0, length);
+    const bool lastLineFits = length == text.size() && BoxHeight(*PdfLib, WithLastLine(part), width) <= room;
+    PrintBox(lastLineFits ? WithLastLine(part) : std::string(part), x, y, width, align, mode);
+    return std::string(text.substr(length));
+}
+
+float CPDF::GetHeightWhenShowBoxed(std::string_view text, float, float, float width, const char*) {
+    const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);
+    return static_cast<float>(BoxHeight(*PdfLib, WithLastLine(text), width));
+}
+
+std::string CPDF::ClipText(std::string_view text, float x, float y, float width, float height, const char* align,
+                           const char* mode) {
+    const auto unplaced = [&](std::string_view part) {
+        return PdfLib->show_boxed(part, x, y, width, height, align, "blind");
+    };
+    // The whole words that fit, then what the last line can still take of the next one.
+    std::size_t length = text.size() - unplaced(text);
+    while (length < text.size() && unplaced(text.substr(0, length + 1)) == 0) ++length;
+    PrintBox(text.substr(0, length), x, y, width, align, mode);
+    return std::string(text.substr(length));
+}
+
+std::string CPDF::ExtractTextBetweenS1AndS2(std::string_view text, std::string_view s1, std::string_view s2, int& pos) {
+    const std::size_t opening = text.find(s1, pos);
+    if (opening == text.npos) return {};
+    const std::size_t start = opening + s1.size();
+    const std::size_t end = text.find(s2, start);
+    if (end == text.npos) return {};
+    pos = static_cast<int>(end);
+    return std::string(text.substr(start, end - start));
+}
+
+void CPDF::SetLowestY(float y) {
+    LowestY = std::min(LowestY, y);
+}

@@ -1,0 +1,148 @@
+#include "platform/imaging/picture.h"
+
+#include <gd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/desktop/files.h"
+
+namespace imaging {
+namespace {
+
+constexpr int opaque = 255;
+
+// The library counts transparency from 0 to 127.
+int Transparency(int alpha) {
+    return gdAlphaMax - alpha / 2;
+}
+int Alpha(int transparency) {
+    return (gdAlphaMax - transparency) * opaque / gdAlphaMax;
+}
+
+int ColourAt(const unsigned char* pixel, RawPixels::Layout layout) {
+    if (layout == RawPixels::Xrgb32) {
+        std::uint32_t word;
+        std::memcpy(&word, pixel, sizeof word);
+        return static_cast<int>(word & 0xFFFFFF);
+    }
+    return gdTrueColorAlpha(pixel[0], pixel[1], pixel[2], layout == RawPixels::Rgba ? Transparency(pixel[3]) : 0);
+}
+
+auto DecoderOf(FileFormat format) -> gdImagePtr (*)(int, void*) {
+    switch (format) {
+        case FileFormat::Png: return gdImageCreateFromPngPtr;
+        case FileFormat::Gif: return gdImageCreateFromGifPtr;
+        case FileFormat::Bmp: return gdImageCreateFromBmpPtr;
+        case FileFormat::Tiff: return gdImageCreateFromTiffPtr;
+        default: return gdImageCreateFromJpegPtr;
+    }
+}
+
+}  // namespace
+
+void Picture::Destroy::operator()(gdImageStruct* image) const {
+    gdImageDestroy(image);
+}
+
+Picture Picture::Decode(std::string_view file) {
+    const std::optional<FileHeader> header = ReadFileHeader(file);
+    if (!header || file.size() > INT_MAX) return {};
+    // The decoders only read the bytes, though their declarations do not say so.
+    return Picture(DecoderOf(header->format)(static_cast<int>(file.size()), const_cast<char*>(file.data())));
+}
+
+Picture Picture::Load(const std::string& path) {
+    return Decode(desktop::ReadFile(path).value_or(""));
+}
+
+Picture Picture::FromPixels(const RawPixels& pixels) {
+    Picture picture = pixels.data ? White(pixels.size) : Picture();
+    if (!picture) return picture;
+    const std::size_t pixelLength = pixels.layout == RawPixels::Rgb ? 3 : 4;
+    const std::size_t stride = pixels.stride ? pixels.stride : pixelLength * pixels.size.width;
+    for (int y = 0; y < pixels.size.height; ++y)
+        for (int x = 0; x < pixels.size.width; ++x)
+            picture.image_->tpixels[y][x] = ColourAt(pixels.data + y * stride + x * pixelLength, pixels.layout);
+    gdImageSaveAlpha(picture.image_.get(), pixels.layout == RawPixels::Rgba);
+    return picture;
+}
+
+Picture Picture::White(Size size) {
+    Picture picture(IsReasonable(size) ? gdImageCreateTrueColor(size.width, size.height) : nullptr);
+    for (int y = 0; y < picture.GetSize().height; ++y)
+        std::fill_n(picture.image_->tpixels[y], size.width, gdTrueColor(255, 255, 255));
+    return picture;
+}
+
+Size Picture::GetSize() const {
+    return image_ ? Size{image_->sx, image_->sy} : Size{};
+}
+
+int Picture::BitsPerPixel() const {
+    if (!image_) return 0;
+    if (!image_->trueColor) return 8;
+    return image_->saveAlphaFlag ? 32 : 24;
+}
+
+Picture Picture::OnWhite() const {
+    Picture flat = White(GetSize());
+    if (flat) gdImageCopy(flat.image_.get(), image_.get(), 0, 0, 0, 0, image_->sx, image_->sy);
+    return flat;
+}
+
+bool Picture::Take(Picture other) {
+    if (!other) return false;
+    image_ = std::move(other.image_);
+    return true;
+}
+
+bool Picture::ConvertTo24Bits() {
+    return Take(OnWhite());
+}
+
+bool Picture::ResizeSmooth(Size size) {
+    Picture resized = image_ ? White(size) : Picture();
+    if (resized)
+        gdImageCopyResampled(resized.image_.get(), image_.get(), 0, 0, 0, 0, size.width, size.height, image_->sx,
+                             image_->sy);
+    return Take(std::move(resized));
+}
+
+bool Picture::ResizePlain(Size size) {
+    Picture resized = image_ ? White(size) : Picture();
+    if (resized)
+        gdImageCopyResized(resized.image_.get(), image_.get(), 0, 0, 0, 0, size.width, size.height, image_->sx,
+                           image_->sy);
+    return Take(std::move(resized));
+}
+
+std::string Picture::EncodeJpeg(int quality) const {
+    constexpr unsigned dpi = 72;
+    const Picture flat = OnWhite();
+    if (!flat) return {};
+    gdImageSetResolution(flat.image_.get(), dpi, dpi);
+    int length = 0;
+    const std::unique_ptr<void, void (*)(void*)> file(gdImageJpegPtr(flat.image_.get(), &length, quality), gdFree);
+    return file ? std::string(static_cast<const char*>(file.get()), length) : std::string();
+}
+
+Picture::Planes Picture::GetPlanes() const {
+    const Size size = GetSize();
+    Planes planes;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int colour = gdImageGetTrueColorPixel(image_.get(), x, y);
+            planes.rgb += static_cast<char>(gdTrueColorGetRed(colour));
+            planes.rgb += static_cast<char>(gdTrueColorGetGreen(colour));
+            planes.rgb += static_cast<char>(gdTrueColorGetBlue(colour));
+            planes.alpha += static_cast<char>(Alpha(gdTrueColorGetAlpha(colour)));
+        }
+    }
+    if (planes.alpha.find_first_not_of(static_cast<char>(opaque)) == std::string::npos) planes.alpha.clear();
+    return planes;
+}
+
+}  // namespace imaging
