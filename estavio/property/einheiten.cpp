@@ -1,0 +1,122 @@
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/werbungskosten.h"
+#include "kdFundus/transaction.h"
+
+namespace {
+
+using Amount = CMoney CImmobilie::*;
+
+/// The parts of a unit's price, without garages and parking spaces.
+constexpr Amount priceParts[] = {
+    &CImmobilie::KpGrund,         &CImmobilie::KpAltbau,
+    &CImmobilie::KpAussenanlagen, &CImmobilie::KpNeubau,
+    &CImmobilie::KpNeubauGewerbe, &CImmobilie::Sanierung,
+    &CImmobilie::Denkmal,         &CImmobilie::KpErhaltungsaufwand,
+};
+
+/// Replaces the rows of one property in a child table by what `copy` makes of each row of another.
+template <class Record, class Copy>
+bool ReplaceRows(unsigned IDZiel, unsigned IDVorlage, Copy copy) {
+    Record table;
+    CTransaction transaction(table);
+    table.Delete(Format("IDImmobilie=%u", IDZiel).c_str());
+    for (const Record& original : ReadAll<Record>(table.SelectWhere("IDImmobilie=%u", IDVorlage))) {
+        Record row = copy(original);
+        row.IDImmobilie = IDZiel;
+        row.QuickInsert();
+    }
+    return transaction.Commit();
+}
+
+/// The rents of a flat `faktor` times the size. The value of own use is personal and not taken over.
+CMietJahr Scaled(CMietJahr miete, double faktor) {
+    miete.Objekt *= faktor;
+    miete.Objekt_Selbstgenutzt = miete.ProGarage_Selbstgenutzt = miete.ProStellplatz_Selbstgenutzt = 0;
+    miete.IndexProzent_Selbstgenutzt = 0;
+    return miete;
+}
+
+}  // namespace
+
+void CImmobilie::operator=(const CImmobilie* source) {
+    const std::string eigeneFinanzierung = Finanzierung;
+    ID = source->ID;
+    static_cast<ImmobilieColumns&>(*this) = *source;
+    Finanzierung = eigeneFinanzierung;
+
+    AlteKaufvertragsdaten = source->AlteKaufvertragsdaten;
+    BarwertAb = source->BarwertAb;
+    DeckblattBild = source->DeckblattBild;
+    IDPartnerbuero = source->IDPartnerbuero;
+    Maklerbezeichnung = source->Maklerbezeichnung;
+    OhneErtragsrechnung = source->OhneErtragsrechnung;
+    RenditeInDenkmal = source->RenditeInDenkmal;
+    SanierungsBezeichnung = source->SanierungsBezeichnung;
+    TextKostenzuschuss = source->TextKostenzuschuss;
+    Vermittleranschrift = source->Vermittleranschrift;
+    ZinssatzTilgung12Jahre = source->ZinssatzTilgung12Jahre;
+}
+
+bool CImmobilie::EinheitenAnlegen(unsigned anzahl, int start, unsigned& IDErste, unsigned& IDLetzte, bool quick) {
+    if (anzahl == 0) return false;
+    CImmobilie einheit;
+    einheit.SetDatabase(GetDatabase());
+    static_cast<ImmobilieColumns&>(einheit) = *this;
+    for (const Amount part : priceParts) einheit.*part = 0;
+    einheit.Wohnflaeche = 0;
+    einheit.BauzeitzinsenBetrag = 0;
+
+    std::string before, digits, behind;
+    ParseReverseInDigitsAndStrings(Einheit, before, digits, behind);
+    CTransaction transaction(einheit);
+    unsigned erste = 0;
+    for (long nummer = start; nummer < start + long{anzahl}; ++nummer) {
+        // The mark must fit the name as it is stored.
+        einheit.Einheit =
+            AsStored("Einheit", before + Format("%0*ld", static_cast<int>(digits.size()), nummer) + behind);
+        einheit.SetChangeableSign();
+        if (!(quick ? einheit.QuickInsert() : einheit.Insert())) return false;
+        if (erste == 0) erste = einheit.ID;
+    }
+    if (!transaction.Commit()) return false;
+    IDErste = erste;
+    IDLetzte = einheit.ID;
+    return true;
+}
+
+unsigned CImmobilie::GetFirstEinheit(const std::string& bezeichnung) {
+    const std::string name = AsStored("Bezeichnung", bezeichnung.empty() ? Bezeichnung : bezeichnung);
+    if (const CRow row = SelectWhere("Bezeichnung='%s' ORDER BY Einheit", Escape(name).c_str()).FetchRow())
+        GetData(row);
+    return ID;
+}
+
+bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
+    CImmobilie vorlage;
+    if (!vorlage.Seek(IDVorlage)) return false;
+
+    const double vorlagenpreis = vorlage.KaufpreisNurObjekt() + vorlage.Sanierungskosten();
+    if (kaufpreis == 0 && vorlage.Wohnflaeche != 0) kaufpreis = vorlagenpreis / vorlage.Wohnflaeche * Wohnflaeche;
+    const double faktor = vorlagenpreis != 0 ? kaufpreis / vorlagenpreis : 0;
+    for (const Amount part : priceParts) this->*part = vorlage.*part * faktor;
+    BauzeitzinsenBetrag = vorlage.BauzeitzinsenBetrag * faktor;
+    Erbpachtzinsen = vorlage.Erbpachtzinsen * faktor;
+
+    CTransaction transaction(*this, CWerbungskosten());
+    return QuickUpdate() && CopyWerbungskosten(IDVorlage) && transaction.Commit();
+}
+
+bool CImmobilie::CopyWerbungskosten(unsigned IDVorlage) {
+    return IDVorlage == ID || ReplaceRows<CWerbungskosten>(ID, IDVorlage, [](const auto& kosten) { return kosten; });
+}
+
+bool CImmobilie::SetMietenByWohnflaeche(unsigned IDVorlage, const CMoney& wohnflaeche) {
+    Wohnflaeche = wohnflaeche;
+    CImmobilie vorlage;
+    if (IDVorlage == ID || !vorlage.Seek(IDVorlage)) return QuickUpdate();
+
+    const double faktor = vorlage.Wohnflaeche != 0 ? Wohnflaeche / vorlage.Wohnflaeche : 1;
+    const auto scale = [faktor](const CMietJahr& miete) { return Scaled(miete, faktor); };
+    CTransaction transaction(*this, CMietJahr());
+    return QuickUpdate() && ReplaceRows<CMietJahr>(ID, IDVorlage, scale) && transaction.Commit();
+}

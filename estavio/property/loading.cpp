@@ -1,0 +1,122 @@
+#include "estavio/financing/darlehen.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/property/immoerwerbertext.h"
+#include "estavio/property/settings_loader.h"
+#include "estavio/tax/werbungskosten.h"
+#include "kdFundus/query.h"
+#include "shared/numeric.h"
+
+namespace {
+
+/// A date further back than this is left over from an old calculation.
+constexpr int staleAfterYears = 5;
+constexpr long maxTableYears = 50;
+constexpr int defaultTableSpan = 15;
+
+void RepairDates(CImmobilie& immobilie) {
+    const CDatum heute = CDatum::Heute();
+    for (CDatum* datum : {&immobilie.Kauf, &immobilie.Fertigstellung, &immobilie.Bezug})
+        if (datum->Jahr < heute.Jahr - staleAfterYears) *datum = heute;
+
+    const int kaufjahr = immobilie.Kauf.Jahr;
+    const auto inRange = [&](int jahr) { return jahr >= kaufjahr && jahr < kaufjahr + maxTableYears; };
+    if (!inRange(immobilie.TabellenVon)) immobilie.TabellenVon = kaufjahr;
+    if (!inRange(immobilie.TabellenBis)) immobilie.TabellenBis = ToInt(double{defaultTableSpan} + kaufjahr);
+}
+
+/// In the order of their keys, from the property's own database.
+CResult StoredLoans(const CImmobilie& immobilie) {
+    CDarlehen darlehen;
+    darlehen.SetDatabase(immobilie.GetDatabase());
+    return darlehen.SelectWhere("IDImmobilie=%u", immobilie.ID);
+}
+
+void LoadPerson(CErwerber& erwerber) {
+    CAdresse& adresse = erwerber.Adresse;
+    adresse.Seek(erwerber.IDAdr);
+
+    // The address decides the names, so that a company has its own salutation and no personal name.
+    CPerson& person = erwerber.Person = adresse.GetPerson();
+    person.Anrede = adresse.GetAnrede(0);
+    person.Titel = adresse.GetTitel(0);
+    person.Vorname = adresse.GetVorname(0);
+    person.Name = adresse.GetNachname(0);
+}
+
+void LoadTaxData(CErwerber& erwerber) {
+    erwerber.Steuerdaten.Get(erwerber.IDAdr);
+    CEinkommen einkommen;
+    CQuery query(einkommen, einkommen.SelectWhere("IDAdr=%u ORDER BY Jahr", erwerber.IDAdr));
+    while (query.GetRowData()) erwerber.Steuerdaten.AddEinkommen(einkommen);
+}
+
+}  // namespace
+
+void CImmobilie::SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigned IDOwner) {
+    if (target) return target->SetImmobilienDaten(IDUser, nullptr, IDOwner);
+
+    RepairDates(*this);
+    SettingsLoader settings(IDUser, IDOwner);
+    DisagioNoLimit = settings.DisagioNoLimit();  // The loans take it when they are made.
+
+    SetImmoHinweisTexte();
+    SetWerbungskosten();
+    SetMieteinnahmen();
+    SetDarlehen();
+    SetHauptdarlehen(Eigenkapital(), settings.DarlehenRunden(), settings.EigenkapitalGleichNebenkosten());
+    SetErwerber(IDUser);
+    settings.ApplyTo(*this);
+}
+
+void CImmobilie::SetImmoHinweisTexte() {
+    CTexte text;
+    CImmoHinweisTexte link;
+    HinweisTexte = ReadAll<CTexte>(text.NewQuery(
+        "SELECT T.* FROM %s T, %s IHT WHERE T.ID=IHT.IDTexte AND IHT.IDImmobilie=%u ORDER BY T.Titel, T.ID",
+        text.GetFullTableName(), link.GetFullTableName(), ID));
+}
+
+void CImmobilie::SetWerbungskosten() {
+    delWerbkost(nullptr);
+    CWerbungskosten kosten;
+    CQuery query(kosten, kosten.SelectWhere("IDImmobilie=%u", ID));
+    while (query.GetRowData()) addWerbkost(kosten.Jahr, kosten.Bezeichnung, kosten.Betrag);
+}
+
+void CImmobilie::SetMieteinnahmen() {
+    Mieten.DeleteAll();
+    CMietJahr miete;
+    CQuery query(miete, miete.SelectWhere("IDImmobilie=%u ORDER BY Jahr", ID));
+    while (query.GetRowData()) Mieten.AddMietJahr(miete);
+}
+
+void CImmobilie::SetDarlehen() {
+    delDarlehen(nullptr);
+    for (const CRow& row : StoredLoans(*this)) {
+        // The row brings the terms; number and dates stay those that the property has just given the loan.
+        CDarlehen* darlehen = addDarlehen();
+        darlehen->SetDatabase(GetDatabase());
+        darlehen->GetData(row);
+        darlehen->SetZinssaetze();
+    }
+}
+
+void CImmobilie::SetErwerber(unsigned IDUser) {
+    delErwerber(nullptr);
+    for (const CRow& row : CErwerber().SelectWhere("IDOwner=%u", IDUser)) {
+        CErwerber* erwerber = addErwerber(IDUser);
+        if (!erwerber) break;
+        erwerber->GetData(row);
+        LoadPerson(*erwerber);
+        LoadTaxData(*erwerber);
+    }
+
+    CImmoErwerberText notiz;
+    if (Erwerber[0]) notiz.GetByIDs(ID, Erwerber[0]->IDAdr);
+    EkZusatztext = notiz.EkZusatztext;
+}
+
+unsigned CImmobilie::GetIDHauptdarlehen() {
+    return static_cast<unsigned>(StoredLoans(*this).FetchRow().GetLongField("ID"));
+}
