@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "estavio/property/immobilie.h"
+
+// The property that tests and benchmarks calculate and print: a let flat of 80 square metres with a parking space in
+// a listed building in Leipzig, bought on 1 March 2024 for 315,000 euros, renovated by 1 December and let from
+// 1 January 2025. A married couple buys it 60 to 40 with a bank loan and a KfW loan. All figures are in the .cpp file.
+
+/// The user whose buyers the couple are, and the owner of the settings.
+inline constexpr unsigned exampleUser = 7;
+inline constexpr unsigned exampleOwner = 3;
+
+/// Stores the property with its loans, rents, cost items, note and buyers in the default database and returns its
+/// key. Buyers belong to the user, so call it once for each database.
+unsigned StoreExampleProperty();
+
+/// Reads the stored property and completes it with `SetImmobilienDaten`, as on a day in 2024 whatever the clock says.
+std::unique_ptr<CImmobilie> LoadExampleProperty(unsigned id);
+
+/// Both steps in one.
+inline std::unique_ptr<CImmobilie> ExampleProperty() {
+    return LoadExampleProperty(StoreExampleProperty());
+}
