@@ -1,0 +1,156 @@
+// The printed form of the business documents.
+
+#include "estavio/parties/lieferadresse.h"
+#include "kdMercato/records/belege.h"
+#include "kdMercato/records/gruppierung.h"
+#include "kdMercato/records/warenbestand.h"
+#include "shared/datumzeit.h"
+
+namespace {
+
+/// A position, with the gap below it, must end above this.
+constexpr float umbruchY = 220;
+/// So this is the lowest line of text above the foot's rule.
+constexpr float textBottomY = 238;
+
+std::string Kundennummer(int art, unsigned idAdr) {
+    const unsigned idLieferAdr = art == alr::Lieferschein ? CLieferadresse().GetIDLieferAdr(idAdr) : 0;
+    CAdresse adresse;
+    adresse.Seek(idLieferAdr ? idLieferAdr : idAdr);
+    return adresse.Kundennummer;
+}
+
+/// Lets a writer print into a document that is thrown away, and gives it its own state back afterwards.
+class Probedruck {
+public:
+    explicit Probedruck(CPDF& writer) : writer_(writer), state_(writer) {
+        document_.open_file("");
+        writer.PdfLib = &document_;
+        writer.BriefpapierOn = false;
+    }
+    Probedruck(const Probedruck&) = delete;
+    Probedruck& operator=(const Probedruck&) = delete;
+    ~Probedruck() { writer_ = state_; }
+
+private:
+    CPDF& writer_;
+    const CPDF state_;
+    PDFlib document_;
+};
+
+}  // namespace
+
+void CALR::Pdf() {
+    BeginDocument();
+    PdfSpalten();
+    // Both runs print the same positions, whatever is booked meanwhile.
+    const std::vector<Belegposition> positionen = ReadPositionen();
+    PdfPageCount(positionen);
+    PdfSeiten(positionen);
+}
+
+void CALR::PdfPageCount(const std::vector<Belegposition>& positionen) {
+    const Probedruck probedruck(*this);
+    PdfDocumentHeader();
+    PdfSeiten(positionen);
+    Seitenzahl = AktSeite - 1;
+}
+
+void CALR::PdfSpalten() {
+    AddArtikelColumns(*pPosition, LeftX, 200);
+    if (HasPreise())
+        PdfPreisspalten();
+    else
+        AddEdgeColumn();
+}
+
+void CALR::PdfPreisspalten() {
+    PdfPreisspalten("€", pPosition->Einzelpreis);
+}
+
+void CALR::PdfPreisspalten(const std::string& waehrung, CMoney& einzelpreis) {
+    AddColumn("Preis " + waehrung, einzelpreis, RightX - 70, PDF_RIGHT);
+    AddColumn("Gesamt " + waehrung, Gesamtpreis, RightX, PDF_RIGHT);
+}
+
+void CALR::PdfSeiten(const std::vector<Belegposition>& positionen) {
+    AktSeite = 1;
+    SummeMenge = 0;
+    SummePreis = 0;
+    pPosition->Blank();
+    PdfPageHeader();
+
+    BeginTable();
+    PositionQuery.Start(positionen);
+    for (unsigned letzteGruppe = 0; (AktPosition = GetNextPosition()); letzteGruppe = position_.gruppe)
+        PdfPosition(position_.gruppe != letzteGruppe);
+    EndTable();
+
+    PdfSummen();
+    PdfUntertext(Untertext);
+    PdfPageFooter();
+}
+
+void CALR::PdfPageHeader() {
+    CPDF::PdfPageHeader();
+    PdfBearbeiterUndKunde(IDUser, Kundennummer(ALRType, IDAdr));
+    nl(4);
+    const bool nurOffene = NurOffenePositionen && (ALRType == alr::Auswahl || ALRType == alr::Kollektion);
+    PdfTitle(GetPdfTitel(), Datum.Text(),
+             nurOffene ? Format("(nur offene Positionen per %s)", CDatum::Heute().Str()) : "");
+    if (AktSeite < 2) PdfAbsatz(Obertext, FontNormal, textBottomY);
+}
+
+void CWarenbestand::PdfPageHeader() {
+    CDatumZeit jetzt;
+    jetzt.Now();
+    CPDF::PdfPageHeader();
+    Y = 740;
+    PdfTitle(GetPdfTitel(), Format("%s - %s", jetzt.Datum.Str(), jetzt.Zeit.Str()));
+    Y = HeadY - LineHeight;
+}
+
+float CALR::PdfGetRowHeight() {
+    return ArtikelRowDepth(PdfGetBeschreibung()) + RowGap();
+}
+
+void CALR::PdfPosition(bool neueGruppe) {
+    KeepTogether(PdfGetRowHeight() + (neueGruppe ? LineHeight : 0), umbruchY);
+    if (neueGruppe) {
+        UseFont(FontBold);
+        ShowCentered(GruppenTitel(), HCenter());
+        nl(1);
+    }
+    PdfArtikelRow(MengeText, PdfGetBeschreibung(), textBottomY);
+}
+
+std::string CALR::GruppenTitel() const {
+    const int art = GruppenArt(ALRType).value_or(alr::Auftrag);
+    if (!position_.gruppe) return Format("Ohne %s", alr::Name(art));
+    const std::unique_ptr<CALR> beleg = LoadBeleg(art, position_.gruppe);
+    return Format("%s %s vom %s", alr::Name(art), beleg->Nummer.Str(), beleg->Datum.Str());
+}
+
+void CALR::PdfSummen() {
+    Y = TotalsY;
+    PdfRule();
+    PdfGesamtmenge(Format("%s %s", SummeMenge.Str(), pPosition->MengenEinheit.c_str()));
+    if (HasPreise())
+        PdfSumme("Gesamt", SummePreis);
+    else
+        nl(1);
+    PdfSteuer();
+}
+
+void CALR::PdfPageFooter() {
+    if (InTable()) {
+        Y = TotalsY;
+        PdfRule();
+    }
+    EndBusinessPage(Format("Seite %d / %d", AktSeite++, Seitenzahl));
+}
+
+void CALR::PdfNextPage() {
+    PdfPageFooter();
+    PdfPageHeader();
+}

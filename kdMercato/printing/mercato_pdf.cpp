@@ -1,0 +1,193 @@
+#include "kdMercato/printing/mercato_pdf.h"
+
+#include "estavio/parties/user.h"
+#include "kdMercato/records/artikel.h"
+#include "shared/installation.h"
+
+namespace {
+
+constexpr char houseColour[] = "000099";
+/// The labels of the totals, from the right edge.
+constexpr float totalsIndent = 150;
+/// A rule stands this far below the line before it.
+constexpr float ruleGap = 6;
+/// Where the first row of a continued table stands.
+constexpr float highestRowY = 590;
+
+enum LineCap { Butt = 0, Round = 1 };
+
+}  // namespace
+
+void CMercatoPDF::BeginDocument() {
+    PageCounter = 0;
+    LineHeight = 12;
+    Cols.clear();
+    EndTable();
+}
+
+void CMercatoPDF::BreakPage() {
+    PdfNextPage();
+    if (InTable()) PdfColumnTitles();
+}
+
+void CMercatoPDF::KeepTogether(float depth, float bottom) {
+    const bool fitsOnAPage = highestRowY - depth > bottom;
+    const float firstLines = 10 * LineHeight;
+    if (Y - (fitsOnAPage ? depth : firstLines) <= bottom) BreakPage();
+}
+
+void CMercatoPDF::EndBusinessPage(const std::string& pageNumber) {
+    constexpr float footY = 100;
+    Y = Y > footY ? footY : Y - 12;
+    UseFont(FontNormal);
+    ShowCentered(pageNumber, HCenter());
+    PdfPrintedBy(RightX, Y);
+    PdfLib->end_page();
+}
+
+void CMercatoPDF::PdfPrintedBy(float right, float y) {
+    PdfLib->set_border_style("solid", 0);
+    PdfLib->add_weblink(right - 85, y - 5, right + 2, y + 12, installation::makerUrl);
+    UseFont(FontNormal, SmallSize);
+    ShowLine("printed by", right - 83, y, PDF_LEFT);
+    UseFont(FontBoldOblique, SmallSize);
+    ShowLine("kandora", right, y, PDF_RIGHT);
+}
+
+float CMercatoPDF::WrappedDepth(const std::string& text, float width, int font, float size) {
+    UseFont(font, size);
+    LowestY = Y;
+    ShowBoxed(text, LeftX, Y, width, "left", "blind");
+    return Y - LowestY;
+}
+
+void CMercatoPDF::FlowText(std::string text, float x, float width, int font, float size, float bottom) {
+    if (!text.empty() && Y < bottom) BreakPage();
+    while (!text.empty()) {
+        UseFont(font, size);
+        LowestY = Y;
+        text = ShowBoxed(text, x, Y, width, Y - bottom + size, "left", "");
+        Y = LowestY;
+        if (!text.empty()) BreakPage();
+    }
+}
+
+void CMercatoPDF::PdfAbsatz(const std::string& text, int font, float bottom) {
+    if (text.empty()) return;
+    FlowText(text, LeftX, TextAreaWidth(), font, FontSize, bottom);
+    Y -= RowGap();
+}
+
+void CMercatoPDF::AddArtikelColumns(Artikeldaten& artikel, float x, float textWidth) {
+    artikelX_ = x;
+    textWidth_ = textWidth;
+    AddColumn("Referenz", artikel.Referenz1, x, PDF_LEFT, 105);
+    AddColumn("Menge", "", x + MengeOffset, PDF_CENTER);
+    AddColumn("Bezeichnung", artikel.Bezeichnung, x + TextOffset, PDF_LEFT, textWidth);
+}
+
+void CMercatoPDF::BeginTable(float ruleWidth) {
+    titleRule_ = ruleWidth;
+    PdfColumnTitles();
+}
+
+void CMercatoPDF::PdfColumnTitles() {
+    UseFont(FontBold);
+    Linienfarbe(houseColour);
+    PdfTableTitle(titleRule_);
+}
+
+float CMercatoPDF::ArtikelRowDepth(const std::string& text) {
+    UseFont(FontNormal);
+    const float cells = PdfTableRowHeight() - LineHeight;
+    return text.empty() ? cells : cells + TextSize() + WrappedDepth(text, textWidth_, FontNormal, TextSize());
+}
+
+void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& text, float bottom) {
+    UseFont(FontNormal);
+    ShowFitted(menge, artikelX_ + MengeOffset, Y, 2 * (TextOffset - MengeOffset - 2), PDF_CENTER);
+    PdfTableRow();
+    Y += LineHeight;
+    if (!text.empty()) Y -= TextSize();
+    FlowText(text, artikelX_ + TextOffset, textWidth_, FontNormal, TextSize(), bottom);
+    Y -= RowGap();
+}
+
+void CMercatoPDF::PdfInfo(const char* label, const std::string& value) {
+    constexpr float width = 130;
+    UseFont(FontBold, SmallSize);
+    ShowLeft(label, RightX - width);
+    const auto room = static_cast<float>(width - PdfLib->stringwidth(label) - 4);
+    UseFont(FontNormal, SmallSize);
+    ShowFitted(value, RightX, Y, room, PDF_RIGHT);
+}
+
+void CMercatoPDF::PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer) {
+    Y = HeadY;
+    PdfInfo("Bearbeiter:", CUser().GetName(idUser));
+    Y -= 10;
+    PdfInfo("Kundennummer:", kundennummer);
+    Y = HeadY;
+}
+
+void CMercatoPDF::PdfTitle(const std::string& title, const std::string& date, const std::string& note) {
+    UseFont(FontBold, SmallSize);
+    ShowRight(note, RightX - 90);
+    const double noteWidth = PdfLib->stringwidth(note);
+    UseFont(FontBold, TitleSize);
+    ShowRight(date, RightX);
+    ShowFitted(title, LeftX, Y, static_cast<float>(TextAreaWidth() - PdfLib->stringwidth(date) - noteWidth - 16));
+    nl(1);
+    PdfRule();
+}
+
+void CMercatoPDF::PdfGesamtmenge(const std::string& menge) {
+    UseFont(FontBold);
+    ShowLeft("Gesamtmenge", LeftX);
+    ShowFitted(menge, LeftX + MengeOffset, Y, 110, PDF_CENTER);
+}
+
+void CMercatoPDF::PdfSumme(const std::string& label, const CMoney& betrag) {
+    UseFont(FontBold);
+    ShowLeft(label, RightX - totalsIndent);
+    ShowRight(betrag.Text(), RightX);
+    nl(1);
+}
+
+void CMercatoPDF::PdfMwStUndBrutto(const std::string& label, const CMoney& netto, const CMoney& mwst) {
+    PdfSumme(label, mwst);
+    UseBlack();
+    Rule(RightX - totalsIndent, RightX, Y + LineHeight - ruleGap, 1);
+    nl(1);
+    PdfSumme("Gesamtbetrag", netto + mwst);
+}
+
+void CMercatoPDF::PdfUntertext(const std::string& text) {
+    FlowText(text, LeftX, TextAreaWidth(), FontNormal, FontSize, ClosingBottomY);
+    nl(1);
+}
+
+void CMercatoPDF::BlueRule(float left, float right, float y, float width) {
+    Linie(left, y, right, y, width, houseColour);
+}
+
+void CMercatoPDF::PdfRule() {
+    BlueRule(LeftX, RightX, Y + LineHeight - ruleGap, 2);
+    nl(1);
+}
+
+void CMercatoPDF::PdfBand(float left, float right, float y) {
+    constexpr float height = 16;
+    BlueRule(left, right, y, height);
+    PdfLib->setlinecap(Round);
+    BlueRule(right, right + 10, y, height);
+    PdfLib->setlinecap(Butt);
+    Textfarbe("FFFFFF");
+}
+
+void CMercatoPDF::PdfFooterBand(float left, float right, int page) {
+    PdfBand(left, right, 83);
+    ShowLine(Format("- %d -", page), (left + right) / 2, 80, PDF_CENTER);
+    UseBlack();
+    PdfPrintedBy(right, 60);
+}

@@ -1,0 +1,141 @@
+// The invoice with positions of its own as an HTML page.
+
+#include "estavio/parties/adresse.h"
+#include "estavio/parties/user.h"
+#include "kdMercato/records/rechnungy.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+/// The lines between the title and the totals. What the texts leave is filled up, so that the totals of short
+/// invoices stand at the same height.
+constexpr long zeilenVorDenSummen = 16;
+
+constexpr char seitenkopf[] = R"(<html>
+<head>
+<title></title>
+<style type="text/css">
+<!--
+body {font-family: Arial, Helvetica, sans-serif; font-size:10pt}
+h1 {font-family: Arial, Helvetica, sans-serif; font-size: 16pt; font-weight:bold}
+h1.umbruch {font-family: Arial, Helvetica, sans-serif; font-size: 6pt; margin-top:0pt; margin-bottom:0pt}
+h2 {font-family: Arial, Helvetica, sans-serif; font-size: 10pt; font-weight:bold; text-decoration:underline}
+h3 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:bold}
+h4 {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; font-weight:normal}
+h5 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:normal}
+h6 {font-family: Arial, Helvetica, sans-serif; font-size: 18pt; font-weight:normal;margin-bottom:0px}
+td {font-family: Arial, Helvetica, sans-serif; font-size: 10pt}
+td.small {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; margin-bottom:0px}
+hr {margin-bottom:1px; margin-top:1px}
+-->
+</style>
+</head>
+<body bgcolor="#FFFFFF" text="#000000">
+)";
+
+constexpr char tabelle[] = "<table border=0 cellpadding=\"2\" cellspacing=\"0\" width=600 align=\"center\">\n";
+constexpr char tabellenende[] = "</table>\n";
+constexpr char leer[] = "&nbsp;\n";
+constexpr char linie[] = "<hr noshade size=1>\n";
+constexpr char eigentumsvorbehalt[] =
+    "Die Ware bleibt bis zur vollständigen Bezahlung, auch im Falle des Wiederverkaufes, Eigentum der nv · Norvale "
+    "GmbH";
+
+std::string Zelle(const std::string& attribute, const std::string& inhalt) {
+    return "<td" + (attribute.empty() ? "" : " " + attribute) + ">\n" + inhalt + "</td>\n";
+}
+
+std::string Reihe(const std::string& zellen) {
+    return "<tr>\n" + zellen + "</tr>\n";
+}
+
+std::string Leerzeilen(long anzahl) {
+    std::string zeilen;
+    for (; anzahl > 0; --anzahl) zeilen += "<br>\n";
+    return zeilen;
+}
+
+std::string Infozeile(const std::string& label, const std::string& wert, const char* ende) {
+    return Reihe(Zelle("class=small", "<b>" + label + "</b>") +
+                 Zelle(R"(class=small align="right")", "<b>" + EscapeHtml(wert) + "</b>" + ende));
+}
+
+std::string Briefkopf(unsigned idAdr, unsigned idUser) {
+    CAdresse adresse;
+    adresse.Seek(idAdr);
+    const std::string info = "<table border=0 cellpadding=\"2\" cellspacing=\"0\" >\n" +
+                             Infozeile("Bearbeiter:", CUser().GetName(idUser), "\n") +
+                             Infozeile("Kundennummer:", adresse.Kundennummer, "") + tabellenende;
+    return tabelle + Reihe(Zelle("", adresse.BriefkopfHTML(true)) + Zelle(R"(align="right" valign="top")", info)) +
+           tabellenende;
+}
+
+std::string Spaltentitel() {
+    return Reihe(Zelle(R"(width="10&#x25;")", "<b>Position</b>\n") +
+                 Zelle(R"(align="center" width="10&#x25;")", "<b>Menge</b>\n") +
+                 Zelle(R"(width="40&#x25;")", "<b>Bezeichnung</b>\n") + Zelle(R"(width="20&#x25;")", leer) +
+                 Zelle(R"(width="5&#x25;")", leer) + Zelle(R"(width="15&#x25;")", leer));
+}
+
+std::string Positionszeile(int nummer, const CRechnungsposition& position) {
+    const std::string text = position.Bezeichnung + (position.Text.empty() ? "" : "<br>\n" + position.Text);
+    const CMoney betrag = position.Menge * position.Einzelpreis;
+    return Reihe(Zelle(R"(align="center" valign="top")", std::to_string(nummer)) +
+                 Zelle(R"(align="center" valign="top")", position.Menge.Text()) +
+                 Zelle(R"(colspan=2 valign="top")", text) + Zelle(R"(valign="top")", "EUR\n") +
+                 Zelle(R"(align="right" valign="top")", betrag.Text(2)));
+}
+
+long ZeilenVon(const CRechnungsposition& position) {
+    std::string text = position.Text;
+    return text.empty() ? 2 : 3L + Replace(text, "<br>", "");
+}
+
+std::string Summenzeile(const std::string& label, const CMoney& betrag) {
+    return Reihe(Zelle("colspan=3", leer) + Zelle("", label + "\n") + Zelle("", "EUR\n") +
+                 Zelle(R"(align="right")", betrag.Text(2)));
+}
+
+}  // namespace
+
+void CRechnungY::HTMLOutput() {
+    output::Write(seitenkopf + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) + Leerzeilen(4));
+    HTMLTitel();
+    output::Write(tabelle);
+    HTMLPositionen();
+    HTMLSummen();
+    output::Write(
+        Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt)));
+    output::Write(tabellenende);
+}
+
+void CRechnungY::HTMLTitel() {
+    output::Write(tabelle);
+    output::Write(Reihe(Zelle("", Format("<h1>%s: %s</h1>\n", Belegart(), Rechnungsnummer.Str())) +
+                        Zelle(R"(align="right")", Format("<h1>%s</h1>\n", Datum.Str()))));
+    output::Write(Reihe(Zelle("colspan=2", Format("<b>%s<br><br></b>\n", Liefersatz))));
+    if (!Obertext.empty()) output::Write(Reihe(Zelle("colspan=2", Obertext + "<br><br>\n")));
+    output::Write(tabellenende);
+}
+
+void CRechnungY::HTMLPositionen() {
+    const std::string trennlinie = Reihe(Zelle("colspan=6", linie));
+    output::Write(Spaltentitel() + trennlinie);
+
+    long frei = zeilenVorDenSummen - (Obertext.empty() ? 0 : 2);
+    PositionQuery.Cancel();
+    while ((AktPosition = GetNextRechnungsposition())) {
+        output::Write(Positionszeile(AktPosition, Position));
+        frei -= ZeilenVon(Position);
+    }
+    output::Write(Reihe(Zelle("colspan=6", Leerzeilen(frei) + leer)) + trennlinie);
+}
+
+void CRechnungY::HTMLSummen() {
+    const CMoney netto = GetGesamtbetragNetto();
+    const CMoney mwst = MwStAuf(netto);
+    output::Write(Summenzeile("Gesamt", netto));
+    output::Write(Summenzeile("MwSt. " + MwStProzentText() + " &#x25;", mwst));
+    output::Write(Reihe(Zelle("colspan=3", leer) + Zelle("colspan=3", linie)));
+    output::Write(Summenzeile("Gesamtbetrag", mwst + netto));
+}

@@ -1,0 +1,107 @@
+// The invoice with positions of its own as a PDF.
+
+#include <algorithm>
+
+#include "estavio/forms/agb_seite.h"
+#include "estavio/parties/adresse.h"
+#include "estavio/pdf/estavio_pdf.h"
+#include "kdMercato/records/rechnungy.h"
+
+namespace {
+
+/// The column of the designation, from the left edge.
+constexpr float textX = 81;
+constexpr float textWidth = 300;
+/// The lowest line of a position, clear of the maker's line.
+constexpr float textBottomY = 120;
+
+}  // namespace
+
+void CRechnungY::Pdf() {
+    if (DatumVon.Long() <= 0 || DatumBis <= DatumVon) return PrintPdf();
+    for (const CRow& row :
+         SelectWhere("Datum>=%ld AND Datum<=%ld ORDER BY Rechnungsnummer", DatumVon.Long(), DatumBis.Long())) {
+        GetData(row);
+        PrintPdf();
+    }
+}
+
+void CRechnungY::PrintPdf() {
+    BeginDocument();
+    PdfSpalten();
+    PdfKopf(true);
+    PdfAbsatz(Liefersatz, FontBold, textBottomY);
+    PdfAbsatz(Obertext, FontNormal, textBottomY);
+
+    BeginTable();
+    SummePreis = 0;
+    PositionQuery.Cancel();
+    while ((AktPosition = GetNextRechnungsposition())) PdfPosition();
+    EndTable();
+
+    nl(2);
+    PdfPageFooter();
+    PdfAGB();
+}
+
+void CRechnungY::PdfSpalten() {
+    AddColumn("Position", AktPosition, LeftX);
+    AddColumn("Menge", Position.Menge, LeftX + 60, PDF_CENTER);
+    AddColumn("Bezeichnung", Position.Bezeichnung, LeftX + textX);
+    AddColumn("Preis €", Gesamtpreis, RightX, PDF_RIGHT);
+}
+
+void CRechnungY::PdfKopf(bool mitAnschrift) {
+    CAdresse adresse;
+    adresse.Seek(IDAdr);
+    PdfPageHeader();
+    PdfBearbeiterUndKunde(IDUser, adresse.Kundennummer);
+    if (mitAnschrift) {
+        UseFont(FontNormal);
+        CEstavioPDF::AdrPDFOutput(adresse, *PdfLib, LeftX, Y, LineHeight);
+    }
+    nl(4);
+    PdfTitle(Format("%s %s", Belegart(), Rechnungsnummer.Str()), Datum.Text());
+}
+
+void CRechnungY::PdfPosition() {
+    const float textSize = FontSize - 2;
+    const float textGap = 0.7f * LineHeight;
+    float depth = LineHeight + WrappedDepth(Position.Bezeichnung, textWidth, FontBold, FontSize);
+    if (!Position.Text.empty()) depth += textGap + WrappedDepth(Position.Text, textWidth, FontNormal, textSize);
+    KeepTogether(depth, textBottomY);
+
+    Gesamtpreis = Position.Menge * Position.Einzelpreis;
+    SummePreis += Gesamtpreis;
+    nl(1);
+    UseFont(FontNormal);
+    ShowCentered(std::to_string(AktPosition), LeftX + 19);
+    ShowFitted(Position.Menge.ShortText(), LeftX + 59, Y, 40, PDF_CENTER);
+    ShowRight(Gesamtpreis.Text(), RightX);
+    FlowText(Position.Bezeichnung, LeftX + textX, textWidth, FontBold, FontSize, textBottomY);
+    if (Position.Text.empty()) return;
+    Y -= textGap;
+    FlowText(Position.Text, LeftX + textX, textWidth, FontNormal, textSize, textBottomY);
+}
+
+void CRechnungY::PdfPageFooter() {
+    KeepTogether(4 * LineHeight, ClosingBottomY);
+    Y = std::min(Y, TotalsY);
+    PdfRule();
+    PdfSumme("Gesamt", SummePreis);
+    PdfMwStUndBrutto("MwSt. " + MwStProzentText() + "%", SummePreis, MwStAuf(SummePreis));
+    PdfUntertext(Untertext);
+    EndBusinessPage();
+}
+
+void CRechnungY::PdfNextPage() {
+    EndBusinessPage();
+    PdfKopf(false);
+}
+
+void CRechnungY::PdfAGB() {
+    CAGBSeite agb;
+    agb.Briefpapier2 = Briefpapier2;
+    agb.Assign(this);
+    agb.Pdf();
+}

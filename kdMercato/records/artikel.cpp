@@ -1,0 +1,93 @@
+#include "kdMercato/records/artikel.h"
+
+namespace {
+
+/// The retail margin is reckoned with 16 % VAT, whatever the present rate.
+constexpr double evBruttoFaktor = 1.16;
+
+}  // namespace
+
+void COldArtikel::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("Bezeichnung", Bezeichnung, 200);
+    columns.Add("Text", Text);
+    columns.Add("Merkmal1", Merkmal1, 50, 0, Indexed);
+    columns.Add("Merkmal2", Merkmal2, 50, 0, Indexed);
+    columns.Add("Merkmal3", Merkmal3, 50, 0, Indexed);
+    columns.Add("Merkmal4", Merkmal4, 50, 0, Indexed);
+    columns.Add("Merkmal5", Merkmal5, 50, 0, Indexed);
+    columns.Add("Merkmal6", Merkmal6, 50, 0, Indexed);
+    columns.Add("Referenz1", Referenz1, 20, 0, Indexed);
+    columns.Add("EkFremd", EkFremd, 12, 2, Indexed);
+    columns.Add("Einzelpreis", Einzelpreis, 10, 2, Indexed);
+    columns.Add("Merkmal1Zusatz", Merkmal1Zusatz, 50);
+    columns.Add("Merkmal2Zusatz", Merkmal2Zusatz, 50);
+    columns.Add("Merkmal3Zusatz", Merkmal3Zusatz, 50);
+    columns.Add("Merkmal4Zusatz", Merkmal4Zusatz, 50);
+    columns.Add("Merkmal5Zusatz", Merkmal5Zusatz, 50);
+    columns.Add("Merkmal6Zusatz", Merkmal6Zusatz, 50);
+    columns.Add("EvPreis", EvPreis, 10, 2, Indexed);
+    columns.Add("MengenEinheit", MengenEinheit, 50);
+    columns.Add("Erloeskonto", Erloeskonto, 7, 0, Indexed);
+    columns.Add("Service", Service, 1, 0, Indexed);
+}
+
+void COldArtikel::operator=(const COldArtikel* artikel) {
+    ID = artikel->ID;
+    TakeArtikeldaten(*artikel);
+}
+
+unsigned COldArtikel::GetIDByPrefix(const char* column, const char* anfang) {
+    CResult first = NewQuery("SELECT ID FROM %s WHERE %s LIKE '%s%%' ORDER BY %s, ID LIMIT 1", GetFullTableName(),
+                             column, Escape(anfang).c_str(), column);
+    return first.FetchRow().GetIntField("ID");
+}
+
+CRow COldArtikel::FindReferenz(const char* referenz) {
+    return NewQuery("SELECT * FROM %s WHERE Referenz1='%s' ORDER BY ID LIMIT 1", GetFullTableName(),
+                    Escape(referenz).c_str())
+        .FetchRow();
+}
+
+unsigned COldArtikel::GetIDByReferenz(const char* referenz) {
+    return FindReferenz(referenz).GetIntField("ID");
+}
+
+void COldArtikel::GetByReferenz(const char* referenz) {
+    GetData(FindReferenz(referenz));
+}
+
+bool COldArtikel::AlreadyExists(const char* referenz) {
+    CResult other = NewQuery("SELECT ID FROM %s WHERE ID!=%u AND Referenz1='%s' LIMIT 1", GetFullTableName(), ID,
+                             Escape(AsStored("Referenz1", referenz)).c_str());
+    return other.GetNumRows() > 0;
+}
+
+unsigned COldArtikel::FindArtikel() const {
+    return COldArtikel().GetIDByReferenz(Referenz1.c_str());
+}
+
+std::string COldArtikel::HKurz() const {
+    return GetLeft(Referenz1, 1);
+}
+
+const CHersteller& COldArtikel::LoadHersteller() {
+    hersteller_ = HKurz().c_str();
+    return hersteller_;
+}
+
+double COldArtikel::MargeProzent(const CMoney& verkauf, const CMoney& einkauf) {
+    return verkauf == 0 ? 0 : 100 - (100 / verkauf) * einkauf;
+}
+
+CMoney COldArtikel::Marge() {
+    return MargeProzent(Einzelpreis, Einstandspreis());
+}
+
+CMoney COldArtikel::Einstandspreis() {
+    return EkFremd * Waehrungsfaktor();
+}
+
+CMoney COldArtikel::MargeEv() {
+    return MargeProzent(EvPreis / evBruttoFaktor, Einzelpreis);
+}

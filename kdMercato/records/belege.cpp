@@ -1,0 +1,106 @@
+#include "kdMercato/records/belege.h"
+
+#include "kdFundus/mwst.h"
+#include "kdMercato/records/kreditor.h"
+#include "kdMercato/records/kundenkategorie.h"
+
+namespace {
+
+std::unique_ptr<CALR> MakeBeleg(int art) {
+    switch (art) {
+        case alr::Auftrag: return std::make_unique<CAuftrag>();
+        case alr::Lieferschein:
+        case alr::Auswahl:
+        case alr::Kollektion:
+        case alr::AuswahlZurueck:
+        case alr::KollektionZurueck: return std::make_unique<CLieferschein>();
+        case alr::Rechnung: return std::make_unique<CRechnung>();
+        case alr::Bestellung: return std::make_unique<CBestellung>();
+        case alr::Wareneingang:
+        case alr::Umbau: return std::make_unique<CKreditor>();
+        case alr::Gutschrift: return std::make_unique<CGutschrift>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<CALR> LoadBeleg(int art, unsigned id) {
+    std::unique_ptr<CALR> beleg = MakeBeleg(art);
+    if (beleg) beleg->Seek(id);
+    return beleg;
+}
+
+std::vector<Belegposition> CAuftrag::ReadPositionen() {
+    std::vector<Belegposition> positionen;
+    for (const CRow& row : Position.SelectWhere("IDAuftrag=%u", ID))
+        positionen.push_back({.artikel = row,
+                              .menge = row.GetIntField("Menge"),
+                              .preis = row.GetDoubleField("Menge") * row.GetDoubleField("Einzelpreis")});
+    return positionen;
+}
+
+std::string CAuftrag::GetPdfTitel() const {
+    return Format("Auftragsbestätigung: %s", Nummer.Str());
+}
+
+void CLieferschein::BindColumns(CFeldListe& columns) {
+    CALR::BindColumns(columns);
+    columns.Add("Type", Type, 1, 0, Indexed);
+}
+
+std::string CLieferschein::PrepareAdd(int type) {
+    if (type >= OhneType) return CALR::PrepareAdd(type);
+    Type = type;
+    return Format("Type=%d", Type);
+}
+
+std::string CLieferschein::GetPdfTitel() const {
+    if (Type == Auswahl) return Format("Auswahllieferschein: %s", Nummer.Str());
+    if (Type == Kollektion) return Format("Kollektionslieferschein: %s", Nummer.Str());
+    return Format("Lieferschein: %s", Nummer.Str());
+}
+
+void CRechnung::BindColumns(CFeldListe& columns) {
+    CALR::BindColumns(columns);
+    columns.Add("KeineMwSt", KeineMwSt, 1, 0, Indexed);
+}
+
+std::string CRechnung::PrepareAdd(int type) {
+    CKundenKategorie kunde;
+    kunde.GetKategorie(IDAdr);
+    KeineMwSt = kunde.KeineMwSt;
+    return CALR::PrepareAdd(type);
+}
+
+CMoney CRechnung::SumNetto() {
+    CResult summe = NewQuery(
+        "SELECT SUM(Einzelpreis) AS Netto FROM %s WHERE ID IN (SELECT IDWare FROM %s WHERE ALRType=%d AND IDParent=%u)",
+        Position.GetFullTableName(), Position.Warengeschichte.GetFullTableName(), ALRType, ID);
+    return summe.FetchRow().GetMoneyField("Netto");
+}
+
+double CRechnung::MwStAuf(const CMoney& netto) const {
+    return KeineMwSt ? 0 : netto * MwStProzent(Datum.Jahr) / 100;
+}
+
+CMoney CRechnung::SumBrutto() {
+    const CMoney netto = SumNetto();
+    return netto + MwStAuf(netto);
+}
+
+std::string CRechnung::GetPdfTitel() const {
+    return Format("Rechnung %s", Nummer.Str());
+}
+
+void CRechnung::PdfSteuer() {
+    if (!KeineMwSt) PdfMwStUndBrutto("MwSt.", SummePreis, MwStAuf(SummePreis));
+}
+
+std::string CGutschrift::GetPdfTitel() const {
+    return Format("Gutschrift %s", Nummer.Str());
+}
+
+std::string CBestellung::GetPdfTitel() const {
+    return Format("Bestellung %s", Nummer.Str());
+}

@@ -1,0 +1,14 @@
+#include "kdMercato/records/rechnungsposition.h"
+
+void CRechnungsposition::BindColumns(CFeldListe& columns) {
+    COldArtikel::BindColumns(columns);
+    columns.Add("Menge", Menge, 12, 6);
+    columns.Add("IDRechnung", IDRechnung, 10, 0, Indexed);
+    columns.Add("IDArtikel", IDArtikel, 10, 0, Indexed);
+    columns.Add("IDBuchungszeile", IDBuchungszeile, 10, 0, Indexed);
+}
+
+void CRechnungsposition::operator=(const COldArtikel* artikel) {
+    TakeArtikeldaten(*artikel);
+    IDArtikel = artikel->ID;
+}

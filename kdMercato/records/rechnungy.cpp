@@ -1,0 +1,112 @@
+#include "kdMercato/records/rechnungy.h"
+
+#include "kdFundus/mwst.h"
+#include "kdMercato/records/load_first.h"
+#include "kdMercato/records/nummernvergabe.h"
+
+const char* const CRechnungY::Liefersatz =
+    "Wir lieferten Ihnen zu unseren beigefügten allgemeinen Geschäfts- und Lieferbedingungen:";
+
+void CRechnungY::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("IDAdr", IDAdr, 10, 0, Indexed);
+    columns.Add("IDUser", IDUser, 10, 0, Indexed);
+    columns.Add("Rechnungsnummer", Rechnungsnummer, 10, 0, Indexed);
+    columns.Add("Datum", Datum, 10, 0, Indexed);
+    columns.Add("Untertext", Untertext);
+    columns.Add("Obertext", Obertext);
+    columns.Add("Gutschrift", Gutschrift, 1, 0, Indexed);
+    columns.Add("MwStSatz", MwStSatz, 12, 2, Indexed);
+}
+
+void CRechnungY::operator=(const CRechnungY* other) {
+    ID = other->ID;
+    IDAdr = other->IDAdr;
+    IDUser = other->IDUser;
+    Rechnungsnummer = other->Rechnungsnummer;
+    Datum = other->Datum;
+    Untertext = other->Untertext;
+    Obertext = other->Obertext;
+    Gutschrift = other->Gutschrift;
+    MwStSatz = other->MwStSatz;
+}
+
+unsigned CRechnungY::Add(unsigned idAdr, unsigned idUser) {
+    IDAdr = idAdr;
+    IDUser = idUser;
+    Datum.Today();
+
+    Nummernvergabe vergabe(*this, "Rechnungsnummer", Rechnungsnummer);
+    vergabe.Insert("FAKTURIERUNG Beginn Rechnungsnummern");
+    return vergabe.Commit();
+}
+
+unsigned CRechnungY::Copy() {
+    if (!ID) return 0;
+    CRechnungY kopie = *this;
+    kopie.Datum.Today();
+
+    Nummernvergabe vergabe(kopie, "Rechnungsnummer", kopie.Rechnungsnummer);
+    if (!vergabe.Insert(nullptr)) return 0;
+    for (auto& position : ReadAll<CRechnungsposition>(Position.SelectWhere("IDRechnung=%u", ID))) {
+        position.IDRechnung = kopie.ID;
+        position.QuickInsert();
+    }
+    if (!vergabe.Commit()) return 0;
+    *this = &kopie;
+    return ID;
+}
+
+unsigned CRechnungY::GetNextRechnung() {
+    return LoadFirst(*this, Format("Rechnungsnummer>%d ORDER BY Rechnungsnummer", Rechnungsnummer.Int()));
+}
+
+unsigned CRechnungY::GetPreviousRechnung() {
+    return LoadFirst(*this, Format("Rechnungsnummer<%d ORDER BY Rechnungsnummer DESC", Rechnungsnummer.Int()));
+}
+
+unsigned CRechnungY::GetRechnung(unsigned nummer) {
+    return LoadFirst(*this, Format("Rechnungsnummer=%u", nummer));
+}
+
+int CRechnungY::Aggregate(const char* expression, const std::string& condition) {
+    CResult result = NewQuery("SELECT %s AS Wert FROM %s WHERE %s", expression, GetFullTableName(), condition.c_str());
+    return result.FetchRow().GetIntField("Wert");
+}
+
+unsigned CRechnungY::GetAnzahlRechnungen(unsigned idAdr) {
+    return Aggregate("COUNT(*)", Format("IDAdr=%u", idAdr));
+}
+
+int CRechnungY::GetMaxRechnungsnummer() {
+    return Aggregate("MAX(Rechnungsnummer)");
+}
+
+int CRechnungY::GetMinRechnungsnummer() {
+    return Aggregate("MIN(Rechnungsnummer)");
+}
+
+int CRechnungY::GetNextRechnungsposition() {
+    const CRow* row = PositionQuery.Next([&] { return RowsOf(Position.SelectWhere("IDRechnung=%u", ID)); });
+    if (row) Position.GetData(*row);
+    return PositionQuery.Number();
+}
+
+CMoney CRechnungY::GetGesamtbetragNetto() {
+    CResult summe = NewQuery("SELECT SUM(Menge * Einzelpreis) AS GesamtbetragNetto FROM %s WHERE IDRechnung=%u",
+                             Position.GetFullTableName(), ID);
+    return summe.FetchRow().GetMoneyField("GesamtbetragNetto");
+}
+
+CMoney CRechnungY::GetGesamtbetragBrutto() {
+    const CMoney netto = GetGesamtbetragNetto();
+    return MwStAuf(netto) + netto;
+}
+
+double CRechnungY::MwStProzent() const {
+    return MwStSatz != 0 ? MwStSatz.Value() : ::MwStProzent(Datum.Jahr);
+}
+
+std::string CRechnungY::MwStProzentText() const {
+    return CMoney(MwStProzent()).ShortText(2, true);
+}

@@ -1,0 +1,65 @@
+// Conversions: a piece becomes another article, and parts go into it or come out of it.
+
+#include "kdMercato/records/kreditor.h"
+#include "kdMercato/records/ware.h"
+#include "shared/numeric.h"
+
+/// Adds this piece's prices to those of another, or subtracts them. Only whole cents move, as they are stored, so
+/// that the sum over both stays the same.
+void CWare::MovePreise(unsigned idWare, int vorzeichen) const {
+    constexpr CMoney CWare::*preise[] = {&CWare::Einkaufspreis, &CWare::Einzelpreis, &CWare::EkFremd, &CWare::EvPreis};
+    CWare ziel;
+    if (!ziel.Seek(idWare)) return;
+    for (CMoney CWare::*preis : preise) ziel.*preis += vorzeichen * Round((this->*preis).Value(), 2);
+    ziel.Update();
+}
+
+unsigned CWare::UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::string& referenz) {
+    CKreditor beleg = *umbau;
+    const bool stored = AllOrNothing([&] {
+        beleg.AddUmbau(LoadKreditor());
+        AddTo(alr::Umbau, beleg.ID);
+        Insert();
+        AddTo(alr::Wareneingang, beleg.ID);
+        SetDataByReferenz(referenz);
+    });
+    idWareNeu = stored ? ID : 0;
+    if (!stored) return 0;
+    *umbau = beleg;
+    return umbau->ID;
+}
+
+bool CWare::WarenausgangAufUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
+    return AllOrNothing([&] {
+        if (GetIDALR(alr::Umbau) != umbau->ID) MovePreise(idWare, +1);
+        AddTo(alr::Umbau, umbau->ID);
+    });
+}
+
+bool CWare::WarenInputAusUmbauLoeschen(unsigned idWare) {
+    const unsigned idUmbau = GetIDALR(alr::Umbau);
+    return idUmbau && AllOrNothing([&] {
+               MovePreise(idWare, -1);
+               RemoveFrom(alr::Umbau, idUmbau);
+           });
+}
+
+bool CWare::WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
+    return AllOrNothing([&] {
+        WarenEingang = CDatum();
+        Einkaufspreis = EkFremd * umbau->Waehrungsfaktor;
+        Seriennummer.clear();
+        Insert();
+        AddTo(alr::Wareneingang, umbau->ID);
+        MovePreise(idWare, -1);
+    });
+}
+
+bool CWare::WarenOutputAusUmbauLoeschen(unsigned idWare) {
+    const unsigned idUmbau = GetIDALR(alr::Wareneingang);
+    return idUmbau && AllOrNothing([&] {
+               MovePreise(idWare, +1);
+               RemoveFrom(alr::Wareneingang, idUmbau);
+               Delete();
+           });
+}
