@@ -23,8 +23,9 @@ unsigned CountWhere(CTabelle& record, const std::string& condition) {
         .GetIntField("Anzahl");
 }
 
-void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr) {
-    for (const CRow& row : record.SelectWhere("%s", ColumnIs(record, "IDForeignAdr", key).c_str())) {
+void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr, const char* column) {
+    if (key.empty()) return;
+    for (const CRow& row : record.SelectWhere("%s", ColumnIs(record, column, key).c_str())) {
         record.GetData(row);
         member = idAdr;
         record.QuickUpdate();

@@ -20,8 +20,9 @@ unsigned FindID(CTabelle& record, const std::string& condition);
 /// The number of rows that meet `condition`.
 unsigned CountWhere(CTabelle& record, const std::string& condition);
 
-/// Sets `member` of the record to `idAdr` in every row whose column "IDForeignAdr" holds `key`.
-/// The record holds the last of these rows afterwards.
-void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr);
+/// Sets `member` of the record to `idAdr` in every row whose `column` holds `key`. The record holds the last of these
+/// rows afterwards. The empty key names nobody, since every row that was not imported has it.
+void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr,
+                      const char* column = "IDForeignAdr");
 
 }  // namespace parties

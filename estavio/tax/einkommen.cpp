@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "estavio/tax/fremdschluessel.h"
+#include "estavio/parties/lookup.h"
 #include "shared/datum.h"
 #include "shared/numeric.h"
 
@@ -60,42 +60,31 @@ bool CEinkommen::CheckForNeedless() {
 }
 
 void CEinkommen::SetIDAdrByIDForeignAdr(const std::string& foreignKey, unsigned idAdr) {
-    LinkToAddress(*this, foreignKey, idAdr);
+    parties::LinkByForeignKey(*this, IDAdr, foreignKey, idAdr, "IDAdrForeign");
 }
 
 std::string CEinkommen::GetKirchensteuersatzString() const {
     switch (Kichensteuersatz) {
-        case 0:
-            return "Keine";
-        case 8:
-            return "8 %";
-        case 9:
-            return "9 %";
-        default:
-            return "unbekannt";
+        case 0: return "Keine";
+        case 8: return "8 %";
+        case 9: return "9 %";
+        default: return "unbekannt";
     }
 }
 
 const char* CEinkommen::GetKichensteuersatzHTML() const {
     switch (Kichensteuersatz) {
-        case 0:
-            return "Keine";
-        case 8:
-            return "8 &#x25;";
-        case 9:
-            return "9 &#x25;";
-        default:
-            return "&nbsp;";
+        case 0: return "Keine";
+        case 8: return "8 &#x25;";
+        case 9: return "9 &#x25;";
+        default: return "&nbsp;";
     }
 }
 
 const char* CEinkommen::GetSteuertabelleHTML() const {
     switch (SteuerTabelle) {
-        case Splitting:
-            return "Splittingtabelle";
-        case SplittingHalbeKirchensteuer:
-            return "Splitt. (½ Kirchenst.)";
-        default:
-            return "Grundtabelle";
+        case Splitting: return "Splittingtabelle";
+        case SplittingHalbeKirchensteuer: return "Splitt. (½ Kirchenst.)";
+        default: return "Grundtabelle";
     }
 }

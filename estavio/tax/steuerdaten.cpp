@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "estavio/financing/finanzformeln.h"
-#include "estavio/tax/fremdschluessel.h"
+#include "estavio/parties/lookup.h"
 #include "estavio/tax/tarif.h"
 #include "shared/numeric.h"
 
@@ -37,7 +37,7 @@ unsigned CSteuerdaten::GetByIDAdr(unsigned idAdr) {
 }
 
 void CSteuerdaten::SetIDAdrByIDForeignAdr(const std::string& foreignKey, unsigned idAdr) {
-    LinkToAddress(*this, foreignKey, idAdr);
+    parties::LinkByForeignKey(*this, IDAdr, foreignKey, idAdr, "IDAdrForeign");
 }
 
 CEinkommen* CSteuerdaten::AddEinkommen(const CEinkommen& zeile) {

@@ -58,6 +58,7 @@ public:
     /// The index of the year's own row; 0 without one.
     CMoney GetEinkommensindexierung(int jahr) const;
 
+    bool HatDurchschnittssatz() const { return Steuerprogression != 0; }
     /// Income tax, solidarity surcharge and church tax on `einkommen` in whole euros, by the table and the
     /// church-tax rate that hold for the person in `jahr`.
     CMoney GetEinkommensteuer(int jahr, const CMoney& einkommen = EigenesEinkommen) const;

@@ -1,5 +1,6 @@
 #include "estavio/tax/werbungskosten.h"
 
+#include "estavio/property/immobilie.h"
 #include "kdFundus/query.h"
 
 void CWerbungskosten::BindColumns(CFeldListe& columns) {
@@ -22,4 +23,8 @@ void CWerbungskosten::SetIDImmobilieByIDForeignImmobilie(unsigned von, unsigned 
         IDImmobilie = nach;
         Update();
     }
+}
+
+void CWerbungskosten::DeleteUnuseables() {
+    DeleteOrphans("IDImmobilie", CImmobilie());
 }

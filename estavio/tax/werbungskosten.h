@@ -20,6 +20,8 @@ public:
     CMoney Werbungskosten(unsigned idImmobilie);
     /// Moves all stored items of one property to another.
     void SetIDImmobilieByIDForeignImmobilie(unsigned von, unsigned nach);
+    /// Removes the items whose property is gone.
+    void DeleteUnuseables() override;
 
 protected:
     void BindColumns(CFeldListe& columns) override;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/charts/chart.h"
+
+/// A picture in memory. The bytes belong to the chart that drew them, until it is released or drawn again.
+struct MemBlock {
+    int len = 0;
+    const char* data = nullptr;
+};
+
+struct CDiagrammWert {
+    double Wert = 0;
+    std::string Beschriftung;  ///< Shown only in a pie.
+    int Farbe = 0;             ///< 0xRRGGBB; used only in a pie.
+};
+
+/// The data and the measures, in pixels, of one chart of the report.
+///
+/// A chart goes to a file for the HTML pages (PNG, or JPEG when the name says so) or into memory as a JPEG for the
+/// PDF report. A file that cannot be written is not reported.
+class CDiagramm {
+public:
+    std::string Titel;
+    int Breite = 600;
+    int Hoehe = 350;
+    int RandLinks = 100;
+    int RandRechts = 100;
+    int RandOben = 60;
+    int RandUnten = 30;
+    int Farbe1 = 0x6666FF;
+    int Farbe2 = 0xFF0000;
+    std::vector<CDiagrammWert> Reihe1;
+    std::vector<CDiagrammWert> Reihe2;
+    /// The picture last drawn into memory; null when none is held.
+    std::unique_ptr<std::string> Chart;
+
+    /// Appends to `Reihe2` for `reihe` 2, and to `Reihe1` for any other number.
+    void AddWert(const CDiagrammWert& wert, int reihe);
+    /// Empties both series.
+    void Clear();
+    /// Ends the life of the last block.
+    void Freigeben() { Chart.reset(); }
+
+protected:
+    /// Both series in their colours; the second is cut to the length of the first.
+    std::vector<charts::Series> Reihen() const;
+    /// Gives `chart` this object's title and measures and draws it. With `pdf` the object takes the size of the
+    /// report's charts for good, and `datei` is not used; without it the block is empty.
+    MemBlock ZeichnenXY(charts::XYChart chart, const char* datei, bool pdf);
+    MemBlock Halten(std::string jpeg);
+};
+
+/// Bars of `Reihe1`: in `Farbe1` from 0 upwards, in `Farbe2` below.
+class CBalkenDiagramm : public CDiagramm {
+public:
+    MemBlock Zeichnen(const char* datei, bool pdf);
+};
+
+/// The bars of both series side by side.
+class CDoppelBalkenDiagramm : public CDiagramm {
+public:
+    MemBlock Zeichnen(const char* datei, bool pdf);
+};
+
+/// The area of `Reihe2` in front of that of `Reihe1`.
+class CFlaechenDiagramm : public CDiagramm {
+public:
+    MemBlock Zeichnen(const char* datei, bool pdf);
+};
+
+/// The area of `Reihe2` stacked on that of `Reihe1`.
+class CFlaechenDiagramm3D : public CDiagramm {
+public:
+    MemBlock Zeichnen(const char* datei, bool pdf);
+};
+
+/// A pie of `Reihe1`. The first `explodieren` sectors, four at most, are pulled out; the first twice as far.
+class CTortenDiagramm : public CDiagramm {
+public:
+    void Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe);
+    /// `datei` is not used.
+    MemBlock ZeichnenPDF(const char* datei, unsigned explodieren, int breite, int hoehe);
+
+private:
+    std::vector<charts::Sector> Sektoren(unsigned explodieren, double abstand) const;
+};
+
+/// `Reihe1` as a thick red line and `Reihe2` as a thin blue one, without title or background.
+class CLinienDiagramm : public CDiagramm {
+public:
+    void Zeichnen(const char* datei, int breite, int hoehe);
+};

@@ -1,0 +1,88 @@
+// What a property costs its buyers year by year, and what a sale would leave them.
+
+#include <cmath>
+
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/jahre.h"
+#include "estavio/tax/monate.h"
+#include "shared/numeric.h"
+
+namespace {
+
+double ProMonat(double betrag, int monate) {
+    return monate != 0 ? betrag / monate : betrag;
+}
+
+}  // namespace
+
+int CImmobilie::MonateSeitKauf(int jahr) const {
+    if (jahr < Kauf.Jahr) return 0;
+    return jahr == Kauf.Jahr ? ToInt(13.0 - Kauf.Monat) : 12;
+}
+
+CMoney CImmobilie::BruttobelastungVorInvestmentfonds(int jahr) {
+    double belastung = sumZinsen(jahr) + ErbpachtZinsen(jahr) + sumTilgung(jahr) + sumBeitrag(jahr) +
+                       Verwaltungskosten(jahr) + Instandhaltungsruecklage(jahr) + ZusatzkostenMtlPA(jahr) +
+                       WdZuschussNeutral(jahr);
+    // What is financed is in the loans already.
+    if (!BauzeitzinsenFinanzieren) belastung += BauzeitZinsen(jahr);
+    if (!BereitstFinanzieren) belastung += sumBereitstellungsZinsen(jahr);
+    if (MietgaNichtFinanz) belastung += Mietgarantiegebuehr(jahr);
+    return belastung;
+}
+
+CMoney CImmobilie::Bruttobelastung(int jahr) {
+    return BruttobelastungVorInvestmentfonds(jahr) + InvestmentfondsEinzahlung(jahr);
+}
+
+CMoney CImmobilie::AufwandVorInvestmentfonds(int jahr) {
+    double aufwand = BruttobelastungVorInvestmentfonds(jahr) - Mieteinnahmen(jahr) - Steuerersparnis(jahr) -
+                     Investitionszulage(jahr) - Foerdermittelerstattung(jahr) - MwStErstattung(jahr) - WdZuschuss(jahr);
+    // Where a loan was taken against the allowances, they go to the bank.
+    if (!EHZDarlehenVorhanden()) aufwand -= Eigenheimzulage(jahr) + Baukindergeld(jahr);
+    return aufwand;
+}
+
+CMoney CImmobilie::AufwandVorInvestmentfonds(int von, int bis) {
+    return SummeDerJahre(von, bis, [this](int jahr) { return AufwandVorInvestmentfonds(jahr); });
+}
+
+CMoney CImmobilie::Aufwand(int jahr) {
+    const double aufwand =
+        AufwandVorInvestmentfonds(jahr) + InvestmentfondsEinzahlung(jahr) - InvestmentfondsAuszahlung(jahr);
+    const int monate = MonateSeitKauf(jahr);
+    AufwandJahr = std::abs(aufwand);
+    AufwandMonat = ProMonat(AufwandJahr.Value(), monate);
+
+    const char* art = aufwand < 0 ? "Überschuss" : "Aufwand";
+    AufwandTitel = jahr == Kauf.Jahr ? Format("<b>%s %i für %s</b>", art, jahr, MonateText(monate).c_str())
+                                     : Format("<b>%s %i p.a.</b>", art, jahr);
+    AufwandTitelMonat = Format("<b>%s %i pro Monat</b>", art, jahr);
+    return aufwand;
+}
+
+CMoney CImmobilie::Aufwand(int von, int bis) {
+    return SummeDerJahre(von, bis, [this](int jahr) { return Aufwand(jahr); });
+}
+
+CMoney CImmobilie::AufwandOhneVK(int jahr) {
+    return Aufwand(jahr) - sumVertrauteKostenN(jahr);
+}
+
+CMoney CImmobilie::Tilgungsanteil(int jahr) {
+    return ProMonat(sumTilgung(jahr) + sumBeitrag(jahr), MonateSeitKauf(jahr));
+}
+
+CMoney CImmobilie::GewinnVerlust(int jahr) {
+    const int beginn = DatumFuer(ZinsUndTilgung).Jahr;
+    if (jahr < beginn) return 0;
+    return Objektwert(jahr) - Eigenkapital() - sumRestschuld(jahr) - Aufwand(beginn, jahr);
+}
+
+bool CImmobilie::GetUeberschuss() {
+    InvestmentfondsKalkulieren();
+    const CMoney aufwand = Aufwand(Kauf.Jahr, TabellenBis);
+    const double eigennutzung =
+        SummeDerJahre(Kauf.Jahr, TabellenBis, [this](int jahr) { return GeldwerterVorteilSelbsnutzer(jahr); });
+    return Objektwert(TabellenBis) + eigennutzung - Eigenkapital() - aufwand - sumRestschuld(TabellenBis) > 0;
+}

@@ -1,0 +1,116 @@
+// The buyers and their incomes as texts and as rows of the HTML pages.
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/table_rows.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/jahre.h"
+#include "platform/desktop/output.h"
+#include "shared/numeric.h"
+
+namespace {
+
+enum Listenart { NamenUndAnteile = 0, Anschriften = 1 };
+
+std::string NameUndAnteil(CErwerber& erwerber) {
+    const std::string name = erwerber.Person.GetAnredeName();
+    if (Round(erwerber.Anteil.Value(), 1) == 100) return name;
+    return name + ", Anteil " + erwerber.Anteil.Text(2) + " &#x25;<BR>";
+}
+
+/// An income and the tax on it. Where there are several buyers, the label says whose it is.
+void PrintEinkommenUndSteuer(std::string label, CErwerber& erwerber, int jahr, const CMoney& einkommen) {
+    if (erwerber.Anteil != 100) label += ", " + HtmlText(erwerber.Person.GetAnredeName());
+    table_row(label, einkommen.Text(CMoney::Dashes), "EUR", 3);
+    table_row("Steuerlast", erwerber.Steuerdaten.GetEinkommensteuer(jahr, einkommen).Text(CMoney::Dashes), "EUR", 3);
+}
+
+// The table of the calculation bases has seven columns.
+
+std::string Cell(const std::string& html, const std::string& attributes = {}) {
+    return "\t\t<td" + attributes + ">\n\t\t\t" + html + "\n\t\t</td>\n";
+}
+
+void PrintRow(const std::string& cells) {
+    output::Write("\t<tr valign=\"bottom\">\n" + cells + "\t</tr>\n");
+}
+
+void PrintWideRow(const std::string& html) {
+    PrintRow(Cell(html, " colspan=7"));
+}
+
+void PrintEinkommensjahr(const CSteuerdaten& daten, int jahr) {
+    const CEinkommen zeile = daten.GetEinkommen(jahr);
+    PrintRow(Cell(std::to_string(jahr)) + Cell("&nbsp;") +
+             Cell(zeile.Einkommen.Text(CMoney::Dashes) + " EUR", " colspan=2") + Cell(zeile.GetSteuertabelleHTML()) +
+             Cell(zeile.GetKichensteuersatzHTML()));
+}
+
+std::string Steigerungen(const CSteuerdaten& daten, int von, int bis) {
+    std::string hinweis;
+    for (int jahr : Jahre(von, bis))
+        if (const CMoney index = daten.GetEinkommensindexierung(jahr); index != 0)
+            hinweis += Format(
+                "Ab %d wird von einer jährlichen Steigerung des Einkommens in Höhe von %s &#x25; ausgegangen.<br>",
+                jahr, index.Str(2));
+    return hinweis;
+}
+
+}  // namespace
+
+std::string CImmobilie::listErwerber(int mode) const {
+    std::string liste;
+    for (CErwerber* erwerber : Erwerber.Leading()) {
+        if (mode == NamenUndAnteile) liste += NameUndAnteil(*erwerber);
+        if (mode == Anschriften) liste += (erwerber == Erwerber[0] ? "" : "<BR>") + erwerber->GetAdresse();
+    }
+    return liste;
+}
+
+std::string CImmobilie::GetFamilienstand(int declined, int capitalised) const {
+    return Erwerber[0] ? Erwerber[0]->GetFamilienstand(declined, capitalised) : "";
+}
+
+CDatum CImmobilie::GetErwerberGeburtsdatum() const {
+    return Erwerber[0] ? Erwerber[0]->Person.Geburtsdatum : CDatum();
+}
+
+std::string CImmobilie::GetErwerberAlter() const {
+    return Erwerber[0] ? std::to_string(GetErwerberGeburtsdatum().GetAlter(Kauf)) : "";
+}
+
+void CImmobilie::BerechnungsgrundlageTabelleEinkommen() const {
+    constexpr int gezeigteJahre = 4;
+    for (CErwerber* erwerber : Erwerber.Leading()) {
+        const CSteuerdaten& daten = erwerber->Steuerdaten;
+        if (daten.HatDurchschnittssatz()) {
+            PrintWideRow(
+                Format("Konkrete Angaben zum Einkommen von %s liegen nicht vor\n"
+                       "<br>Es wird von einem Durchschnittssteuersatz in Höhe von %s &#x25; ausgegangen",
+                       HtmlText(erwerber->Person.GetName()).c_str(), daten.Steuerprogression.Str(2)));
+            continue;
+        }
+        for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * TabellenVon + i));
+        PrintWideRow("&nbsp;");
+        PrintRow(Cell(Steigerungen(daten, TabellenVon, TabellenBis), " class=klein colspan=7"));
+        PrintWideRow("&nbsp;");
+    }
+}
+
+void CImmobilie::listEinkommen(int jahr) const {
+    for (CErwerber& erwerber : Erwerber) {
+        const CSteuerdaten& daten = erwerber.Steuerdaten;
+        if (daten.HatDurchschnittssatz())
+            table_row(HtmlText(erwerber.Person.GetAnredeName()) +
+                          Format(", %s &#x25; Durchschittsteuersatz", daten.Steuerprogression.Str(2)),
+                      "", "", 3);
+        else
+            PrintEinkommenUndSteuer("Zu versteuerndes Einkommen", erwerber, jahr, daten.GetEinkommen(jahr).Einkommen);
+    }
+}
+
+void CImmobilie::listNeuEinkommen(int jahr) {
+    for (CErwerber& erwerber : Erwerber)
+        if (!erwerber.Steuerdaten.HatDurchschnittssatz())
+            PrintEinkommenUndSteuer("Neu zu versteuerndes Einkommen", erwerber, jahr, NeuEinkommen(erwerber, jahr));
+}

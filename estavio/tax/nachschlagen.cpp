@@ -1,0 +1,25 @@
+// Small look-ups in a property's columns and among its stored copies.
+
+#include "estavio/property/immobilie.h"
+
+CMoney CImmobilie::GetSummeBzAnteile() const {
+    return BzAnteil1 + BzAnteil2 + BzAnteil3 + BzAnteil4 + BzAnteil5 + BzAnteil6 + BzAnteil7;
+}
+
+int CImmobilie::GetAnlageVJahr() const {
+    if (AnlageVJahr >= Kauf.Jahr) return AnlageVJahr;
+    return Denkmal > 0 ? Fertigstellung.Jahr : Kauf.Jahr;
+}
+
+unsigned CImmobilie::GetOriginal(unsigned id) {
+    // A miss leaves the columns alone, so their link would be that of whatever was loaded before.
+    return Seek(id) ? Seek(IDOrigOrig) : 0;
+}
+
+unsigned CImmobilie::GetByIDKDCAngebot(unsigned id) {
+    return SeekWhere("IDKDCAngebot=%u", id);
+}
+
+unsigned CImmobilie::GetByIDOriginal(unsigned id) {
+    return SeekWhere("IDOriginal=%u AND IDKDCAngebot=0", id);
+}
