@@ -1,0 +1,208 @@
+#include <array>
+#include <climits>
+#include <tuple>
+
+#include "estavio/property/immobilie.h"
+#include "tests/support/database_test.h"
+
+namespace {
+
+constexpr double cent = 0.005;
+
+using Art = CMoney (CImmobilie::*)(int);
+
+/// A let flat of 100 m² without fees, so that every base is its price.
+void OhneGebuehren(CImmobilie& immo, const CDatum& datum) {
+    immo.Kauf = immo.Fertigstellung = immo.Bezug = datum;
+    immo.Wohnflaeche = 100;
+    immo.GrunderwerbsteuerAuf = CImmobilie::AufNichts;
+    immo.NotarProzent = 0;
+}
+
+double AlleJahre(CImmobilie& immo, Art art) {
+    double summe = 0;
+    for (int jahr = immo.Kauf.Jahr - 1; jahr < immo.Kauf.Jahr + 55; ++jahr) summe += (immo.*art)(jahr);
+    return summe;
+}
+
+class Abschreibung : public ::testing::Test {
+protected:
+    Abschreibung() { OhneGebuehren(immo, "15.05.2024"); }
+
+    void ExpectYears(Art art, std::initializer_list<std::pair<int, double>> jahre) {
+        for (const auto& [jahr, betrag] : jahre) EXPECT_NEAR((immo.*art)(jahr).Value(), betrag, cent) << jahr;
+    }
+
+    CImmobilie immo;
+};
+
+TEST_F(Abschreibung, EveryRegimeWritesTheNewBuildingOffExactly) {
+    immo.KpNeubau = 300'000;
+    immo.MaklerProzent = 3;
+    for (int jahr : {2003, 2005, 2010, 2020, 2024})
+        for (int monat = 1; monat <= 12; ++monat)
+            for (const auto& [sonder, degressiv] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                OhneGebuehren(immo, CDatum(20, monat, jahr));
+                immo.JahrBauantrag = jahr;
+                immo.Neubau_7b = sonder;
+                immo.Neubau6x6 = degressiv;
+                SCOPED_TRACE(Format("%d/%d 7b=%d 6x6=%d", monat, jahr, sonder, degressiv));
+                const double sonderAfA = AlleJahre(immo, &CImmobilie::afaNeubau7b);
+                EXPECT_NEAR(sonderAfA, sonder && jahr >= 2020 ? 60'000 : 0, cent);
+                EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau) + sonderAfA, 309'000, cent);
+                EXPECT_EQ(immo.afaNeubau(INT_MAX).Value(), 0);
+            }
+}
+
+TEST_F(Abschreibung, EveryOtherKindAddsUpToItsBase) {
+    const struct {
+        CMoney CImmobilie::*preis;
+        void (*einstellen)(CImmobilie&);
+        double prozent = 100;
+    } cases[] = {
+        {&CImmobilie::KpAltbau, [](CImmobilie& i) { i.Baujahr = 1925; }},
+        {&CImmobilie::KpAltbau, [](CImmobilie& i) { i.AfAAltbauJahre = 33; }},
+        {&CImmobilie::KpNeubauGewerbe, [](CImmobilie&) {}},
+        {&CImmobilie::KpNeubauGewerbe, [](CImmobilie& i) { i.Betriebsvermoegen = 1; }, 99},
+        {&CImmobilie::KpAussenanlagen, [](CImmobilie&) {}},
+        {&CImmobilie::Sanierung, [](CImmobilie& i) { i.Baujahr = 1924; }},
+        {&CImmobilie::Sanierung, [](CImmobilie& i) { i.Baujahr = 1925; }},
+        {&CImmobilie::Denkmal, [](CImmobilie&) {}},
+        {&CImmobilie::Denkmal, [](CImmobilie& i) { i.JahrBauantrag = 2003; }},
+        {&CImmobilie::Denkmal, [](CImmobilie& i) { i.FlaecheSelbstgenutzt = 100; }, 90},
+        {&CImmobilie::Denkmal, [](CImmobilie& i) { i.FlaecheSelbstgenutzt = 40; }, 60 + 36},
+        {&CImmobilie::KpErhaltungsaufwand, [](CImmobilie&) {}},
+        {&CImmobilie::KpErhaltungsaufwand, [](CImmobilie& i) { i.EHAPrz2 = i.EHAPrz5 = 50; }},
+        {&CImmobilie::Kueche, [](CImmobilie& i) { i.KuecheProzent = 15; }},
+        {&CImmobilie::Moebel, [](CImmobilie& i) { i.MoebelAfAJahre = 7; }},
+    };
+    for (const auto& fall : cases) {
+        CImmobilie objekt;
+        OhneGebuehren(objekt, "20.12.2024");
+        objekt.*fall.preis = 100'000;
+        fall.einstellen(objekt);
+        EXPECT_NEAR(AlleJahre(objekt, &CImmobilie::sumAfA), 1000 * fall.prozent, cent) << "case " << &fall - cases;
+    }
+}
+
+TEST_F(Abschreibung, OwnerOccupierWritesOffOnlyOutdoorFacilitiesAndListedBuilding) {
+    immo.KpAltbau = immo.KpNeubau = immo.KpNeubauGewerbe = immo.Sanierung = immo.KpErhaltungsaufwand = 50'000;
+    immo.Kueche = immo.Moebel = immo.KpAussenanlagen = immo.Denkmal = 10'000;
+    immo.KuecheAfAJahre = immo.MoebelAfAJahre = 10;
+    immo.Neubau_7b = 1;
+    immo.JahrBauantrag = 2023;
+    immo.FlaecheSelbstgenutzt = 100;
+    EXPECT_NEAR(immo.sumAfA(2024).Value(), 1000 + 900, cent);
+    EXPECT_EQ(immo.AfADenkmalSelbstnutzerText, "9,00 &#x25; AfA für selbst genutzte Baudenkmale, §10f EStG");
+    EXPECT_EQ(immo.GetDenkmalschutzJahre(), 10);
+    EXPECT_EQ(immo.sumAfA(2034).Value(), 0);
+    EXPECT_EQ(immo.AfADenkmalSelbstnutzerText, "");
+}
+
+TEST_F(Abschreibung, NewBuildingRunsFourHundredMonths) {
+    immo.KpNeubau = 300'000;
+    ExpectYears(&CImmobilie::afaNeubau, {{2023, 0}, {2025, 9000}, {2056, 9000}, {2057, 6000}, {2058, 0}, {2024, 6000}});
+    EXPECT_EQ(immo.AfANeubauText, "3,00 &#x25; lineare AfA für Neubau, 8 Monate");
+    immo.Fertigstellung = "31.12.2023";
+    ExpectYears(&CImmobilie::afaNeubau, {{2057, 2250}, {2023, 750}});
+    EXPECT_EQ(immo.AfANeubauText, "3,00 &#x25; lineare AfA für Neubau, 1 Monat");
+}
+
+TEST_F(Abschreibung, OlderRegimesFollowApplicationAndPurchase) {
+    immo.KpNeubau = 100'000;
+    const std::tuple<int, int, double> cases[] = {{0, 2003, 5000},    {2004, 2003, 4000}, {0, 2005, 4000},
+                                                  {2005, 2007, 4000}, {0, 2006, 2000},    {2006, 2005, 2000}};
+    for (const auto& [antrag, kauf, betrag] : cases) {
+        OhneGebuehren(immo, CDatum(1, 1, kauf));
+        immo.JahrBauantrag = antrag;
+        EXPECT_NEAR(immo.afaNeubau(kauf).Value(), betrag, cent) << antrag << " " << kauf;
+    }
+}
+
+TEST_F(Abschreibung, SpecialDepreciationLowersTheResidualFromTheFifthYear) {
+    immo.KpNeubau = 300'000;
+    immo.JahrBauantrag = 2023;
+    immo.Neubau_7b = 1;
+    ExpectYears(&CImmobilie::afaNeubau7b, {{2023, 0}, {2024, 15'000}, {2027, 15'000}, {2028, 0}});
+    // 44 months took 33,000 and the special depreciation 60,000; 356 months remain.
+    ExpectYears(&CImmobilie::afaNeubau, {{2027, 9000}, {2028, 207'000.0 / 356 * 12}});
+    EXPECT_EQ(immo.AfANeubauText, "Restwertabschreibung für Neubau, 12 Monate");
+
+    immo.Neubau6x6 = 1;
+    const double ende2026 = 290'000 * 0.95 * 0.95;
+    ExpectYears(&CImmobilie::afaNeubau, {{2027, ende2026 * 0.05}, {2028, (ende2026 * 0.95 - 60'000) * 0.05}});
+}
+
+TEST_F(Abschreibung, DecliningBalanceSwitchesAfter160Months) {
+    immo.KpNeubau = 400'000;
+    immo.Neubau6x6 = 1;
+    immo.Fertigstellung = "10.05.2023";
+    ExpectYears(&CImmobilie::afaNeubau, {{2022, 0}, {2024, 19'333.33}, {2023, 13'333.33}});
+    EXPECT_EQ(immo.AfANeubauText, "5,00 &#x25; degressive AfA für Neubau von 400.000,-- Restwert, 8 Monate");
+
+    immo.Fertigstellung = "10.09.2023";  // 2037 begins with exactly 160 months used.
+    immo.afaNeubau(2036);
+    EXPECT_THAT(immo.AfANeubauText, testing::HasSubstr("degressive"));
+    const double linear = immo.afaNeubau(2037).Value();
+    EXPECT_EQ(immo.AfANeubauText, "Restwert-AfA");
+    EXPECT_NEAR(immo.afaNeubau(2056).Value(), linear, cent);
+    EXPECT_EQ(immo.afaNeubau(2057).Value(), 0) << "a crumb would be printed as a line of its own";
+}
+
+TEST_F(Abschreibung, OldBuildingCountsFromTheMonthOfUse) {
+    immo.KpAltbau = 200'000;
+    immo.Baujahr = 1900;
+    immo.Kauf = "20.07.2024";
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 5000}, {2063, 5000}, {2064, 2500}, {2065, 0}, {2024, 2500}});
+    EXPECT_EQ(immo.AfAAltbauText, "2,50 &#x25; lineare AfA für Altbau, 6 Monate");
+    EXPECT_EQ(immo.AfAAltbauJahre, 40);
+
+    immo.NutzenUndLasten = CImmobilie::AbBezug;
+    immo.Fertigstellung = "01.10.2025";
+    ExpectYears(&CImmobilie::afaAltbau, {{2024, 0}, {2025, 1250}});
+}
+
+TEST_F(Abschreibung, ListedBuildingTakesEightAndFourYears) {
+    immo.Denkmal = 100'000;
+    immo.Foerdergebiet = 1;
+    ExpectYears(&CImmobilie::afaDenkmal, {{2023, 0}, {2024, 9000}, {2031, 9000}, {2036, 0}, {2032, 7000}});
+    EXPECT_EQ(immo.AfADenkmalText, "7,00 &#x25; AfA für Gebäude in Sanierungs- oder Entwicklungsgebieten, §7h EStG");
+    EXPECT_EQ(immo.GetDenkmalschutzJahre(), 12);
+}
+
+TEST_F(Abschreibung, KitchenAndFurnitureDeriveTheirStart) {
+    immo.Kueche = 12'000;
+    immo.KuecheProzent = 10;
+    immo.Kauf = "20.09.2024";
+    ExpectYears(&CImmobilie::afaKueche, {{2024, 300}, {2033, 1200}, {2034, 900}});
+    EXPECT_EQ(std::tuple(immo.KuecheAfAJahre, immo.KuecheAfAabMonat, immo.KuecheAfAabJahr), std::tuple(10, 10, 2024));
+
+    immo.Moebel = 5000;
+    immo.MoebelProzent = 20;
+    immo.Kauf = "16.12.2024";
+    ExpectYears(&CImmobilie::afaMoebel, {{2024, 0}, {2025, 1000}, {2029, 1000}, {2030, 0}});
+}
+
+using Erhaltungssaetze = DatabaseTest;
+
+TEST_F(Erhaltungssaetze, AreBroughtToAHundredAndStored) {
+    using Saetze = std::array<double, 5>;
+    const std::pair<Saetze, const char*> cases[] = {
+        {{50, 20, 0, 0, 0}, "65.00|35.00|0.00|0.00|0.00"},
+        {{60, 30, 30, 0, 5}, "60.00|30.00|10.00|0.00|0.00"},
+        {{120, 10, 0, 0, 0}, "100.00|0.00|0.00|0.00|0.00"},
+        {{0, 0, 0, 0, 0}, "20.00|20.00|20.00|20.00|20.00"},
+        {{0, 33.33, 33.33, 33.33, 0}, "0.00|33.34|33.33|33.33|0.00"},
+        {{10, 20, 20, 0, 0}, "26.67|36.67|36.66|0.00|0.00"},
+    };
+    CImmobilie immo;
+    for (const auto& [saetze, stored] : cases) {
+        std::tie(immo.EHAPrz1, immo.EHAPrz2, immo.EHAPrz3, immo.EHAPrz4, immo.EHAPrz5) = std::tuple_cat(saetze);
+        EXPECT_FALSE(immo.CheckAfASatzErhaltungsaufwand()) << stored;
+        EXPECT_THAT(SqlRows("SELECT EHAPrz1, EHAPrz2, EHAPrz3, EHAPrz4, EHAPrz5 FROM immobilien"),
+                    testing::ElementsAre(stored));
+        EXPECT_TRUE(immo.CheckAfASatzErhaltungsaufwand()) << stored;
+    }
+}
+
+}  // namespace
