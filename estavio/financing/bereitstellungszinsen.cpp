@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/financing/finanzformeln.h"
 #include "estavio/property/immobilie.h"
 #include "shared/numeric.h"
 
 namespace {
-
-constexpr double zinstageImJahr = 364;
 
 /// The undrawn amounts of all charged months of `jahr` (0: of all years), added up. The loan is drawn at the end, or
 /// with `gleichmaessig` in equal parts after each month.

@@ -2,6 +2,9 @@
 
 // Rates are percent a year. Monthly growth is the twelfth root of the yearly factor.
 
+/// For interest by the day. The first day is not counted, so 1 January to 31 December are 364 days.
+inline constexpr int zinstageImJahr = 364;
+
 /// `betrag` after `jahre` of compound interest. More than 600 years count as one: such a figure is a calendar year
 /// from which an unset start year was subtracted.
 double ZinsesZins(double betrag, double prozent, double jahre);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/monate.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ std::string ParkingText(const CImmobilie& immo, int garagen, int stellplaetze) {
 }
 
 std::string AfALine(const std::string& bezeichnung, const CMoney& prozent, const CMoney& betrag, int monate) {
-    return Format("AfA für %s, %s &#x25; auf EUR %s, %d Monat%s", bezeichnung.c_str(), prozent.Text().c_str(),
-                  betrag.Text(CMoney::Dashes).c_str(), monate, monate == 1 ? "" : "e");
+    return Format("AfA für %s, %s &#x25; auf EUR %s, %s", bezeichnung.c_str(), prozent.Text().c_str(),
+                  betrag.Text(CMoney::Dashes).c_str(), MonateText(monate).c_str());
 }
 
 }  // namespace

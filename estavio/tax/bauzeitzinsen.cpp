@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "estavio/financing/finanzformeln.h"
 #include "estavio/property/immobilie.h"
 #include "shared/numeric.h"
 
@@ -21,9 +22,6 @@ constexpr struct {
 bool IstRate(int nummer) {
     return nummer >= 1 && nummer <= CImmobilie::AnzahlRaten;
 }
-
-/// The first day is not counted, so 1 January to 31 December are 364 days.
-constexpr int zinstageImJahr = 364;
 
 /// 1 + 2 + ... + n.
 double SummeBis(int n) {
