@@ -1,0 +1,125 @@
+#include "estavio/financing/darlehen.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/tax/werbungskosten.h"
+#include "shared/global.h"
+#include "tests/support/database_test.h"
+#include "tests/support/estavio/example_property.h"
+
+using namespace testing;
+
+namespace {
+
+using Loading = DatabaseTest;
+
+TEST_F(Loading, BringsAllChildrenAndDoublesNoneTheSecondTime) {
+    const auto immo = ExampleProperty();
+    Sql("UPDATE immoerwerbertext SET EkZusatztext='aus Sparvertrag' WHERE ID>0");
+    CZinssatz step;
+    step.IDDarlehen = immo->Darlehen.at(1)->ID;
+    step.Zinssatz = 1;
+    step.Insert();
+    immo->SetImmobilienDaten(exampleUser, nullptr, exampleOwner);
+
+    EXPECT_EQ(immo->HinweisTexte.size(), 1u);
+    EXPECT_EQ(immo->sumWerbkost(0).Value(), 2400);
+    EXPECT_EQ(immo->Mieten.Rows().size(), 1u);
+    EXPECT_EQ(immo->EkZusatztext, "aus Sparvertrag");
+    EXPECT_EQ(CountRows("immoerwerbertext"), 1);
+
+    ASSERT_EQ(immo->Darlehen.size(), 2u);
+    CDarlehen& bank = *immo->Darlehen[0];
+    CDarlehen& kfw = *immo->Darlehen[1];
+    EXPECT_EQ(immo->GetIDHauptdarlehen(), bank.ID);
+    EXPECT_NEAR(bank.GetNettobetrag().Value(), 210'000, 0.01);
+    EXPECT_EQ(kfw.Nummer, 2);
+    EXPECT_EQ(kfw.GetBeginn().Text(), "01.12.2024");
+    EXPECT_NEAR(bank.Zinsen(2024).Value(), 210'000 * 0.038 / 12, 0.01);
+    EXPECT_NEAR(kfw.Zinsen(2024).Value(), 100'000 * 0.01 / 12, 0.01);
+
+    ASSERT_EQ(immo->GetErwerberAnzahl(), 2);
+    EXPECT_EQ(immo->Erwerber[0]->GetAdresse(),
+              "Frau<BR>Dr. Anna Müller<BR>Am Schloßgarten 5<BR><BR>70173 Stuttgart<BR>");
+    EXPECT_EQ(immo->Erwerber[1]->GetAdresse(), "Herr<BR>Jürgen Müller<BR>Am Schloßgarten 5<BR><BR>70173 Stuttgart<BR>");
+    EXPECT_EQ(immo->Erwerber[1]->Anteil.Value(), 40);
+    EXPECT_EQ(immo->Erwerber[1]->Steuerdaten.GetEinkommen(2024).Einkommen.Value(), 80'000);
+}
+
+TEST_F(Loading, ABuyerWithoutDataInheritsNoneFromTheOneBefore) {
+    const unsigned id = StoreExampleProperty();
+    Sql("UPDATE steuerdaten SET Steuerprogression=42 WHERE ID>0");
+    CErwerber(exampleUser).InsertErwerber(999, 10);
+    const auto immo = LoadExampleProperty(id);
+    ASSERT_EQ(immo->GetErwerberAnzahl(), 3);
+    EXPECT_EQ(immo->Erwerber[1]->Steuerdaten.Steuerprogression.Value(), 42);
+    EXPECT_EQ(immo->Erwerber[2]->Steuerdaten.Steuerprogression.Value(), 0);
+    EXPECT_THAT(immo->Erwerber[2]->Steuerdaten.Einkommensjahre, IsEmpty());
+    EXPECT_EQ(immo->Erwerber[2]->GetAdresse(), "");
+}
+
+TEST_F(Loading, RepairsStaleDatesAndTableYears) {
+    struct Case {
+        int kaufjahr, von, bis;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2018, 2023, 0, "15.06.2024 2024 2039"},
+                          {2019, 2068, 2068, "01.03.2019 2068 2068"},
+                          {2019, 2069, 2069, "01.03.2019 2019 2034"}}) {
+        CImmobilie immo;
+        immo.Kauf = CDatum(1, 3, c.kaufjahr);
+        immo.TabellenVon = c.von;
+        immo.TabellenBis = c.bis;
+        immo.Insert();
+        immo.SetImmobilienDaten(1, nullptr, 1);
+        EXPECT_EQ(Format("%s %d %d", immo.Kauf.Text().c_str(), immo.TabellenVon, immo.TabellenBis), c.expected);
+        EXPECT_EQ(immo.Bezug.Text(), "15.06.2024");
+    }
+}
+
+TEST_F(Loading, TakesSettingsFromTheRightStoreInOneQueryEach) {
+    CUserVal user(exampleUser);
+    user.Set("ESTAVIO Maklergebühr-Bezeichnung", "Courtage");
+    user.Set("ESTAVIO Disagio über 5% sofort abschreibbar", 1);
+    user.Set("ESTAVIO Druckoptionen Finanzierungsvorschlag", "Ihr Angebot");
+    user.Set("ESTAVIO Wertsteigerung-Bezeichnung", "wrong store");
+    CGlobal owner(exampleOwner);
+    owner.Set("ESTAVIO Dezimalstellen in PDF-Ausdruck", 1);
+    owner.Set("ESTAVIO Barwert drucken ab", 5.5);
+    owner.Set("ESTAVIO Grafik Miet- Kostenentwicklung drucken", 0);
+    owner.Set("ESTAVIO Grafik Restschuld Objektwert Titel", "Schulden");
+
+    CImmobilie caller, immo;
+    immo.Seek(StoreExampleProperty());
+    immo.KPzusammenfassen = 1;
+    statements.clear();
+    caller.SetImmobilienDaten(exampleUser, &immo, exampleOwner);
+
+    EXPECT_THAT(statements, Contains(HasSubstr("`userval`")).Times(1));
+    EXPECT_THAT(statements, Contains(HasSubstr("`global`")).Times(1));
+    EXPECT_EQ(caller.Kauf.Jahr, 2002);
+    EXPECT_EQ(immo.Maklerbezeichnung, "Courtage");
+    immo.Darlehen.at(1)->SetDisagioProzent(10);
+    EXPECT_EQ(immo.Darlehen.at(1)->Disagiobetrag(2024).Value(), 10'000);
+    EXPECT_EQ(immo.Finanzierungsvorschlag, "Ihr Angebot");
+    EXPECT_EQ(immo.Text_Wertsteigerung, "Wertsteigerung");
+    EXPECT_EQ(immo.DezimalstellenPDF, 2);
+    EXPECT_EQ(immo.BarwertAb.Value(), 5.5);
+    EXPECT_EQ(immo.ZinssatzTilgung12Jahre.Value(), 7.71);
+    EXPECT_EQ(immo.KPzusammenfassen, 0);
+    EXPECT_EQ(immo.GrafikMietentwicklungDrucken, 0);
+    EXPECT_EQ(immo.GrafikRestschuldTitel, "Schulden");
+    EXPECT_EQ(immo.GrafikZinsenTilgungTitel, "Zinsen & Tilgung");
+}
+
+TEST_F(Loading, RoundsTheMainLoanOrSizesItToTheIncidentalCosts) {
+    const unsigned id = StoreExampleProperty();
+    Sql("UPDATE darlehen SET Brutto=210600 WHERE Brutto=210000");
+    CUserVal(exampleUser).Set("ESTAVIO Darlehen runden", 1);
+    EXPECT_EQ(LoadExampleProperty(id)->Darlehen.at(0)->GetNettobetrag().Value(), 211'000);
+
+    CUserVal(exampleUser).Set("ESTAVIO Darlehen runden", 0);
+    CUserVal(exampleUser).Set("ESTAVIO Eigenkapital in Hoehe der Nebenkosten", 1);
+    const auto immo = LoadExampleProperty(id);
+    EXPECT_NEAR(immo->Eigenkapital().Value(), immo->Nebenkosten().Value(), 0.01);
+}
+
+}  // namespace
