@@ -3,6 +3,8 @@
 #include "estavio/parties/lookup.h"
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
+#include "shared/connection.h"
+#include "shared/datenbank.h"
 #include "shared/numeric.h"
 
 using namespace parties;
@@ -136,6 +138,9 @@ bool CUser::WidenPasswordColumn() {
         NewQuery("SHOW COLUMNS FROM %s LIKE 'Password'", table.c_str()).FetchRow().GetField("Type");
     const int width = ParseInt(GetAfterLast(type, "("));
     if (width == 0 || width >= passwordWidth) return true;
+    // Altering a table would commit what the caller's transaction has written so far.
+    if (const auto connection = GetDatabase()->OpenConnection(); !connection || connection->InTransaction())
+        return false;
 
     std::string changes = Format("MODIFY Password VARCHAR(%d) NOT NULL DEFAULT ''", passwordWidth);
     for (const CRow& index :

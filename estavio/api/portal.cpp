@@ -1,0 +1,21 @@
+#include "estavio/api/portal.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace portal {
+
+unsigned Key(long id) {
+    return std::in_range<unsigned>(id) ? static_cast<unsigned>(id) : 0;
+}
+
+std::string Option(unsigned key, unsigned chosen, std::string_view html) {
+    return fmt::format("<option {}value={}>{}</option>", key == chosen ? "selected " : "", key, html);
+}
+
+std::string Prompt(unsigned chosen, std::string_view html) {
+    return chosen ? "" : Option(0, 0, html);
+}
+
+}  // namespace portal

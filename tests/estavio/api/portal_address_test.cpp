@@ -1,0 +1,120 @@
+#include "kdFundus/text.h"
+#include "tests/estavio/api/portal_test.h"
+
+namespace {
+
+using namespace ::testing;
+using PortalAddress = DatabaseTest;
+
+int SaveHans(long id, const char* name = "Meier", const char* strasse = "Ring 1") {
+    return SaveAddress(7, id, "Herr", "", "Hans", name, strasse, "50667", "Köln", "03.02.1970");
+}
+
+TEST_F(PortalAddress, SavingTheFormStoresAddressPersonAndLogEntry) {
+    EXPECT_EQ(SaveHans(0), 1);
+    EXPECT_EQ(SaveAddress(7, 0, "herr", nullptr, "Bau", "AG", nullptr, nullptr, nullptr, nullptr), 2);
+
+    EXPECT_THAT(
+        SqlRows("SELECT IDOwner, Suchbegriff, FirmenAnrede, FirmenName, Strasse, Plz, Ort FROM adressen ORDER BY ID"),
+        ElementsAre("7|Meier Hans|||Ring 1|50667|Köln", "7|AG Bau|herr|Bau AG|||"));
+    EXPECT_THAT(SqlRows("SELECT IDAdr, Ansprache, Geburtsdatum FROM personen"),
+                ElementsAre("1|Sehr geehrter Herr Meier,|1970-02-03"));
+    EXPECT_EQ(CountRows("vorgang", "Titel='Im Internet erfasst' AND Datum=20240615 AND Zeit=120000 AND IDAdr=ID"), 2);
+}
+
+TEST_F(PortalAddress, SavingAgainKeepsWhatTheFormDoesNotShow) {
+    SaveHans(0);
+    Sql("UPDATE personen SET Email='hans@example.org', Titel='Dr.' WHERE ID=1");
+    Sql("UPDATE adressen SET Postfach='12', PostfachAnschreiben=1 WHERE ID=1");
+
+    EXPECT_EQ(SaveHans(1, "Meier", "Postfach 12"), 1);
+    EXPECT_EQ(SqlValue("SELECT Strasse FROM adressen"), "Ring 1");
+    EXPECT_EQ(SaveHans(1, "Maier", "Ring 2"), 1);
+    EXPECT_EQ(SqlValue("SELECT Strasse FROM adressen"), "Ring 2");
+    EXPECT_THAT(SqlRows("SELECT Name, Titel, Email FROM personen ORDER BY ID"),
+                ElementsAre("Meier||hans@example.org", "Maier||"));
+}
+
+TEST_F(PortalAddress, AnUnknownAddressOrAFailureWritesNothing) {
+    SaveHans(0);
+    for (long id : {2L, -1L, (1L << 32) + 1}) EXPECT_EQ(SaveHans(id, "Fremd"), 0);
+    FailWrites("vorgang", "INSERT");
+    EXPECT_EQ(SaveHans(0, "Fremd"), 0);
+    EXPECT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "", "", "", 0), 0);
+    for (const char* table : {"adressen", "personen", "vorgang"}) EXPECT_EQ(CountRows(table), 1) << table;
+}
+
+TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
+    const int agent = AddVermittler("Jan", "Adler");
+    EXPECT_EQ(AddVermittler("Jan", "Adler"), agent);
+    for (int id : {agent, 0}) EXPECT_EQ(AddAdresse("Frau", "Dr.", "Eva", "Roth", "Ring 1", "50667", "Köln", id), 1);
+    EXPECT_THAT(SqlRows("SELECT Suchbegriff, Strasse, Plz, Ort, IDVermittler FROM adressen"),
+                ElementsAre("Roth Dr. Eva|Ring 1|50667|Köln|1"));
+    EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 2);
+}
+
+TEST_F(PortalAddress, TheSearchListsEachAddressOnceAndTakesItsTermLiterally) {
+    SaveHans(SaveHans(0), "Meyer");
+    SaveAddress(7, 0, "Firma", "", "", "M_% AG", "", "", "", "");
+    const std::string start =
+        "<select style=\"font-size:10\" size=\"20\" width=\"300\" name=\"IDAdresse\" "
+        "onChange=\"document.Liste.submit()\">\n";
+    const std::string company = "<option value=2>M_% AG, M_% AG</option>\n";
+    EXPECT_EQ(ListAddressSearch(1, "me"),
+              start + "<option selected value=1>Meyer Hans, Hans Meier</option>\n</select>\n");
+    EXPECT_EQ(ListAddressSearch_c(1, "M_"), start + company + "</select>\n");
+    EXPECT_EQ(ListAddressSearch(1, "%"), start + "</select>\n");
+
+    Sql("INSERT INTO adressen (Suchbegriff) SELECT 200 - seq FROM seq_1_to_40");
+    EXPECT_THAT(ListAddressSearch(0, nullptr),
+                AllOf(StartsWith(start + "<option value=42>160, </option>"), EndsWith(">189, </option>\n</select>\n")));
+}
+
+TEST_F(PortalAddress, TheFormShowsTheStoredValuesOrNone) {
+    SaveHans(0);
+    const std::string form = Printed(AddressEditWindow, 7, 1, 5, 0, "Liste.php");
+    EXPECT_THAT(
+        form,
+        StartsWith(
+            R"(<form action="NextPage.php" method="POST"><input type="HIDDEN" name="IDUser" value="7">)"
+            R"(<input type="HIDDEN" name="IDAdresse" value="1"><input type="HIDDEN" name="IDImmobilie" value="5">)"
+            R"(<input type="HIDDEN" name="NextPage" value="Liste.php">)"));
+    EXPECT_THAT(form, HasSubstr("\t<tr>\t\t<td>\t\t\t<b>Stra&szlig;e</b>\t\t</td>\t\t<td>\t\t\t<input type='TEXT' "
+                                "style=\"font-size:10\" name='Strasse' value=\"Ring 1\" size='30'>\t\t</td>\t</tr>"));
+    for (const char* field :
+         {"'Anrede' value=\"Herr\"", "'Vorname' value=\"Hans\"", "'Name' value=\"Meier\"", "\"Plz\" value=\"50667\"",
+          "\"Ort\" value=\"Köln\"", "'Geburtsdatum' value=\"03.02.1970\""})
+        EXPECT_THAT(form, HasSubstr(field));
+    EXPECT_THAT(Printed(AddressEditWindow, 7, 1, 5, 1, nullptr),
+                AllOf(HasSubstr("\"IDAdresse\" value=\"0\""), Not(HasSubstr("Meier"))));
+}
+
+TEST_F(PortalAddress, HostileTextIsStoredUnchangedAndAppearsOnlyEscaped) {
+    const char* text = "O'Neil\"><script>";
+    SaveAddress(7, 0, "Herr", text, text, text, text, "", text, "");
+    EXPECT_EQ(SqlValue("SELECT Name FROM personen"), text);
+    Sql("UPDATE adressen SET Telefon=Ort, Telefax=Ort, URL=Ort, FirmenEmail=Ort, Bemerkung=Ort WHERE ID=1");
+    Sql("UPDATE personen SET Mobiltelefon=Name WHERE ID=1");
+
+    for (const std::string& html : {ListAddressSearch(0, text), Printed(AddressEditWindow, 7, 1, 0, 0, text),
+                                    AddressWindow(1, 0), AddressWindow(1, 1), AddressWindow(1, 2)})
+        EXPECT_THAT(html, AllOf(HasSubstr("O&#39;Neil&quot;&gt;&lt;script&gt;"), Not(HasSubstr("<script"))));
+}
+
+TEST_F(PortalAddress, TheCardLinksOnlyWebAddressesAndBreaksTheLinesOfTheNote) {
+    SaveHans(0);
+    for (const auto& [url, linked] : {std::pair{"HTTPS://example.org", true},
+                                      {"www.example.org/a:b", true},
+                                      {"javascript:alert(1)", false},
+                                      {" java\tscript:alert(1)", false}}) {
+        Sql(Format("UPDATE adressen SET URL='%s', Bemerkung='a\nb' WHERE ID=1", url));
+        EXPECT_THAT(AddressWindow(1, 1), HasSubstr(linked ? Format(R"(<A href="%s" target="_blank">%s</A>)", url, url)
+                                                          : Format("\"top\">%s</td>", url)));
+    }
+    EXPECT_THAT(AddressWindow_c(1, 2),
+                EndsWith(R"(height="60 px" bgcolor="#FFFFFF"><tr><td><table cellspacing=0 cellpadding=1>)"
+                         R"(<tr><td valign="top">a<br>b</td></tr></table></td></tr></table>)"));
+    EXPECT_THAT(AddressWindow(1, 3), EndsWith("<tr><td>&nbsp;</td></tr></table>"));
+}
+
+}  // namespace

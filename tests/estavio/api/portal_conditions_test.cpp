@@ -1,0 +1,33 @@
+#include "kdFundus/text.h"
+#include "tests/estavio/api/portal_test.h"
+#include "tests/support/german_locale.h"
+
+namespace {
+
+using PortalConditions = DatabaseTest;
+
+TEST_F(PortalConditions, AConditionComesBackAsPhpUnderAGermanLocaleToo) {
+    const GermanLocale german;
+    const int id = SaveDarlehenskondition(0, 1, 1, 100, 10, nullptr);
+    EXPECT_EQ(SaveDarlehenskondition(id, 3.5, 4.25, 96, 5, "Stadtbank"), id);
+    EXPECT_EQ(Printed(GetDarlehenskondition, id),
+              "$DisagioProzent=4.00;\n$NominalProzent=3.50;\n$EffektivProzent=4.25;\n$Festschreibung=5;\n");
+    EXPECT_EQ(Printed(GetDarlehenskondition, id + 1), "");
+}
+
+TEST_F(PortalConditions, TheListIsOrderedByTermAndStarsTwoRates) {
+    SaveDarlehenskondition(0, 5.5, 6, 100, 15, "");
+    SaveDarlehenskondition(0, 5.5, 5.9, 100, 10, "");
+    SaveDarlehenskondition(0, 4.6, 5.9, 90, 5, "");
+    EXPECT_EQ(Replaced(Printed(ListeDarlehenskonditionen, 2), "&nbsp;", "_"),
+              "<select name=\"IDDarlehenskondition\" onChange=\"submit()\">"
+              "<option value=0>Nominal__Effektiv__Auszahlung__Laufzeit</option>"
+              "<option value=3>4.60 &#x25;*________5.90 %______90.00 %__________ 5</option>"
+              "<option selected value=2>5.50 &#x25;**______5.90 %______100.00 %__________10</option>"
+              "<option value=1>5.50 &#x25;__________6.00 %______100.00 %__________15</option></select>");
+    EXPECT_THAT(Printed(ListeDarlehenskonditionen, 0),
+                ::testing::HasSubstr(
+                    "<option selected value=0>Bitte wählen Sie eine Musterkondition</option><option value=0>"));
+}
+
+}  // namespace

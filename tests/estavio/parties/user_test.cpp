@@ -1,0 +1,115 @@
+#include "estavio/parties/user.h"
+
+#include "tests/support/database_test.h"
+
+namespace {
+
+using namespace ::testing;
+
+constexpr char email[] = "eva@example.org";
+
+class User : public DatabaseTest {
+protected:
+    User() {
+        eva.Name = "eva";
+        eva.Email = email;
+        eva.Password = "Größe'7";
+        eva.Rights = 40;
+    }
+
+    static int Login(const std::string& password) { return CUser().GetUserID(email, password); }
+    std::string StoredPassword() { return SqlValue("SELECT Password FROM user"); }
+
+    CUser eva;
+};
+
+TEST_F(User, TheLoginAnswersWithTheKeyOrTheReason) {
+    eva.Add();
+    EXPECT_EQ(Login("gRÖßE'7"), 1);
+    EXPECT_EQ(CUser().GetUserID("", "Größe'7"), 0);
+    EXPECT_EQ(CUser().GetUserID("jan@example.org", "Größe'7"), -1);
+    EXPECT_EQ(Login("falsch"), -2);
+    EXPECT_EQ(Login(StoredPassword()), -2);
+    EXPECT_EQ(Login(""), -3);
+
+    eva.Password.clear();
+    eva.Save();
+    EXPECT_EQ(StoredPassword(), "");
+    EXPECT_EQ(Login(""), 1);
+    EXPECT_EQ(Login("falsch"), -2);
+}
+
+TEST_F(User, EveryWriteHashesANewPasswordOnce) {
+    eva.QuickInsert();
+    const std::string hash = StoredPassword();
+    EXPECT_THAT(hash, StartsWith("$argon2id$"));
+
+    CUser loaded;
+    loaded.Seek(eva.ID);
+    loaded.Save();
+    eva.QuickSave();
+    EXPECT_EQ(StoredPassword(), hash);
+
+    for (const auto save : {&CUser::Save, &CUser::QuickSave}) {
+        loaded.Password = "Größe'7";
+        (loaded.*save)();
+        EXPECT_NE(StoredPassword(), hash) << "each hash has a salt of its own";
+    }
+    EXPECT_EQ(Login("Größe'7"), 1);
+    EXPECT_THAT(statements, Each(Not(HasSubstr("Größe"))));
+}
+
+TEST_F(User, AClearPasswordInAnOldNarrowTableIsReplacedAtTheFirstLogin) {
+    eva.Exists(1);
+    Sql("ALTER TABLE user MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)");
+    Sql("INSERT INTO user (Email, Password) VALUES ('eva@example.org', 'Geheim')");
+    EXPECT_EQ(Login("Gemein"), -2);
+    EXPECT_EQ(StoredPassword(), "Geheim");
+
+    EXPECT_EQ(Login("GEHEIM"), 1);
+    EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$"));
+    EXPECT_EQ(Login("geheim"), 1);
+    EXPECT_THAT(SqlRows("SHOW INDEX FROM user WHERE Column_name='Password'"), IsEmpty());
+}
+
+TEST_F(User, AForgottenPasswordIsReplacedByANewOne) {
+    eva.Add();
+    Sql("INSERT INTO user (Name) VALUES ('ohne E-Mail')");
+    const auto before = SqlRows("SELECT * FROM user");
+    EXPECT_STREQ(eva.GetPasswordByEmail(""), "");
+    EXPECT_STREQ(eva.GetPasswordByEmail("jan@example.org"), "");
+    EXPECT_EQ(SqlRows("SELECT * FROM user"), before);
+
+    const std::string issued = CUser().GetPasswordByEmail(email);
+    EXPECT_EQ(Login(issued), 1);
+    EXPECT_EQ(Login("Größe'7"), -2);
+
+    FailWrites("user", "UPDATE");
+    EXPECT_STREQ(eva.GetPasswordByEmail(email), "");
+}
+
+TEST_F(User, DrawnPasswordsAreSixToEightHexadecimalDigits) {
+    for (int i = 0; i < 200; ++i) {
+        const std::string drawn = eva.GetPassword();
+        EXPECT_THAT(drawn, MatchesRegex("[0-9A-F]{6,8}"));
+        EXPECT_EQ(eva.Password, drawn);
+    }
+}
+
+TEST_F(User, UsersAreFoundByLoginName) {
+    EXPECT_EQ(eva.GetMaxRights(), 0u);
+    eva.Password.clear();
+    eva.Add();
+
+    CUser again;
+    again.Name = "eva";
+    EXPECT_EQ(again.Add(), eva.ID);
+    EXPECT_EQ(again.Email, email);
+    EXPECT_EQ(again.GetRights("eva"), 40u);
+    EXPECT_EQ(again.GetRights("jan"), 0u);
+    EXPECT_EQ(again.GetMaxRights(), 40u);
+    EXPECT_EQ(CUser().GetName(eva.ID), "eva");
+    EXPECT_EQ(CUser().GetName(99), "");
+}
+
+}  // namespace
