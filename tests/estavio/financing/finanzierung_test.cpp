@@ -1,0 +1,304 @@
+#include "estavio/financing/depoteinzahlung.h"
+#include "estavio/property/immobilie.h"
+#include "tests/estavio/financing/beispiel.h"
+#include "tests/support/database_test.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A stored flat of 200,000 with 10,000 of incidental costs, bought on 10 January 2025 and forecast for ten years.
+/// It has no buyers, so no tax.
+class Finanzierung : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        immobilie.Kauf = immobilie.Fertigstellung = immobilie.Bezug = "10.01.2025";
+        immobilie.KpAltbau = 200'000;
+        immobilie.Wohnflaeche = 50;
+        immobilie.TabellenBis = 2034;
+        immobilie.Insert();
+    }
+
+    CDarlehen& Add(const CDarlehen& konditionen) {
+        CDarlehen& darlehen = *immobilie.addDarlehen();
+        darlehen = konditionen;
+        darlehen.IDImmobilie = immobilie.ID;
+        darlehen.Insert();
+        return darlehen;
+    }
+
+    CImmobilie immobilie;
+};
+
+TEST_F(Finanzierung, SumsAreRoundedOnceAfterAdding) {
+    for (const char* beginn : {"01.07.2025", "01.10.2025"}) {
+        CDarlehen& darlehen = Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG, beginn));
+        darlehen.SetBrutto(100'000.08);  // 5000.004 of interest
+        darlehen.SetDisagioProzent(1);
+    }
+    EXPECT_EQ(immobilie.sumZinsen(2026).Value(), 10'000.01);
+    EXPECT_EQ(immobilie.sumZinsen(2025).Value(), 3750);
+    EXPECT_EQ(immobilie.MaxZinsMonate, 6);
+    EXPECT_NEAR(immobilie.sumDisagio().Value(), 2000.0016, 1e-9);
+    immobilie.sumDisagio(2026);
+    EXPECT_EQ(immobilie.SumDisagioBetrag.Value(), 0);
+}
+
+TEST_F(Finanzierung, SumsCountOnlyTheLoansOfTheirKind) {
+    Add(Bauspardarlehen()).SetBSV_Jahr(2029);
+    Add(Bauspardarlehen());
+    for (auto [art, jahr] : {std::pair{TILGUNGSART_ENDFAELLIG, 2030}, {TILGUNGSART_ANNUITAET, 2035}}) {
+        CDarlehen& darlehen = Add(Bauspardarlehen());
+        darlehen.SetTilgungsart(art);
+        darlehen.SetAblaufleistung(50'000);
+        darlehen.SetAblaufJahr(jahr);
+    }
+    EXPECT_EQ(immobilie.sumBSVEigenkapital().Value(), 10'000);
+    EXPECT_EQ(immobilie.sumBSVAbschlussgebuehr(2025).Value(), 600);
+    EXPECT_EQ(immobilie.sumBSVAbschlussgebuehr(2026).Value(), 0);
+    EXPECT_EQ(immobilie.sumBSVGuthaben(0).Value(), 14'200);
+    EXPECT_EQ(immobilie.sumBSVTilgung(2026).Value(), 7100);
+    EXPECT_EQ(immobilie.sumAblaufleistung(2030).Value(), 50'000);
+    EXPECT_EQ(immobilie.sumAblaufleistung(2035).Value(), 0);
+    EXPECT_EQ(immobilie.GetMaxJahrLvTilgung(), 2030);
+}
+
+TEST_F(Finanzierung, CommitmentInterestByMonths) {
+    // 1 % a month on 60,000.
+    const struct {
+        int art;
+        const char *fertig, *ab;
+        int jahr;
+        double zinsen;
+    } cases[] = {
+        {CImmobilie::BzVollerBetrag, "10.07.2025", "", 0, 3600},
+        {CImmobilie::BzVollerBetrag, "10.07.2025", "01.04.2025", 2025, 1800},
+        {CImmobilie::BzVollerBetrag, "20.02.2026", "01.04.2024", 2026, 1200},
+        {CImmobilie::BzGleichmaessig, "10.04.2025", "", 0, 600 + 400 + 200},
+        {CImmobilie::BzGleichmaessig, "12.01.2025", "", 0, 0},
+        {CImmobilie::BzFesterBetrag, "10.07.2025", "", 0, 0},
+        {CImmobilie::BzVollerBetrag, "10.07.2025", "01.10.2025", 0, 0},
+        {CImmobilie::BzVollerBetrag, "10.07.2024", "", 0, 0},
+    };
+    CDarlehen& darlehen = Add({});
+    darlehen.SetBrutto(60'000);
+    darlehen.SetBereitstProzent(12);
+    for (const auto& c : cases) {
+        immobilie.BauzeitzinsenArt = c.art;
+        immobilie.Fertigstellung = c.fertig;
+        darlehen.SetBereitstBeginn(c.ab);
+        EXPECT_NEAR(immobilie.sumBereitstellungsZinsen(c.jahr).Value(), c.zinsen, cent) << "case " << &c - cases;
+    }
+}
+
+TEST_F(Finanzierung, CommitmentInterestByInstalments) {
+    CDarlehen& darlehen = Add(Beispieldarlehen());
+    darlehen.SetBereitstProzent(3.64);  // 10 a day on the whole loan
+    immobilie.BauzeitzinsenArt = CImmobilie::BzNachMaBV;
+    immobilie.Fertigstellung = "01.06.2026";
+    immobilie.BzFaelligkeit1 = immobilie.Kauf;
+    immobilie.BzAnteil1 = 30;
+    immobilie.BzFaelligkeit2 = "01.12.2025";
+    immobilie.BzAnteil2 = 50;
+    immobilie.BzFaelligkeit3 = "01.02.2026";
+    immobilie.BzAnteil3 = 20;
+
+    EXPECT_NEAR(immobilie.sumBereitstellungsZinsen(2025).Value(), 325 * 7 + 31 * 2, cent);
+    EXPECT_NEAR(immobilie.sumBereitstellungsZinsen(2026).Value(), 31 * 2, cent);
+    darlehen.SetBereitstBeginn("01.11.2025");
+    EXPECT_NEAR(immobilie.sumBereitstellungsZinsen(0).Value(), 30 * 7 + 62 * 2, cent);
+    immobilie.ZinsUndTilgung = CImmobilie::AbKauf;
+    EXPECT_EQ(immobilie.sumBereitstellungsZinsen(0).Value(), 0);
+}
+
+TEST_F(Finanzierung, AMissingMainLoanIsCreatedAndSized) {
+    immobilie.MindesteigenkapitalProzent = 10;
+    EXPECT_EQ(immobilie.SetEigenkapital(0, 0, 0).Value(), 0);
+    EXPECT_TRUE(immobilie.SetHauptdarlehen(0, 0, 0));
+    EXPECT_THAT(SqlRows("SELECT IDImmobilie, Brutto, NominalProzent, TilgungProzent, ZinsNfProzent FROM darlehen"),
+                ElementsAre("1|190000.00|3.50|2.00|4.50"));
+}
+
+TEST_F(Finanzierung, TheMainLoanLeavesTheWantedEquity) {
+    const struct {
+        double wanted;
+        int runden, nebenkosten;
+        double brutto;
+    } cases[] = {
+        {30'000, 0, 0, 80'000}, {10'000, 0, 0, 90'000}, {55'000, 0, 1, 100'000},
+        {30'500.1, 1, 0, 79'000}, {30'499.9, 1, 0, 80'000}, {111'700, 1, 0, -1000},
+    };
+    immobilie.MindesteigenkapitalProzent = 10;
+    Add({});
+    Add(Beispieldarlehen());
+    for (const auto& c : cases) {
+        EXPECT_NEAR(immobilie.SetEigenkapital(c.wanted, c.runden, c.nebenkosten).Value(), c.brutto, cent);
+        EXPECT_EQ(immobilie.GetDarlehensBrutto(1).Value(), c.brutto);
+    }
+}
+
+TEST_F(Finanzierung, SizingCoversTheCostsOfTheLoanItself) {
+    CDarlehen& darlehen = Add({});
+    darlehen.SetDisagioProzent(4);
+    darlehen.SetBearbeitungProzent(1);
+    darlehen.SetBereitstProzent(10);
+    immobilie.BereitstFinanzieren = 1;
+    immobilie.BauzeitzinsenArt = CImmobilie::BzVollerBetrag;
+    immobilie.Fertigstellung = "10.07.2025";
+    EXPECT_NEAR(immobilie.SetEigenkapital(30'000, 0, 0).Value(), 180'000 / (1 - 0.04 - 0.01 - 0.05), 0.02);
+
+    // Financed interest above the loan itself has no solution.
+    immobilie.Fertigstellung = "10.07.2045";
+    EXPECT_TRUE(std::isfinite(immobilie.SetEigenkapital(30'000, 0, 0).Value()));
+}
+
+TEST_F(Finanzierung, ALoanThatPaysOutNothingIsNotSized) {
+    Add(Beispieldarlehen());
+    Sql("UPDATE darlehen SET DisagioProzent=90, BearbeitungProzent=10 WHERE ID=1");
+    immobilie.SetDarlehen();
+    EXPECT_FALSE(immobilie.SetHauptdarlehen(0, 0, 0));
+    EXPECT_EQ(immobilie.sumBrutto().Value(), 100'000);
+}
+
+TEST_F(Finanzierung, AMainLoanThatCannotBeStoredIsReported) {
+    CDarlehen().Exists(1);
+    FailWrites("darlehen", "INSERT");
+    EXPECT_FALSE(immobilie.SetHauptdarlehen(0, 0, 0));
+    EXPECT_EQ(immobilie.countDarlehen(), 0);
+}
+
+TEST_F(Finanzierung, LoansAreAddressedByTheirNumber) {
+    CDarlehen().Insert();
+    Add(Beispieldarlehen());
+    const unsigned zweites = Add(Beispieldarlehen()).ID;
+    EXPECT_EQ(immobilie.GetDarlehensnummer(zweites), 2);
+
+    EXPECT_TRUE(immobilie.SetNominalzinsByNummer(2, 4.25));
+    EXPECT_TRUE(immobilie.SetSondertilgungJahrByNummer(2, 2, "2030x"));
+    EXPECT_EQ(immobilie.GetDarlehensNominal(2).Value(), 4.25);
+    EXPECT_EQ(immobilie.GetDarlehensSondertilgungJahr(2, 2), 2030);
+    EXPECT_EQ(immobilie.GetDarlehensSondertilgungJahr(2, 1), 0);
+    EXPECT_EQ(immobilie.Darlehen[1]->GetNominalProzent().Value(), 5);
+
+    for (int nummer : {0, 3}) {
+        EXPECT_FALSE(immobilie.SetZinsNFByNummer(nummer, 9));
+        EXPECT_FALSE(immobilie.SetBruttodarlehenByNummer(nummer, 5000));
+        EXPECT_EQ(immobilie.GetDarlehensZinsNF(nummer).Value(), 0);
+    }
+    EXPECT_TRUE(immobilie.SetBruttodarlehenByNummer(2, 60'000));
+    EXPECT_THAT(SqlRows("SELECT Brutto FROM darlehen ORDER BY ID"), ElementsAre("0.00", "140000.00", "60000.00"));
+}
+
+using Fondssparplan = Finanzierung;
+
+TEST_F(Fondssparplan, PlannedDepositsRepayTheMainLoanOrArePaidOut) {
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));
+    immobilie.Kauf = "20.03.2025";
+    immobilie.IF_MonatlicheEinzahlungen = 100;
+    immobilie.IF_EinmaligeEinzahlung = 5000;
+    immobilie.IF_GesonderteEinzahlungen = 1;
+    CDepotEinzahlung().Exists(1);
+    Sql("INSERT INTO depoteinzahlungen (IDImmobilie, MonatlichEinmalig, Jahr, Betrag) "
+        "VALUES (1, 0, 2034, 25), (1, 1, 2030, 3000)");
+
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2025).Value(), 900, cent);
+    EXPECT_EQ(immobilie.InvestmentfondsAuszahlung(2034).Value(), 0);
+    EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 100'000 - (5000 + 117 * 100 + 300 + 3000));
+
+    immobilie.IF_Verwendung = CImmobilie::FondsWirdAusgezahlt;
+    immobilie.IF_MtlEinzAbJahr = 2026;
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_NEAR(immobilie.InvestmentfondsAuszahlung(2034).Value(), 5000 + 108 * 100 + 300 + 3000, cent);
+    EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 100'000);
+}
+
+TEST_F(Fondssparplan, SurplusesFirstPayBackTheEquity) {
+    Add({}).SetBrutto(205'000);
+    immobilie.ZusatzKostenMtl = -250;
+    immobilie.IF_UeberschuesseEinzahlen = immobilie.IF_AbzglEigenkapital = 1;
+    immobilie.InvestmentfondsKalkulieren();
+    for (auto [jahr, betrag] : {std::pair{2025, 0}, {2026, 1000}, {2027, 3000}})
+        EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(jahr).Value(), betrag, cent) << jahr;
+}
+
+TEST_F(Fondssparplan, ShortfallsAreCoveredAndEveryRunStartsAfresh) {
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));  // 5,000 of interest a year
+    immobilie.IF_EinmaligeEinzahlung = 13'000;
+    immobilie.IF_MonatlicheEinzahlungen = 100;
+    immobilie.IF_Ende = 1;
+    immobilie.IF_Endjahr = 2025;
+    immobilie.InvestmentfondsKalkulieren();
+
+    immobilie.IF_Endjahr = 2028;
+    immobilie.IF_UnterdeckungAusgleichen = 1;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        immobilie.InvestmentfondsKalkulieren();
+        EXPECT_NEAR(immobilie.InvestmentfondsAuszahlung(2027).Value(), 3000, cent);
+        EXPECT_NEAR(immobilie.Investmentfonds.SummeUnterdeckung.Value(), 7000, cent);
+    }
+
+    immobilie.IF_UnterdeckungAusgleichen = 0;
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_NEAR(immobilie.InvestmentfondsSondertilgungAmEndeDerLaufzeit().Value(), 13'000 + 4800, cent);
+}
+
+TEST_F(Fondssparplan, AutomaticSizingRepaysTheDebt) {
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));
+    immobilie.IF_Automatik = 1;
+    immobilie.IF_MonatlicheEinzahlungen = 100;
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_NEAR(immobilie.IF_MonatlicheEinzahlungen.Value(), 100'000.0 / 120, 10.0 / 120);
+    EXPECT_NEAR(immobilie.sumRestschuld(2034).Value(), 0, 10);
+}
+
+TEST_F(Fondssparplan, ASecondAutomaticRunChangesNothing) {
+    const struct {
+        int verwendung, ausgleichen, endjahr, abJahr;
+        bool sized;
+    } cases[] = {
+        {0, 0, 2034, 0, true},
+        {0, 0, 2034, 2020, true},  // Deposits before the purchase are not booked.
+        {0, 0, 2030, 0, true},     // The second loan's debt is out of reach.
+        {1, 0, 2034, 0, false},
+        {0, 1, 2034, 0, false},
+        {0, 0, 2035, 0, false},
+    };
+    Add(Beispieldarlehen());
+    Add(Beispieldarlehen());
+    immobilie.IF_Automatik = immobilie.IF_Ende = 1;
+    immobilie.IF_Zinssatz = 6;
+    immobilie.IF_Augabeaufschlag = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        immobilie.IF_MonatlicheEinzahlungen = 0;
+        immobilie.IF_Verwendung = c.verwendung;
+        immobilie.IF_UnterdeckungAusgleichen = c.ausgleichen;
+        immobilie.IF_Endjahr = c.endjahr;
+        immobilie.IF_MtlEinzAbJahr = c.abJahr;
+
+        immobilie.InvestmentfondsKalkulieren();
+        const double rate = immobilie.IF_MonatlicheEinzahlungen.Value();
+        const double restschuld = immobilie.sumRestschuld(2034).Value();
+        EXPECT_EQ(rate > 0, c.sized);
+
+        immobilie.InvestmentfondsKalkulieren();
+        EXPECT_EQ(immobilie.IF_MonatlicheEinzahlungen.Value(), rate);
+        EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), restschuld);
+    }
+}
+
+TEST_F(Fondssparplan, TheSavingsPlansOfTheTotalTable) {
+    immobilie.Kauf = "15.12.2025";
+    const int jahre = immobilie.GetDenkmalschutzJahre();
+    immobilie.SSP_MonatlicheEinzahlung = 100;
+    EXPECT_EQ(immobilie.GetSSPMonatlichBeginn().Text(), "01.01.2026");
+    EXPECT_NEAR(immobilie.GetSSPMonatlich().Value(), 1200 * jahre, cent);
+
+    immobilie.SSP_EinmaligeEinzahlung = 1200;
+    immobilie.SSP_Zinssatz = 6;
+    EXPECT_NEAR(immobilie.GetSSPEinmalig().Value(), 1238.65 * std::pow(1.06, jahre), 0.02);
+}
+
+}  // namespace
