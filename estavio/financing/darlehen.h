@@ -6,6 +6,7 @@
 
 #include "estavio/financing/darlehen_spalten.h"
 #include "estavio/financing/satzstufen.h"
+#include "estavio/pdf/estavio_pdf.h"
 #include "kdFundus/tabelle.h"
 #include "shared/datum.h"
 #include "shared/money.h"
@@ -23,7 +24,7 @@ struct CKreditJahr {
 ///
 /// The plan is calculated when a result is first asked for, and again after a setter has changed a term. A date after
 /// the 15th counts from the next month. Setters ignore values beyond their limits. Nothing is rounded.
-class CDarlehen : public CTabelle, public CDarlehenSpalten {
+class CDarlehen : public CTabelle, public CEstavioPDF, public CDarlehenSpalten {
 public:
     /// No plan and no savings contract is followed for longer.
     static constexpr int MaxJahre = 1000;
@@ -281,6 +282,22 @@ public:
     /// These report a failure in the state of the stream.
     friend std::ostream& WriteDarlehen(std::ostream& stream, CDarlehen* darlehen);
     friend std::istream& ReadDarlehen(std::istream& stream, CDarlehen* darlehen);
+
+    // The printed plan (pages/tilgungsplan.cpp). It ends with the year in which the loan is repaid.
+
+    /// Writes the plan alone, like `MakePdfFile`, and opens it.
+    bool Tilgungsplan(const char* path) { return MakePdfFile(path, true); }
+    /// The pages carry no number, and do not move the property's page counter.
+    void Pdf() override;
+    /// Measures in the fonts of the report while the loan is attached to it, else in Helvetica.
+    int PageCount() override;
+    void PdfPageHeader() override;
+    using CEstavioPDF::PdfPageFooter;
+    void PdfPageFooter() override;
+    /// The bar above and below the table.
+    void PDFBlueLine();
+    /// The yearly table as an HTML fragment.
+    std::string HtmlTabelle();
 
 protected:
     void BindColumns(CFeldListe& columns) override;

@@ -57,7 +57,8 @@ bool CImmobilie::SizeHauptdarlehen(const CMoney& eigenkapital, bool roundToThous
 
     const CMoney bisher = haupt.GetBrutto();
     std::optional<CMoney> zuletzt;
-    for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
+    bool gefunden = false;
+    for (int durchlauf = 0; durchlauf < maxDurchlaeufe && !gefunden; ++durchlauf) {
         const double aufwand = Gesamtaufwand() - haupt.Bearbeitungbetrag();
         haupt.SetBrutto(0);
         const double brutto = (aufwand - eigenkapital - sumNettodarlehen()) / verfuegbarProzent * 100;
@@ -68,13 +69,13 @@ bool CImmobilie::SizeHauptdarlehen(const CMoney& eigenkapital, bool roundToThous
         haupt.SetBrutto(roundToThousands ? AufTausender(brutto) : brutto);
 
         const CMoney erreicht = Eigenkapital();
-        if (std::abs(erreicht - eigenkapital) <= (roundToThousands ? tausend : centToleranz)) break;
-        if (zuletzt && erreicht == *zuletzt) break;
+        gefunden = std::abs(erreicht - eigenkapital) <= (roundToThousands ? tausend : centToleranz) ||
+                   (zuletzt && erreicht == *zuletzt);
         zuletzt = erreicht;
     }
 
     CDarlehen zeile;
     zeile = &haupt;
     zeile.SetDatabase(GetDatabase());
-    return zeile.Update();
+    return zeile.Update() && gefunden;
 }

@@ -126,7 +126,7 @@ TEST_F(Finanzierung, TheMainLoanLeavesTheWantedEquity) {
         int runden, nebenkosten;
         double brutto;
     } cases[] = {
-        {30'000, 0, 0, 80'000}, {10'000, 0, 0, 90'000}, {55'000, 0, 1, 100'000},
+        {30'000, 0, 0, 80'000},   {10'000, 0, 0, 90'000},   {55'000, 0, 1, 100'000},
         {30'500.1, 1, 0, 79'000}, {30'499.9, 1, 0, 80'000}, {111'700, 1, 0, -1000},
     };
     immobilie.MindesteigenkapitalProzent = 10;
@@ -148,9 +148,9 @@ TEST_F(Finanzierung, SizingCoversTheCostsOfTheLoanItself) {
     immobilie.Fertigstellung = "10.07.2025";
     EXPECT_NEAR(immobilie.SetEigenkapital(30'000, 0, 0).Value(), 180'000 / (1 - 0.04 - 0.01 - 0.05), 0.02);
 
-    // Financed interest above the loan itself has no solution.
-    immobilie.Fertigstellung = "10.07.2045";
-    EXPECT_TRUE(std::isfinite(immobilie.SetEigenkapital(30'000, 0, 0).Value()));
+    // There is no solution when the financed interest exceeds the payout.
+    immobilie.Fertigstellung = "10.01.2035";
+    EXPECT_FALSE(immobilie.SetHauptdarlehen(30'000, 0, 0));
 }
 
 TEST_F(Finanzierung, ALoanThatPaysOutNothingIsNotSized) {
@@ -258,12 +258,9 @@ TEST_F(Fondssparplan, ASecondAutomaticRunChangesNothing) {
         int verwendung, ausgleichen, endjahr, abJahr;
         bool sized;
     } cases[] = {
-        {0, 0, 2034, 0, true},
-        {0, 0, 2034, 2020, true},  // Deposits before the purchase are not booked.
-        {0, 0, 2030, 0, true},     // The second loan's debt is out of reach.
-        {1, 0, 2034, 0, false},
-        {0, 1, 2034, 0, false},
-        {0, 0, 2035, 0, false},
+        {0, 0, 2034, 0, true},  {0, 0, 2034, 2020, true},  // Deposits before the purchase are not booked.
+        {0, 0, 2030, 0, true},                             // The second loan's debt is out of reach.
+        {1, 0, 2034, 0, false}, {0, 1, 2034, 0, false},   {0, 0, 2035, 0, false},
     };
     Add(Beispieldarlehen());
     Add(Beispieldarlehen());

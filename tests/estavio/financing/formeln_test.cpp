@@ -63,7 +63,7 @@ TEST(Investmentfonds, DepositsGrowMonthlyAfterTheLoad) {
     const struct {
         double zins, aufschlag, betrag, zumJahresende, stand;
     } cases[] = {
-        {6, 0, 1200, 0, 1238.65}, {0, 5, 1200, 0, 1140}, {6, 5, 1200, 1200, 1200},
+        {6, 0, 1200, 0, 1238.65}, {0, 5, 1200, 0, 1140},   {6, 5, 1200, 1200, 1200},
         {6, 5, 500, 800, 500},    {0, 5, 1200, 200, 1150}, {0, 0, 0.09, 0, 0},
     };
     for (const auto& c : cases) {
