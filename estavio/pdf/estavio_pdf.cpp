@@ -57,7 +57,7 @@ void CEstavioPDF::PdfPageHeader() {
     LineHeight = headLineHeight;
     FontSize = headFontSize;
     BeginPage(headTop);
-    PrintKopf(140, RightX);
+    if (Immobilie) PrintKopf(140, RightX);
 }
 
 void CEstavioPDF::PdfPageHeaderPicture() {
@@ -71,8 +71,9 @@ void CEstavioPDF::PdfPageHeaderPicture() {
     PdfLib->begin_page(PageWidth, PageHeight);
     ++PageCounter;
     Y = LowestY = headTop;
+    UseFont(FontNormal);
     const float pictureBottom = PrintKopfbild(*jpeg);
-    PrintKopf(105, RightX - pictureWidth - 5);
+    if (Immobilie) PrintKopf(105, RightX - pictureWidth - 5);
     // A short head ends beside the picture, where the amounts of the page would be printed over it.
     Y = std::min(Y, pictureBottom);
 }

@@ -66,7 +66,6 @@ Picture Picture::FromPixels(const RawPixels& pixels) {
     for (int y = 0; y < pixels.size.height; ++y)
         for (int x = 0; x < pixels.size.width; ++x)
             picture.image_->tpixels[y][x] = ColourAt(pixels.data + y * stride + x * pixelLength, pixels.layout);
-    gdImageSaveAlpha(picture.image_.get(), pixels.layout == RawPixels::Rgba);
     return picture;
 }
 
@@ -84,7 +83,10 @@ Size Picture::GetSize() const {
 int Picture::BitsPerPixel() const {
     if (!image_) return 0;
     if (!image_->trueColor) return 8;
-    return image_->saveAlphaFlag ? 32 : 24;
+    const auto isTransparent = [](int colour) { return gdTrueColorGetAlpha(colour) != gdAlphaOpaque; };
+    for (int y = 0; y < image_->sy; ++y)
+        if (std::any_of(image_->tpixels[y], image_->tpixels[y] + image_->sx, isTransparent)) return 32;
+    return 24;
 }
 
 Picture Picture::OnWhite() const {

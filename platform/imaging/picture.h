@@ -41,7 +41,7 @@ public:
 
     explicit operator bool() const { return image_ != nullptr; }
     Size GetSize() const;
-    /// 8 with a palette, 32 with an alpha channel, else 24; 0 when empty.
+    /// 8 with a palette, 32 with transparent pixels, else 24; 0 when empty.
     int BitsPerPixel() const;
 
     // These three return false, and leave the picture as it was, when it is empty or the memory runs out.

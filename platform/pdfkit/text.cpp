@@ -1,16 +1,27 @@
-#include <sys/stat.h>
-
 #include <algorithm>
 
+#include "platform/desktop/files.h"
 #include "platform/pdfkit/document.h"
 
 using namespace pdfkit;
 
 namespace {
 
-bool IsFile(const std::string& path) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+/// Whether the file holds all the tables that it lists. libharu crashes on one that ends too early.
+bool IsTrueTypeFile(const std::string& path) {
+    constexpr std::size_t headerLength = 12, entryLength = 16;
+    const std::string file = desktop::ReadFile(path).value_or("");
+    const auto number = [&file](std::size_t offset, std::size_t length) {
+        std::size_t value = 0;
+        for (unsigned char byte : file.substr(offset, length)) value = value << 8 | byte;
+        return value;
+    };
+    if (file.size() < headerLength || (number(0, 4) != 0x00010000 && !file.starts_with("true"))) return false;
+    const std::size_t directoryEnd = headerLength + entryLength * number(4, 2);
+    if (directoryEnd > file.size()) return false;
+    for (std::size_t entry = headerLength; entry < directoryEnd; entry += entryLength)
+        if (number(entry + 8, 4) + number(entry + 12, 4) > file.size()) return false;
+    return directoryEnd > headerLength;
 }
 
 /// The TrueType file behind a font name; empty without one.
@@ -19,8 +30,8 @@ std::string FindFontFile(const Document& document, const std::string& name) {
     const std::string& file = named == document.fontFiles.end() ? name : named->second;
     if (!document.searchPath.empty())
         for (const char* extension : {"", ".ttf"})
-            if (std::string path = document.searchPath + "/" + file + extension; IsFile(path)) return path;
-    return IsFile(file) ? file : "";
+            if (std::string path = document.searchPath + "/" + file + extension; IsTrueTypeFile(path)) return path;
+    return IsTrueTypeFile(file) ? file : "";
 }
 
 HPDF_Font OpenFont(const Document& document, const std::string& name) {

@@ -1,0 +1,86 @@
+#include "platform/imaging/picture.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/files.h"
+#include "tests/support/pictures.h"
+
+using imaging::Picture;
+using imaging::RawPixels;
+using imaging::Size;
+
+namespace {
+
+const char* const samples[] = {"red_blue.jpg", "red_blue.png", "red_blue.gif", "red_blue.bmp", "red_blue.tif"};
+
+/// Whether a pixel of the first row has about this colour.
+testing::AssertionResult HasColour(const Picture& picture, int x, unsigned colour) {
+    const std::string rgb = picture.GetPlanes().rgb.substr(3 * x, 3);
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<unsigned char>(rgb.at(i)) - static_cast<int>(colour >> (16 - 8 * i) & 0xFF)) > 24)
+            return testing::AssertionFailure()
+                   << testing::PrintToString(std::vector<unsigned char>(rgb.begin(), rgb.end()));
+    return testing::AssertionSuccess();
+}
+
+TEST(Picture, DecodesEveryFormat) {
+    for (const char* name : samples) {
+        SCOPED_TRACE(name);
+        const Picture picture = Picture::Load(SamplePicture(name));
+        ASSERT_EQ(picture.GetSize(), (Size{8, 6}));
+        EXPECT_TRUE(HasColour(picture, 0, 0xFF0000));
+        EXPECT_TRUE(HasColour(picture, 7, 0x0000FF));
+        EXPECT_EQ(picture.GetPlanes().alpha, "");
+    }
+}
+
+TEST(Picture, RefusesFilesThatAreCutOff) {
+    for (const char* name : samples) {
+        const std::string file = desktop::ReadFile(SamplePicture(name)).value();
+        for (std::size_t length : {std::size_t{0}, std::size_t{5}, file.size() / 2, file.size() * 2 / 3})
+            EXPECT_FALSE(Picture::Decode(file.substr(0, length))) << name << " cut to " << length;
+    }
+    const std::string jpeg = desktop::ReadFile(SamplePicture("red_blue.jpg")).value();
+    EXPECT_FALSE(Picture::Decode(jpeg.substr(0, jpeg.size() - 4)));
+}
+
+TEST(Picture, RefusesAbsurdSizesBeforeDecoding) {
+    std::string jpeg = desktop::ReadFile(SamplePicture("red_blue.jpg")).value();
+    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x9C\x40\x9C\x40");  // 40,000 by 40,000
+    EXPECT_FALSE(imaging::ReadFileHeader(jpeg));
+    EXPECT_FALSE(Picture::Decode(jpeg));
+}
+
+TEST(Picture, TransparencyBecomesWhiteInAJpeg) {
+    const Picture picture = Picture::Load(SamplePicture("red_clear.png"));
+    EXPECT_EQ(picture.BitsPerPixel(), 32);
+    const Picture jpeg = Picture::Decode(picture.EncodeJpeg(Picture::DrawingQuality));
+    EXPECT_TRUE(HasColour(jpeg, 0, 0xFF0000));
+    EXPECT_TRUE(HasColour(jpeg, 7, 0xFFFFFF));
+}
+
+TEST(Picture, SmoothResizeAveragesAndPlainResizePicks) {
+    const unsigned char blackAndWhite[] = {0, 0, 0, 255, 255, 255};
+    Picture smooth = Picture::FromPixels({blackAndWhite, {2, 1}});
+    Picture plain = Picture::FromPixels({blackAndWhite, {2, 1}});
+    ASSERT_TRUE(smooth.ResizeSmooth({1, 1}) && plain.ResizePlain({1, 1}));
+    EXPECT_TRUE(HasColour(smooth, 0, 0x808080));
+    EXPECT_TRUE(HasColour(plain, 0, 0x000000) || HasColour(plain, 0, 0xFFFFFF));
+}
+
+TEST(Picture, EncodesRawPixelsOfEveryLayoutAt72Dpi) {
+    // One pixel wide and two high, with a gap between the rows.
+    const unsigned char bytes[] = {200, 100, 50, 255, 9, 9, 9, 9, 200, 100, 50, 255};
+    const unsigned words[] = {0x00C86432, 0, 0xFFC86432};
+    for (const RawPixels& pixels :
+         {RawPixels{bytes, {1, 2}, RawPixels::Rgb, 8}, RawPixels{bytes, {1, 2}, RawPixels::Rgba, 8},
+          RawPixels{reinterpret_cast<const unsigned char*>(words), {1, 2}, RawPixels::Xrgb32, 8}}) {
+        const Picture picture = Picture::FromPixels(pixels);
+        EXPECT_EQ(picture.GetPlanes().rgb, "\xC8\x64\x32\xC8\x64\x32");
+        const std::string jpeg = picture.EncodeJpeg();
+        EXPECT_EQ(jpeg.substr(13, 5), std::string("\1\0\x48\0\x48", 5));
+        EXPECT_TRUE(HasColour(Picture::Decode(jpeg), 0, 0xC86432));
+    }
+}
+
+}  // namespace

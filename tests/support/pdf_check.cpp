@@ -1,0 +1,172 @@
+#include "tests/support/pdf_check.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "kdFundus/text.h"
+#include "platform/desktop/encoding.h"
+#include "platform/desktop/files.h"
+#include "shared/numeric.h"
+#include "tests/support/process.h"
+
+namespace {
+
+/// Poppler drops what lies off the paper, so words are read from a copy with this much more paper on every side.
+constexpr double margin = 33'000;
+
+ProcessResult RunOn(const std::string& bytes, std::vector<std::string> command) {
+    const std::string path = fmt::format("{}pdf-check-{}.pdf", ::testing::TempDir(), getpid());
+    EXPECT_TRUE(desktop::WriteFile(path, bytes));
+    std::ranges::replace(command, "FILE", path);
+    const ProcessResult result = RunProcess(command);
+    unlink(path.c_str());
+    return result;
+}
+
+/// The pieces of a text between the separators, without empty ones.
+std::vector<std::string> Split(const std::string& text, const char* separators) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; (start = text.find_first_not_of(separators, start)) != text.npos;) {
+        pieces.push_back(text.substr(start, text.find_first_of(separators, start) - start));
+        start += pieces.back().size();
+    }
+    return pieces;
+}
+
+/// Adds the margin to every page of the document and returns the pages with their true sizes.
+std::vector<PdfCheck::Page> Enlarge(std::string& bytes) {
+    std::vector<PdfCheck::Page> pages;
+    for (std::size_t at = 0; (at = bytes.find("/MediaBox", at)) != bytes.npos; ++at) {
+        const std::size_t length = bytes.find(']', at) - at;
+        const std::vector<std::string> box = Split(bytes.substr(at, length), "[ \r\n");
+        const PdfCheck::Page& page = pages.emplace_back(PdfCheck::Page{ParseDouble(box.at(3)), ParseDouble(box.at(4))});
+        bytes.replace(at, length,
+                      fmt::format("/MediaBox [{0} {0} {1} {2}", -margin, page.width + margin, page.height + margin));
+    }
+    // The offsets are wrong now; without this key poppler finds the objects by itself.
+    Replace(bytes, "startxref", "");
+    return pages;
+}
+
+/// From a line such as <word xMin="1" yMin="2" xMax="3" yMax="4">text</word>, whose y counts from the top.
+PdfWord ParseWord(const std::string& line, double pageHeight) {
+    const std::vector<std::string> fields = Split(line, "\"<>");
+    const auto number = [&](int index) { return ParseDouble(fields.at(2 * index + 2)) - margin; };
+    std::string text = fields.at(9);
+    constexpr std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) Replace(text, entity, character);
+    return {text, number(0), number(2), pageHeight - number(3), pageHeight - number(1)};
+}
+
+bool Overlap(const PdfWord& a, const PdfWord& b) {
+    // The boxes span the whole height of the font, so those of close lines touch before their letters do.
+    constexpr double across = 0.3, down = 1;
+    const auto isWritingLine = [](const PdfWord& word) { return word.text.find_first_not_of('_') == word.text.npos; };
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > across &&
+           std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > down && !isWritingLine(a) && !isWritingLine(b);
+}
+
+std::string Describe(const PdfWord& word) {
+    return fmt::format("\"{}\" at x {:.1f} to {:.1f}, y {:.1f}", word.text, word.left, word.right, word.Baseline());
+}
+
+void KeepForViewing(const std::string& bytes) {
+    static int number = 0;
+    const char* folder = std::getenv("PDF_CHECK_KEEP");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (folder && test)
+        desktop::WriteFile(fmt::format("{}/{}-{}.pdf", folder, Replaced(test->name(), "/", "-"), ++number), bytes);
+}
+
+}  // namespace
+
+PdfCheck::PdfCheck(std::string bytes) : bytes_(std::move(bytes)) {
+    KeepForViewing(bytes_);
+}
+
+PdfCheck PdfCheck::FromFile(const std::string& path) {
+    const std::optional<std::string> bytes = desktop::ReadFile(path);
+    EXPECT_TRUE(bytes) << "cannot read " << path;
+    return PdfCheck(bytes.value_or(""));
+}
+
+std::string PdfCheck::Run(std::vector<std::string> command) const {
+    return FromUtf8(RunOn(bytes_, std::move(command)).output);
+}
+
+const std::vector<PdfCheck::Page>& PdfCheck::Pages() const {
+    if (!pages_.empty()) return pages_;
+    std::string enlarged = bytes_;
+    pages_ = Enlarge(enlarged);
+    const std::string listing = FromUtf8(RunOn(enlarged, {"pdftotext", "-q", "-raw", "-bbox", "FILE", "-"}).output);
+    std::size_t count = 0;
+    for (const std::string& line : Split(listing, "\n")) {
+        if (line.find("<page ") != line.npos) ++count;
+        if (line.find("<word ") == line.npos) continue;
+        Page& page = pages_.at(count - 1);
+        page.words.push_back(ParseWord(line, page.height));
+    }
+    EXPECT_EQ(count, pages_.size()) << "pages that poppler could read";
+    return pages_;
+}
+
+::testing::AssertionResult PdfCheck::IsValid() const {
+    const ProcessResult result = RunOn(bytes_, {"qpdf", "--check", "FILE"});
+    if (result.status == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "qpdf ended with " << result.status << ":\n" << result.output;
+}
+
+::testing::AssertionResult PdfCheck::IsTidy() const {
+    std::string faults = PageCount() == 0 ? "no pages" : "";
+    for (int number = 1; number <= PageCount(); ++number) {
+        const auto& [width, height, words] = GetPage(number);
+        for (auto word = words.begin(); word != words.end(); ++word) {
+            if (word->left < 0 || word->right > width || word->bottom < 0 || word->top > height)
+                faults += fmt::format("\npage {}: {} is off the paper", number, Describe(*word));
+            for (auto other = words.begin(); other != word; ++other)
+                if (Overlap(*word, *other))
+                    faults += fmt::format("\npage {}: {} overlaps {}", number, Describe(*word), Describe(*other));
+        }
+    }
+    return faults.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << faults.substr(0, 2000);
+}
+
+std::string PdfCheck::Text(int page) const {
+    if (texts_.empty()) {
+        texts_.emplace_back();
+        // The blank in front of each form feed keeps an empty page in the list.
+        for (const std::string& sheet :
+             Split(Replaced(Run({"pdftotext", "-layout", "FILE", "-"}), "\f", " \f"), "\f")) {
+            std::string text;
+            for (const std::string& line : Split(sheet, "\n")) {
+                const std::vector<std::string> words = Split(line, " ");
+                for (const std::string& word : words) text += word + (&word == &words.back() ? '\n' : ' ');
+            }
+            texts_.front() += text;
+            texts_.push_back(text);
+        }
+    }
+    return texts_.at(page);
+}
+
+std::string PdfCheck::FlowingText(int page) const {
+    return Replaced(Text(page), "\n", " ");
+}
+
+PdfWord PdfCheck::Word(const std::string& text, int page) const {
+    for (const PdfWord& word : GetPage(page).words)
+        if (word.text == text) return word;
+    ADD_FAILURE() << "no word \"" << text << "\" on page " << page << ":\n" << Text(page);
+    return {};
+}
+
+std::string PdfCheck::Operators(int page) const {
+    // Each page is listed as "page 1: 4 0 R", "content:", "5 0 R".
+    const std::vector<std::string> listing = Split(Run({"qpdf", "--show-pages", "FILE"}), "\n");
+    const std::string object = Split(listing.at(3 * page - 1), " ").at(0);
+    return RunOn(bytes_, {"qpdf", "--show-object=" + object, "--filtered-stream-data", "FILE"}).output;
+}
