@@ -48,8 +48,8 @@ int AddAdresse(const char* Anrede, const char* Titel, const char* Vorname, const
 /// The ID of the agent with this name, who is stored when new. 0 on failure.
 int AddVermittler(const char* Vorname, const char* Name);
 
-// Offers, units and reservations. An offer is the designation that the units of one building share. The first
-// argument that names an entry preselects it; with 0 or the empty text, an entry that asks for a choice comes first.
+// Offers, units and reservations. An offer is the designation that the units of one building share. A select
+// preselects the entry it is given; with 0 or the empty text, an entry that asks for a choice comes first.
 
 /// Prints a select "Angebot". Unless `Alle` is set, it has only the offers with a unit below 150 square metres.
 void AngebotsListeDrucken(const char* Angebot, int Alle);
@@ -89,7 +89,7 @@ void ListeDarlehenskonditionen(unsigned ID);
 /// Prints nothing for an unknown condition.
 void GetDarlehenskondition(unsigned ID);
 
-/// Stores a condition, a new one when `ID` is 0. Returns its ID, 0 on failure.
+/// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure and for an unknown `ID`.
 int SaveDarlehenskondition(unsigned ID, double NominalZinssatz, double EffektivZinssatz, double Auszahlung,
                            int Laufzeit, const char* Kreditinstitut);
 

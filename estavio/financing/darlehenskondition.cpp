@@ -2,7 +2,8 @@
 
 unsigned CDarlehenskondition::AddEdit(unsigned id, double nominal, double effektiv, double auszahlung, int laufzeit,
                                       const char* kreditinstitut) {
-    ID = id;
+    ID = 0;
+    if (id && !Seek(id)) return 0;
     NominalZinssatz = nominal;
     EffektivZinssatz = effektiv;
     Auszahlung = auszahlung;

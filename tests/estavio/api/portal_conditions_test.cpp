@@ -12,6 +12,7 @@ TEST_F(PortalConditions, AConditionComesBackAsPhpUnderAGermanLocaleToo) {
     EXPECT_EQ(SaveDarlehenskondition(id, 3.5, 4.25, 96, 5, "Stadtbank"), id);
     EXPECT_EQ(Printed(GetDarlehenskondition, id),
               "$DisagioProzent=4.00;\n$NominalProzent=3.50;\n$EffektivProzent=4.25;\n$Festschreibung=5;\n");
+    EXPECT_EQ(SaveDarlehenskondition(id + 1, 3.5, 4.25, 96, 5, "Stadtbank"), 0);
     EXPECT_EQ(Printed(GetDarlehenskondition, id + 1), "");
 }
 
