@@ -15,6 +15,14 @@ std::string FlaechenText(const CImmobilie& immo) {
     return Quadratmeter(immo.Wohnflaeche) + ", davon " + Quadratmeter(immo.FlaecheSelbstgenutzt) + " selbstgenutzt";
 }
 
+/// No-break spaces keep a share in one piece where the column beside a picture is narrow.
+std::string ErwerberText(const CImmobilie& immo) {
+    std::string text = PdfErwerberText(immo.listErwerber(0));
+    Replace(text, ", Anteil ", ", Anteil\u00A0");
+    Replace(text, " %", "\u00A0%");
+    return text;
+}
+
 }  // namespace
 
 /// The values stand `labelWidth` behind the labels and wrap at `right`.
@@ -29,7 +37,7 @@ void CEstavioPDF::PrintKopf(float labelWidth, float right) {
 
     const CImmobilie& immo = *Immobilie;
     PrintSeitentitel(immo.Finanzierungsvorschlag, right - X);
-    printEntry(2, "Erwerber", PdfErwerberText(immo.listErwerber(0)));
+    printEntry(2, "Erwerber", ErwerberText(immo));
     printEntry(1.5, "Objekt", immo.Bezeichnung + ", " + immo.Einheit);
     if (!immo.Zusatztext.empty()) {
         nl(0.8);

@@ -81,6 +81,7 @@ TEST_F(ReportPage, NothingIsPrintedOverTheHeadPicture) {
     page.KopfbildID = StorePicture(400, 300);
     const PdfCheck pdf = PdfCheck::Of(page);
     EXPECT_THAT(pdf.Operators(), HasSubstr("180 0 0 135 340 632 cm"));
+    EXPECT_THAT(pdf.Text(), HasSubstr("Müller,\nAnteil 40,00 %\n"));
     for (const PdfWord& word : pdf.GetPage(1).words) EXPECT_TRUE(word.right < 340 || word.top < 632) << word.text;
 }
 
