@@ -107,6 +107,5 @@ private:
     float PrintKopfbild(std::string_view jpeg);
     void PrintBehindMark(std::string_view text, float x, float y);
 
-    std::vector<std::shared_ptr<CEstavioPDF>> Seitenobjekte;  ///< The pages that the report has made.
-    int HintergrundbildHandle = -1;                           ///< In the root's running output.
+    int HintergrundbildHandle = -1;  ///< In the root's running output.
 };

@@ -1,0 +1,136 @@
+#include "estavio/api/page_kinds.h"
+
+#include <algorithm>
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/pdf/estavio_pdf.h"
+#include "estavio/property/immobilie.h"
+
+namespace {
+
+using Pages = PageKind::Pages;
+using namespace page_kind;
+
+constexpr long maxTaxYears = 100;
+
+template <class Page>
+Pages Single(const CEstavioPDF&) {
+    return {std::make_shared<Page>()};
+}
+
+template <class Page>
+Pages WithProfitOnly(const CEstavioPDF& report) {
+    return report.Immobilie->GetUeberschuss() ? Single<Page>(report) : Pages();
+}
+
+template <class Page>
+Pages PerTaxYear(const CEstavioPDF& report) {
+    Pages pages;
+    const long last = std::min<long>(report.JahrBis, report.JahrVon + maxTaxYears - 1);
+    for (long jahr = report.JahrVon; jahr <= last; ++jahr) {
+        const auto page = std::make_shared<Page>();
+        page->Jahr = static_cast<int>(jahr);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+template <class Page>
+Pages ForTwoBuyers(const CEstavioPDF& report) {
+    Pages pages = Single<Page>(report);
+    if (report.Immobilie->GetErwerberAnzahl() > 1) {
+        const auto second = std::make_shared<Page>();
+        second->ErwerberIndex = 1;
+        pages.push_back(second);
+    }
+    return pages;
+}
+
+/// The plans print from copies: a loan whose end was moved would lack its later years on all other pages.
+Pages PerLoan(const CEstavioPDF& report) {
+    CImmobilie& immobilie = *report.Immobilie;
+    immobilie.InvestmentfondsKalkulieren();
+    Pages pages;
+    for (const auto& darlehen : immobilie.Darlehen) {
+        const auto plan = std::make_shared<CDarlehen>(*darlehen);
+        if (plan->GetTilgungsart() == TILGUNGSART_ENDFAELLIG && plan->GetAblaufJahr() == 0) {
+            CDatum ende = plan->GetEnde();
+            ende.Jahr = immobilie.TabellenBis;
+            plan->SetEnde(ende);
+        }
+        pages.push_back(plan);
+    }
+    return pages;
+}
+
+constexpr PageKind kinds[] = {
+    {Deckblatt, "Deckblatt", nullptr},  // Single<CDeckblatt>
+
+    {Grafiken, "Grafiken", nullptr, PageKind::ByPage},  // Single<CImmoGrafiken>
+
+    {WerZahltWas, "Wer zahlt was?", nullptr},  // Single<CWerZahltWas>
+
+    {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", nullptr},  // WithProfitOnly<CVermoegenszuwachs>
+
+    {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", nullptr},  // Single<CInvestmentfonsverlauf>
+
+    {Berechnungsgrundlagen, "Berechnungsgrundlagen", nullptr},  // Single<CBerechnungsgrundlagen>
+
+    {Bemessungsgrundlagen, "Bemessungsgrundlagen", nullptr},  // Single<CBemessungsgrundlagen>
+
+    {SteuerlicheBetrachtung, "steuerliche Betrachtung", nullptr},  // PerTaxYear<CSteuerlicheBetrachtung>
+
+    {Tabellen, "Tabellen", nullptr, PageKind::ByPage},
+
+    {Gesamttabelle, "", nullptr, PageKind::ByPage},  // Single<CDenkmalschutzTabelle>
+
+    {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", nullptr},  // Single<CKostenUndDarlehensbedarf>
+
+    {Kurzbetrachtung, "Kurzbetrachtung", nullptr},  // Single<CKurzbetrachtung>
+
+    {AnlageV, "Anlage V", nullptr},  // Single<CAnlageV>
+
+    {Haftungsausschluss, "Haftungsausschluß", nullptr},  // Single<CHaftungsausschluss>
+
+    {Kaufvertragsdaten, "Kaufvertragsdaten", nullptr},  // Single<CKaufvertragsdaten>
+
+    {Tilgungsplaene, "Tilgungspläne", PerLoan},
+
+    {Beratungsprotokoll, "Beratungsprotokoll", nullptr},  // Single<CBeratungsprotokoll>
+
+    {Einverstaendnis, "Einverständniserklärung", nullptr},  // Single<CEinverstaendnis>
+
+    {Gespraechsprotokoll, "Gesprächsprotokoll / SCHUFA-Klausel", nullptr},  // ForTwoBuyers<CGespraechsprotokoll>
+
+    {Einbaukueche, "Auftragsbestätigung Einbauküche", nullptr},  // Single<CABEinbaukueche>
+
+    {Mietschutzpolice, "Angebot Mietschutzpolice", nullptr},  // Single<CAngebotMietschutzpolice>
+
+    {Objektsteckbrief, "Objektsteckbrief", nullptr},  // Single<CObjektsteckbriefPDF>
+
+    {Vermittlungsauftrag, "Vermittlungsauftrag", nullptr},  // Single<CVermittlungsauftrag>
+
+    {Wohnungsabnahme, "Auftragsbest. TÜV Wohnungsabnahme", nullptr},  // Single<CABWohnungsabnahme>
+
+    {Erstvermietung, "Auftragsbestätigung Erstvermietung", nullptr},  // Single<CABErstvermietung>
+
+    {TilgungInZwoelf, "Tilgung in 12 Jahren", nullptr},  // Single<CTilgungInZwoelf>
+
+    {KFWEinwilligung, "KFW Einwilligung", nullptr},  // Single<CKFWEinwilligung>
+};
+
+template <class Value>
+const PageKind* Find(const Value& value, auto member) {
+    const PageKind* kind = std::ranges::find(kinds, value, member);
+    return kind != std::end(kinds) && kind->make ? kind : nullptr;
+}
+
+}  // namespace
+
+const PageKind* PageKind::WithCode(int code) {
+    return Find(code, &PageKind::code);
+}
+
+const PageKind* PageKind::WithTitle(std::string_view title) {
+    return title.empty() ? nullptr : Find(title, &PageKind::title);
+}
