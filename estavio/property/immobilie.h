@@ -601,6 +601,17 @@ public:
     /// Prints `BerechnungsNummer`.
     void Berechnungsnummer() const;
     std::vector<const char*>* NavigationList() { return &Navigation; }
+
+    // The pages that sum a calculation up. Each raises `Seitenzaehler`, and hands `print` to `HTMLKopf`.
+    void DeckblattDrucken(int print);
+    void KurzbetrachtungDrucken(int print);
+    /// In the partner concept it has shorter labels, and explanations in place of the foot.
+    void KostenDarlehensbedarfDrucken(int print);
+    /// The table of loans on that page.
+    void listDarlehen() const;
+    void InvestmentfondsverlaufDrucken(int print);
+    void HinweiseDrucken(int print);
+
     /// Prints nothing: only the PDF report has the tax form.
     void AnlageVDrucken() {}
 
