@@ -615,6 +615,13 @@ public:
     /// Prints nothing: only the PDF report has the tax form.
     void AnlageVDrucken() {}
 
+    /// The buyers, the object, the rents and the growth that the calculation assumes.
+    void BerechnungsgrundlagenDrucken(int print);
+    /// From the price of each building part to its depreciation base. An owner-occupier has no such page.
+    void BemessungsgrundlagenDrucken(int print);
+    /// The result from letting, the income tax and the outlay of one year.
+    void SteuerlicheBetrachtungDrucken(int print, int Jahr);
+
     int XRQ() const { return XRQAktiv; }
     /// Switches the partner concept's savings account on or off. It takes the surpluses and repays the main loan at
     /// the end of the fixed-rate period, and exists only for a listed building.
