@@ -614,6 +614,10 @@ public:
 
     /// Prints nothing: only the PDF report has the tax form.
     void AnlageVDrucken() {}
+    /// The years of the forecast with the columns of `Spalten`; with `ohneRahmen` only the table, to be embedded.
+    void TabellenDrucken(int print, int ohneRahmen);
+    /// The same years with a fixed set of columns. It does not count as a page.
+    void GesamtTabelleDrucken(int print);
 
     /// The buyers, the object, the rents and the growth that the calculation assumes.
     void BerechnungsgrundlagenDrucken(int print);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "estavio/pdf/pdf.h"
+
+/// Measures texts outside any output, in the standard fonts. Tables are laid out with it, so their pages can be
+/// counted before there is a document and do not depend on a substitute font.
+class Messblatt : public CPDF {
+public:
+    Messblatt();
+
+    /// The lines into which a text in the normal font wraps.
+    std::vector<std::string> Zeilen(std::string_view text, float groesse, float breite);
+
+private:
+    PDFlib kit_;
+};
+
+/// Lines of labels and amounts that are printed on one page.
+struct Aufstellung {
+    enum Strich { OhneStrich, Einfach, Doppelt, Kraeftig };
+
+    struct Zeile {
+        float abstand = 0;  ///< From the baseline before.
+        std::string text;
+        std::vector<std::string> betraege;  ///< For the amount columns from the left.
+        float groesse = 10;
+        bool fett = false;
+        float einzug = 0;
+        Strich strich = OhneStrich;  ///< Under the line, up to the last amount column.
+    };
+
+    float links = 0;
+    float rechts = 0;             ///< Where a line without amounts must end.
+    std::vector<float> betragsX;  ///< The right edges of the amount columns.
+    std::vector<Zeile> zeilen;
+
+    float Hoehe() const;
+    /// From the cursor of the page down, which stays on the last line.
+    void Print(CPDF& seite) const;
+};
+
+/// The notes and summaries that follow a table, and their division into pages.
+struct Tabellennachtrag {
+    /// The lowest baseline that keeps clear of the footer.
+    static constexpr float Unterkante = 72;
+
+    struct Absatz {
+        float abstand = 0;  ///< From the baseline before; dropped at the top of a page.
+        std::vector<Aufstellung> nebeneinander;
+        bool neueSeite = false;
+
+        float Hoehe() const;
+    };
+
+    float links = 0;
+    float rechts = 0;
+    std::vector<Absatz> absaetze;
+
+    /// Appends a text over the whole width, which may break behind any line. False when there is nothing to print.
+    bool AddText(Messblatt& messblatt, float abstand, const std::string& text, float groesse);
+    /// On a page of unlimited height.
+    float Hoehe() const;
+    /// Marks the paragraphs that begin a page, at `oberkante`, when the table ends at `y`, and returns their number.
+    int Umbrechen(float y, float oberkante);
+};
