@@ -1,5 +1,6 @@
 #include "estavio/financing/zinssuche.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "estavio/financing/finanzformeln.h"
@@ -64,4 +65,8 @@ double CBarwertAnalyse::GetBarwert(int verschiebung) const {
     const double vorzeichen = ohneZins.haben > ohneZins.soll ? -1 : 1;
     const double zins = SucheZins([&](double faktor) { return aufgezinst(faktor, vorzeichen); });
     return zins == ZinsNichtGefunden ? zins : vorzeichen * zins;
+}
+
+bool CBarwertAnalyse::HatZahlungen() const {
+    return std::ranges::any_of(Zahlungen, [](double zahlung) { return zahlung != 0; });
 }

@@ -626,6 +626,14 @@ public:
     /// The result from letting, the income tax and the outlay of one year.
     void SteuerlicheBetrachtungDrucken(int print, int Jahr);
 
+    /// The charts that are switched on, two to a sheet. This page and the next leave their pictures in a new folder
+    /// under the temporary one.
+    void GrafikenDrucken(int print);
+    void WerZahltWasDrucken(int print);
+    void VermoegenszuwachsbetrachtungDrucken(int print);
+    /// Who buys what for how much, in one sentence. Not yet made safe for HTML.
+    std::string RAPText1() const;
+
     int XRQ() const { return XRQAktiv; }
     /// Switches the partner concept's savings account on or off. It takes the surpluses and repays the main loan at
     /// the end of the fixed-rate period, and exists only for a listed building.

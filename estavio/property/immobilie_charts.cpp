@@ -50,16 +50,19 @@ ImmobilieCharts::ChartDescriptor ImmobilieCharts::Grafik(int index) {
     switch (index) {
         case ChartGewinnentwicklung:
             return {GrafikGewinnentwicklungDrucken, GrafikGewinnentwicklungTitel, GrafikGewinnentwicklungText};
-        case ChartZinsenTilgung:
-            return {GrafikZinsenTilgungDrucken, GrafikZinsenTilgungTitel, GrafikZinsenTilgungText};
+        case ChartZinsenTilgung: return {GrafikZinsenTilgungDrucken, GrafikZinsenTilgungTitel, GrafikZinsenTilgungText};
         case ChartSteuerlicherVergleich:
             return {GrafikSteuerlicherVergleichDrucken, GrafikSteuerlicherVergleichTitel,
                     GrafikSteuerlicherVergleichText};
         case ChartMietentwicklung:
             return {GrafikMietentwicklungDrucken, GrafikMietentwicklungTitel, GrafikMietentwicklungText};
-        case ChartGesamtaufwand:
-            return {GrafikGesamtaufwandDrucken, GrafikGesamtaufwandTitel, GrafikGesamtaufwandText};
-        default:
-            return {GrafikRestschuldDrucken, GrafikRestschuldTitel, GrafikRestschuldText};
+        case ChartGesamtaufwand: return {GrafikGesamtaufwandDrucken, GrafikGesamtaufwandTitel, GrafikGesamtaufwandText};
+        default: return {GrafikRestschuldDrucken, GrafikRestschuldTitel, GrafikRestschuldText};
     }
+}
+
+int ImmobilieCharts::GrafikPageCount() {
+    int charts = 0;
+    for (int index = 0; index < ChartCount; ++index) charts += Grafik(index).Drucken != 0;
+    return (charts + 1) / 2;
 }

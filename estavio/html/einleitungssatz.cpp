@@ -1,0 +1,30 @@
+// The sentence that opens the asset-growth pages and the pension programme.
+
+#include "estavio/property/erwerber.h"
+#include "estavio/property/immobilie.h"
+
+namespace {
+
+/// "45jähriger, verheirateter ", or as much of it as is known.
+std::string AlterUndFamilienstand(const CImmobilie& immobilie) {
+    std::string familienstand = immobilie.GetFamilienstand(1, 0);
+    // An unknown status leaves only the ending "er ".
+    if (familienstand.size() <= 3) familienstand.clear();
+
+    const std::string alter = immobilie.GetErwerberAlter();
+    if (alter.size() != 2) return familienstand;
+    return alter + (familienstand.empty() ? "jähriger " : "jähriger, " + familienstand);
+}
+
+}  // namespace
+
+std::string CImmobilie::RAPText1() const {
+    const CMoney preis = Kaufpreis() + NKErhaltungsAufwand(0);
+    if (Erwerber[0] && Erwerber[0]->Steuerdaten.HatDurchschnittssatz())
+        return Format("Ein Erwerber mit einem Durchschnittssteuersatz in Höhe von %s %% erwirbt eine %s \nfür EUR %s.",
+                      Erwerber[0]->Steuerdaten.Steuerprogression.Short(), WohnImmobilieTxt(),
+                      preis.Str(CMoney::Dashes));
+    return Format("Ein %sErwerber mit einem zu versteuernden Einkommen von EUR %s p.a. erwirbt eine %s für EUR %s.",
+                  AlterUndFamilienstand(*this).c_str(), GetEinkommen().Str(CMoney::Dashes), WohnImmobilieTxt(),
+                  preis.Str(CMoney::Dashes));
+}
