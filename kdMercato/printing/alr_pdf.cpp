@@ -80,6 +80,7 @@ void CALR::PdfSeiten(const std::vector<Belegposition>& positionen) {
     pPosition->Blank();
     PdfPageHeader();
 
+    KeepTogether(2 * LineHeight, textBottomY);
     BeginTable();
     PositionQuery.Start(positionen);
     for (unsigned letzteGruppe = 0; (AktPosition = GetNextPosition()); letzteGruppe = position_.gruppe)

@@ -33,6 +33,7 @@ void CRechnungY::PrintPdf() {
     PdfAbsatz(Liefersatz, FontBold, textBottomY);
     PdfAbsatz(Obertext, FontNormal, textBottomY);
 
+    KeepTogether(2 * LineHeight, textBottomY);
     BeginTable();
     SummePreis = 0;
     PositionQuery.Cancel();

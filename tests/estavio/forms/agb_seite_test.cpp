@@ -1,0 +1,49 @@
+#include "estavio/forms/agb_seite.h"
+
+#include "shared/global.h"
+#include "tests/support/database_test.h"
+#include "tests/support/pdf_check.h"
+#include "tests/support/pictures.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+/// One empty page and the terms.
+struct BriefMitAGB : CPDF {
+    void Pdf() override {
+        CPDF::Pdf();
+        CAGBSeite agb;
+        agb.Briefpapier2 = Briefpapier2;
+        agb.Assign(this);
+        agb.Pdf();
+    }
+};
+
+}  // namespace
+
+using AGBSeite = DatabaseTest;
+
+TEST_F(AGBSeite, FitsInTwoColumnsOnOnePage) {
+    BriefMitAGB brief;
+    const PdfCheck pdf = PdfCheck::Of(brief);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_EQ(brief.PageCounter, 1);
+    EXPECT_TRUE(pdf.IsTidy());
+    for (int abschnitt = 1; abschnitt <= 13; ++abschnitt)
+        EXPECT_NEAR(pdf.Word(std::to_string(abschnitt) + ".", 2).left, abschnitt <= 6 ? 30 : 300, 0.1) << abschnitt;
+    EXPECT_NEAR(pdf.Word("veräußern;", 2).Baseline(), 660, 0.1);
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Musterstadt, den 26. Januar 1993"));
+    EXPECT_THAT(pdf.Text(2), Not(HasSubstr("printed by")));
+}
+
+TEST_F(AGBSeite, PrintsOnTheCallersPaperForFollowingPagesOrThatOfTheSettings) {
+    BriefMitAGB brief;
+    const auto pictures = [&] { return PdfCheck::Of(brief).Run({"pdfimages", "-list", "FILE"}); };
+    EXPECT_THAT(pictures(), Not(HasSubstr("rgb")));
+    CGlobal().Set("STAMMDATEN Briefpapier 2te Seite", SamplePicture("red_blue.png"));
+    EXPECT_THAT(pictures(), testing::AllOf(HasSubstr("rgb"), Not(HasSubstr("jpeg"))));
+    brief.Briefpapier2 = SamplePicture("red_blue.jpg");
+    EXPECT_THAT(pictures(), HasSubstr("jpeg"));
+}

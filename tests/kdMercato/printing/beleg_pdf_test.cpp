@@ -1,0 +1,132 @@
+#include "estavio/parties/lieferadresse.h"
+#include "estavio/parties/user.h"
+#include "kdMercato/records/warenbestand.h"
+#include "tests/kdMercato/printing/print_test.h"
+
+using BelegPdf = PrintTest;
+
+TEST_F(BelegPdf, AnInvoiceWithoutADeliveryNote) {
+    auto rechnung = Beleg<CRechnung>(12345, Adresse("Juwelier", "K-7"));
+    CUser user;
+    user.Name = "Müller";
+    rechnung.IDUser = user.Add();
+    rechnung.Obertext = "Vielen Dank.";
+    rechnung.Untertext = "Zahlbar sofort.";
+    Ware("A", 100, {{alr::Rechnung, rechnung.ID}}, "S1");
+    Ware("B", 50, {{alr::Rechnung, rechnung.ID}});
+    Ware("A", 100, {{alr::Rechnung, rechnung.ID}}, "S2");
+
+    const PdfCheck pdf = Print(rechnung);
+    EXPECT_THAT(pdf.Text(), HasSubstr("Bearbeiter: Müller\nKundennummer: K-7\nRechnung 12345 05.03.2007\nVielen Dank.\n"
+                                      "Referenz Menge Bezeichnung Preis € Gesamt €\n"
+                                      "A 2 Stück Uhr A 100,00 200,00\nGehäusenummern: S1, S2\n"
+                                      "B 1 Stück Uhr B 50,00 50,00\n"
+                                      "Gesamtmenge 3 Stück Gesamt 250,00\nMwSt. 47,50\nGesamtbetrag 297,50\n"
+                                      "Zahlbar sofort.\nSeite 1 / 1 printed by kandora"));
+    EXPECT_NEAR(pdf.Word("Gesamtmenge").Baseline(), 218, 0.1);
+    EXPECT_NEAR(pdf.Word("297,50").right, 545, 0.1);
+    EXPECT_NEAR(pdf.Word("Seite").Baseline(), 100, 0.1);
+
+    rechnung.Datum.Jahr = 2006;
+    EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nMwSt. 40,00\nGesamtbetrag 290,00"));
+    rechnung.KeineMwSt = 1;
+    EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nZahlbar"));
+}
+
+TEST_F(BelegPdf, AResoldPieceStandsUnderTheDocumentThatLedToEachSale) {
+    const unsigned erster = Beleg<CLieferschein>(71).ID, zweiter = Beleg<CLieferschein>(72).ID;
+    auto alt = Beleg<CRechnung>(81), neu = Beleg<CRechnung>(82);
+    auto gutschrift = Beleg<CGutschrift>(91);
+    Ware("A", 10,
+         {{alr::Lieferschein, erster},
+          {alr::Rechnung, alt.ID},
+          {alr::Gutschrift, gutschrift.ID},
+          {alr::Lieferschein, zweiter},
+          {alr::Rechnung, neu.ID}},
+         "S1");
+    Ware("A", 10, {{alr::Rechnung, neu.ID}}, "S2");
+
+    const std::string zeile = "A 1 Stück Uhr A 10,00 10,00\nGehäusenummer: ";
+    EXPECT_THAT(Print(alt).Text(), HasSubstr("Lieferschein 71 vom 05.03.2007\n" + zeile + "S1\nGesamtmenge 1"));
+    EXPECT_THAT(Print(gutschrift).Text(), AllOf(HasSubstr("Gutschrift 91 05.03.2007"), HasSubstr("Gesamtbetrag 11,90"),
+                                                HasSubstr("Rechnung 81 vom 05.03.2007\n" + zeile + "S1\n")));
+    EXPECT_THAT(Print(neu).Text(),
+                HasSubstr("Lieferschein 72 vom 05.03.2007\n" + zeile + "S1\nOhne Lieferschein\n" + zeile + "S2\n"));
+}
+
+TEST_F(BelegPdf, EachKindHasItsTitleColumnsAndTotals) {
+    const unsigned kunde = Adresse("Juwelier", "K-7"), lieferant = Adresse("Werk");
+    CLieferadresse().Add(kunde, Adresse("Filiale", "K-8"));
+    Hersteller("A", "Alpenrose", lieferant);
+    auto auftrag = Beleg<CAuftrag>(11, kunde);
+    auto bestellung = Beleg<CBestellung>(12, lieferant);
+    auto kreditor = Kreditor(1, lieferant);
+    auto lieferschein = Beleg<CLieferschein>(13, kunde), kollektion = Beleg<CLieferschein>(14, kunde);
+    kollektion.ALRType = alr::Kollektion;
+    kollektion.Type = CLieferschein::Kollektion;
+    kollektion.NurOffenePositionen = 1;
+    AuftragsPos(auftrag.ID, "A", 2, 1000);
+    CWare ware = Ware("A", 1000, {}, "S1");
+    ware.EkFremd = 600;
+    ware.Text = "Automatik";
+    for (CALR* beleg : std::initializer_list<CALR*>{&bestellung, &kreditor, &auftrag, &kollektion, &lieferschein})
+        ware.AddTo(beleg->ALRType, beleg->ID);
+    CWarenbestand bestand;
+    bestand.AddIDWare(ware.ID);
+    bestand.Einzeln = true;
+
+    const std::string geliefert =
+        "Auftrag 11 vom 05.03.2007\nA 1 Stück Uhr A 1.000,00 1.000,00\nAutomatik\nGehäusenummer: S1\n"
+        "Gesamtmenge 1 Stück Gesamt 1.000,00\nSeite";
+    const struct {
+        CALR& beleg;
+        std::string kopf, tabelle;
+    } cases[] = {
+        {auftrag, "K-7\nAuftragsbestätigung: 11 ",
+         "A 2 Stück Uhr A 1.000,00 2.000,00\nGesamtmenge 2 Stück Gesamt 2.000,00"},
+        {lieferschein, "K-8\nLieferschein: 13 ", geliefert},
+        {kollektion, "Kollektionslieferschein: 14 (nur offene Positionen per 15.06.2024) 05.03.2007", geliefert},
+        {bestellung, "Bestellung 12 ", "Bezeichnung\nA 1 Stück Uhr A\nAutomatik\nGesamtmenge 1 Stück\nSeite"},
+        {kreditor, "Wareneingangsprotokoll RE-7 ",
+         "Preis CHF Gesamt CHF\nA 1 Stück Uhr A 600,00 600,00\nAutomatik\nGeh"},
+        {bestand, "Warenbestand 15.06.2024 - 12:00:00",
+         "Uhr A\nAutomatik\nGehäusenummer: S1\nGesamtmenge 1 Stück\nSeite"},
+    };
+    for (const auto& c : cases) EXPECT_THAT(Print(c.beleg).Text(), AllOf(HasSubstr(c.kopf), HasSubstr(c.tabelle)));
+}
+
+TEST_F(BelegPdf, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
+    auto rechnung = Beleg<CRechnung>(1);
+    rechnung.Obertext = Words(60);
+    for (int i = 0; i < 80; ++i) {
+        CWare ware = Ware(Format("LANGE-REFERENZ-%05d", i), 1000, {{alr::Lieferschein, 1 + i / 7}}, "S1");
+        ware.Bezeichnung = Words(20);
+        ware.Text = Words(30);
+        ware.MengenEinheit = "Packungen";
+        ware.AddTo(alr::Rechnung, rechnung.ID);
+    }
+    const PdfCheck pdf = Print(rechnung);
+    const int pages = pdf.PageCount();
+    ASSERT_GT(pages, 5);
+    EXPECT_EQ(Count(pdf.Text(), "Wort"), 60 + 80 * 50);
+    EXPECT_EQ(Count(pdf.Text(), "Gesamtbetrag"), 1);
+    EXPECT_THAT(pdf.Text(pages),
+                AllOf(HasSubstr("Gesamtbetrag 95.200,00"), HasSubstr(Format("Seite %d / %d", pages, pages))));
+    ExpectOnPages(pdf, pages, "Referenz Menge Bezeichnung");
+    for (int page = 1; page <= pages; ++page)
+        for (const PdfWord& word : pdf.GetPage(page).words)
+            EXPECT_TRUE(word.text != "Wort" || word.Baseline() > 237) << "page " << page;
+}
+
+TEST_F(BelegPdf, TextsLongerThanAPageLoseNoWord) {
+    auto rechnung = Beleg<CRechnung>(1);
+    rechnung.Obertext = rechnung.Untertext = Words(900);
+    CWare ware = Ware("A", 100);
+    ware.Text = Words(900);
+    ware.AddTo(alr::Rechnung, rechnung.ID);
+
+    const PdfCheck pdf = Print(rechnung);
+    EXPECT_EQ(Count(pdf.Text(), "Wort"), 2700);
+    EXPECT_EQ(Count(pdf.Text(), "Gesamtbetrag 119,00"), 1);
+    ExpectOnPages(pdf, pdf.PageCount(), Format(" / %d", pdf.PageCount()));
+}

@@ -1,0 +1,135 @@
+#include "kdMercato/printing/backorder.h"
+#include "kdMercato/printing/preisliste.h"
+#include "tests/kdMercato/printing/print_test.h"
+
+class Listen : public PrintTest {
+protected:
+    static void Modell(const std::string& referenz, const char* bezeichnung, const char* werk, const char* gehaeuse,
+                       const char* band = "", const char* zusatz = "") {
+        auto artikel = Make<COldArtikel>(referenz, 1000);
+        artikel.Bezeichnung = bezeichnung;
+        artikel.Merkmal2 = werk;
+        artikel.Merkmal3 = gehaeuse;
+        artikel.Merkmal3Zusatz = zusatz;
+        artikel.Merkmal4 = "blau";
+        artikel.Merkmal5 = band;
+        artikel.EvPreis = 1990;
+        artikel.Insert();
+    }
+};
+
+TEST_F(Listen, ThePriceListGroupsArticlesAndLeavesOutWhatRepeats) {
+    Hersteller("ALP", "Alpenrose");
+    Hersteller("BER", "Bergwerk");
+    CGlobal().Set("Warenwirtschaft Bezeichnung Merkmal3", "Gehäuse");
+    Modell("B-1", "Stollen", "", "Titan");
+    Modell("A-3", "D'Or", "Quarz", "Gold");
+    Modell("A-2", "Klassik", "Quarz", "Stahl");
+    Modell("A-1", "Klassik", "Automatik", "Stahl", "Leder", "poliert");
+    Modell("A-1", "Klassik", "Automatik", "Stahl", "Textil", "poliert");
+
+    CPreisliste liste;
+    liste.Title = "Preisliste";
+    liste.Untertitel = "Gültig ab";
+    liste.Datum = CDatum(1, 7, 2024);
+    const PdfCheck pdf = Print(liste);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_THAT(pdf.Text(1), HasSubstr("Alpenrose Preisliste\nGültig ab 01.07.2024\nReferenz Gehäuse UEP / € PP / €\n"
+                                       "Klassik\nAutomatik\nA-1 Stahl blau Leder 1.000,00 1.990,00\npoliert\n"
+                                       "Textil 1.000,00 1.990,00\nQuarz\nA-2 Stahl blau 1.000,00 1.990,00\n"
+                                       "D'Or\nQuarz\nA-3 Gold blau 1.000,00 1.990,00\n-1-"));
+    EXPECT_THAT(pdf.Text(2), AllOf(HasSubstr("Bergwerk"), HasSubstr("-2-")));
+    std::string outline = pdf.Run({"pdftohtml", "-xml", "-stdout", "-i", "FILE"});
+    outline = Replaced(outline.substr(outline.find("<outline>")), "\n", "");
+    EXPECT_THAT(outline, HasSubstr("Alpenrose</item><outline><item page=\"1\">Klassik</item><outline>"
+                                   "<item page=\"1\">Automatik</item><item page=\"1\">Quarz</item></outline>"));
+
+    liste.HKurzAuswahl = "BER";
+    EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr("B-1"), HasSubstr("-1-"), Not(HasSubstr("A-1"))));
+}
+
+TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
+    for (int i = 0; i < 80; ++i)
+        Modell(Format("A-LANGE-REFERENZ-%03d", i), i < 70 ? "Klassik" : "Sport", "Quarz",
+               "Edelstahl, schwarz beschichtet");
+    CPreisliste liste;
+    const PdfCheck pdf = Print(liste);
+    EXPECT_EQ(Count(pdf.Text(), "A-LANGE"), 80);
+    ExpectOnPages(pdf, pdf.PageCount(), "UEP");
+    ExpectOnPages(pdf, pdf.PageCount(), "beschichtet blau");
+}
+
+TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
+    const unsigned kunde = Adresse("Juwelier", "K-7");
+    Hersteller("A", "Alpenrose", Adresse("Werk", "L-1"));
+    const unsigned auftrag = Beleg<CAuftrag>(11, kunde).ID;
+    Ware("A1", 0, {{alr::AuftragsPosition, AuftragsPos(auftrag, "A1", 3.5, 100).ID}});
+    Ware("A2", 0, {{alr::AuftragsPosition, AuftragsPos(auftrag, "A2", 1, 100).ID}});
+    AuftragsPos(Beleg<CAuftrag>(12, Adresse("Uhrenhaus")).ID, "B1", 2, 50);
+    for (const char* referenz : {"B1", "A1", "A1"}) Ware(referenz, 10, {{alr::Bestellung, 1}});
+    Ware("A1", 10, {{alr::Bestellung, 1}, {alr::Wareneingang, 1}});
+
+    constexpr struct {
+        CBackorder::Art art;
+        const char *referenz, *kopf, *tabelle;
+    } cases[] = {
+        {CBackorder::OffeneBestellungen, "", "Backorder 15.06.2024",
+         "Bezeichnung\nA1 2 Stück Uhr A1\nB1 1 Stück Uhr B1\nGesamtmenge 3 Stück\n"},
+        {CBackorder::OffeneBestellungen, "A", "Kundennummer: L-1", "Bezeichnung\nA1 2 Stück Uhr A1\nGesamtmenge 2"},
+        {CBackorder::AuftraegeDesKunden, "", "Kundennummer: K-7",
+         "Preis €\n11, 05.03.07 A1 2,5 Stück Uhr A1 250,00\nGesamtmenge 2,5 Stück Gesamtpreis 250,00"},
+        {CBackorder::AlleAuftraege, "%1", "Kunde Auftrag, vom",
+         "Juwelier 11, 05.03.07 A1 2,5 Stück Uhr A1\nUhrenhaus 12, 05.03.07 B1 2 Stück Uhr B1\n"
+         "Gesamtmenge 4,5 Stück Gesamtpreis 350,00"},
+    };
+    CBackorder liste;
+    for (const auto& c : cases) {
+        liste.Listenart = c.art;
+        liste.Referenz = c.referenz;
+        liste.IDAdr = c.art == CBackorder::AuftraegeDesKunden ? kunde : 0;
+        EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr(c.kopf), HasSubstr(c.tabelle)));
+    }
+}
+
+TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {
+    const unsigned auftrag = Beleg<CAuftrag>(11, Adresse("Juwelier Beispiel und Söhne am Markt")).ID;
+    for (int i = 0; i < 30; ++i) {
+        CAuftragsPos position = AuftragsPos(auftrag, "A", 1, 10);
+        position.Text = Words(50);
+        position.Update();
+    }
+    CBackorder liste;
+    liste.Listenart = CBackorder::AlleAuftraege;
+    const PdfCheck pdf = Print(liste);
+    EXPECT_EQ(Count(pdf.Text(), "Wort"), 1500);
+    EXPECT_EQ(Count(pdf.Text(), "Gesamtpreis"), 1);
+    EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr("Gesamtpreis 300,00"));
+    ExpectOnPages(pdf, pdf.PageCount(), "Kunde Auftrag, vom");
+}
+
+TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
+    const unsigned auswahl = Beleg<CLieferschein>(1234, Adresse("Juwelier")).ID;
+    CWare ware = Ware("A", 1,
+                      {{alr::Wareneingang, Kreditor(1, Adresse("Werk")).ID},
+                       {alr::Auswahl, auswahl},
+                       {alr::AuftragsPosition, 1},
+                       {alr::AuswahlZurueck, auswahl},
+                       {alr::Rechnung, 0},
+                       {alr::Umbau, 1}},
+                      "S1");
+    for (unsigned i = 1; i <= 60; ++i) ware.AddTo(alr::Gutschrift, i);
+
+    CWarengeschichte geschichte;
+    geschichte.IDWare = ware.ID;
+    const PdfCheck pdf = Print(geschichte);
+    EXPECT_THAT(pdf.Text(1),
+                HasSubstr("Warenhistorie\nA Uhr A\nGehäusenummer: S1\nDokument Belegnummer Datum Adresse\n"
+                          "Wareneingang RE-7 05.03.2007 Werk\nAuswahllieferschein 1234 05.03.2007 Juwelier\n"
+                          "Von Auswahl zurück 1234 15.06.2024 Juwelier\nRechnung\nGutschrift\n"));
+    EXPECT_NEAR(pdf.Word("Wareneingang").Baseline(), 562, 0.1);
+    EXPECT_EQ(Count(pdf.Text(), "Gutschrift"), 60);
+    ExpectOnPages(pdf, 3, "Dokument Belegnummer");
+
+    geschichte.IDWare = 999;
+    EXPECT_FALSE(geschichte.MakePdfFile("Historie", false));
+}

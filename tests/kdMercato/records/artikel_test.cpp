@@ -1,0 +1,111 @@
+#include "kdMercato/records/kundenkategorie.h"
+#include "tests/support/trade_test.h"
+
+using ::testing::ElementsAre;
+using Artikel = TradeTest;
+
+TEST_F(Artikel, BelongsToTheManufacturerOfItsInitialWhichIsStoredWhenMissing) {
+    Hersteller("K1", "Kranich's", 7);
+    Hersteller("K2", "Kiebitz");
+    auto artikel = Make<COldArtikel>("K-100", 0);
+    EXPECT_EQ(artikel.Hersteller(), "Kranich's");
+    EXPECT_EQ(artikel.EkWaehrung(), "CHF");
+
+    for (const char* referenz : {"Q-1", "Q-2", ""}) {
+        artikel.Referenz1 = referenz;
+        EXPECT_EQ(artikel.Hersteller(), "");
+        EXPECT_EQ(artikel.Waehrungsfaktor().Value(), 0);
+    }
+    EXPECT_THAT(SqlRows("SELECT HKurz FROM hersteller ORDER BY ID"), ElementsAre("K1", "K2", "Q"));
+
+    CHersteller hersteller;
+    EXPECT_EQ(hersteller.GetHKurz("Kranich's"), "K1");
+    EXPECT_EQ(hersteller.GetHKurz("Niemand"), "");
+    EXPECT_STREQ(hersteller.GetWaehrung(7), "CHF");
+    EXPECT_STREQ(hersteller.GetWaehrung(8), "");
+}
+
+TEST_F(Artikel, MarginsArePercentOfTheSellingPrice) {
+    Hersteller("K", "Kranich");
+    auto artikel = Make<COldArtikel>("K-100", 200);
+    artikel.EkFremd = 100;
+    EXPECT_DOUBLE_EQ(artikel.Einstandspreis().Value(), 150);
+    EXPECT_DOUBLE_EQ(artikel.Marge().Value(), 25);
+    EXPECT_EQ(artikel.MargeEv().Value(), 0);
+
+    artikel.Einzelpreis = 150;
+    artikel.EvPreis = 232;
+    EXPECT_NEAR(artikel.MargeEv().Value(), 25, 1e-9);
+    artikel.Einzelpreis = 0;
+    EXPECT_EQ(artikel.Marge().Value(), 0);
+
+    auto ware = Make<CWare>("K-100", 200);
+    ware.EkFremd = 100;
+    ware.Einkaufspreis = 120;
+    EXPECT_DOUBLE_EQ(ware.Marge().Value(), 40);
+}
+
+TEST_F(Artikel, IsFoundByReferenceAndPrefix) {
+    const unsigned ab2 = Stored(Make<COldArtikel>("AB'2", 2)).ID;
+    const unsigned ab1 = Stored(Make<COldArtikel>("AB'1", 1)).ID;
+    COldArtikel artikel;
+    EXPECT_EQ(artikel.GetIDByHKurzReferenz("AB'"), ab1);
+    EXPECT_EQ(artikel.GetIDByHKurzReferenz("%2"), ab2);
+    EXPECT_EQ(artikel.GetIDByBezeichnung("Uhr A"), ab1);
+    EXPECT_EQ(artikel.GetIDByReferenz("AB"), 0u);
+    EXPECT_EQ(CWare().GetIDByReferenz("AB'1"), 0u) << "a piece searches the stock";
+    EXPECT_EQ(Make<CWare>("AB'1", 0).GetIDArtikel(), ab1);
+    EXPECT_TRUE(artikel.AlreadyExists("AB'2"));
+
+    artikel.GetByReferenz("AB'2");
+    EXPECT_EQ(artikel.Einzelpreis.Value(), 2);
+    EXPECT_FALSE(artikel.AlreadyExists("AB'2"));
+    artikel.GetByReferenz("X");
+    EXPECT_EQ(artikel.ID, 0u);
+    EXPECT_EQ(artikel.Bezeichnung, "");
+}
+
+TEST_F(Artikel, PositionsTakeItOverAndKeepTheirIdentity) {
+    Stored(Make<COldArtikel>("A", 1));
+    const COldArtikel artikel = Stored(Make<COldArtikel>("B", 12.5));
+
+    CAuftragsPos position = AuftragsPos(9, "A", 3, 1);
+    EXPECT_EQ(position.SetDataByReferenz("X"), 0u);
+    EXPECT_EQ(position.SetDataByReferenz("B"), artikel.ID);
+    EXPECT_THAT(SqlRows("SELECT ID, IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition"),
+                ElementsAre("1|9|3.000000|Uhr B|12.50"));
+
+    CRechnungsposition zeile;
+    zeile.ID = 5;
+    static_cast<COldArtikel&>(zeile) = &artikel;
+    EXPECT_EQ(zeile.ID, 5u);
+    EXPECT_EQ(zeile.IDArtikel, artikel.ID);
+    EXPECT_EQ(zeile.Referenz1, "B");
+
+    FailWrites("auftragsposition", "UPDATE");
+    EXPECT_EQ(position.SetDataByReferenz("A"), 0u);
+}
+
+TEST_F(Artikel, PropertiesAreCopiedToAnother) {
+    CArtikelEigenschaft eigenschaft;
+    eigenschaft.Exists(1);
+    Sql("INSERT INTO artikeleigenschaft (Text, IDArtikel) VALUES ('dicht', 1), ('fremd', 2), ('Saphir', 1)");
+    EXPECT_TRUE(eigenschaft.CopyFromOtherArtikel(3, 1));
+    EXPECT_THAT(SqlRows("SELECT Text FROM artikeleigenschaft WHERE IDArtikel=3 ORDER BY ID"),
+                ElementsAre("dicht", "Saphir"));
+
+    CArtikelEigenschaftAuswahl auswahl;
+    auswahl.Text = "d'or";
+    auswahl.Insert();
+    EXPECT_EQ(auswahl.GetID("d'or"), auswahl.ID);
+    EXPECT_EQ(auswahl.GetID("dicht"), 0u);
+}
+
+TEST_F(Artikel, ReadingACustomersCategoryGivesThemOneRow) {
+    CKundenKategorie kunde;
+    kunde.GetKategorie(4);
+    Sql("UPDATE kundenkategorie SET Kategorie='Export', KeineMwSt=1 WHERE IDAdr=4");
+    EXPECT_EQ(kunde.GetKategorie(4), "Export");
+    EXPECT_EQ(kunde.GetKategorie(5), "");
+    EXPECT_THAT(SqlRows("SELECT IDAdr, KeineMwSt FROM kundenkategorie ORDER BY ID"), ElementsAre("4|1", "5|0"));
+}

@@ -1,0 +1,125 @@
+#include "kdMercato/records/kundenkategorie.h"
+#include "shared/global.h"
+#include "tests/support/trade_test.h"
+
+using ::testing::ElementsAre;
+
+class Nummern : public TradeTest {
+protected:
+    template <class Document>
+    static int Next(Document beleg = {}, int type = CALR::OhneType) {
+        return beleg.Add(1, 2, type) ? beleg.Nummer.Int() : -1;
+    }
+    static void Beginn(const std::string& nummern, int start) {
+        CGlobal().Set("FAKTURIERUNG Beginn " + nummern, start);
+    }
+};
+
+TEST_F(Nummern, EachKindContinuesFromItsOwnStartOrItsHighestNumber) {
+    EXPECT_EQ(Next<CAuftrag>(), 0);
+    int start = 0;
+    for (const char* nummern : {"Auftragsnummern", "Rechnungnummern", "Gutschriftnummern", "Bestellungnummern",
+                                "Lieferscheinnummern", "Auswahllieferscheinnummern", "Kollektionslieferscheinnummern"})
+        Beginn(nummern, start += 1000);
+
+    EXPECT_EQ(Next<CAuftrag>(), 1000);
+    Beleg<CAuftrag>(1200);
+    EXPECT_EQ(Next(CAuftrag(), 0), 1201) << "only delivery notes have a type";
+    EXPECT_EQ(Next<CRechnung>(), 2000);
+    EXPECT_EQ(Next<CGutschrift>(), 3000);
+    EXPECT_EQ(Next<CBestellung>(), 4000);
+
+    CLieferschein auswahl, kollektion;
+    auswahl.ALRType = alr::Auswahl;
+    kollektion.ALRType = alr::Kollektion;
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Next(kollektion, CLieferschein::Kollektion), 7000 + i);
+        EXPECT_EQ(Next(auswahl, CLieferschein::Auswahl), 6000 + i);
+        EXPECT_EQ(Next(CLieferschein(), CLieferschein::Lieferung), 5000 + i);
+    }
+    EXPECT_THAT(SqlRows("SELECT IDAdr, IDUser, Datum FROM rechnung"), ElementsAre("1|2|2024-06-15"));
+}
+
+TEST_F(Nummern, TwoProcessesNeverDrawTheSame) {
+    Beginn("Rechnungnummern", 1000);
+    Beginn("Rechnungsnummern", 1000);
+    InProcesses(2, [](int) {
+        for (int i = 0; i < 50; ++i) EXPECT_TRUE(CRechnung().Add(1, 1));
+        for (int i = 0; i < 50; ++i) EXPECT_TRUE(CRechnungY().Add(1, 1));
+        return "";
+    });
+    for (auto [table, column] : {std::pair{"rechnung", "Nummer"}, {"rechnungen", "Rechnungsnummer"}})
+        EXPECT_THAT(SqlRows(Format("SELECT MIN(n), MAX(n), COUNT(DISTINCT n), COUNT(*) FROM (SELECT %s n FROM %s) t",
+                                   column, table)),
+                    ElementsAre("1000|1099|100|100"));
+}
+
+TEST_F(Nummern, AFailedQueryIsNotAnEmptyTable) {
+    CRechnung rechnung = Beleg<CRechnung>(7);
+    CRechnungY andere = RechnungY(7);
+    Beginn("Rechnungnummern", 1000);
+    Sql("ALTER TABLE global DROP COLUMN Wert");
+    ExpectSqlErrors();
+    EXPECT_EQ(rechnung.Add(1, 1), 0u);
+    EXPECT_EQ(andere.Add(1, 1), 0u);
+    EXPECT_EQ(CountRows("rechnung") + CountRows("rechnungen"), 2);
+}
+
+TEST_F(Nummern, InvoicesAndCreditNotesTakeTheCustomersVatExemption) {
+    CKundenKategorie kunde;
+    kunde.IDAdr = 4;
+    kunde.KeineMwSt = 1;
+    kunde.Insert();
+    CGutschrift gutschrift;
+    Ware("A", 100, {{alr::Gutschrift, gutschrift.Add(4, 1)}});
+    EXPECT_EQ(gutschrift.SumBrutto().Value(), 100);
+    Ware("A", 100, {{alr::Gutschrift, gutschrift.Add(5, 1)}});
+    EXPECT_EQ(gutschrift.SumBrutto().Value(), 119);
+}
+
+TEST_F(Nummern, NavigationFollowsTheNumbers) {
+    for (int nummer : {20, 30, 10}) {
+        Beleg<CKreditor>(nummer);
+        RechnungY(nummer);
+    }
+    CKreditor beleg;
+    EXPECT_EQ(beleg.GetMinNummer(), 10u);
+    EXPECT_EQ(beleg.GetNextNummer(), 1u);
+    EXPECT_EQ(beleg.GetMaxNummer(), 30u);
+    EXPECT_EQ(beleg.GetPreviousNummer(), 1u);
+    EXPECT_EQ(beleg.GetDataByNummer("30"), 2u);
+    EXPECT_EQ(beleg.GetNextNummer(), 0u);
+    EXPECT_EQ(beleg.GetDataByNummer("0 OR 1"), 0u);
+    EXPECT_EQ(CAuftrag().GetMaxNummer(), 0u);
+
+    CRechnungY rechnung;
+    EXPECT_EQ(rechnung.GetRechnung(10), 3u);
+    EXPECT_EQ(rechnung.GetNextRechnung(), 1u);
+    EXPECT_EQ(rechnung.GetMaxRechnungsnummer(), 30);
+    EXPECT_EQ(rechnung.GetMinRechnungsnummer(), 10);
+    EXPECT_EQ(rechnung.GetPreviousRechnung(), 3u);
+    EXPECT_EQ(rechnung.GetPreviousRechnung(), 0u);
+    EXPECT_EQ(rechnung.GetAnzahlRechnungen(0), 3u);
+    EXPECT_EQ(rechnung.GetAnzahlRechnungen(1), 0u);
+}
+
+TEST_F(Nummern, ACopyFollowsTheHighestNumberAndIsStoredWholeOrNotAtAll) {
+    EXPECT_EQ(CRechnungY().Copy(), 0u);
+    Beginn("Rechnungsnummern", 100);
+    CRechnungY rechnung = RechnungY(17);
+    RechnungY(40);
+    RechnungsPos(rechnung.ID, "A", 5, 10);
+    RechnungsPos(rechnung.ID, "B", 2, 2.5);
+    rechnung.Gutschrift = 1;
+
+    EXPECT_EQ(rechnung.Copy(), 3u);
+    EXPECT_THAT(SqlRows("SELECT Rechnungsnummer, Datum, Gutschrift FROM rechnungen WHERE ID=3"),
+                ElementsAre("41|2024-06-15|1"));
+    EXPECT_THAT(SqlRows("SELECT IDRechnung, Referenz1 FROM rechnungspositionen ORDER BY ID"),
+                ElementsAre("1|A", "1|B", "3|A", "3|B"));
+
+    FailWrites("rechnungspositionen", "INSERT");
+    EXPECT_EQ(rechnung.Copy(), 0u);
+    EXPECT_EQ(rechnung.ID, 3u);
+    EXPECT_EQ(CountRows("rechnungen"), 3);
+}

@@ -1,0 +1,82 @@
+#include "tests/support/trade_test.h"
+
+using ::testing::ElementsAre;
+
+class Umbau : public TradeTest {
+protected:
+    void SetUp() override {
+        TradeTest::SetUp();
+        auto artikel = Make<COldArtikel>("NEU", 500);
+        artikel.EkFremd = 999;
+        artikel.EvPreis = 900;
+        artikel.Insert();
+        kreditor = Kreditor(1.5, 8);
+        Sql("ALTER TABLE kreditor AUTO_INCREMENT=31");
+        uhr = Received("ALT", 300, 100);
+        band = Received("BAND", 60, 20);
+    }
+
+    CWare Received(const char* referenz, double preis, double ek) {
+        CWare ware = Ware(referenz, preis);
+        ware.EkFremd = ek;
+        ware.EvPreis = 2 * preis;
+        ware.WareneingangBuchen(&kreditor);
+        return ware;
+    }
+
+    std::vector<std::string> Stock() {
+        return SqlRows("SELECT Referenz1, Lager, EkFremd, Einkaufspreis, Einzelpreis, EvPreis FROM waren ORDER BY ID");
+    }
+
+    CKreditor kreditor, umbau;
+    CWare uhr, band;
+    unsigned neu = 0;
+};
+
+TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
+    EXPECT_FALSE(uhr.IsUmgebaut());
+    EXPECT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
+    EXPECT_EQ(uhr.ID, neu);
+    EXPECT_TRUE(uhr.IsUmgebaut());
+    EXPECT_THAT(SqlRows("SELECT Rechnungsnummer, IDAdr, Datum FROM kreditor WHERE ID=31"),
+                ElementsAre("Umbau 1F|8|2024-06-15"));
+    const auto converted = Stock();
+    EXPECT_THAT(converted, ElementsAre("ALT|0|100.00|150.00|300.00|600.00", "BAND|1|20.00|30.00|60.00|120.00",
+                                       "NEU|1|100.00|150.00|500.00|900.00"));
+
+    EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+    EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu)) << "and the prices move only once";
+    auto glas = Make<CWare>("GLAS", 25);
+    glas.EkFremd = 10.01;  // Times 1.5 is half a cent.
+    glas.Seriennummer = "1";
+    EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
+    EXPECT_EQ(glas.Seriennummer, "");
+    EXPECT_THAT(Stock(), ElementsAre(converted[0], "BAND|0|20.00|30.00|60.00|120.00",
+                                     "NEU|1|109.99|164.98|535.00|1020.00", "GLAS|1|10.01|15.02|25.00|0.00"));
+
+    EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu) && glas.WarenOutputAusUmbauLoeschen(neu));
+    EXPECT_FALSE(band.WarenInputAusUmbauLoeschen(neu) || glas.WarenOutputAusUmbauLoeschen(neu));
+    EXPECT_EQ(Stock(), converted);
+}
+
+TEST_F(Umbau, AFailureMovesNeitherStockNorPrices) {
+    CWare eingebaut = Received("KRONE", 5, 2), ausgebaut = Make<CWare>("GLAS", 25), teil = ausgebaut;
+    uhr.UmbauBuchen(&umbau, neu, "NEU");
+    eingebaut.WarenausgangAufUmbauBuchen(&umbau, neu);
+    ausgebaut.WareneingangAusUmbauBuchen(&umbau, neu);
+    const auto before = Stock();
+
+    FailWrites("warengeschichte", "INSERT");
+    FailWrites("warengeschichte", "DELETE");
+    EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+    EXPECT_FALSE(teil.WareneingangAusUmbauBuchen(&umbau, neu));
+    EXPECT_FALSE(eingebaut.WarenInputAusUmbauLoeschen(neu));
+    EXPECT_FALSE(ausgebaut.WarenOutputAusUmbauLoeschen(neu));
+    CKreditor zweiter;
+    EXPECT_EQ(band.UmbauBuchen(&zweiter, neu, "NEU"), 0u);
+
+    EXPECT_EQ(Stock(), before);
+    EXPECT_EQ(CountRows("kreditor"), 2);
+    EXPECT_EQ(neu + zweiter.ID + teil.ID, 0u);
+    EXPECT_EQ(band.Lager, 1);
+}

@@ -1,0 +1,124 @@
+#include "kdMercato/records/artikelmengen.h"
+#include "tests/support/trade_test.h"
+
+using ::testing::ElementsAre;
+using Lager = TradeTest;
+
+TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
+    constexpr int same = -1;
+    constexpr struct {
+        int art, booked, takenBack;
+        bool stays;
+    } cases[] = {{0, same, same, true},  {1, 0, 1, false},    {2, 0, same, true},  {3, 0, same, false},
+                 {4, 1, 0, false},       {5, 0, 1, false},    {6, 0, 1, false},    {7, 1, same, true},
+                 {9, same, same, true},  {13, 1, same, true}, {14, 1, same, true}, {15, 0, 1, false},
+                 {16, same, same, false}};
+    for (const auto& c : cases)
+        for (int vorher : {0, 1}) {
+            SCOPED_TRACE(Format("kind %d from %d", c.art, vorher));
+            CWare ware;
+            ware.Lager = vorher;
+            const std::string own = Format("=%u", ware.Insert());
+            const unsigned buchung = ware.AddTo(c.art, 7);
+            EXPECT_EQ(ware.AddTo(c.art, 7), buchung);
+            const int booked = c.booked == same ? vorher : c.booked;
+            EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), booked);
+            EXPECT_EQ(CountRows("warengeschichte", "Datum=20240615 AND Zeit=120000 AND IDWare" + own), 1);
+
+            ware.RemoveFrom(c.art, c.art == alr::AuftragsPosition ? 999 : 0);
+            EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), c.takenBack == same ? booked : c.takenBack);
+            EXPECT_EQ(CountRows("warengeschichte", "IDWare" + own), c.stays);
+        }
+}
+
+TEST_F(Lager, AFailedBookingLeavesThePieceInStock) {
+    CWare ware = Ware("A", 1, {{alr::Wareneingang, 1}});
+    FailWrites("warengeschichte", "INSERT");
+    EXPECT_EQ(ware.AddTo(alr::Lieferschein, 1), 0u);
+    EXPECT_EQ(ware.Lager, 1);
+    EXPECT_EQ(SqlValue("SELECT Lager FROM waren"), "1");
+}
+
+TEST_F(Lager, TheGoodsReceiptPricesThePieceWithItsDocumentsFactor) {
+    const std::string preise = "SELECT Einkaufspreis, WarenEingang FROM waren ORDER BY ID";
+    CKreditor kreditor = Kreditor(1.5), andere = Kreditor(2);
+    CWare neu = Ware("A", 0), alt = Ware("A", 0), fremd = Ware("A", 0);
+    neu.EkFremd = alt.EkFremd = fremd.EkFremd = 100;
+    alt.WarenEingang = CDatum(1, 2, 2020);
+    EXPECT_TRUE(neu.WareneingangBuchen(&kreditor) && alt.WareneingangBuchen(&kreditor));
+    fremd.WareneingangBuchen(&andere);
+    EXPECT_THAT(SqlRows(preise), ElementsAre("150.00|2024-06-15", "150.00|2020-02-01", "200.00|2024-06-15"));
+
+    EXPECT_TRUE(kreditor.SetWaehrungsfaktor("0,9125"));
+    EXPECT_EQ(neu.Waehrungsfaktor().Text(), "0,912500");
+    alt.RemoveFrom(alr::Wareneingang, 0);
+    EXPECT_THAT(SqlRows(preise), ElementsAre("91.25|2024-06-15", "0.00|0000-00-00", "200.00|2024-06-15"));
+
+    FailWrites("waren", "UPDATE");
+    EXPECT_FALSE(kreditor.SetWaehrungsfaktor("3"));
+    EXPECT_EQ(neu.Waehrungsfaktor().Value(), 0.9125);
+}
+
+TEST_F(Lager, ReservedPiecesAreAssignedDeliveredOrReleased) {
+    const unsigned auftrag = Beleg<CAuftrag>(1, 10).ID, fremd = Beleg<CAuftrag>(2, 11).ID;
+    const unsigned position = AuftragsPos(auftrag, "A", 4, 1).ID;
+    Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}}, "reserved");
+    Ware("A", 1, {{alr::Auftrag, auftrag}, {alr::Lieferschein, 90}}, "delivered");
+    Ware("A", 1, {{alr::Lieferschein, 90}, {alr::Gutschrift, 1}, {alr::Auftrag, auftrag}}, "resold");
+    Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, fremd}}, "other customer");
+    Ware("B'", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}}, "released");
+
+    CWare ware;
+    EXPECT_EQ(ware.GetOffeneAuftraege(position), 4);
+    EXPECT_TRUE(ware.MakeXXX() && ware.MakeXXX());
+    EXPECT_EQ(ware.GetOffeneAuftraege(position), 1);
+
+    EXPECT_TRUE(ware.ReservierungAufheben(auftrag, "B'"));
+    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(Beleg<CLieferschein>(1, 10).ID));
+    EXPECT_THAT(SqlRows("SELECT Seriennummer, Lager FROM waren W JOIN warengeschichte G ON G.IDWare=W.ID"
+                        " WHERE ALRType=1 AND IDParent=1 ORDER BY W.ID"),
+                ElementsAre("reserved|0", "resold|0"));
+}
+
+TEST_F(Lager, BookingsAreWalkedInOrderAndGoWithAWithdrawnOrder) {
+    const CWare ware = Ware("A", 1, {{alr::Bestellung, 30}, {alr::Wareneingang, 10}});
+    CWarengeschichte geschichte;
+    for (unsigned parent : {30, 10, 0, 30}) EXPECT_EQ(geschichte.GetNextIDParent(ware.ID), parent);
+    EXPECT_EQ(CWarengeschichte(geschichte).GetNextIDParent(ware.ID), 30u) << "a copy starts anew";
+
+    EXPECT_TRUE(Ware("B", 1, {{alr::Bestellung, 30}}).BestellpositionLoeschen());
+    EXPECT_EQ(CountRows("waren"), 1);
+    EXPECT_EQ(CountRows("warengeschichte"), 2);
+}
+
+TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
+    const auto counters = [](const CArtikelMengen& m) {
+        return Format(
+            "Auftrag %d Geliefert %d Lager %d Reserviert %d Auswahl %d Kollektion %d Bestand %d Bestellt %d"
+            " Frei %d Rueckstand %d",
+            m.Auftrag.Int(), m.Geliefert.Int(), m.Lager.Int(), m.Reserviert.Int(), m.Auswahl.Int(), m.Kollektion.Int(),
+            m.Bestand.Int(), m.Bestellt.Int(), m.Frei.Int(), m.Rueckstand.Int());
+    };
+    AuftragsPos(1, "A", 3, 1);
+    AuftragsPos(2, "A", 2, 1);
+    Ware("A", 1, {{alr::Auftrag, 1}, {alr::Lieferschein, 1}, {alr::Gutschrift, 1}, {alr::Lieferschein, 2}});
+    Ware("A", 1, {{alr::Bestellung, 1}, {alr::Wareneingang, 1}, {alr::Auftrag, 2}});
+    Ware("A", 1, {{alr::Auswahl, 3}, {alr::AuswahlZurueck, 3}, {alr::Auswahl, 4}, {alr::AuswahlZurueck, 4}});
+    Ware("A", 1, {{alr::Auswahl, 3}, {alr::AuswahlZurueck, 3}, {alr::Auswahl, 4}});
+    Ware("A", 1, {{alr::Kollektion, 5}});
+    Ware("A", 1, {{alr::Bestellung, 1}});
+    AuftragsPos(1, "B", 2, 1);
+
+    CArtikelMengen mengen;
+    mengen.GetMengen("A");
+    EXPECT_EQ(
+        counters(mengen),
+        "Auftrag 4 Geliefert 1 Lager 2 Reserviert 1 Auswahl 1 Kollektion 1 Bestand 4 Bestellt 1 Frei 1 Rueckstand 0");
+    statements.clear();
+    mengen.GetMengen("A");
+    EXPECT_THAT(statements, ElementsAre());
+    mengen.GetMengen("B");
+    EXPECT_EQ(
+        counters(mengen),
+        "Auftrag 2 Geliefert 0 Lager 0 Reserviert 0 Auswahl 0 Kollektion 0 Bestand 0 Bestellt 0 Frei 0 Rueckstand 2");
+}
