@@ -9,6 +9,11 @@ inline constexpr char makerUrl[] = "https://www.kandora.example";
 inline constexpr char makerTelephone[] = "01234 / 567890";
 inline constexpr char makerTown[] = "Musterstadt";
 
+/// The partner concept: the login page behind its logo, and the product's web site as linked and as shown.
+inline constexpr char partnerLoginUrl[] = "https://www.corvana.example/mitglieder/login/immo";
+inline constexpr char partnerProductUrl[] = "https://www.lumara.example";
+inline constexpr char partnerProductAddress[] = "www.lumara.example";
+
 /// The picture that signs serial letters; without the file they stay unsigned.
 inline constexpr char signaturePicture[] = "/usr/local/share/kandora/pictures/Unterschrift.jpg";
 

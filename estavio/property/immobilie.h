@@ -634,6 +634,37 @@ public:
     /// Who buys what for how much, in one sentence. Not yet made safe for HTML.
     std::string RAPText1() const;
 
+    /// Income, expenses, tax result and liquidity up to `TabellenBis`, ten years to a page.
+    void PrognoseberechnungDrucken(int print);
+
+    // The pension build-up programme: the property is held until `RAPEnde` and then sold for a pension.
+
+    /// The summary, the result table and the notes. They do not count as pages.
+    void RAPDrucken(int print);
+    /// Books the yearly results afresh on `RAPInvestmentfonds`, from the purchase to that account's end.
+    void RAPKalkulieren();
+    /// The assumed sale value, cut to whole thousands.
+    CMoney RAPObjektEndwert();
+    /// The insurance is paid from the month of the purchase to the end of the year of `RAPEnde`.
+    CMoney RAPLvBeitrag(int jahr) const;
+    CMoney RAPSummeLvBeitraege() const;
+    /// For how long it is paid.
+    std::string RAPText2() const;
+
+    // The partner concept: the same pension, with the loan repaid from a life insurance.
+
+    /// The letter, the bases, the costs and the tax view; `withForecast` adds forecast, explanations and risk notes.
+    void XRQDrucken(int print, int withForecast);
+    /// The concept's forecast up to `RAPEnde`, and one page of it. They do not count as pages.
+    void XRQTabelleDrucken(int print);
+    void XRQMakeTabelle(int print, int von, int bis);
+    CMoney LiquiditaetsbedarfVorSteuernUndTilgung(int von, int bis);
+    /// Interest and running costs less the rent, up to `RAPEnde`.
+    CMoney XRQGetDurchschnittlicherMonatlicherAufwand();
+    /// The same and the contributions, in the dearest year; never negative. The "ten years" are twelve.
+    CMoney XRQGetHoechstenMonatlichenAufwand(int von, int bis);
+    CMoney XRQGetHoechstenMonatlichenAufwandInDenErstenZehnJahren();
+
     int XRQ() const { return XRQAktiv; }
     /// Switches the partner concept's savings account on or off. It takes the surpluses and repays the main loan at
     /// the end of the fixed-rate period, and exists only for a listed building.
@@ -685,4 +716,13 @@ private:
     /// The days of interest on an instalment up to `ende`: in all, and within the year of `ende`.
     static int BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum& ende);
     static int BauzeitzinsenZinstage(const CDatum& faellig, const CDatum& ende);
+
+    // ---- estavio/html ----
+
+    void PrognoseberechnungMakeTabelle(int print, int von, int bis);
+    void RAPTabelle(int print);
+    void XRQLumara(int print);
+    void XRQErlaeuterungenKostenDarlehensbedarf();
+    void XRQErlaeuterungenPrognose();
+    void XRQRisikohinweise();
 };
