@@ -14,6 +14,161 @@ extern "C" {
 #endif
 
 // ---------------------------------------------------------------------------------------------------------------------
+// Connection
+//
+// Connect, call `TablesExists` once, work, and close.
+// ---------------------------------------------------------------------------------------------------------------------
+
+/// Connects to the server on port 3306 and opens the database, "kandora" for the empty name, creating it when it is
+/// missing. What is open already stays as it is. 1 on success; after 0 the call can be repeated.
+int ConnectToKandoraDatabase(const char* Host, const char* User, const char* Password, const char* Unused,
+                             const char* Database);
+
+/// Closes the connection and deletes the database objects, adopted ones too. Always 1.
+int CloseKandoraDatabaseConnection(void);
+
+/// Forgets the connection and the database objects without closing or deleting anything.
+void InitGlobalValues(void);
+
+/// Two names for one check: it creates the 17 main tables, or adds the columns they lack. All other tables are created
+/// when they are first used.
+void TablesExists(void);
+void CheckEstavioTables(void);
+
+/// Draws the next calculation number, such as "151/24" for the first one in 2024. No two callers get the same number,
+/// and the count runs on through the years. Empty on failure.
+/// The text lives until the next call of a function whose name ends in "_c".
+const char* GetNewBerechnungsnummer_c(void);
+
+/// Logs that an agent looked at a stored property. Returns the entry's ID, 0 on failure.
+int SaveZugriff(const char* VermittlerVorname, const char* VermittlerName, const char* IPAdresse,
+                unsigned VermittlerNummer, unsigned IDImmobilie, unsigned IDAdr);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// A property in memory
+//
+// Nothing here touches the database, and nothing is calculated before a page is printed.
+//
+// Objects are named by handles: positive numbers that are never used twice. Deleting an object ends the handles of its
+// children too. A handle that has ended, is of the wrong kind or belongs to another parent counts as 0, and for
+// handle 0 a function does nothing and returns 0. Otherwise it returns 1, or the handle of what it added.
+//
+// The names of values are case-sensitive. An unknown name changes nothing and still gives 1. Amounts are euros, or
+// percent where the name says so, and are not rounded. Integers are cut toward zero; switches are 0 or 1. A number that
+// is not finite counts as 0.
+// ---------------------------------------------------------------------------------------------------------------------
+
+int CreateProperty(void);
+int DeleteProperty(int Property);
+
+/// Sets a number. immobilie_columns.h and immobilie_settings.h in estavio/property say what each one means.
+///
+/// Amounts: Wohnflaeche, Grundflaeche, FlaecheSelbstgenutzt, Instandhaltung, Verwaltung, VerwaltungSE, VerwaltungSO,
+///   KpGrund, KpNeubau, KpAltbau, KpAussenanlagen, KpNeubauGewerbe, KpGarage, Kueche, KuecheProzent, KpStellplatz,
+///   MietgarantieMonate, BauzeitzinsenProzent, Sanierung, DenkmalzuschussProQm, Denkmal, NotarProzent, MaklerProzent,
+///   GwStPrz, ZusatzKosten, ZusatzKostenMtl, MindesteigenkapitalProzent, BauzeitzinsenProzent1, BauzeitzinsenProzent2,
+///   BauzeitzinsenProzent3, BzAnteil1, BzAnteil2, BzAnteil3, BzAnteil4, BzAnteil5, BzAnteil6, BzAnteil7,
+///   BauzeitzinsenBetrag, IndexKosten, IndexObjektwert, IF_Augabeaufschlag, IF_EinmaligeEinzahlung,
+///   IF_MonatlicheEinzahlungen, NKErhaltungsaufwand, WDZuschuss (cut to whole euros), FoerdermittelerstattungProQm,
+///   BarwertAb.
+/// Integers: KuecheKP, Denkmalzuschuss, ZusatzKostenMtlJahr, Baujahr, JahrBauantrag, MietgarantieJahr, Mietpoolhinweis,
+///   ZinsUndTilgung, NutzenUndLasten, AnzahlGarage, AnzahlStellplatz, BauzeitzinsenFinanzieren, BauzeitzinsenArt,
+///   GrunderwerbsteuerAuf, KuecheAfAabMonat, KuecheAfAabJahr, KuecheAfAJahre, InvZulG3, InvZulG3a, IDXPic,
+///   IndexKostenAbJahr, Betriebsvermoegen, Foerdergebiet, GwStBerlin, FolgejahrVon, FolgejahrBis, TabellenVon,
+///   TabellenBis, KPzusammenfassen, IF_Automatik, IF_MtlEinzAbMonat, IF_MtlEinzAbJahr, IF_AbzglEigenkapital,
+///   IF_GesonderteEinzahlungen, IF_UeberschuesseEinzahlen, IF_UnterdeckungAusgleichen, IF_Verwendung, IF_Ende,
+///   IF_Endjahr, bFoerdermittelerstattung. TabellenVon and TabellenBis, the years of the forecast, have no default.
+/// Parts of dates: KaufTag, KaufMonat, KaufJahr, NotarTag, NotarMonat, NotarJahr, Fertigstellungtag (with a small t),
+///   FertigstellungMonat, FertigstellungJahr, BezugTag, BezugMonat, BezugJahr.
+/// Switches of the report: noLine, InstandhaltungskostenAbsetzen, WerterhaltInflationsbedingt, OhneErtragsrechnung,
+///   RenditeInDenkmal, TilgungsanteilDrucken, AufwandNachTilgungInKurzbetrachtung, and Grafik<chart>Drucken for the
+///   charts Gewinnentwicklung, ZinsenTilgung, SteuerlicherVergleich, Mietentwicklung, Gesamtaufwand, Restschuld.
+/// Pension plan: RAPLvBeitragMtl, RAPRenteZinssatz, RAPRenteAusgabeaufschlag, RAPLiqZinssatz, RAPLiqAusgabeaufschlag,
+///   DivadiDrucken, DivadiBedingungenDrucken.
+int SetPropertyData(int Property, const char* Name, double Value);
+
+/// Sets a text, of any length, or a date.
+///
+/// Texts: BezGarageSingular, BezGaragePlural, BezStellplatzSingular, BezStellplatzPlural, MietgarantieText,
+///   Finanzierungsvorschlag, Finanzierung, BankgebBez, KuecheBezeichnung, Vermittler, Bezeichnung, Einheit, Zusatztext,
+///   ZusatzKostenText, ZusatzKostenMtlText, Zusatzhinweis, Kaufvertragsdaten, Strasse, TextVerwaltung,
+///   TextVerwaltungSO, Plz, Ort, IF_Bezeichnung, BerechnungsNummer, Text_Wertsteigerung, Maklerbezeichnung,
+///   TextKostenzuschuss, SanierungsBezeichnung, RAPLvBezeichnung, RAPHinweise, RAPLiqName, Grafik<chart>Titel,
+///   Grafik<chart>Text.
+/// Dates, as DD.MM.YYYY or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to BzFaelligkeit7.
+int SetPropertySData(int Property, const char* Name, const char* Value);
+
+/// Switches the savings account of the partner concept on or off.
+void XRQInvestmentfondsmodell(int Property, int On);
+
+// Loans
+
+/// Adds a loan; the first is the main loan. It takes its start and end from the property's dates, so set those first.
+int AddLoan(int Property);
+int DeleteLoan(int Property, int Loan);
+
+/// Amounts: Brutto, NominalProzent, ZinsNfProzent (after the fixed rate), EffektivProzent, TilgungProzent,
+///   DisagioProzent and BearbeitungProzent (both ignored above 20), Beitrag, BeitragIndex, BeitragNeu, BeitragNeuIndex,
+///   Ablaufleistung.
+/// Integers: Tilgungsart (0 annuity, 1 at maturity, 2 linear, 3 building savings), Festschreibung (years),
+///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr.
+int SetLoanData(int Loan, const char* Name, double Value);
+
+/// The only name is LVText: what repays a loan at maturity.
+int SetLoanSData(int Loan, const char* Name, const char* Value);
+
+// Buyers
+
+/// Adds a buyer; 0 when there are 100. Buyers behind a deleted one are not listed until a new one fills the gap.
+int AddCustomer(int Property);
+int DeleteCustomer(int Property, int Customer);
+
+/// Amounts: Anteil (percent), Steuerprogression (a flat tax rate instead of the tariff), Kinder.
+/// Integers: Familienstand (0 married, 1 single, 2 divorced, 3 widowed), EigenheimzulageFaehig, GeburtsTag,
+///   GeburtsMonat, GeburtsJahr.
+int SetCustomerData(int Customer, const char* Name, double Value);
+
+/// Anrede, Titel, Vorname, Name, Strasse, Plz, Ort.
+int SetCustomerSData(int Customer, const char* Name, const char* Value);
+
+/// Sets the taxable income from a year on, growing by `IndexProzent` a year. `SteuerTabelle` is 0 for the basic table,
+/// 1 for splitting and 2 for splitting with half the church tax. A year that is given again keeps its handle.
+int AddIncome(int Customer, int Jahr, double Einkommen, int Kirchensteuersatz, int SteuerTabelle, double IndexProzent);
+
+/// Unlike all others, this function returns 1024 for customer 0.
+int DeleteIncome(int Customer, int Income);
+
+// Costs, rents and table columns
+
+/// Adds a deductible expense of one year; 0 when there are 100.
+int AddCost(int Property, int Jahr, const char* Bezeichnung, double Betrag);
+int DeleteCost(int Property, int Cost);
+
+/// Sets the monthly rents from a year on, and the monthly values of own use, each growing by its index a year.
+/// The years may come in any order. Gives 1, not a handle.
+int AddRentYear(int Property, int Jahr, double Objekt, double ProGarage, double ProStellplatz, double IndexProzent,
+                double ObjektSelbst, double ProGarageSelbst, double ProStellplatzSelbst, double IndexProzentSelbst,
+                int MietgarantieJahre);
+
+/// Adds a column to the page `Tabellen`; estavio/property/spalten.cpp lists the names. Gives 1, not a handle, also when
+/// there are 100 and nothing is added.
+int AddTableColumn(int Property, const char* Name);
+int DeleteAllTableColumns(int Property);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// PDF output
+// ---------------------------------------------------------------------------------------------------------------------
+
+/// Writes the report to "Berechnung.pdf" in the temporary folder, `$TMPDIR/kandora-<uid>/`, and lets the host open it:
+/// cover, bases, short view, costs, depreciation bases, four tax years, total table, tax form and disclaimer.
+/// 0 when writing failed.
+int EstavioPDF(int Property);
+
+/// Writes the repayment plan of the first loan to `Path` + ".pdf", in the temporary folder unless the path names
+/// another. 0 when writing failed. Without a loan nothing is written, and the result is 1.
+int Tilgungsplan(int Property, const char* Path);
+
+// ---------------------------------------------------------------------------------------------------------------------
 // Web portal
 //
 // These need the open connection. Every stored or posted value is escaped where it enters the HTML. They check no

@@ -74,6 +74,10 @@ std::vector<const CMietJahr*> SpaetereZeilen(const std::vector<CMietJahr>& rows,
 
 }  // namespace
 
+void CMiete::AddMietJahr(const CMietJahr& row) {
+    rows_.insert(std::ranges::upper_bound(rows_, row.Jahr, {}, &CMietJahr::Jahr), row);
+}
+
 const CMietJahr& CMiete::GetMietJahr(int jahr) const {
     static const CMietJahr blank;
     if (rows_.empty()) return blank;

@@ -47,8 +47,8 @@ protected:
 /// The rent rows of a property in ascending years.
 class CMiete {
 public:
-    /// Appends; the caller keeps the years ascending.
-    void AddMietJahr(const CMietJahr& row) { rows_.push_back(row); }
+    /// Inserts behind the rows of the same and of earlier years.
+    void AddMietJahr(const CMietJahr& row);
     void DeleteAll() { rows_.clear(); }
     const std::vector<CMietJahr>& Rows() const { return rows_; }
 
