@@ -14,7 +14,7 @@
 namespace api {
 
 /// A caller's number as an amount. One that is not finite counts as 0.
-inline CMoney Amount(double value) {
+inline double Amount(double value) {
     return std::isfinite(value) ? value : 0;
 }
 
@@ -24,7 +24,7 @@ inline int Integer(double value) {
 }
 
 inline void Store(CMoney& target, double value) {
-    target = Amount(value).Value();
+    target = Amount(value);
 }
 inline void Store(int& target, double value) {
     target = Integer(value);
@@ -49,7 +49,7 @@ using NamedText = NamedValue<Owner, std::string>;
 /// Stores into a member, or with a longer path into a member's member.
 template <auto... path, class Owner, class Value>
 void Member(Owner& owner, const Value& value) {
-    Store((owner .* ... .* path), value);
+    Store((owner.*....*path), value);
 }
 
 /// Names are compared whole and with their case. One that is not in the table changes nothing.

@@ -105,7 +105,8 @@ int SetLoanData(int Loan, const char* Name, double Value) {
 }
 
 int SetLoanSData(int Loan, const char* Name, const char* Value) {
-    return handles::With<CDarlehen>(Loan, [&](CDarlehen& loan) { SetByName(loanTexts, loan, Text(Name), Text(Value)); });
+    return handles::With<CDarlehen>(Loan,
+                                    [&](CDarlehen& loan) { SetByName(loanTexts, loan, Text(Name), Text(Value)); });
 }
 
 int AddCustomer(int Property) {
@@ -145,8 +146,9 @@ int DeleteIncome(int Customer, int Income) {
 }
 
 int AddCost(int Property, int Jahr, const char* Bezeichnung, double Betrag) {
-    return AddChild<CImmobilie>(
-        Property, [&](CImmobilie& immobilie) { return immobilie.addWerbkost(Jahr, Text(Bezeichnung), Amount(Betrag)); });
+    return AddChild<CImmobilie>(Property, [&](CImmobilie& immobilie) {
+        return immobilie.addWerbkost(Jahr, Text(Bezeichnung), Amount(Betrag));
+    });
 }
 
 int DeleteCost(int Property, int Cost) {

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "estavio/api/estavio.h"
+#include "estavio/api/handles.h"
+#include "estavio/financing/darlehen.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/werbungskosten.h"
+
+using api::handles::Find;
+using testing::ElementsAre;
+
+namespace {
+
+class Property : public testing::Test {
+protected:
+    ~Property() override { DeleteProperty(handle); }
+
+    const int handle = CreateProperty();
+    CImmobilie& immobilie = *Find<CImmobilie>(handle);
+};
+
+TEST_F(Property, ANumberIsConvertedForItsTarget) {
+    const std::pair<const char*, double> values[] = {
+        {"KpGrund", 12345.678}, {"Baujahr", 1999.9},          {"IndexKostenAbJahr", -2.9}, {"IDXPic", 7},
+        {"WDZuschuss", 999.99}, {"NKErhaltungsaufwand", 8.5}, {"Fertigstellungtag", 15},   {"RAPLiqZinssatz", 4.5},
+    };
+    for (const auto& [name, value] : values) EXPECT_EQ(SetPropertyData(handle, name, value), 1) << name;
+
+    EXPECT_EQ(immobilie.KpGrund.Value(), 12345.678);
+    EXPECT_EQ(immobilie.Baujahr, 1999);
+    EXPECT_EQ(immobilie.IndexKostenAbJahr, -2);
+    EXPECT_EQ(immobilie.IDXPic, 7u);
+    EXPECT_EQ(immobilie.WDZuschuss.Value(), 999);
+    EXPECT_EQ(immobilie.Erhaltungsaufwand.Value(), 8.5);
+    EXPECT_EQ(immobilie.Fertigstellung.Text(), "15.05.2002");
+    EXPECT_EQ(immobilie.RAPInvestmentfonds.Fondszinssatz.Value(), 4.5);
+}
+
+TEST_F(Property, TextsAreKeptWholeAndDatesAreParsed) {
+    const std::string longName(300, 'ä');
+    SetPropertySData(handle, "Bezeichnung", longName.c_str());
+    SetPropertySData(handle, "GrafikRestschuldText", "Text");
+    SetPropertySData(handle, "Notar", "1.3.2024");
+    SetPropertySData(handle, "Kauf", "");
+
+    EXPECT_EQ(immobilie.Bezeichnung, longName);
+    EXPECT_EQ(immobilie.GrafikRestschuldText, "Text");
+    EXPECT_EQ(immobilie.Notar.Text(), "01.03.2024");
+    EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+}
+
+TEST_F(Property, OnlyListedNamesOfTheRightKindAreSet) {
+    for (const char* name : {"kpgrund", "KpGrund ", "Erhaltungsaufwand", "FertigstellungTag", "ID", "Ort", "", {}})
+        EXPECT_EQ(SetPropertyData(handle, name, 9), 1);
+    EXPECT_EQ(SetPropertySData(handle, "KpGrund", "9"), 1);
+
+    EXPECT_EQ(immobilie.KpGrund + immobilie.Erhaltungsaufwand, 0);
+    EXPECT_EQ(immobilie.Fertigstellung.Tag, 1);
+    EXPECT_EQ(immobilie.ID, 0u);
+    EXPECT_EQ(immobilie.Ort, "");
+}
+
+TEST_F(Property, WildArgumentsAreHarmless) {
+    using Limits = std::numeric_limits<double>;
+    for (const double value : {Limits::quiet_NaN(), Limits::infinity()}) {
+        SetPropertyData(handle, "NotarProzent", value);
+        SetPropertyData(handle, "KaufJahr", value);
+        EXPECT_EQ(immobilie.NotarProzent.Value(), 0);
+        EXPECT_EQ(immobilie.Kauf.Jahr, 0);
+    }
+    SetPropertyData(handle, "Baujahr", 1e300);
+    EXPECT_EQ(immobilie.Baujahr, std::numeric_limits<int>::max());
+    SetPropertySData(handle, "Maklerbezeichnung", nullptr);
+    EXPECT_EQ(immobilie.Maklerbezeichnung, "");
+}
+
+TEST_F(Property, AChangedLoanTermChangesThePlan) {
+    for (const char* date : {"Kauf", "Fertigstellung", "Bezug"}) SetPropertySData(handle, date, "01.01.2024");
+    const int loan = AddLoan(handle);
+    SetLoanData(loan, "Tilgungsart", TILGUNGSART_ENDFAELLIG);
+    SetLoanData(loan, "Brutto", 100'000);
+    SetLoanData(loan, "NominalProzent", 3);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), 3'000, 0.005);
+    SetLoanData(loan, "NominalProzent", 4.5);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), 4'500, 0.005);
+
+    SetLoanSData(loan, "LVText", "Police");
+    EXPECT_EQ(SetLoanSData(loan, "Kreditinstitut", "Bank"), 1);
+    EXPECT_EQ(immobilie.Darlehen[0]->LVText, "Police");
+    EXPECT_EQ(immobilie.Darlehen[0]->Kreditinstitut, "");
+}
+
+TEST_F(Property, AnIncomeKeepsItsHandleWhileOthersComeAndGo) {
+    const int buyer = AddCustomer(handle);
+    const int later = AddIncome(buyer, 2010, 1, 0, 0, 0);
+    const int earlier = AddIncome(buyer, 2005, 2, 0, 0, 0);
+    EXPECT_EQ(AddIncome(buyer, 2010, 60'000, 9, 1, 2.5), later);
+    EXPECT_EQ(DeleteIncome(buyer, earlier), 1);
+
+    const auto& rows = immobilie.Erwerber[0]->Steuerdaten.Einkommensjahre;
+    ASSERT_EQ(rows.size(), 1u);
+    const CEinkommen& row = rows.front();
+    EXPECT_EQ(Find<CEinkommen>(later), &row);
+    EXPECT_EQ(row.Einkommen.Value(), 60'000);
+    EXPECT_EQ(row.Kichensteuersatz, 9);
+    EXPECT_EQ(row.SteuerTabelle, CEinkommen::Splitting);
+    EXPECT_EQ(row.IndexProzent.Value(), 2.5);
+
+    EXPECT_EQ(DeleteIncome(0, later), 1024);
+    EXPECT_EQ(DeleteIncome(buyer, 0), 0);
+    EXPECT_EQ(DeleteIncome(AddCustomer(handle), later), 0);
+}
+
+TEST_F(Property, RentYearsMayComeInAnyOrder) {
+    for (const int jahr : {2030, 2024, 2027}) AddRentYear(handle, jahr, jahr, 2, 3, 4, 5, 6, 7, 8, 9);
+    const CMietJahr& row = immobilie.GetMietJahr(2028);
+    EXPECT_THAT((std::vector<CMoney>{row.Objekt, row.ProGarage, row.ProStellplatz, row.IndexProzent,
+                                     row.Objekt_Selbstgenutzt, row.ProGarage_Selbstgenutzt,
+                                     row.ProStellplatz_Selbstgenutzt, row.IndexProzent_Selbstgenutzt}),
+                ElementsAre(2027, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(row.MietgarantieJahre, 9);
+}
+
+TEST_F(Property, TheHundredAndFirstChildIsRefused) {
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(AddCustomer(handle) && AddCost(handle, 2024, nullptr, 10) && AddTableColumn(handle, "AfA"));
+    EXPECT_EQ(AddCustomer(handle), 0);
+    EXPECT_EQ(AddCost(handle, 2024, "", 10), 0);
+    EXPECT_EQ(immobilie.sumWerbkost(2024).Value(), 1'000);
+    EXPECT_EQ(AddTableColumn(handle, "AfA"), 1);
+
+    DeleteAllTableColumns(handle);
+    EXPECT_EQ(immobilie.Spalten.Count(), 0);
+}
+
+TEST_F(Property, AHandleOfAnotherKindOrParentCountsAsZero) {
+    const int loan = AddLoan(handle);
+    const int buyer = AddCustomer(handle);
+    const int cost = AddCost(handle, 2024, "", 1);
+    for (const int wrong : {0, -1, loan, cost + 1000}) {
+        EXPECT_EQ(SetPropertyData(wrong, "KpGrund", 1), 0);
+        EXPECT_EQ(SetCustomerData(wrong, "Anteil", 1), 0);
+        EXPECT_EQ(DeleteCustomer(handle, wrong), 0);
+        EXPECT_EQ(DeleteProperty(wrong), 0);
+    }
+
+    const int other = CreateProperty();
+    EXPECT_EQ(DeleteLoan(other, loan) + DeleteCustomer(other, buyer) + DeleteCost(other, cost), 0);
+    DeleteProperty(other);
+    EXPECT_EQ(DeleteLoan(handle, loan) + DeleteCustomer(handle, buyer) + DeleteCost(handle, cost), 3);
+    EXPECT_EQ(immobilie.countDarlehen() + immobilie.GetErwerberAnzahl() + immobilie.Werbkosten.Count(), 0);
+}
+
+TEST_F(Property, HandlesEndWithTheirParentAndAreNotUsedAgain) {
+    const int deletedLoan = AddLoan(handle);
+    DeleteLoan(handle, deletedLoan);
+    const int loan = AddLoan(handle);
+    EXPECT_EQ(SetLoanData(deletedLoan, "Brutto", 1), 0);
+
+    const int buyer = AddCustomer(handle);
+    const int income = AddIncome(buyer, 2024, 1, 0, 0, 0);
+    EXPECT_EQ(DeleteProperty(handle), 1);
+    EXPECT_EQ(DeleteProperty(handle), 0);
+    EXPECT_EQ(SetLoanData(loan, "Brutto", 1), 0);
+    EXPECT_EQ(SetCustomerSData(buyer, "Name", ""), 0);
+    EXPECT_EQ(Find<CEinkommen>(income), nullptr);
+
+    const int next = CreateProperty();
+    EXPECT_GT(next, income);
+    DeleteProperty(next);
+}
+
+}  // namespace
