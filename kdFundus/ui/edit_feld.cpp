@@ -1,0 +1,135 @@
+#include "kdFundus/ui/edit_feld.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "kdFundus/ui/dialog_with_fields.h"
+#include "kdFundus/ui/qt_text.h"
+#include "shared/global.h"
+
+CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new QPlainTextEdit) {
+    // Both editors exist from the start, so that either one has this field's place in the tab order.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    for (QWidget* editor : std::initializer_list<QWidget*>{line_, lines_}) {
+        layout->addWidget(editor);
+        editor->installEventFilter(this);
+    }
+    lines_->setTabChangesFocus(true);
+    connect(line_, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(lines_, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
+    SetMehrzeilig(false);
+}
+
+void CEditFeld::Assign(std::string& member) {
+    const auto write = [this, &member] {
+        member = GetText();
+        return true;
+    };
+    Bind(
+        EF_TEXT, MaxLength(&member), [&member] { return member; }, write);
+}
+
+void CEditFeld::Assign(CMoney& member, EF_Type type) {
+    const auto read = [this, &member] { return AmountText(member); };
+    const auto write = [this, &member] {
+        member = Betrag().Value();
+        return true;
+    };
+    Bind(type, MaxLength(nullptr), read, write);
+}
+
+void CEditFeld::Assign(const char* key, EF_Type type) {
+    const auto read = [this, key = std::string(key)] { return ReadSetting(key); };
+    const auto write = [this, key = std::string(key)] { return WriteSetting(key); };
+    Bind(type, MaxLength(nullptr), read, write);
+}
+
+void CEditFeld::Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write) {
+    type_ = type;
+    read_ = std::move(read);
+    write_ = std::move(write);
+
+    const bool amount = type == EF_MONEY || type == EF_QUANTITY;
+    const QRegularExpression germanNumber(ToQt("-?[0-9.]*(,[0-9]*)?"));
+    line_->setValidator(amount ? new QRegularExpressionValidator(germanNumber, line_) : nullptr);
+    line_->setAlignment(amount ? Qt::AlignRight : Qt::AlignLeft);
+    line_->setPlaceholderText(ToQt(type == EF_DATE ? "TT.MM.JJJJ" : ""));
+    line_->setMaxLength(maxLength);
+    Rebind();
+}
+
+void CEditFeld::SetMehrzeilig(bool on) {
+    mehrzeilig_ = on;
+    line_->setHidden(on);
+    lines_->setHidden(!on);
+    setFocusProxy(on ? static_cast<QWidget*>(lines_) : line_);
+    setSizePolicy(QSizePolicy::Expanding, on ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    Rebind();
+}
+
+std::string CEditFeld::GetText() const {
+    return FromQt(mehrzeilig_ ? lines_->toPlainText() : line_->text());
+}
+
+CDatum CEditFeld::Datum() const {
+    CDatum datum;
+    datum.SetDatumByString(Trimmed(GetText()));
+    if (datum.Jahr > 0 && datum.Jahr < 100) datum.Jahr += 2000;
+    return datum;
+}
+
+void CEditFeld::EnterBetrag(const CMoney& betrag) {
+    line_->setText(ToQt(AmountText(betrag)));
+    Edited();
+    Commit();
+}
+
+void CEditFeld::ShowValue() {
+    if (!read_) return;
+    const std::string text = read_();
+    // Setting the same text again would move the cursor and drop the selection.
+    if (text == GetText()) return;
+    if (mehrzeilig_) {
+        lines_->setPlainText(ToQt(text));
+    } else {
+        line_->setText(ToQt(text));
+        line_->setCursorPosition(0);
+    }
+}
+
+bool CEditFeld::StoreValue() {
+    if (type_ == EF_DATE && !Trimmed(GetText()).empty() && !Datum().IsValid()) {
+        Notify("Bitte geben Sie ein gültiges Datum ein.");
+        return false;
+    }
+    if (!write_ || write_()) return true;
+    NotifyNotSaved();
+    return false;
+}
+
+bool CEditFeld::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) FocusLost(*static_cast<QFocusEvent*>(event));
+    return false;
+}
+
+std::string CEditFeld::AmountText(const CMoney& amount) const {
+    const std::string exact = amount.ShortText(decimals_, true);
+    const std::string cents = amount.Text(2, true);
+    return type_ == EF_MONEY && exact.size() < cents.size() ? cents : exact;
+}
+
+std::string CEditFeld::ReadSetting(const std::string& key) const {
+    CGlobal settings;
+    if (type_ == EF_TEXT) return settings.GetText(key);
+    return type_ == EF_DATE ? settings.GetDatum(key).Text() : AmountText(settings.GetBetrag(key));
+}
+
+bool CEditFeld::WriteSetting(const std::string& key) const {
+    CGlobal settings;
+    if (type_ == EF_TEXT) return settings.Set(key, GetText());
+    return type_ == EF_DATE ? settings.Set(key, Datum()) : settings.Set(key, Betrag());
+}

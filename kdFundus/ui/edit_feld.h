@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "kdFundus/ui/bound_field.h"
+#include "shared/datum.h"
+#include "shared/money.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+/// How a field shows and reads its value.
+enum EF_Type {
+    EF_TEXT = 0,
+    EF_MONEY = 1,     ///< At least two decimals, and all further ones that the value has.
+    EF_DATE = 2,      ///< DD.MM.YYYY
+    EF_QUANTITY = 3,  ///< No trailing zeros.
+};
+
+/// An input field bound to a member or to a setting. The member must outlive the binding.
+class CEditFeld : public QWidget, public CBoundField {
+public:
+    CEditFeld();
+
+    void Assign(std::string& member);
+    void Assign(CMoney& member, EF_Type type);
+    /// Binds the system setting with this key; it is written as soon as the field is left.
+    void Assign(const char* key, EF_Type type);
+
+    void SetMehrzeilig(bool on);
+    /// Rounds the display of a computed amount, which would otherwise show up to eight decimals.
+    void SetDecimals(int decimals) { decimals_ = decimals; }
+
+    /// The text as it stands in the field, and that text as a value.
+    std::string GetText() const;
+    CMoney Betrag() const { return CMoney(GetText()); }
+    /// A year of two digits lies in this century.
+    CDatum Datum() const;
+    /// Enters an amount on the user's behalf.
+    void EnterBetrag(const CMoney& betrag);
+
+protected:
+    void ShowValue() override;
+    bool StoreValue() override;
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    void Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write);
+    std::string AmountText(const CMoney& amount) const;
+    std::string ReadSetting(const std::string& key) const;
+    bool WriteSetting(const std::string& key) const;
+
+    QLineEdit* line_;
+    QPlainTextEdit* lines_;
+    bool mehrzeilig_ = false;
+    EF_Type type_ = EF_TEXT;
+    int decimals_ = 8;
+    std::function<std::string()> read_;
+    std::function<bool()> write_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class CEditFeld;
+
+/// Two arrows that count the amount in a field up and down.
+class CSpinButton : public QWidget {
+public:
+    explicit CSpinButton(CEditFeld& buddy);
+
+    void SetRange(int lowest, int highest);
+
+private:
+    void Step(int by);
+
+    CEditFeld& buddy_;
+    int lowest_ = 0;
+    int highest_ = 100;
+};

@@ -1,0 +1,51 @@
+#include "kdMercato/dialogs/waren_abfragen.h"
+
+#include "estavio/parties/adresse.h"
+#include "kdMercato/records/belege.h"
+#include "kdMercato/records/kreditor.h"
+
+namespace abfrage {
+
+std::string VonBuchungen(int art) {
+    return Format("FROM %s W JOIN %s B ON B.IDWare=W.ID AND B.ALRType=%d", CWare().GetFullTableName(),
+                  CWarengeschichte().GetFullTableName(), art);
+}
+
+std::string WarenAufBeleg(int art, unsigned idBeleg, const std::string& weitere) {
+    return Format("SELECT W.*%s %s WHERE B.IDParent=%u ORDER BY W.ID", weitere.c_str(), VonBuchungen(art).c_str(),
+                  idBeleg);
+}
+
+std::string NochOhne(int abschluss) {
+    CWarengeschichte buchung;
+    return Format(
+        "NOT EXISTS (SELECT 1 FROM %s X WHERE X.IDWare=B.IDWare AND X.ALRType=%d AND NOT EXISTS "
+        "(SELECT 1 FROM %s G WHERE G.IDWare=X.IDWare AND G.ALRType=%d AND G.ID BETWEEN X.ID AND B.ID))",
+        buchung.GetFullTableName(), abschluss, buchung.GetFullTableName(), alr::Gutschrift);
+}
+
+std::string Auftragsnummer(bool vorBuchung) {
+    return Format(
+        "(SELECT A.Nummer FROM %s R JOIN %s A ON A.ID=R.IDParent WHERE R.IDWare=W.ID AND R.ALRType=%d%s "
+        "ORDER BY R.ID DESC LIMIT 1) AS Auftragsnummer",
+        CWarengeschichte().GetFullTableName(), CAuftrag().GetFullTableName(), alr::Auftrag,
+        vorBuchung ? " AND R.ID<B.ID" : "");
+}
+
+std::string OffenePositionen(const std::string& bedingung) {
+    return Format(
+        "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, K.Suchbegriff, %s AS Offen FROM %s AP "
+        "JOIN %s A ON A.ID=AP.IDAuftrag LEFT JOIN %s K ON K.ID=A.IDAdr WHERE %s HAVING Offen<>0 "
+        "ORDER BY AP.Referenz1, AP.ID",
+        CAuftragsPos::OffeneMengeSql().c_str(), CAuftragsPos().GetFullTableName(), CAuftrag().GetFullTableName(),
+        CAdresse().GetFullTableName(), bedingung.c_str());
+}
+
+std::string EkTitel(unsigned idKreditor) {
+    CKreditor kreditor;
+    // Address 0 would find a manufacturer that has no address yet.
+    const bool bekannt = kreditor.Seek(idKreditor) && kreditor.IDAdr != 0;
+    return Format("EK %s", bekannt ? CHersteller().GetWaehrung(kreditor.IDAdr) : "");
+}
+
+}  // namespace abfrage

@@ -1,0 +1,111 @@
+#include "kdhost/liste_artikel.h"
+
+#include "kdMercato/dialogs/spalten.h"
+#include "kdMercato/dialogs/waren_abfragen.h"
+
+namespace {
+
+struct Zaehler {
+    const char* title;
+    CNumber CArtikelMengen::*menge;
+};
+
+constexpr Zaehler zaehlerSpalten[] = {
+    {"Bestand", &CArtikelMengen::Bestand},       {"Lager", &CArtikelMengen::Lager},
+    {"Kollektion", &CArtikelMengen::Kollektion}, {"Auswahl", &CArtikelMengen::Auswahl},
+    {"Auftrag", &CArtikelMengen::Auftrag},       {"Bestellt", &CArtikelMengen::Bestellt},
+    {"Rückstand", &CArtikelMengen::Rueckstand},  {"Frei", &CArtikelMengen::Frei},
+    {"Reserviert", &CArtikelMengen::Reserviert},
+};
+
+}  // namespace
+
+void CListeArtikel::Init(LA_TYPE typ) {
+    typ_ = typ;
+    SetTabelle(Satz());
+    DeleteAllColumns();
+    AddSpalten();
+}
+
+CTabelle& CListeArtikel::Satz() {
+    if (typ_ == LA_OFFEN_KUNDE || typ_ == LA_OFFEN_ALLE) return AuftragsPos;
+    if (typ_ == LA_EIGENSCHAFTEN) return Eigenschaft;
+    if (typ_ == LA_AUSWAHL) return EigenschaftAuswahl;
+    return Artikel;
+}
+
+void CListeArtikel::AddSpalten() {
+    using namespace spalte;
+    switch (typ_) {
+        case LA_KATALOG: AddColumns({Referenz, Bezeichnung(250), Einzelpreis}); return AddZaehler();
+        case LA_BESTELLT:
+            return AddColumns({Referenz, Bezeichnung(200), Betrag("Einkauspreis", 80, "EkFremd"),
+                               Anzahl("Bestellt", 55, "Bestellt")});
+        case LA_OFFEN_ALLE: AddColumn({"Suchbegriff", 110, "Suchbegriff"}); [[fallthrough]];
+        case LA_OFFEN_KUNDE:
+            return AddColumns({{"Auftrag", 60, "Auftragsnummer", Align::Left, DisplayKind::Number},
+                               Datum("vom", 70, "AuftragsDatum"),
+                               Referenz,
+                               Bezeichnung(200),
+                               Offen});
+        case LA_EIGENSCHAFTEN:
+        case LA_AUSWAHL: return AddColumn({"Text", 155, "Text"});
+        case LA_VERKAUFSPREISE:
+            return AddColumns({{"Artikel", 210, "Bezeichnung"},
+                               {"ME", 38, "MengenEinheit", Align::Centre},
+                               Betrag("€", 68, "EvPreis")});
+    }
+}
+
+void CListeArtikel::AddZaehler() {
+    for (int i = 0; i < std::ssize(zaehlerSpalten); ++i)
+        AddColumn(zaehlerSpalten[i].title, 55, ZaehlerText, i, Align::Centre);
+}
+
+std::string CListeArtikel::ZaehlerText(CListe& list, const CRow& row, int zaehler) {
+    CArtikelMengen& mengen = static_cast<CListeArtikel&>(list).mengen_;
+    mengen.GetMengen(row.GetField("Referenz1").c_str());
+    return (mengen.*zaehlerSpalten[zaehler].menge).Str(false);
+}
+
+void CListeArtikel::LoadData(const std::string& anfang) {
+    mengen_ = {};
+    LoadQuery(Abfrage(anfang));
+}
+
+void CListeArtikel::LoadData(unsigned idArtikel) {
+    LoadQuery(Abfrage(idArtikel));
+}
+
+std::string CListeArtikel::Abfrage(const std::string& anfang) {
+    const std::string referenz = Format("Referenz1 LIKE '%s%%'", Escape(anfang).c_str());
+    switch (typ_) {
+        case LA_KATALOG:
+            return Format("SELECT * FROM %s WHERE %s ORDER BY Referenz1, ID", Artikel.GetFullTableName(),
+                          referenz.c_str());
+        case LA_BESTELLT:
+            return Format(
+                "SELECT W.*, COUNT(*) AS Bestellt %s WHERE W.%s AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
+                abfrage::VonBuchungen(alr::Bestellung).c_str(), referenz.c_str(),
+                abfrage::NochOhne(alr::Wareneingang).c_str());
+        case LA_OFFEN_KUNDE:
+            return abfrage::OffenePositionen(Format("A.IDAdr=%u AND AP.%s", m_nIDAdr, referenz.c_str()));
+        case LA_OFFEN_ALLE: return abfrage::OffenePositionen("AP." + referenz);
+        default: return {};
+    }
+}
+
+std::string CListeArtikel::Abfrage(unsigned idArtikel) {
+    switch (typ_) {
+        case LA_EIGENSCHAFTEN:
+            return Format("SELECT * FROM %s WHERE IDArtikel=%u ORDER BY Text, ID", Eigenschaft.GetFullTableName(),
+                          idArtikel);
+        case LA_AUSWAHL:
+            return Format(
+                "SELECT MIN(A.ID) AS ID, A.Text FROM %s A LEFT JOIN %s E ON E.Text=A.Text AND E.IDArtikel=%u "
+                "WHERE E.ID IS NULL GROUP BY A.Text ORDER BY A.Text",
+                EigenschaftAuswahl.GetFullTableName(), Eigenschaft.GetFullTableName(), idArtikel);
+        case LA_VERKAUFSPREISE: return Format("SELECT * FROM %s ORDER BY Bezeichnung, ID", Artikel.GetFullTableName());
+        default: return {};
+    }
+}

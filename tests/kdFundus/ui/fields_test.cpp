@@ -1,0 +1,84 @@
+#include "kdFundus/ui/edit_feld.h"
+#include "kdFundus/ui/qt_text.h"
+#include "kdFundus/ui/var_dlg_text.h"
+#include "shared/global.h"
+#include "tests/support/ui/dialog_test.h"
+
+using Fields = DialogTest;
+using testing::ElementsAre;
+
+TEST_F(Fields, AmountsKeepTheirDecimalsAndAreReadAsGerman) {
+    const struct {
+        double value;
+        EF_Type type;
+        const char* shown;
+    } cases[] = {{1234.5, EF_MONEY, "1.234,50"},
+                 {1.23456789, EF_MONEY, "1,23456789"},
+                 {0, EF_MONEY, "0,00"},
+                 {100, EF_QUANTITY, "100"},
+                 {-2.5, EF_QUANTITY, "-2,5"}};
+    CMoney amount;
+    CEditFeld field;
+    for (const auto& [value, type, shown] : cases) {
+        amount = value;
+        field.Assign(amount, type);
+        EXPECT_EQ(field.GetText(), shown);
+    }
+
+    InDialog(field, [&] {
+        Enter(ControlID, "1.2x00,75");
+        EXPECT_EQ(amount, -2.5) << "written before the field was left";
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(HasFocus(IDOK));
+        EXPECT_EQ(amount, 1200.75);
+        EXPECT_EQ(TextOf(IDOK), "S&peichern");
+    });
+}
+
+TEST_F(Fields, OnlyAnEditIsWrittenAndNoneAfterCancel) {
+    CMoney amount = 1.0 / 3;
+    CEditFeld field;
+    field.Assign(amount, EF_MONEY);
+    InDialog(field, [&] {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(TextOf(IDOK), "OK");
+        Enter(ControlID, "7");
+    });
+    EXPECT_EQ(amount, 1.0 / 3);
+}
+
+TEST_F(Fields, ADateThatDoesNotExistHoldsTheFocus) {
+    CEditFeld field;
+    field.Assign("Stichtag", EF_DATE);
+    InDialog(field, [&] {
+        Enter(ControlID, "31.02.2024");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(HasFocus(ControlID));
+        Enter(ControlID, "1.7.24");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(TextOf(ControlID), "01.07.2024");
+        EXPECT_EQ(CGlobal().GetDatum("Stichtag"), CDatum(1, 7, 2024));
+    });
+    EXPECT_THAT(messages, ElementsAre("Kandora: Bitte geben Sie ein gültiges Datum ein."));
+}
+
+TEST_F(Fields, ACaptionIsRenamedByRightClick) {
+    CVarDlgText caption;
+    caption.setText(ToQt("Merkmal"));
+    caption.Init("Beschriftung", "RightClick");
+    InDialog(caption, [&] {
+        EXPECT_EQ(TextOf(ControlID), "Merkmal");
+        InNextDialog([] {
+            Type("Größe in €");
+            Press(Qt::Key_Return);
+        });
+        Click(ControlID, Qt::RightButton);
+        EXPECT_EQ(TextOf(ControlID), "Größe in €");
+        EXPECT_EQ(CGlobal().GetText("Beschriftung"), "Größe in €");
+    });
+}
+
+TEST_F(Fields, ADialogWithoutItsTemplateSaysSo) {
+    EXPECT_EQ(CDialog(4711).DoModal(), IDCANCEL);
+    EXPECT_THAT(messages, ElementsAre("Kandora: Die Dialogvorlage 4711 fehlt."));
+}

@@ -1,0 +1,177 @@
+#include "kdMercato/dialogs/liste_alr.h"
+#include "kdMercato/dialogs/liste_alr_pos.h"
+#include "kdMercato/dialogs/liste_umbau_pos.h"
+#include "kdMercato/dialogs/liste_ware.h"
+#include "kdhost/liste_artikel.h"
+#include "tests/support/ui/handel_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Listen : public HandelTest {
+protected:
+    struct Case {
+        int art;
+        unsigned id;
+        Lines rows;
+        const char* referenz = "";
+    };
+
+    static Lines Waren(int art, unsigned id, const char* referenz = "") {
+        CListeWare liste;
+        liste.IDParent = id;
+        liste.Init(static_cast<LW_TYPE>(art));
+        art == LW_BERECHNET ? liste.LoadData(id) : liste.LoadData(referenz);
+        return Rows(liste);
+    }
+};
+
+}  // namespace
+
+TEST_F(Listen, ArticleListOfEveryKind) {
+    const Case cases[] = {
+        // Bestand, Lager, Kollektion, Auswahl, Auftrag, Bestellt, Rückstand, Frei, Reserviert
+        {0, 0, {"A-2|Öse|1.250,50|1||1|||||1|"}, "A-2"},
+        {0, 0, {"B'1|Band|30,00|2|2|||1|||1|"}, "B'"},
+        {1, 0, {"A-1|Uhr|100,00|2"}},
+        {2, 1, {"1001|02.01.2024|A-1|Uhr|1", "1001|02.01.2024|B'1|Band|1,5"}},
+        {2, 0, {}},
+        {3, 0, {"Müller|1001|02.01.2024|A-1|Uhr|1", "Schulz|1002|03.01.2024|A-1|Uhr|2"}, "_-"},
+        {4, 1, {"Datum"}},
+        {5, 1, {"Saphir", "wasserdicht"}},
+        {6, 0, {"Band|m|59,00", "Öse|Stk|0,00", "Uhr|Stk|464,00"}},
+    };
+    for (const auto& [art, id, rows, referenz] : cases) {
+        CListeArtikel liste;
+        liste.m_nIDAdr = id;
+        liste.Init(static_cast<LA_TYPE>(art));
+        art <= LA_OFFEN_ALLE ? liste.LoadData(referenz) : liste.LoadData(id);
+        EXPECT_EQ(Rows(liste), rows) << "kind " << art;
+    }
+}
+
+TEST_F(Listen, AReloadForgetsTheCounters) {
+    CListeArtikel liste;
+    liste.Init(LA_KATALOG);
+    liste.LoadData("B");
+    EXPECT_EQ(liste.GetItemText(0, CListeArtikel::SpalteBestand), "2");
+    Sql("DELETE FROM waren WHERE ID=9");
+    liste.LoadData("B");
+    EXPECT_EQ(liste.GetItemText(0, CListeArtikel::SpalteBestand), "1");
+}
+
+TEST_F(Listen, DocumentsOfEveryKind) {
+    const Case cases[] = {
+        {0, 1, {"1001|02.01.2024"}},
+        {2, 1, {"3003|01.03.2024|19 %", "3002|01.02.2024|", "3001|01.03.2005|16 %"}},
+        {3, 3, {"501|01.12.2023"}},
+        {4, 3, {"Umbau 2|20.12.2023", "RE-7|20.12.2023"}},
+        {5, 1, {"12|03.02.2024", "11|02.02.2024"}},
+        {6, 1, {"21|04.02.2024"}},
+        {7, 1, {"4001|01.04.2024|19 %"}},
+        {8, 1, {}},
+        {1, 1, {"2001|01.02.2024"}},
+    };
+    CListeALR liste;
+    for (const Case& c : cases) {
+        liste.SetType(c.art);
+        EXPECT_EQ(liste.LoadData(c.id), c.rows.size());
+        EXPECT_EQ(Rows(liste), c.rows) << "kind " << c.art;
+    }
+    EXPECT_EQ(liste.Lieferschein.ALRType, alr::Lieferschein);
+}
+
+TEST_F(Listen, DeletingADocumentTakesItsPositionsAndLeavesBookings) {
+    const int bookings = CountRows("warengeschichte");
+    CListeALR liste;
+    for (const int art : {alr::Auftrag, alr::Lieferschein}) {
+        liste.Init(art);
+        liste.LoadData(1);
+        liste.SelectRowByID(1);
+        EXPECT_TRUE(liste.DeleteSelected(false));
+    }
+    EXPECT_EQ(CountRows("auftrag", "ID=1") + CountRows("lieferschein", "ID=1"), 0);
+    EXPECT_THAT(SqlRows("SELECT ID FROM auftragsposition"), ElementsAre("3"));
+    EXPECT_EQ(CountRows("warengeschichte"), bookings);
+}
+
+TEST_F(Listen, ContentsOfEveryKindOfDocument) {
+    const Case cases[] = {
+        {0, 1, {"A-1|3|1|Stk|Uhr|||180,00", "B'1|1,5|1,5|m|Band|||30,00"}},
+        {1, 1, {"A-1|1|Stk|Uhr|200,00|S1|1001", "A-1|1|Stk|Uhr|200,00|S2|1001", "A-1|1|Stk|Uhr|200,00|S3|"}},
+        {2, 1, {"A-1|1|Stk|Uhr|200,00|S1", "A-1|1|Stk|Uhr|200,00|S3"}},
+        {3, 1, {"A-1|6|2|Uhr|200,00"}},
+        {4, 2, {"B'1|Band|30,00|S8", "B'1|Band|30,00|S9"}},
+        {5, 2, {"A-1|1|Stk|Uhr|200,00|03.02.2024, 14:05:00|S4"}},
+        {5, 3, {"A-1|1|Stk|Uhr|200,00||S4"}},
+        {6, 4, {"A-2|1|Stk|Öse|1.250,50||S7"}},
+        {7, 1, {"A-1|1|Stk|Uhr|200,00|S3"}},
+        {7, 0, {}},
+        {8, 1, {}},
+    };
+    CListeALRPos liste;
+    for (const Case& c : cases) {
+        liste.SetType(c.art);
+        liste.LoadData(c.id);
+        EXPECT_EQ(Rows(liste), c.rows) << "kind " << c.art;
+    }
+    liste.Einzelstuecke = true;
+    liste.SetType(alr::Bestellung);
+    liste.LoadData(1);
+    ASSERT_EQ(liste.GetItemCount(), 6);
+    EXPECT_EQ(Rows(liste)[3], "A-1|1|0|Uhr|200,00");
+    EXPECT_EQ(Rows(liste)[4], "A-1|1|1|Uhr|200,00");
+}
+
+TEST_F(Listen, StockItemsOfEveryKind) {
+    const Lines lager = {"A-1|Stk|Uhr|110,00|200,00|S3", "B'1|m|Band|11,00|30,00|S8", "B'1|m|Band|11,00|30,00|S9"};
+    const Case cases[] = {
+        {0, 0, {"A-1|1 Stk|Uhr|110,00|200,00||S3", "B'1|1 m|Band|11,00|30,00||S8", "B'1|1 m|Band|11,00|30,00||S9"}},
+        {1, 0, {"B'1|m|Band|11,00|30,00||S8", "B'1|m|Band|11,00|30,00||S9"}, "B'1"},
+        {2, 0, lager},
+        {3, 0, lager},
+        {4, 1, {"A-1|Stk|Uhr|110,00|200,00|2001|01.02.2024|S2"}, "A-1"},
+        {4, 99, {}, "A-1"},
+        {5, 1, {"A-1|Stk|Uhr|100,00|110,00|200,00|501|S5", "A-1|Stk|Uhr|100,00|110,00|200,00|501|S6"}, "A-1"},
+        {6, 1, {"A-1|Stk|Uhr|110,00|200,00|S1"}},
+        {7, 1, {"1001|02.01.2024|A-1|Uhr|3|1|Stk", "1001|02.01.2024|B'1|Band|1,5|1,5|m"}},
+        {8, 1, {"501|01.12.2023|A-1|Uhr|2|Stk"}},
+        {9, 1, {"2001|01.02.2024|A-1|Uhr|1|Stk"}},
+        {10, 1, {"3003|01.03.2024", "3002|01.02.2024", "3001|01.03.2005"}},
+        {11, 0, {"A-1|Stk|Uhr|110,00|200,00|1002|S3"}, "A-1"},
+        {12, 0, {}},
+    };
+    for (const auto& [art, id, rows, referenz] : cases) EXPECT_EQ(Waren(art, id, referenz), rows) << "kind " << art;
+
+    CListeWare liste;
+    liste.Einzelstuecke = false;
+    liste.Init(LW_BESTAND);
+    liste.LoadData("");
+    ASSERT_EQ(liste.GetItemCount(), 2);
+    EXPECT_EQ(liste.GetItemText(1, 1), "2 m");
+}
+
+TEST_F(Listen, APieceSoldAgainAfterACreditNoteCanBeInvoicedAndCreditedAgain) {
+    Sql("INSERT INTO lieferschein (ID, IDAdr, Nummer, Datum) VALUES (5, 2, 2002, '2024-05-01')");
+    Sql("INSERT INTO rechnung (ID, IDAdr, Nummer, Datum) VALUES (4, 2, 3004, '2024-05-02')");
+    Book(3, alr::Lieferschein, 5);
+    EXPECT_THAT(Waren(LW_OFFENE_LIEFERUNGEN, 4), ElementsAre("2002|01.05.2024|A-1|Uhr|1|Stk"));
+    Book(3, alr::Rechnung, 4);
+    EXPECT_THAT(Waren(LW_OFFENE_LIEFERUNGEN, 4), ElementsAre());
+    EXPECT_THAT(Waren(LW_BERECHNET, 4), ElementsAre("A-1|Stk|Uhr|110,00|200,00|S3"));
+}
+
+TEST_F(Listen, WhatAConversionConsumedAndYielded) {
+    CListeUmbauPos verbraucht, erhalten, unbekannt;
+    verbraucht.Init(2, LU_VERBRAUCHT);
+    erhalten.Init(2, LU_ERHALTEN);
+    unbekannt.Init(99, LU_ERHALTEN);
+    for (CListeUmbauPos* liste : {&verbraucht, &erhalten, &unbekannt}) liste->LoadData();
+
+    EXPECT_EQ(Titles(verbraucht), "Referenz|Bezeichnung|EK CHF|Einstandspreis|Einzelpreis|Ev Preis|Gehäusenummer");
+    EXPECT_THAT(Rows(verbraucht), ElementsAre("A-2|Öse|500,00|550,00|1.250,50|0,00|S10"));
+    EXPECT_THAT(erhalten.GetItemCount(), 2);
+    EXPECT_THAT(Titles(unbekannt), testing::HasSubstr("|EK |"));
+    EXPECT_EQ(unbekannt.GetItemCount(), 0);
+}

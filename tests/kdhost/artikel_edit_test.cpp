@@ -1,0 +1,209 @@
+#include "kdFundus/ui/adresse_suchen.h"
+#include "kdhost/artikel_edit_dlg.h"
+#include "tests/support/ui/handel_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace id = res::artikel;
+
+namespace {
+
+class ArtikelEdit : public HandelTest {
+protected:
+    /// Edits the record with this key of the kind's table.
+    int Edit(int typ, unsigned key, const Script& script) {
+        CArtikelEditDlg dialog;
+        dialog.m_nTyp = typ;
+        dialog.Artikel.Seek(key);
+        dialog.AuftragsPos.Seek(key);
+        dialog.Ware.Seek(key);
+        return Run(dialog, script);
+    }
+
+    static void Leave(int control, const std::string& text) {
+        Enter(control, text);
+        Press(Qt::Key_Tab);
+    }
+};
+
+}  // namespace
+
+TEST_F(ArtikelEdit, ANewArticleIsStoredAsTyped) {
+    const int result = Edit(-1, 0, [] {
+        EXPECT_TRUE(HasFocus(id::Referenz));
+        DoubleClickCell(id::Auswahl, 0);
+        Leave(id::Referenz, "A-3");
+        Type("Größe €");
+        Leave(id::Text, "eins");
+        Leave(id::Merkmal(1), "Sta");
+        Leave(id::MerkmalZusatz(6), "matt");
+        Leave(id::Erloeskonto, "123456789");
+        Click(id::Service);
+        Enter(id::Einzelpreis, "1.999,9");
+        Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(
+        SqlRows("SELECT Referenz1, Bezeichnung, Text, Merkmal1, Merkmal6Zusatz, Erloeskonto, Service, Einzelpreis "
+                "FROM artikel WHERE ID>3"),
+        Lines{"A-3|Größe €|eins|Sta|matt|1234567|1|1999.90"});
+    EXPECT_EQ(CountRows("artikeleigenschaft"), 2) << "an article without a key takes no property";
+}
+
+TEST_F(ArtikelEdit, TheKindDecidesWhatIsShownAndLocked) {
+    const struct {
+        int typ;
+        const char* title;
+        bool menge, seriennummer, ekFremd, preise;
+    } cases[] = {
+        {-1, "Artikel", false, false, true, true},
+        {0, "Auftragsposition", true, false, false, true},
+        {1, "Lieferscheinposition", false, true, false, true},
+        {3, "Bestellungsposition", true, true, false, true},
+        {4, "Wareneingangsposition", false, true, true, true},
+        {9, "Warenumbauposition", false, true, false, false},
+    };
+    for (const auto& c : cases)
+        Edit(c.typ, 1, [&] {
+            SCOPED_TRACE(c.title);
+            EXPECT_EQ(Top().windowTitle().toStdString(), std::string(c.title) + " bearbeiten");
+            EXPECT_EQ(Item(id::Menge).isVisible(), c.menge);
+            EXPECT_EQ(Item(id::Seriennummer).isVisible(), c.seriennummer);
+            EXPECT_EQ(Item(id::EkFremd).isEnabled(), c.ekFremd);
+            EXPECT_EQ(Item(id::Einzelpreis).isEnabled(), c.preise);
+            EXPECT_EQ(Item(id::Service).isEnabled(), c.typ == -1);
+            Press(Qt::Key_Escape);
+        });
+}
+
+TEST_F(ArtikelEdit, TabbingThroughAndConfirmingChangesNothing) {
+    Sql("UPDATE waren SET Einzelpreis=177.77, Einkaufspreis=99, Text='a\\r\\nb'");
+    Sql("UPDATE auftragsposition SET Menge=1.234567, Text=''");
+    Sql("UPDATE artikel SET Text=''");
+    const Lines before = Dump();
+    for (const int typ : {-1, 0, 1, 3, 4})
+        Edit(typ, 1, [] {
+            int stops = 0;
+            for (; stops < 50 && !HasFocus(IDOK); ++stops) Press(Qt::Key_Tab);
+            EXPECT_GT(stops, 20);
+            EXPECT_EQ(TextOf(IDOK), "OK");
+            Press(Qt::Key_Return);
+        });
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {
+    Sql("UPDATE hersteller SET Waehrungsfaktor=1.5 WHERE ID=1");
+    Edit(-1, 1, [] {
+        EXPECT_EQ(TextOf(id::HerstellerName), "Alpen");
+        EXPECT_EQ(TextOf(id::EkFremdText), "Einkaufspreis in CHF");
+        EXPECT_EQ(TextOf(id::Marge), "(25,00 %)");
+        EXPECT_EQ(TextOf(id::MargeEv), "(50,00 %)");
+        Leave(id::EkFremd, "120");
+        EXPECT_EQ(TextOf(id::Einstandspreis), "180,00");
+        EXPECT_EQ(TextOf(id::Marge), "(10,00 %)");
+        Click(IDCANCEL);
+    });
+    Edit(4, 1, [] {
+        EXPECT_EQ(TextOf(id::EinstandspreisText), "Einstandspreis (1,10 € / CHF)");
+        Enter(id::EkFremd, "150");
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlValue("SELECT Einkaufspreis FROM waren WHERE ID=1"), "165.00");
+}
+
+TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
+    Edit(0, 1, [] {
+        Leave(id::Referenz, "A-1");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "180,00");
+        Item(id::MengeSpin).findChild<QAbstractButton*>()->click();
+        Enter(id::Referenz, "A-2");
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlRows("SELECT IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition WHERE ID=1"),
+              Lines{"1|4.000000|Öse|1250.50"});
+}
+
+TEST_F(ArtikelEdit, ABadReferenceIsRefusedAndCancelStillWorks) {
+    const struct {
+        int typ;
+        const char* referenz;
+        const char* message;
+    } cases[] = {{-1, "A-2", "ist bereits vergeben"},
+                 {0, "X-9", "existiert kein Artikel"},
+                 {2, "X-9", "existiert kein Artikel"}};
+    const Lines before = Dump();
+    for (const auto& c : cases) {
+        messages.clear();
+        const int result = Edit(c.typ, 1, [&] {
+            Leave(id::Referenz, c.referenz);
+            EXPECT_TRUE(HasFocus(id::Referenz));
+            EXPECT_EQ(TextOf(id::Referenz), c.referenz);
+            Click(IDOK);
+            Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(c.message), HasSubstr(c.message)));
+    }
+    Edit(0, 0, [] {
+        Click(IDOK);
+        Click(IDCANCEL);
+    });
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, AFailedSaveKeepsTheDialogOpen) {
+    FailWrites("artikel", "UPDATE");
+    Edit(-1, 1, [] {
+        Enter(id::Bezeichnung, "neu");
+        Click(IDOK);
+        Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages, testing::Contains("Kandora: Die Daten konnten nicht gespeichert werden."));
+}
+
+TEST_F(ArtikelEdit, PropertiesAreMovedAddedRenamedAndDeletedAndCancelTakesAllBack) {
+    const Lines before = Dump();
+    answer = true;
+    Edit(-1, 1, [&] {
+        DoubleClickCell(id::Auswahl, 1);
+        DoubleClickCell(id::Eigenschaften, 0);
+        EXPECT_EQ(Rows(List(id::Eigenschaften)), Lines{"wasserdicht"});
+        EXPECT_EQ(TextOf(id::Eigenschaft), "Datum");
+
+        Leave(id::Eigenschaft, "Tag");
+        Click(id::NeueAuswahl);
+        Type("Alarm");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(Rows(List(id::Auswahl)), ElementsAre("Alarm", "Saphir", "Tag"));
+
+        ClickCell(id::Auswahl, 2);
+        Click(id::AuswahlLoeschen);
+        EXPECT_THAT(Rows(List(id::Auswahl)), ElementsAre("Alarm", "Saphir"));
+        EXPECT_FALSE(Item(id::AuswahlLoeschen).isEnabled());
+        Click(IDCANCEL);
+    });
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, TheManufacturerKeepsItsShortCodeAndItsFactor) {
+    namespace hersteller = res::hersteller;
+    Edit(-1, 1, [&] {
+        InNextDialog([&] {
+            EXPECT_EQ(TextOf(hersteller::Faktor), "1,23456789");
+            Enter(hersteller::Name, "Alpenglühen");
+            InNextDialog([] {
+                Type("mü");
+                DoubleClickCell(CAdresseSuchen::Liste, 0);
+            });
+            Click(hersteller::AdresseWaehlen);
+            EXPECT_THAT(TextOf(hersteller::Adresse), HasSubstr("Müller KG\nGroße Straße 1"));
+            EXPECT_EQ(SqlValue("SELECT IDAdr FROM hersteller WHERE ID=1"), "1");
+            Click(IDOK);
+        });
+        Click(id::Hersteller);
+        EXPECT_EQ(TextOf(id::HerstellerName), "Alpenglühen");
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlRows("SELECT HKurz, Waehrungsfaktor FROM hersteller WHERE ID=1"), Lines{"ALP|1.23456789"});
+}
