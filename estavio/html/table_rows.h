@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Rows of the report's tables, which are 600 pixels wide. The texts are markup and are printed as they are.
@@ -10,3 +11,8 @@ void table_row(std::string_view a, std::string_view b, std::string_view c, int c
 
 /// Prints a rule under the amounts and units of a table of three columns.
 void line_row(int = 0);
+
+/// The markup of one cell, for rows of any other shape. `attributes` may be empty.
+std::string table_cell(std::string_view attributes, std::string_view text);
+/// Prints a row of such cells.
+void row_of_cells(const std::string& cells);

@@ -4,6 +4,7 @@
 
 #include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/xpicture.h"
+#include "platform/imaging/file_header.h"
 
 namespace {
 
@@ -11,8 +12,22 @@ constexpr float headTop = 755;
 constexpr float headLineHeight = 14;
 constexpr float headFontSize = 10;
 constexpr float pictureWidth = 180;
+constexpr float pictureTop = headTop + 12;
+constexpr float labelWidth = 140;
+constexpr float labelWidthBesidePicture = 105;
+/// What the picture takes from the width of the head's texts.
+constexpr float pictureColumn = pictureWidth + 5;
 constexpr float footY = 50;
 constexpr float amountColumnWidth = 110;
+
+/// The width of the 4:3 box of a head's picture. A small picture is not enlarged.
+float PictureBoxWidth(float width, float height) {
+    return width < pictureWidth && height < pictureWidth * 3 / 4 ? width : pictureWidth;
+}
+
+float PictureBottom(float width, float height) {
+    return pictureTop - PictureBoxWidth(width, height) * std::min(0.75f, height / width);
+}
 
 }  // namespace
 
@@ -57,7 +72,7 @@ void CEstavioPDF::PdfPageHeader() {
     LineHeight = headLineHeight;
     FontSize = headFontSize;
     BeginPage(headTop);
-    if (Immobilie) PrintKopf(140, RightX);
+    if (Immobilie) PrintKopf(labelWidth, RightX);
 }
 
 void CEstavioPDF::PdfPageHeaderPicture() {
@@ -73,7 +88,7 @@ void CEstavioPDF::PdfPageHeaderPicture() {
     Y = LowestY = headTop;
     UseFont(FontNormal);
     const float pictureBottom = PrintKopfbild(*jpeg);
-    if (Immobilie) PrintKopf(105, RightX - pictureWidth - 5);
+    if (Immobilie) PrintKopf(labelWidthBesidePicture, RightX - pictureColumn);
     // A short head ends beside the picture, where the amounts of the page would be printed over it.
     Y = std::min(Y, pictureBottom);
 }
@@ -84,13 +99,22 @@ float CEstavioPDF::PrintKopfbild(std::string_view jpeg) {
     if (image < 0) return Y;
     const auto width = static_cast<float>(PdfLib->get_value("imagewidth", image));
     const auto height = static_cast<float>(PdfLib->get_value("imageheight", image));
-    const bool small = width < pictureWidth && height < pictureWidth * 3 / 4;
-    const float boxWidth = small ? width : pictureWidth;
+    const float boxWidth = PictureBoxWidth(width, height);
     const float boxHeight = boxWidth * 3 / 4;
-    const float top = Y + 12;
-    FitPicture(image, RightX - boxWidth, top - boxHeight, boxWidth, boxHeight, 100);
+    FitPicture(image, RightX - boxWidth, pictureTop - boxHeight, boxWidth, boxHeight, 100);
     PdfLib->close_image(image);
-    return top - std::min(boxHeight, boxWidth * height / width);
+    return PictureBottom(width, height);
+}
+
+float CEstavioPDF::MeasurePageHeader() {
+    LineHeight = headLineHeight;
+    FontSize = headFontSize;
+    const std::optional<std::string> jpeg = KopfbildID != 0 ? CXPicture().ReadJpeg(KopfbildID) : std::nullopt;
+    const float valueWidth = RightX - X - (jpeg ? labelWidthBesidePicture + pictureColumn : labelWidth);
+    const float textBottom = headTop - (Immobilie ? KopfHoehe(valueWidth) : 0);
+    const std::optional<imaging::FileHeader> picture = imaging::ReadFileHeader(jpeg.value_or(""));
+    if (!picture || picture->size.width <= 0) return textBottom;
+    return std::min(textBottom, PictureBottom(picture->size.width, picture->size.height));
 }
 
 void CEstavioPDF::PrintSeitentitel(std::string_view title, float width) {

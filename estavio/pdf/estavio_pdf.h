@@ -88,6 +88,9 @@ public:
 protected:
     /// Begins and counts a page, on the report's background and in the normal font, with the cursor at `top`.
     void BeginPage(float top, bool cover = false);
+    /// Where `PdfPageHeader` will leave the cursor, for counting pages. It sets that function's font size and line
+    /// height, needs a running output, and draws nothing.
+    float MeasurePageHeader();
     /// The underlined title of a page, at the cursor in bold and 2 pt above `FontSize`. That font stays set.
     void PrintSeitentitel(std::string_view title, float width);
     /// "Seite n von m" at the left end of the cursor's line, if the property has such numbers and wants them.
@@ -104,6 +107,7 @@ protected:
 private:
     void PrintSeiten();
     void PrintKopf(float labelWidth, float right);
+    float KopfHoehe(float valueWidth);
     float PrintKopfbild(std::string_view jpeg);
     void PrintBehindMark(std::string_view text, float x, float y);
 

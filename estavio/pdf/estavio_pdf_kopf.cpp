@@ -23,32 +23,52 @@ std::string ErwerberText(const CImmobilie& immo) {
     return text;
 }
 
+struct Kopfzeile {
+    float gap;          ///< The lines from the entry before it.
+    std::string label;  ///< Empty for a remark, which prints in a small normal font.
+    std::string value;
+
+    void UseFont(CPDF& page) const {
+        page.UseFont(label.empty() ? page.FontNormal : page.FontBold, page.FontSize - (label.empty() ? 2 : 0));
+    }
+};
+
+std::vector<Kopfzeile> Kopfzeilen(const CImmobilie& immo) {
+    std::vector<Kopfzeile> zeilen = {{2, "Erwerber", ErwerberText(immo)},
+                                     {1.5, "Objekt", immo.Bezeichnung + ", " + immo.Einheit}};
+    if (!immo.Zusatztext.empty()) zeilen.push_back({0.8, "", immo.Zusatztext});
+    zeilen.push_back({1.5, immo.WohnflaecheTxt(), FlaechenText(immo)});
+    if (immo.Grundflaeche != 0) zeilen.push_back({1.5, "Grundfläche", Quadratmeter(immo.Grundflaeche)});
+    if (static_cast<long>(immo.AnzahlGarage) + immo.AnzahlStellplatz > 0)
+        zeilen.push_back({1.5, "Garagen / Stellplätze", immo.TextGaragenStellplaetze()});
+    return zeilen;
+}
+
 }  // namespace
 
 /// The values stand `labelWidth` behind the labels and wrap at `right`.
 void CEstavioPDF::PrintKopf(float labelWidth, float right) {
     const float valueX = X + labelWidth;
-    const auto printEntry = [&](float gap, const std::string& label, const std::string& value) {
-        nl(gap);
-        UseFont(FontBold);
-        ShowLeft(label + ":", X);
-        ShowParagraph(value, valueX, right - valueX);
-    };
-
-    const CImmobilie& immo = *Immobilie;
-    PrintSeitentitel(immo.Finanzierungsvorschlag, right - X);
-    printEntry(2, "Erwerber", ErwerberText(immo));
-    printEntry(1.5, "Objekt", immo.Bezeichnung + ", " + immo.Einheit);
-    if (!immo.Zusatztext.empty()) {
-        nl(0.8);
-        UseFont(FontNormal, FontSize - 2);
-        ShowParagraph(immo.Zusatztext, valueX, right - valueX);
+    PrintSeitentitel(Immobilie->Finanzierungsvorschlag, right - X);
+    for (const Kopfzeile& zeile : Kopfzeilen(*Immobilie)) {
+        nl(zeile.gap);
+        zeile.UseFont(*this);
+        if (!zeile.label.empty()) ShowLeft(zeile.label + ":", X);
+        ShowParagraph(zeile.value, valueX, right - valueX);
     }
-    printEntry(1.5, immo.WohnflaecheTxt(), FlaechenText(immo));
-    if (immo.Grundflaeche != 0) printEntry(1.5, "Grundfläche", Quadratmeter(immo.Grundflaeche));
-    if (static_cast<long>(immo.AnzahlGarage) + immo.AnzahlStellplatz > 0)
-        printEntry(1.5, "Garagen / Stellplätze", immo.TextGaragenStellplaetze());
     UseFont(FontNormal);
+}
+
+/// How far `PrintKopf` moves the cursor.
+float CEstavioPDF::KopfHoehe(float valueWidth) {
+    float height = 0;
+    for (const Kopfzeile& zeile : Kopfzeilen(*Immobilie)) {
+        zeile.UseFont(*this);
+        height +=
+            zeile.gap * LineHeight + GetHeightWhenShowBoxed(zeile.value, X, Y, valueWidth, "left") - CurrentFontSize();
+    }
+    UseFont(FontNormal);
+    return height;
 }
 
 void CEstavioPDF::PrintSeitenzahl() {

@@ -60,6 +60,11 @@ void PDFBlock::AddRow(const std::string& text, bool bold, float fontsize, const 
     row.Align = align;
 }
 
+void PDFBlock::AddFixedRow(const std::string& text, float advance, float fontsize, const char* align) {
+    AddRow(text, false, fontsize, align);
+    Rows.back().Advance = advance;
+}
+
 float PDFBlock::AddRow(const std::string& label, CMoney amount, PDFROW_SHOW_TYPE show, unsigned long color) {
     return AddMoney(PDFROW_MONEY_WRAP, label, amount, "", show, color);
 }

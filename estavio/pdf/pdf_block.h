@@ -37,6 +37,9 @@ public:
     void AddTitle(const std::string& text, PDFROW_TYPE type = PDFROW_TITLE);
     /// A wrapped text, broken only by "<br>" and not by its own line feeds. `fontsize` 0 is the page's.
     void AddRow(const std::string& text, bool bold, float fontsize, const char* align);
+    /// Such a text in the normal font, which stays `advance` points below the row before it when the page's line
+    /// height is lowered.
+    void AddFixedRow(const std::string& text, float advance, float fontsize, const char* align = "left");
 
     // The money rows return the page's line height, or 0 when the row was left out for its amount of 0.
     float AddRow(const std::string& label, CMoney amount, PDFROW_SHOW_TYPE show = PDFROW_HIDE_ZERO,

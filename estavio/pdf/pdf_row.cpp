@@ -17,6 +17,14 @@ float PDFRow::TextFontSize() const {
     return FontSize != 0 ? FontSize : Block->Page->FontSize;
 }
 
+float PDFRow::FirstLineHeight() const {
+    return Advance != 0 ? Advance : Block->Page->LineHeight;
+}
+
+float PDFRow::WrapWidth() const {
+    return Block->Page->RightX - Block->Page->LeftX - (Type == PDFROW_MONEY_WRAP ? 80 : 0);
+}
+
 std::string PDFRow::AmountText() const {
     return ShowType == PDFROW_SHOW_ZERO && Amount == 0 ? "0,--" : Amount.Text(CMoney::Dashes);
 }
@@ -25,17 +33,17 @@ float PDFRow::Height() const {
     CEstavioPDF& page = *Block->Page;
     if (Type == PDFROW_BLANK) return page.LineHeight * HeightFactor;
     if (Type > PDFROW_TIGHT) return 0;
-    if (Type != PDFROW_TEXT && Type != PDFROW_MONEY_WRAP) return page.LineHeight;
+    if (Type != PDFROW_TEXT && Type != PDFROW_MONEY_WRAP) return FirstLineHeight();
 
     page.UseFont(page.FontNormal, TextFontSize());
-    const std::size_t lines = std::max<std::size_t>(page.PdfLib->count_lines(Text, page.RightX - page.LeftX), 1);
+    const std::size_t lines = std::max<std::size_t>(page.PdfLib->count_lines(Text, WrapWidth()), 1);
     page.UseFont(page.FontNormal);
-    return page.LineHeight + (lines - 1) * TextFontSize();
+    return FirstLineHeight() + (lines - 1) * TextFontSize();
 }
 
 void PDFRow::Print() const {
     CEstavioPDF& page = *Block->Page;
-    if (Type <= PDFROW_TIGHT) page.nl(1);
+    if (Type <= PDFROW_TIGHT) page.Y -= FirstLineHeight();
     switch (Type == secondBoldMoney ? PDFROW_BOLD_MONEY : Type) {
         case PDFROW_TITLE:
         case PDFROW_TITLE_LINE: return PrintTitle();
@@ -72,14 +80,14 @@ void PDFRow::PrintTitle() const {
 void PDFRow::PrintText() const {
     CEstavioPDF& page = *Block->Page;
     page.UseFont(Bold ? page.FontBold : page.FontNormal, TextFontSize());
-    page.ShowParagraph(Text, page.LeftX, page.RightX - page.LeftX, Align.c_str());
+    page.ShowParagraph(Text, page.LeftX, WrapWidth(), Align.c_str());
     page.UseFont(page.FontNormal);
 }
 
 void PDFRow::PrintWrappedMoney() const {
     CEstavioPDF& page = *Block->Page;
     const float firstLine = page.Y;
-    page.ShowParagraph(Text, page.LeftX, page.RightX - page.LeftX - 80);
+    page.ShowParagraph(Text, page.LeftX, WrapWidth());
     const float lastLine = page.Y;
     page.Y = firstLine;
     PrintMarkedAmount();
@@ -100,7 +108,7 @@ void PDFRow::PrintBoldMoney() const {
 
 void PDFRow::PrintTight() const {
     CEstavioPDF& page = *Block->Page;
-    page.ShowLeft(Text, page.LeftX + 10);
+    page.ShowFitted(Text, page.LeftX + 10, page.Y, page.RightX - page.LeftX - 180);
     page.ShowRight(AmountText(), page.RightX - 110);
     page.ShowRight(Block->Unit, page.RightX - 80);
 }

@@ -55,12 +55,13 @@ public:
     std::string Align = "left";  ///< Of a text row, as for `CPDF::ShowBoxed`.
     float HeightFactor = 1;      ///< The lines of a blank row.
     float FontSize = 0;          ///< Of a text row; 0 for the page's.
+    float Advance = 0;           ///< From the cursor to the first baseline; 0 for the page's line height.
     bool Bold = false;           ///< Of a text row.
     Owner Block;                 ///< The block it was added to, which gives it its page and unit.
     /// Of the amount and of a marker line in the right margin: red + 256 * green + 65536 * blue, 0 for none.
     unsigned long Color = 0;
 
-    /// At the page's current line height. Wrapped rows are measured in the normal font over the whole text width.
+    /// At the page's current line height. Wrapped rows are measured in the normal font.
     float Height() const;
     /// Moves the cursor down to the row and prints it.
     void Print() const;
@@ -74,6 +75,8 @@ public:
 private:
     std::string AmountText() const;
     float TextFontSize() const;
+    float FirstLineHeight() const;
+    float WrapWidth() const;
     void PrintTitle() const;
     void PrintText() const;
     void PrintWrappedMoney() const;

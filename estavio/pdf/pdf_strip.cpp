@@ -1,0 +1,88 @@
+#include "estavio/pdf/pdf_strip.h"
+
+#include "estavio/pdf/estavio_pdf.h"
+#include "estavio/pdf/pdf_block.h"
+
+namespace {
+
+/// The room that the strip `first` asks for: with those it is kept with, if a sheet can take them all.
+float NeededHeight(const PDFStrips& strips, std::size_t first, float room) {
+    if (first > 0 && strips[first - 1].KeepWithNext) return strips[first].Height;
+    float height = strips[first].Height;
+    for (std::size_t i = first; strips[i].KeepWithNext && i + 1 < strips.size(); ++i) height += strips[i + 1].Height;
+    return height <= room ? height : strips[first].Height;
+}
+
+}  // namespace
+
+float StripsHeight(const PDFStrips& strips) {
+    float height = 0;
+    for (const PDFStrip& strip : strips) height += strip.Height;
+    return height;
+}
+
+void PrintStrips(CPDF& page, const PDFStrips& strips) {
+    for (const PDFStrip& strip : strips) {
+        page.Y -= strip.Height;
+        if (strip.Print) strip.Print();
+    }
+    page.UseFont(page.FontNormal);
+}
+
+std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room) {
+    std::vector<PDFStrips> sheets(1);
+    float used = 0;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const PDFStrip& strip = strips[i];
+        // A rule has no height: it belongs under the row before it.
+        if (strip.Print && strip.Height > 0 && used > 0 && used + NeededHeight(strips, i, room) > room) {
+            sheets.push_back(strip.Heading ? PDFStrips{*strip.Heading} : PDFStrips());
+            used = StripsHeight(sheets.back());
+        }
+        sheets.back().push_back(strip);
+        used += strip.Height;
+    }
+    return sheets;
+}
+
+PDFStrips RowStrips(const PDFBlock& block) {
+    PDFStrips strips;
+    for (const PDFRow& row : block.Rows) {
+        const float height = row.Height();
+        strips.push_back({.Height = height, .KeepWithNext = &row != &block.Rows.back()});
+        if (row.Type == PDFROW_BLANK) continue;
+        strips.back().Print = [&row, height, page = block.Page] {
+            // A row moves the cursor down itself, and expects the normal font.
+            page->Y += height;
+            page->UseFont(page->FontNormal);
+            row.Print();
+        };
+    }
+    return strips;
+}
+
+PDFStrips TextStrips(CPDF& page, std::string_view text, float fontsize, float width) {
+    page.UseFont(page.FontNormal, fontsize);
+    PDFStrips strips;
+    for (const std::string& line : WrapLines(page, text, width)) {
+        strips.push_back({.Height = fontsize});
+        if (line.empty()) continue;
+        strips.back().Print = [&page, line, fontsize] {
+            page.UseFont(page.FontNormal, fontsize);
+            page.ShowLeft(line, page.LeftX);
+        };
+    }
+    page.UseFont(page.FontNormal);
+    return strips;
+}
+
+std::vector<std::string> WrapLines(CPDF& page, std::string_view text, float width) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t rest = page.PdfLib->show_boxed(text, 0, 0, width, page.CurrentFontSize(), "left", "blind");
+        const std::string_view line = text.substr(0, text.size() - rest);
+        lines.emplace_back(line.substr(0, line.find_last_not_of(" \t\r\n") + 1));
+        text.remove_prefix(line.size());
+    }
+    return lines;
+}

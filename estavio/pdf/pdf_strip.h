@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPDF;
+class PDFBlock;
+
+/// A piece of a page that is never split. Content that may outgrow its sheet is cut into strips, which can be
+/// shared out over sheets, and these counted, before anything is drawn.
+struct PDFStrip {
+    float Height = 0;
+    /// Draws with the cursor on the strip's lower edge. Empty for spare room, which never begins a sheet.
+    std::function<void()> Print{};
+    bool KeepWithNext = false;                  ///< Holds as far as the strips so joined fit on one sheet.
+    std::shared_ptr<const PDFStrip> Heading{};  ///< Repeated above this strip when it begins a sheet.
+};
+
+using PDFStrips = std::vector<PDFStrip>;
+
+float StripsHeight(const PDFStrips& strips);
+/// Prints from the cursor down, and returns to the normal font.
+void PrintStrips(CPDF& page, const PDFStrips& strips);
+/// The strips of each sheet, when a sheet takes a height of `room`. There is always one sheet.
+std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room);
+
+/// The rows of a block, which must outlive them, at its page's line height and kept together.
+PDFStrips RowStrips(const PDFBlock& block);
+/// The lines of a text in the page's normal font, one font size apart.
+PDFStrips TextStrips(CPDF& page, std::string_view text, float fontsize, float width);
+/// The lines into which a text wraps in the page's current font.
+std::vector<std::string> WrapLines(CPDF& page, std::string_view text, float width);
