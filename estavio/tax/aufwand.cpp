@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/endbilanz.h"
 #include "estavio/tax/jahre.h"
 #include "estavio/tax/monate.h"
 #include "shared/numeric.h"
@@ -80,9 +81,5 @@ CMoney CImmobilie::GewinnVerlust(int jahr) {
 }
 
 bool CImmobilie::GetUeberschuss() {
-    InvestmentfondsKalkulieren();
-    const CMoney aufwand = Aufwand(Kauf.Jahr, TabellenBis);
-    const double eigennutzung =
-        SummeDerJahre(Kauf.Jahr, TabellenBis, [this](int jahr) { return GeldwerterVorteilSelbsnutzer(jahr); });
-    return Objektwert(TabellenBis) + eigennutzung - Eigenkapital() - aufwand - sumRestschuld(TabellenBis) > 0;
+    return Endbilanz(*this).Gewinn() > 0;
 }

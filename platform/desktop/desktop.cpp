@@ -65,6 +65,12 @@ std::string TempFolder() {
     return hook ? hook() : PrivateTempFolder();
 }
 
+std::string NewTempFolder(const std::string& prefix) {
+    const std::string parent = TempFolder();
+    std::string folder = parent + prefix + "-XXXXXX";
+    return !parent.empty() && mkdtemp(folder.data()) ? folder + '/' : "";
+}
+
 std::time_t Now() {
     const auto& hook = CurrentHooks().clock;
     return hook ? hook() : std::time(nullptr);

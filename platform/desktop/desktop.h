@@ -34,6 +34,8 @@ bool Open(const std::string& target);
 /// The folder for output files, with a closing "/", created when missing.
 /// Empty when it cannot be created, belongs to someone else or is open to others.
 std::string TempFolder();
+/// A new, empty folder in `TempFolder` whose name nobody can guess, with a closing "/". Empty on failure.
+std::string NewTempFolder(const std::string& prefix);
 
 std::time_t Now();
 

@@ -1,0 +1,84 @@
+// The HTML page "Vermögenszuwachsbetrachtung".
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/seitenrahmen.h"
+#include "estavio/pages/vermoegensrechnung.h"
+#include "estavio/property/immobilie.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+using output::Write;
+
+std::string Cell(const std::string& attributes, const std::string& html) {
+    return "\t\t<td " + attributes + ">\n\t\t\t" + html + "\n\t\t</td>\n";
+}
+
+void PrintRow(const std::string& cells) {
+    Write("\t<tr>\n" + cells + "\t</tr>\n");
+}
+
+void PrintWideRow(const std::string& html) {
+    PrintRow(Cell("colspan=3 valign=top", html));
+}
+
+void OpenTable() {
+    next_page_box_row("align=left valign=top");
+    Write("<table border=0 align=center width=600 cellspacing=\"0\" cellpadding=\"4\" >\n");
+}
+
+void PrintZeile(const Vermoegensrechnung::Zeile& zeile) {
+    std::string label = HtmlText(zeile.text);
+    for (const std::string& anmerkung : zeile.anmerkungen) label += "<small><br>" + HtmlText(anmerkung) + "</small>";
+    PrintRow(Cell("valign=top", label) + Cell("align=right valign=top", zeile.betrag.Text(CMoney::Dashes)) +
+             Cell("valign=top", "EUR"));
+}
+
+void PrintBilanz(const std::string& einleitung, const Vermoegensrechnung& rechnung) {
+    OpenTable();
+    PrintWideRow("<h6>" + HtmlText(einleitung) + "<sup><small>1)</small></sup><br><br></h6>");
+    for (const Vermoegensrechnung::Zeile& zeile : rechnung.Zeilen()) PrintZeile(zeile);
+    PrintWideRow("<hr noshade size=1>");
+    PrintZeile(rechnung.Ergebnis());
+    Write("</table>\n");
+}
+
+void PrintBarwertanalyse(const Kapitalverzinsung& verzinsung, bool eigennutzung) {
+    OpenTable();
+    if (verzinsung.Mittel() >= Vermoegensrechnung::UeblicheSchwelle) {
+        std::string methode = "<big>" + verzinsung.MethodenSatz(eigennutzung ? "<sup><small>2)</small></sup>" : "");
+        if (!verzinsung.UeberHoechstwert()) methode += "<br><br>" + verzinsung.EinzelwerteSatz() + "</big>";
+
+        PrintRow(Cell("colspan=3 align=center valign=top", "<h3>Barwertanalyse</h3><br>\n"));
+        PrintWideRow("<h6>" + verzinsung.Satz() + "</h6>");
+        PrintWideRow(methode);
+    }
+    Write("</table>\n");
+}
+
+void PrintFussnoten(const Vermoegensrechnung& rechnung, bool eigennutzung) {
+    next_page_box_row("class=klein align=left valign=bottom");
+    Write("<sup>1)</sup> " + rechnung.Fussnote("<br>\n&nbsp;&nbsp;&nbsp;&nbsp;"));
+    if (eigennutzung) Write(Format("<br>\n<sup>2)</sup> %s", Vermoegensrechnung::FussnoteEigennutzung));
+}
+
+}  // namespace
+
+void CImmobilie::VermoegenszuwachsbetrachtungDrucken(int print) {
+    ++Seitenzaehler;
+    const Vermoegensrechnung rechnung(*this, Vermoegensrechnung::Html);
+    const bool eigennutzung = AnteilSelbstgenutzt() != 0;
+
+    open_page_box("align=center valign=center");
+    HTMLKopf(print, 0);
+    HTMLAnker("Vermoegenszuwachsbetrachtung");
+    Write("<h3>Vermögenszuwachsbetrachtung</h3>");
+
+    PrintBilanz(RAPText1(), rechnung);
+    PrintBarwertanalyse(rechnung.Verzinsung(), eigennutzung);
+    PrintFussnoten(rechnung, eigennutzung);
+
+    next_page_box_row("align=left valign=bottom");
+    printed_by_kandora(this);
+    close_page_box();
+}

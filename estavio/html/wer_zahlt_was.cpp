@@ -1,0 +1,45 @@
+// The HTML page "Wer zahlt was?".
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/seitenrahmen.h"
+#include "estavio/pages/lastenverteilung.h"
+#include "estavio/property/immobilie.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+/// Returns the path of the picture; empty when there is no folder for it.
+std::string TorteSpeichern(CTortenDiagramm torte) {
+    // The file name is the same for every customer, so the folder must not be.
+    const std::string ordner = desktop::NewTempFolder("WerZahltWas");
+    if (ordner.empty()) return {};
+    const std::string pfad = ordner + "WerZahltWas.png";
+    torte.Zeichnen(pfad.c_str(), torte.Reihe1.size(), 600, 450);
+    return pfad;
+}
+
+void PrintAbsatz(const std::string& html) {
+    next_page_box_row("align=left valign=top");
+    output::Write(html + "\n");
+}
+
+}  // namespace
+
+void CImmobilie::WerZahltWasDrucken(int print) {
+    ++Seitenzaehler;
+    const Lastenverteilung lasten(*this, Lastenverteilung::Html);
+
+    open_page_box("align=center valign=center");
+    HTMLKopf(print, 0);
+    HTMLAnker("WerZahltWas");
+    output::Write("<img src=\"" + HtmlAttribute(TorteSpeichern(lasten.Torte())) + "\">");
+
+    PrintAbsatz(Format("<big><b>%s</b></big>\n<br>\n<br>\n", Lastenverteilung::Ueberschrift) + lasten.Einleitung());
+    for (const Lastenverteilung::Absatz& absatz : lasten.Absaetze())
+        PrintAbsatz("<b>" + absatz.titel + "</b><br>\n" + HtmlText(absatz.text));
+
+    next_page_box_row("valign=bottom");
+    printed_by_kandora(this);
+    close_page_box();
+}

@@ -1,0 +1,77 @@
+#include "estavio/pages/immografiken.h"
+
+#include <algorithm>
+
+#include "estavio/pages/diagramm_pdf.h"
+#include "estavio/pages/jahresgrafik.h"
+#include "estavio/pdf/html_marks.h"
+#include "estavio/property/immobilie.h"
+
+namespace {
+
+constexpr std::size_t grafikenJeBlatt = 2;
+constexpr float grafikhoehe = 260;
+constexpr float leerzeilen = 2;  ///< Between two charts.
+constexpr float untersteZeile = 62;
+constexpr float kleinsteSchrift = 5;
+
+std::string Erlaeuterung(const Jahresgrafik& grafik) {
+    return PdfText(grafik.Text("\n"));
+}
+
+}  // namespace
+
+int CImmoGrafiken::PageCount() {
+    return Immobilie ? Immobilie->GrafikPageCount() : 0;
+}
+
+void CImmoGrafiken::Pdf() {
+    if (PageCount() == 0) return;
+    std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
+    for (std::size_t erste = 0; erste < grafiken.size(); erste += grafikenJeBlatt)
+        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)));
+}
+
+void CImmoGrafiken::PdfPageHeader() {
+    BeginPage(PageHeight - 70);
+    LineHeight = 16;
+    textgroesse_ = FontSize;
+}
+
+void CImmoGrafiken::PrintBlatt(std::span<Jahresgrafik> grafiken) {
+    PdfPageHeader();
+    textgroesse_ = PassendeTextgroesse(grafiken);
+    for (Jahresgrafik& grafik : grafiken) {
+        if (&grafik != &grafiken.front()) nl(leerzeilen);
+        PDFPrintGrafik(grafik.AlsJpeg(), grafik.Titel(), Erlaeuterung(grafik));
+    }
+    ++Immobilie->Seitenzaehler;
+    PdfPageFooter();
+}
+
+/// `FontSize`, unless a user's own texts would then run into the foot.
+float CImmoGrafiken::PassendeTextgroesse(std::span<const Jahresgrafik> grafiken) {
+    const auto letzteZeile = [&](float groesse) {
+        UseFont(FontNormal, groesse);
+        float y = Y + leerzeilen * LineHeight;
+        for (const Jahresgrafik& grafik : grafiken) {
+            const float text = GetHeightWhenShowBoxed(Erlaeuterung(grafik), LeftX, y, TextAreaWidth(), "left");
+            y -= (leerzeilen + 1) * LineHeight + grafikhoehe + text - groesse;
+        }
+        return y;
+    };
+    float groesse = FontSize;
+    while (groesse > kleinsteSchrift && letzteZeile(groesse) < untersteZeile) groesse -= 0.5f;
+    return groesse;
+}
+
+void CImmoGrafiken::PDFPrintGrafik(const MemBlock& block, const std::string& title, const std::string& text) {
+    Y -= grafikhoehe;
+    PrintDiagramm(*this, block, LeftX, Y, TextAreaWidth(), grafikhoehe);
+    nl(1);
+    // The title stands in the free margin at the top of the picture.
+    UseFont(FontNormal, FontSize + 8);
+    ShowBoxed(title, LeftX, Y + grafikhoehe, TextAreaWidth(), "center", "");
+    UseFont(FontNormal, textgroesse_);
+    ShowParagraph(text, LeftX, TextAreaWidth());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "estavio/html/diagramm.h"
+#include "estavio/pdf/estavio_pdf.h"
+
+class Jahresgrafik;
+
+/// The charts of the forecast, two to a sheet. It raises `Seitenzaehler` itself, for its first sheet too.
+class CImmoGrafiken : public CEstavioPDF {
+public:
+    void Pdf() override;
+    int PageCount() override;
+    void PdfPageHeader() override;
+
+protected:
+    /// A chart with its title above and its text below it, from the cursor down.
+    void PDFPrintGrafik(const MemBlock& block, const std::string& title, const std::string& text);
+
+private:
+    void PrintBlatt(std::span<Jahresgrafik> grafiken);
+    float PassendeTextgroesse(std::span<const Jahresgrafik> grafiken);
+
+    float textgroesse_ = 0;  ///< Of the explanations on the current sheet.
+};

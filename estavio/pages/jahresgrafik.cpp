@@ -1,0 +1,136 @@
+#include "estavio/pages/jahresgrafik.h"
+
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/jahre.h"
+
+namespace {
+
+constexpr int rot = 0xFF0000;
+constexpr int blau = 0x6666FF;
+constexpr int gruen = 0x00FF00;
+constexpr int dunkelgruen = 0x006600;
+constexpr int gelb = 0xF0F000;
+
+/// No more bars than these can be told apart, and only a mistyped year asks for them.
+constexpr int maxJahre = 150;
+
+struct Werte {
+    CMoney reihe1;
+    CMoney reihe2;
+};
+
+int ErstesJahr(const CImmobilie& immobilie) {
+    return immobilie.DatumFuer(immobilie.ZinsUndTilgung).Jahr;
+}
+
+/// What has been paid into the repayment vehicles, until the last of them has repaid its loan.
+CMoney AngesparteBeitraege(CImmobilie& immobilie, int jahr) {
+    if (jahr >= immobilie.GetMaxJahrLvTilgung()) return 0;
+    return SummeDerJahre(ErstesJahr(immobilie), jahr, [&](int vorjahr) { return immobilie.sumBeitrag(vorjahr); });
+}
+
+Werte Gewinn(CImmobilie& immobilie, int jahr) {
+    return {immobilie.GewinnVerlust(jahr), 0};
+}
+
+Werte ZinsenUndTilgung(CImmobilie& immobilie, int jahr) {
+    return {immobilie.sumZinsen(jahr), immobilie.sumTilgung(jahr) + immobilie.Investmentfonds.GetStand(jahr) +
+                                           AngesparteBeitraege(immobilie, jahr)};
+}
+
+Werte SteuerOhneUndMitImmobilie(CImmobilie& immobilie, int jahr) {
+    return {immobilie.sumSteuern(jahr), immobilie.sumNeuSteuern(jahr)};
+}
+
+Werte KostenUndMiete(CImmobilie& immobilie, int jahr) {
+    return {immobilie.Instandhaltungskosten(jahr) + immobilie.Verwaltungskosten(jahr), immobilie.Mieteinnahmen(jahr)};
+}
+
+Werte GesamtaufwandUndWert(CImmobilie& immobilie, int jahr) {
+    return {immobilie.Gesamtaufwand(), immobilie.Objektwert(jahr)};
+}
+
+/// The debt is shown less the savings that will repay it.
+Werte RestschuldUndWert(CImmobilie& immobilie, int jahr) {
+    CInvestmentfonds& fonds = immobilie.Investmentfonds;
+    CMoney restschuld = immobilie.sumRestschuld(jahr);
+    if (immobilie.IF_Verwendung == CImmobilie::FondsTilgt && jahr < fonds.Fondsende.Jahr)
+        restschuld -= fonds.GetStand(jahr);
+    return {restschuld - AngesparteBeitraege(immobilie, jahr), immobilie.Objektwert(jahr)};
+}
+
+template <class Art>
+Jahresgrafik::Diagramm Als() {
+    return Art();
+}
+
+struct Bauplan {
+    const char* datei;
+    Jahresgrafik::Diagramm (*diagramm)();
+    Werte (*werte)(CImmobilie&, int jahr);
+    int farbe1;
+    int farbe2;
+};
+
+constexpr Bauplan bauplaene[CImmobilie::ChartCount] = {
+    {"GewinnVerlust.png", Als<CBalkenDiagramm>, Gewinn, blau, rot},
+    {"ZinsenTilgung.png", Als<CFlaechenDiagramm3D>, ZinsenUndTilgung, rot, blau},
+    {"SteuerlicherVergleich.png", Als<CFlaechenDiagramm>, SteuerOhneUndMitImmobilie, rot, dunkelgruen},
+    {"MietUndKostenentwicklung.png", Als<CDoppelBalkenDiagramm>, KostenUndMiete, rot, gruen},
+    {"GesamtaufwandWertentwicklung.png", Als<CDoppelBalkenDiagramm>, GesamtaufwandUndWert, gelb, blau},
+    {"RestschuldWertentwicklung.png", Als<CDoppelBalkenDiagramm>, RestschuldUndWert, rot, gruen},
+};
+
+}  // namespace
+
+std::vector<Jahresgrafik> Jahresgrafik::Gewaehlte(CImmobilie& immobilie) {
+    immobilie.InvestmentfondsKalkulieren();
+    immobilie.SteuerBerechnenBis(immobilie.TabellenBis);
+
+    std::vector<Jahresgrafik> grafiken;
+    for (int index = 0; index < CImmobilie::ChartCount; ++index)
+        if (immobilie.Grafik(index).Drucken) grafiken.push_back(Jahresgrafik(immobilie, index));
+    return grafiken;
+}
+
+Jahresgrafik::Jahresgrafik(CImmobilie& immobilie, int index)
+    : index_(index),
+      titel_(immobilie.Grafik(index).Titel),
+      text_(immobilie.Grafik(index).Text),
+      diagramm_(bauplaene[index].diagramm()) {
+    const Bauplan& plan = bauplaene[index];
+    CDiagramm& daten = Daten();
+    daten.Farbe1 = plan.farbe1;
+    daten.Farbe2 = plan.farbe2;
+    for (int jahr : Jahre(ErstesJahr(immobilie), immobilie.TabellenBis) | std::views::take(maxJahre)) {
+        const Werte werte = plan.werte(immobilie, jahr);
+        daten.AddWert({werte.reihe1.Value()}, 1);
+        daten.AddWert({werte.reihe2.Value()}, 2);
+    }
+}
+
+std::string Jahresgrafik::Text(std::string_view zeilenende) const {
+    return Replaced(Replaced(text_, "\n", ""), "\r", zeilenende);
+}
+
+CDiagramm& Jahresgrafik::Daten() {
+    return std::visit([](CDiagramm& daten) -> CDiagramm& { return daten; }, diagramm_);
+}
+
+std::string Jahresgrafik::Speichern(const std::string& ordner) {
+    if (ordner.empty()) return {};
+    const std::string pfad = ordner + bauplaene[index_].datei;
+    // The empty first line keeps the title off the raised rim.
+    Daten().Titel = "\n" + titel_;
+    Zeichnen(pfad.c_str(), false);
+    return pfad;
+}
+
+MemBlock Jahresgrafik::AlsJpeg() {
+    Daten().Titel.clear();
+    return Zeichnen(nullptr, true);
+}
+
+MemBlock Jahresgrafik::Zeichnen(const char* datei, bool pdf) {
+    return std::visit([&](auto& diagramm) { return diagramm.Zeichnen(datei, pdf); }, diagramm_);
+}

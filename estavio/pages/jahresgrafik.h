@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "estavio/html/diagramm.h"
+
+class CImmobilie;
+
+/// One of the six charts of a property with its values, one for each year, for the HTML page and the PDF report.
+class Jahresgrafik {
+public:
+    using Diagramm = std::variant<CBalkenDiagramm, CFlaechenDiagramm3D, CFlaechenDiagramm, CDoppelBalkenDiagramm>;
+
+    /// The charts that are switched on, in print order. Runs the fund plan and the tax first.
+    static std::vector<Jahresgrafik> Gewaehlte(CImmobilie& immobilie);
+
+    /// An `ImmobilieCharts::ChartIndex`.
+    int Index() const { return index_; }
+    const std::string& Titel() const { return titel_; }
+    /// The explanation, with `zeilenende` for its line ends.
+    std::string Text(std::string_view zeilenende) const;
+    CDiagramm& Daten();
+
+    /// Draws the chart with its title into `ordner`, which ends in "/", and returns the path of the file.
+    /// Without a folder it does nothing and returns the empty text.
+    std::string Speichern(const std::string& ordner);
+    /// Draws it without a title. The bytes live as long as this object, or until it is drawn again.
+    MemBlock AlsJpeg();
+
+private:
+    Jahresgrafik(CImmobilie& immobilie, int index);
+    MemBlock Zeichnen(const char* datei, bool pdf);
+
+    int index_;
+    std::string titel_;
+    std::string text_;
+    Diagramm diagramm_;
+};

@@ -1,0 +1,16 @@
+#include "estavio/tax/endbilanz.h"
+
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/jahre.h"
+
+Endbilanz::Endbilanz(CImmobilie& immobilie) : von(immobilie.Kauf.Jahr), bis(immobilie.TabellenBis) {
+    immobilie.InvestmentfondsKalkulieren();
+    immobilie.SteuerBerechnenBis(bis);
+
+    objektwert = immobilie.Objektwert(bis);
+    restschuld = immobilie.sumRestschuld(bis);
+    eigenkapital = immobilie.Eigenkapital();
+    aufwand = immobilie.Aufwand(von, bis);
+    steuerersparnis = immobilie.Steuerersparnis(von, bis);
+    eigennutzung = SummeDerJahre(von, bis, [&](int jahr) { return immobilie.GeldwerterVorteilSelbsnutzer(jahr); });
+}
