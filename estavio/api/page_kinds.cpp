@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/immografiken.h"
+#include "estavio/pages/vermoegenszuwachs.h"
+#include "estavio/pages/werzahltwas.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 
@@ -66,11 +69,11 @@ Pages PerLoan(const CEstavioPDF& report) {
 constexpr PageKind kinds[] = {
     {Deckblatt, "Deckblatt", nullptr},  // Single<CDeckblatt>
 
-    {Grafiken, "Grafiken", nullptr, PageKind::ByPage},  // Single<CImmoGrafiken>
+    {Grafiken, "Grafiken", Single<CImmoGrafiken>, PageKind::ByPage},
 
-    {WerZahltWas, "Wer zahlt was?", nullptr},  // Single<CWerZahltWas>
+    {WerZahltWas, "Wer zahlt was?", Single<CWerZahltWas>},
 
-    {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", nullptr},  // WithProfitOnly<CVermoegenszuwachs>
+    {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", WithProfitOnly<CVermoegenszuwachs>},
 
     {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", nullptr},  // Single<CInvestmentfonsverlauf>
 
