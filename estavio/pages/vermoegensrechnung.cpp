@@ -24,13 +24,15 @@ std::string GenannterSatz(const Kapitalverzinsung& verzinsung) {
 
 std::string Kapitalverzinsung::Satz() const {
     return fmt::format(
-        "Die Verzinsung des in der Investitions- und Vermietungsphase eingesetzten Barkapitals beträgt nach Steuern {}.",
+        "Die Verzinsung des in der Investitions- und Vermietungsphase eingesetzten Barkapitals beträgt nach Steuern "
+        "{}.",
         GenannterSatz(*this));
 }
 
 std::string Kapitalverzinsung::SatzMitVertrautenKosten(const std::string& marke) const {
     return fmt::format(
-        "Unter Berücksichtigung vertrauter Kosten{} beträgt die Verzinsung des eingesetzten Barkapitals nach Steuern {}.",
+        "Unter Berücksichtigung vertrauter Kosten{} beträgt die Verzinsung des eingesetzten Barkapitals nach Steuern "
+        "{}.",
         marke, GenannterSatz(*this));
 }
 
