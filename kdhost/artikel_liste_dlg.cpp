@@ -154,7 +154,7 @@ void CArtikelListeDlg::OnKopie() {
 void CArtikelListeDlg::OnDelete() {
     if (!desktop::AskYesNo("Sollen die markierte Artikel gelöscht werden?")) return;
     bool deleted = false;
-    for (const unsigned key : m_Liste.GetSelectedIDs()) {
+    for (unsigned key = m_Liste.GetFirstSelectedItem(); key != 0; key = m_Liste.GetNextSelectedID()) {
         COldArtikel artikel;
         if (!artikel.Seek(key) || !ConfirmDelete(artikel)) continue;
         if (!artikel.Delete()) {

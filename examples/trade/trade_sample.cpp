@@ -78,7 +78,7 @@ COldArtikel StoreArtikel(const Modell& modell) {
     artikel.Merkmal3 = modell.gehaeuse;
     artikel.Merkmal4 = modell.zifferblatt;
     artikel.Merkmal5 = modell.band;
-    artikel.MengenEinheit = "Stück";
+    artikel.MengenEinheit = "Stk";
     artikel.EkFremd = modell.ek;
     artikel.Einzelpreis = modell.preis;
     artikel.EvPreis = modell.evPreis;

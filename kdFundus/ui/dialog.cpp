@@ -41,6 +41,8 @@ bool CDialog::Create() {
     unused->hide();
     for (const auto& [id, control] : items_)
         if (!control->parentWidget()) control->setParent(unused);
+    // Otherwise Qt would emphasise whichever button comes first.
+    if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK))) ok->setDefault(true);
     return created_ = true;
 }
 

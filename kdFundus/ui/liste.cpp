@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "kdFundus/tabelle.h"
@@ -14,6 +15,14 @@
 
 namespace {
 
+/// Leaves a little air between the rows.
+struct RoomyCells : QStyledItemDelegate {
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& cell) const override {
+        return {QStyledItemDelegate::sizeHint(option, cell).width(), option.fontMetrics.height() + 6};
+    }
+};
+
 unsigned IDOf(const CRow& row) {
     return static_cast<unsigned>(row.GetLongField("ID"));
 }
@@ -22,6 +31,7 @@ unsigned IDOf(const CRow& row) {
 
 CListe::CListe() : model_(new CListModel(*this)) {
     setModel(model_);
+    setItemDelegate(new RoomyCells(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     // With rows of one height the view need not look at those out of sight.
@@ -117,6 +127,19 @@ std::vector<unsigned> CListe::GetSelectedIDs() const {
     std::vector<unsigned> ids;
     for (const int row : SelectedIndices()) ids.push_back(IDOf(GetRow(row)));
     return ids;
+}
+
+unsigned CListe::GetFirstSelectedItem() {
+    walk_ = GetSelectedIDs();
+    std::ranges::reverse(walk_);
+    return GetNextSelectedID();
+}
+
+unsigned CListe::GetNextSelectedID() {
+    if (walk_.empty()) return 0;
+    const unsigned id = walk_.back();
+    walk_.pop_back();
+    return id;
 }
 
 bool CListe::DeleteSelected(bool ask) {

@@ -58,6 +58,9 @@ public:
     CRow GetSelectedRow() const;
     /// From top to bottom.
     std::vector<unsigned> GetSelectedIDs() const;
+    /// The same one by one, as they were selected at the first call; 0 ends the walk.
+    unsigned GetFirstSelectedItem();
+    unsigned GetNextSelectedID();
     /// Deletes the selected rows from the record's table, with `ask` after a question. True when any was deleted;
     /// the caller then reloads.
     bool DeleteSelected(bool ask);
@@ -91,4 +94,5 @@ private:
     CListModel* model_;
     CTabelle* record_ = nullptr;
     CDialogWithFields* dialog_ = nullptr;
+    std::vector<unsigned> walk_;  ///< The IDs yet to come, last first.
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 
 #include "kdFundus/ui/look.h"
 #include "kdFundus/ui/resources.h"
@@ -27,6 +28,10 @@ std::optional<CMoney> RunWarenbestand(const WarenbestandAufruf& aufruf, QWidget*
 CKdHostApp::CKdHostApp() {
     // The widths of the lists' columns are made for this font.
     QApplication::setFont(FontOfHeight("Arial", 14, QFont::Normal));
+    // Locked fields show prices, which must stay readable.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
+    QApplication::setPalette(palette);
     AddTemplates(CResources::Current());
     AddBitmaps(CResources::Current());
     WarenbestandHook() = RunWarenbestand;
