@@ -2,6 +2,7 @@
 
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
+#include "estavio/html/table_rows.h"
 #include "estavio/pages/jahresgrafik.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/desktop.h"
@@ -9,23 +10,18 @@
 
 namespace {
 
-using output::Write;
-
-void OpenRow(const std::string& cellAttributes) {
-    Write("\t<tr>\n\t\t<td " + cellAttributes + ">\n\t\t\t");
-}
-
-void CloseRow() {
-    Write("\n\t\t</td>\n\t</tr>\n");
-}
-
 void PrintGrafik(Jahresgrafik& grafik, const std::string& ordner) {
-    OpenRow("colspan=3 valign=bottom");
-    Write("<img src=\"" + HtmlAttribute(grafik.Speichern(ordner)) + "\">");
-    CloseRow();
-    OpenRow("align=left");
-    Write(HtmlText(grafik.Text("<br>")));
-    CloseRow();
+    const std::string bild = "<img src=\"" + HtmlAttribute(grafik.Speichern(ordner)) + "\">";
+    row_of_cells(table_cell("colspan=3 valign=bottom", bild));
+    row_of_cells(table_cell("align=left", HtmlText(grafik.Text("<br>"))));
+}
+
+/// Counts a sheet and returns the markup of its foot.
+std::string Blattende(CImmobilie& immobilie) {
+    ++immobilie.Seitenzaehler;
+    const output::Capture fuss;
+    printed_by_kandora(&immobilie);
+    return fuss.Text();
 }
 
 }  // namespace
@@ -38,18 +34,12 @@ void CImmobilie::GrafikenDrucken(int print) {
     // The file names are the same for every customer, so the folder must not be.
     const std::string ordner = grafiken.empty() ? "" : desktop::NewTempFolder("Grafiken");
 
-    Write("<table border=0 cellpadding=2 cellspacing=0 width=600 align=center>\n");
+    output::Write("<table border=0 cellpadding=2 cellspacing=0 width=600 align=center>\n");
     int gedruckt = 0;
     for (Jahresgrafik& grafik : grafiken) {
         PrintGrafik(grafik, ordner);
-        OpenRow("align=left");
-        if (++gedruckt % 2 == 0 || grafik.Index() == ChartRestschuld) {
-            ++Seitenzaehler;
-            printed_by_kandora(this);
-        } else {
-            Write("<br><br>&nbsp;");
-        }
-        CloseRow();
+        const bool blattVoll = ++gedruckt % 2 == 0 || grafik.Index() == ChartRestschuld;
+        row_of_cells(table_cell("align=left", blattVoll ? Blattende(*this) : "<br><br>&nbsp;"));
     }
-    Write("</table>\n");
+    output::Write("</table>\n");
 }

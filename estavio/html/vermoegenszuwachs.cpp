@@ -2,6 +2,7 @@
 
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
+#include "estavio/html/table_rows.h"
 #include "estavio/pages/vermoegensrechnung.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
@@ -10,16 +11,8 @@ namespace {
 
 using output::Write;
 
-std::string Cell(const std::string& attributes, const std::string& html) {
-    return "\t\t<td " + attributes + ">\n\t\t\t" + html + "\n\t\t</td>\n";
-}
-
-void PrintRow(const std::string& cells) {
-    Write("\t<tr>\n" + cells + "\t</tr>\n");
-}
-
 void PrintWideRow(const std::string& html) {
-    PrintRow(Cell("colspan=3 valign=top", html));
+    row_of_cells(table_cell("colspan=3 valign=top", html));
 }
 
 void OpenTable() {
@@ -30,8 +23,9 @@ void OpenTable() {
 void PrintZeile(const Vermoegensrechnung::Zeile& zeile) {
     std::string label = HtmlText(zeile.text);
     for (const std::string& anmerkung : zeile.anmerkungen) label += "<small><br>" + HtmlText(anmerkung) + "</small>";
-    PrintRow(Cell("valign=top", label) + Cell("align=right valign=top", zeile.betrag.Text(CMoney::Dashes)) +
-             Cell("valign=top", "EUR"));
+    row_of_cells(table_cell("valign=top", label) +
+                 table_cell("align=right valign=top", zeile.betrag.Text(CMoney::Dashes)) +
+                 table_cell("valign=top", "EUR"));
 }
 
 void PrintBilanz(const std::string& einleitung, const Vermoegensrechnung& rechnung) {
@@ -49,7 +43,7 @@ void PrintBarwertanalyse(const Kapitalverzinsung& verzinsung, bool eigennutzung)
         std::string methode = "<big>" + verzinsung.MethodenSatz(eigennutzung ? "<sup><small>2)</small></sup>" : "");
         if (!verzinsung.UeberHoechstwert()) methode += "<br><br>" + verzinsung.EinzelwerteSatz() + "</big>";
 
-        PrintRow(Cell("colspan=3 align=center valign=top", "<h3>Barwertanalyse</h3><br>\n"));
+        row_of_cells(table_cell("colspan=3 align=center valign=top", "<h3>Barwertanalyse</h3><br>\n"));
         PrintWideRow("<h6>" + verzinsung.Satz() + "</h6>");
         PrintWideRow(methode);
     }

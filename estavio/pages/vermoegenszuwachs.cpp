@@ -124,16 +124,23 @@ PDFBlock CVermoegenszuwachs::Barwertanalyse(const Renditen& renditen) {
     return block;
 }
 
-/// Whether the "vertraute Kosten" get a footnote goes by the usual threshold, not by `BarwertAb`.
 PDFBlock CVermoegenszuwachs::Fussnoten(const Vermoegensrechnung& rechnung, const Renditen& renditen) {
+    // The footnote on the costs comes second or, when own use is the first to be mentioned, third. Second place goes
+    // by the usual threshold, not by `BarwertAb`.
     constexpr double schwelle = Vermoegensrechnung::UeblicheSchwelle;
-    const bool zuDenKosten = MitEigennutzung() ? renditen.Verschieden() && renditen.ohneKosten.Mittel() < schwelle
-                                               : renditen.ZweiteAb(schwelle);
+    const bool kostenZuerst = MitEigennutzung() ? renditen.Verschieden() && renditen.ohneKosten.Mittel() < schwelle
+                                                : renditen.ZweiteAb(schwelle);
+    const bool kostenZuletzt = MitEigennutzung() && !kostenZuerst &&
+                               renditen.ohneKosten.Mittel() >= Immobilie->BarwertAb &&
+                               renditen.ZweiteAb(Immobilie->BarwertAb.Value());
+    const std::string kosten = Immobilie->VKText.empty() ? "" : "Ohne " + Immobilie->VKText;
+
     PDFBlock block(this);
     int nummer = 0;
-    AddFussnote(block, ++nummer, rechnung.Fussnote(std::string("<br>") + einzug));
-    if (zuDenKosten && !Immobilie->VKText.empty()) AddFussnote(block, ++nummer, "Ohne " + Immobilie->VKText);
-    if (MitEigennutzung()) AddFussnote(block, ++nummer, Vermoegensrechnung::FussnoteEigennutzung);
+    for (const std::string& text :
+         {rechnung.Fussnote(std::string("<br>") + einzug), kostenZuerst ? kosten : "",
+          std::string(MitEigennutzung() ? Vermoegensrechnung::FussnoteEigennutzung : ""), kostenZuletzt ? kosten : ""})
+        if (!text.empty()) AddFussnote(block, ++nummer, text);
     block.AddBlankRow(1);
     return block;
 }

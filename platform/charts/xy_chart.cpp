@@ -18,6 +18,7 @@ constexpr Font axisFont{11};
 constexpr double tickLength = 4;
 constexpr double topLight = 1.3;
 constexpr double sideLight = 0.72;
+constexpr double slotFilled = 0.76;  ///< The share of its room that the bars of one position take.
 
 /// The middle of a pixel, where a thin line is sharp.
 double Sharp(double coordinate) {
@@ -99,7 +100,12 @@ XYPainter::XYPainter(Canvas& canvas, const XYChart& chart)
     : canvas_(canvas), kind_(chart.kind), layers_(Layers(chart)) {
     for (const Series& layer : layers_) positions_ = std::max(positions_, layer.values.size());
 
-    const double depth = chart.depth.value_or(std::round(chart.plot.width / 45));
+    double depth = chart.depth.value_or(std::round(chart.plot.width / 45));
+    if (kind_ == Kind::Bars && positions_ > 0) {
+        // Bars that are deeper than wide would merge into one wall of their sides.
+        const double barWidth = slotFilled * chart.plot.width / static_cast<double>(positions_ * layers_.size());
+        depth = std::min(depth, std::round(0.6 * barWidth));
+    }
     layerDepth_ = {depth, -depth};
     wallDepth_ = layerDepth_ * (kind_ == Kind::Areas ? static_cast<double>(chart.series.size()) : 1);
     front_ = {chart.plot.x, chart.plot.y - wallDepth_.y, chart.plot.width - wallDepth_.x,
@@ -184,7 +190,6 @@ void XYPainter::PaintPositionAxis() {
 
 /// From left to right, so that each bar hides the side of its neighbour.
 void XYPainter::PaintBars() {
-    constexpr double slotFilled = 0.76;
     for (std::size_t position = 0; position < positions_; ++position) {
         const double width = slotFilled / static_cast<double>(layers_.size());
         double left = static_cast<double>(position) - slotFilled / 2;

@@ -140,8 +140,9 @@ TEST_F(Vermoegenszuwachs, TheFullestPageIsTidyAndShowsOutsideTextsAsTheyAre) {
                                   "&lt;script&gt;x&lt;/script&gt; 5%s%n entnommen und zur Tilgung verwendet.</small>"));
     const PdfCheck pdf = Pdf<CVermoegenszuwachs>();
     EXPECT_TRUE(pdf.IsValid());
+    EXPECT_THAT(pdf.FlowingText(), HasSubstr("berücksichtigt. 3) Ohne Kosten der Mietwohnung"));
     EXPECT_THAT(pdf.Text(),
-                AllOf(HasSubstr(boeserText), HasSubstr("EUR 5.000,--.\nIm "), HasSubstr("vertrauter Kosten"),
+                AllOf(HasSubstr(boeserText), HasSubstr("EUR 5.000,--.\nIm "), HasSubstr("vertrauter Kosten³"),
                       HasSubstr("EUR 315.000,-- zzgl. Erhaltungsaufwand in Höhe von EUR 5.000,--.\n")));
 }
 
