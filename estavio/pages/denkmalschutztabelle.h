@@ -26,6 +26,7 @@ private:
     struct Plan;
 
     Plan Planen();
+    void PlaneSpalten(Plan& plan, Messblatt& messblatt);
     void PlaneNachtrag(Plan& plan, Messblatt& messblatt);
     void PlaneSeiten(Plan& plan);
     float Oberkante() const;
@@ -33,7 +34,7 @@ private:
     void BeginneTextseite() override;
     void PrintBand(const std::string& titel, std::size_t erste, std::size_t anzahl);
     void PrintSpaltennummern(bool mitTilgung);
-    void PrintPfeil();
+    void PrintPfeil(float spitzeX, unsigned long farbe);
 
     // The arrow to the note starts at the running result of the third year, if that is on the open page.
     std::optional<float> pfeilX_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +37,7 @@ struct Aufstellung {
     float rechts = 0;             ///< Where a line without amounts must end.
     std::vector<float> betragsX;  ///< The right edges of the amount columns.
     std::vector<Zeile> zeilen;
+    unsigned long farbe = 0;  ///< Red + 256 * green + 65536 * blue.
 
     float Hoehe() const;
     /// From the cursor of the page down, which stays on the last line.
@@ -62,7 +62,7 @@ struct Tabellennachtrag {
     std::vector<Absatz> absaetze;
 
     /// Appends a text over the whole width, which may break behind any line. False when there is nothing to print.
-    bool AddText(Messblatt& messblatt, float abstand, const std::string& text, float groesse);
+    bool AddText(Messblatt& messblatt, float abstand, const std::string& text, float groesse, unsigned long farbe = 0);
     /// On a page of unlimited height.
     float Hoehe() const;
     /// Marks the paragraphs that begin a page, at `oberkante`, when the table ends at `y`, and returns their number.

@@ -36,10 +36,18 @@ protected:
         void KoepfeMessen(Messblatt& messblatt, int maxZeilen);
     };
 
+    /// The pages that `PrintTabelle` needs, and the years on the last of them.
+    struct Zeilenumbruch {
+        int seiten = 1;
+        std::size_t letzteZeilen = 0;
+    };
+
     /// Sets the size of the pages and the fonts.
     void Einrichten(bool querformat);
     /// Begins and counts a page with the margins at the edges of `Gruppe`. Only upright pages have the background.
     void BeginneSeite(float oberkante);
+    /// Prints the footer, which is wider than a narrow table.
+    void BeendeSeite();
     /// Begins a page for what follows the table, with the cursor on its first line.
     virtual void BeginneTextseite() = 0;
     /// An empty supplement between the margins that it has under `gruppe`.
@@ -53,22 +61,16 @@ protected:
     void PrintSpaltenkoepfe();
     /// The years and sums of `Gruppe` under a header of their own. The last page stays open.
     void PrintTabelle(const Jahreswerte& werte, std::size_t zeilenErsteSeite, std::size_t zeilenFolgeseite);
-    /// The pages that `PrintTabelle` needs, and the years on the last of them.
-    struct Zeilenumbruch {
-        int seiten = 1;
-        std::size_t letzteZeilen = 0;
-    };
     static Zeilenumbruch ZeilenUmbrechen(std::size_t zeilen, std::size_t ersteSeite, std::size_t folgeseite);
     /// One cell in the current font: the year from the cursor, an amount before it.
     virtual void PrintWert(const std::string& text, const std::string& spalte);
-    /// Widens the margins and prints paragraphs of a supplement that was divided into pages.
+    /// Prints paragraphs of a supplement that was divided into pages.
     void PrintAbsaetze(std::span<const Tabellennachtrag::Absatz> absaetze);
 
     Spaltengruppe Gruppe;  ///< The columns being printed.
     float LinienOben = 0;  ///< Where the rules between the columns begin; set by the header.
 
 private:
-    void RaenderErweitern();
     void PrintSpaltenkopf(std::size_t spalte);
     void PrintStreifen();
     void PrintBetraege(const std::vector<CMoney>& betraege);

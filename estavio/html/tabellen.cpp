@@ -1,0 +1,204 @@
+// The HTML pages with a row for each year: the user's year table and the total table.
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/seitenrahmen.h"
+#include "estavio/pages/jahreswerte.h"
+#include "estavio/property/immobilie.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+using output::Write;
+
+/// `inhalt` brings its own indentation and line end.
+void PrintZelle(const std::string& attribute, const std::string& inhalt) {
+    Write("\t\t<td " + attribute + ">\n" + inhalt + "\t\t</td>\n");
+}
+
+std::string Zeile(const std::string& inhalt) {
+    return "\t\t\t" + inhalt + "\n";
+}
+
+std::string FetteZeile(const std::string& inhalt) {
+    return Zeile("<b>" + inhalt + "</b>");
+}
+
+void BeginneZeile(const std::string& jahr) {
+    Write("\t<tr>\n");
+    PrintZelle("class=klein align=\"center\"", Zeile(jahr));
+}
+
+void BeendeZeile() {
+    Write("\t</tr>\n");
+}
+
+std::string Betrag(const CMoney& betrag) {
+    return betrag.StrHTML(CMoney::Dashes);
+}
+
+void BeendeSeite(const CImmobilie& immo) {
+    Write("</body>\n</html>\n");
+    printed_by_kandora(&immo);
+}
+
+// The year table
+
+std::string Kopf(CImmobilie& immo, const std::string& titel) {
+    const Spaltenkopf kopf = FindeJahresspalte(titel).htmlKopf;
+    return kopf ? kopf(immo) : UmlautToUTF8(HtmlText(titel));
+}
+
+void PrintJahrestabelle(CImmobilie& immo) {
+    Write("<table class=immotabelle cellspacing=0 cellpadding=4 border=1 align=center>\n\t<tr class=immotabelle>\n");
+    PrintZelle("class=klein align=center", FetteZeile("Jahr"));
+    std::vector<Jahreswerte::Spalte> spalten;
+    for (const CSpalte& wahl : immo.Spalten) {
+        PrintZelle(" class=klein align=center", FetteZeile(Kopf(immo, wahl.Spaltenname)));
+        spalten.push_back({wahl.Spaltenname, FindeJahresspalte(wahl.Spaltenname).wert});
+    }
+    BeendeZeile();
+
+    const Jahreswerte tabelle(immo, spalten, immo.TabellenVon, immo.TabellenBis);
+    for (const auto& [jahr, werte] : tabelle.zeilen) {
+        BeginneZeile(std::to_string(jahr));
+        for (const CMoney& wert : werte) PrintZelle("nowrap class=klein align=right", Zeile(Betrag(wert)));
+        BeendeZeile();
+    }
+
+    BeginneZeile("&nbsp;");
+    for (const CMoney& summe : tabelle.summen)
+        PrintZelle("nowrap class=klein align=\"right\"", summe != 0 ? FetteZeile(Betrag(summe)) : Zeile("&nbsp;"));
+    BeendeZeile();
+    Write("</table>\n");
+}
+
+// The total table
+
+struct FesteSpalte {
+    std::string_view titel;  ///< Of the year-table column that gives the amounts.
+    const char* kopf;        ///< Null for the two outlay columns, which share a heading and show a surplus positive.
+};
+
+constexpr FesteSpalte festeSpalten[] = {
+    {"Einkommen", "Einkommen"},
+    {"Steuerlast", "Steuerschuld"},
+    {"Tilgung", "Tilgung"},
+    {"Zinsen", "Zinsen"},
+    {"Erbpachtzinsen", "Erbpachtzinsen"},
+    {"Verwaltung", "Verwaltung"},
+    {"Instandhaltung", "Instandhaltungs-<br>rücklage"},
+    {"Steuerersparnis", "Minderung der<br>Steuerlast"},
+    {"Mieteinnahmen", "Mieteinnahmen"},
+    {"Aufwand p.a.", nullptr},
+    {"Aufwand p.m.", nullptr},
+};
+
+std::string Betrag(const FesteSpalte& spalte, const CMoney& betrag) {
+    return Betrag(spalte.kopf ? betrag.Value() : -betrag);
+}
+
+/// The footnotes on interest that is financed, and so missing from its column.
+std::vector<std::string> Zinsfussnoten(CImmobilie& immo) {
+    std::vector<std::string> fussnoten;
+    const auto add = [&](const char* zeitraum, const CMoney& betrag, const char* art) {
+        if (betrag == 0) return;
+        fussnoten.push_back(Format("*In der Zeit %s fallen zusätzlich EUR %s  %s an. "
+                                   "Diese sind in den Erwerbsnebenkosten enthalten.\n",
+                                   zeitraum, betrag.Str(CMoney::Dashes), art));
+    };
+    if (immo.BauzeitzinsenFinanzieren)
+        add("zwischen Kauf und Fertigstellung des Objektes", immo.BauzeitZinsen(0), "Bauzeitzinsen");
+    if (immo.BereitstFinanzieren)
+        add("bis zur Auszahlung der Darlehen", immo.sumBereitstellungsZinsen(0), "Bereitstellungszinsen");
+    return fussnoten;
+}
+
+void PrintAufwandskopf() {
+    Write("\t\t<td nowrap colspan=2 class=klein valign=center align=center>\n");
+    Write(FetteZeile("(-) Aufwand / Überschuss"));
+    Write("<table cellspacing=0 cellpadding=0 border=0 width=100&#x25; align=center>\n\t<tr>\n");
+    PrintZelle("width=50&#x25; class=klein align=left", FetteZeile("jährlich"));
+    PrintZelle("width=50&#x25; class=klein align=right", FetteZeile("monatlich"));
+    Write("\t</tr>\n</table>\n\t\t</td>\n");
+}
+
+void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFussnote) {
+    Write("\t<tr>\n");
+    PrintZelle("nowrap class=klein valign=center align=center", FetteZeile("Jahr"));
+    for (const auto& [titel, kopf] : spalten) {
+        if (!kopf) continue;
+        const std::string valign = titel == "Mieteinnahmen" ? "" : "valign=center ";
+        const std::string stern = titel == "Zinsen" && zinsenMitFussnote ? "<sup>*</sup>" : "";
+        PrintZelle("width=10&#x25; nowrap class=klein " + valign + "align=center", FetteZeile(kopf + stern));
+    }
+    PrintAufwandskopf();
+    BeendeZeile();
+}
+
+void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten) {
+    std::vector<Jahreswerte::Spalte> wertspalten;
+    for (const FesteSpalte& spalte : spalten)
+        wertspalten.push_back({std::string(spalte.titel), FindeJahresspalte(spalte.titel).wert});
+    const Jahreswerte tabelle(immo, wertspalten, immo.TabellenVon, immo.TabellenBis);
+
+    for (const auto& [jahr, werte] : tabelle.zeilen) {
+        BeginneZeile(std::to_string(jahr));
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            const std::string breite = spalten[i].kopf ? "" : "width=10&#x25; ";
+            PrintZelle(breite + "nowrap class=klein align=\"right\"", Betrag(spalten[i], werte[i]));
+        }
+        BeendeZeile();
+    }
+
+    BeginneZeile("&nbsp;");
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        Write(i == 0 ? "\t\t<td " : "\t\t<td nowrap ");
+        Write("class=klein align=\"right\"><b>\n" + Betrag(spalten[i], tabelle.summen[i]) + "</b>\t\t</td>\n");
+    }
+    BeendeZeile();
+}
+
+void PrintFussnoten(CImmobilie& immo, std::vector<std::string> fussnoten) {
+    fussnoten.insert(fussnoten.begin(), "Alle Werte, außer dem monatlichen Aufwand / Überschuss, sind Jahreszahlen");
+    if (const std::string hinweis = MietgarantieHinweis(immo, "für ", "Aufwand"); !hinweis.empty())
+        fussnoten.push_back(HtmlText(hinweis) + "\n");
+
+    Write("<br>\n<table cellspacing=0 cellpadding=2 border=0>\n");
+    for (const std::string& fussnote : fussnoten) {
+        Write("\t<tr>\n");
+        PrintZelle("nowrap class=klein", fussnote);
+        BeendeZeile();
+    }
+    Write("</table>\n");
+}
+
+}  // namespace
+
+void CImmobilie::TabellenDrucken(int print, int ohneRahmen) {
+    ++Seitenzaehler;
+    InvestmentfondsKalkulieren();
+    if (ohneRahmen) return PrintJahrestabelle(*this);
+
+    HTMLKopf(print, 0);
+    HTMLAnker("Tabellen");
+    PrintJahrestabelle(*this);
+    BeendeSeite(*this);
+}
+
+void CImmobilie::GesamtTabelleDrucken(int print) {
+    HTMLKopf(print, 0);
+    InvestmentfondsKalkulieren();
+    HTMLAnker("Tabellen");
+
+    std::vector<FesteSpalte> spalten;
+    for (const FesteSpalte& spalte : festeSpalten)
+        if (spalte.titel != "Erbpachtzinsen" || Erbpachtzinsen != 0) spalten.push_back(spalte);
+    const std::vector<std::string> zinsfussnoten = Zinsfussnoten(*this);
+
+    Write("<table width=100&#x25; cellspacing=0 cellpadding=4 border=1 align=center>\n");
+    PrintGesamtkopf(spalten, !zinsfussnoten.empty());
+    PrintGesamtzeilen(*this, spalten);
+    Write("</table>\n");
+    PrintFussnoten(*this, zinsfussnoten);
+    BeendeSeite(*this);
+}

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/output.h"
+#include "tests/support/database_test.h"
+#include "tests/support/estavio/example_property.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class HtmlTables : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        immo = ExampleProperty();
+        immo->TabellenVon = immo->TabellenBis = 2026;
+    }
+
+    std::string YearTable(std::initializer_list<const char*> columns, int withoutFrame) {
+        immo->delCSpalte();
+        for (const char* column : columns) immo->addCSpalte(column);
+        const output::Capture page;
+        immo->TabellenDrucken(0, withoutFrame);
+        return page.Text();
+    }
+
+    std::string TotalTable() {
+        const output::Capture page;
+        immo->GesamtTabelleDrucken(0);
+        return page.Text();
+    }
+
+    /// What a reader sees, with a single blank for every run of tags and white space.
+    static std::string Words(const std::string& html) {
+        std::string words;
+        bool inTag = false;
+        for (const char c : html) {
+            inTag = inTag || c == '<';
+            if (!inTag && c != '\n' && c != '\t' && c != ' ')
+                words += c;
+            else if (!words.ends_with(' '))
+                words += ' ';
+            inTag = inTag && c != '>';
+        }
+        return words;
+    }
+
+    std::unique_ptr<CImmobilie> immo;
+};
+
+// The figures of 2026 are those of the example's calculation by hand.
+TEST_F(HtmlTables, TheEmbeddedYearTableIsOnlyItsMarkup) {
+    EXPECT_EQ(YearTable({"Zinsen", "Aufwand p.m."}, 1),
+              "<table class=immotabelle cellspacing=0 cellpadding=4 border=1 align=center>\n\t<tr class=immotabelle>\n"
+              "\t\t<td class=klein align=center>\n\t\t\t<b>Jahr</b>\n\t\t</td>\n"
+              "\t\t<td  class=klein align=center>\n\t\t\t<b>Zinsen</b>\n\t\t</td>\n"
+              "\t\t<td  class=klein align=center>\n\t\t\t<b>Aufwand p.m.</b>\n\t\t</td>\n\t</tr>\n"
+              "\t<tr>\n\t\t<td class=klein align=\"center\">\n\t\t\t2026\n\t\t</td>\n"
+              "\t\t<td nowrap class=klein align=right>\n\t\t\t10.129,--\n\t\t</td>\n"
+              "\t\t<td nowrap class=klein align=right>\n\t\t\t-148,--\n\t\t</td>\n\t</tr>\n"
+              "\t<tr>\n\t\t<td class=klein align=\"center\">\n\t\t\t&nbsp;\n\t\t</td>\n"
+              "\t\t<td nowrap class=klein align=\"right\">\n\t\t\t<b>10.129,--</b>\n\t\t</td>\n"
+              "\t\t<td nowrap class=klein align=\"right\">\n\t\t\t&nbsp;\n\t\t</td>\n\t</tr>\n</table>\n");
+    EXPECT_TRUE(immo->Navigation.empty());
+}
+
+TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
+    immo->TabellenVon = 2025;
+    const std::string page = YearTable({"Mieteinnahmen", "Steuern", "Mieteinnahmen", "Beiträge"}, 0);
+    EXPECT_THAT(Words(page), HasSubstr(" Beitr\xC3\xA4ge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
+                                       "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
+    EXPECT_THAT(page, HasSubstr("<a name=\"Tabellen\">"));
+}
+
+TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
+    const std::string page = TotalTable();
+    const std::string year = "193.819,-- 45.192,-- 7.051,-- 10.129,-- 687,-- 499,-- 7.654,-- 12.485,-- 1.773,-- ";
+    EXPECT_THAT(Words(page), HasSubstr("Jahr Einkommen Steuerschuld Tilgung Zinsen Verwaltung Instandhaltungs- rücklage "
+                                       "Minderung der Steuerlast Mieteinnahmen (-) Aufwand / Überschuss jährlich "
+                                       "monatlich 2026 " +
+                                       year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
+    EXPECT_THAT(page, HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
+    EXPECT_EQ(immo->Seitenzaehler, 0);
+
+    immo->Erbpachtzinsen = 6'000;  // It has risen twice by 2 %, and turns the surplus into an outlay.
+    EXPECT_THAT(Words(TotalTable()), testing::ContainsRegex("Zinsen Erbpachtzinsen .* 10.129,-- 6.242,-- .* -[0-9]+,-- "));
+}
+
+TEST_F(HtmlTables, FinancedInterestMovesFromItsColumnToAFootnote) {
+    immo->TabellenVon = immo->TabellenBis = 2024;
+    immo->BauzeitzinsenArt = CImmobilie::BzKeine;
+    const std::string without = YearTable({"Zinsen"}, 1);
+    immo->BauzeitzinsenArt = CImmobilie::BzFesterBetrag;
+    immo->BauzeitzinsenProzent1 = 100;
+    immo->BauzeitzinsenBetrag = 4'000;
+    EXPECT_NE(YearTable({"Zinsen"}, 1), without);
+    EXPECT_THAT(TotalTable(), Not(HasSubstr("<sup>")));
+
+    immo->BauzeitzinsenFinanzieren = 1;
+    EXPECT_THAT(TotalTable(), testing::AllOf(HasSubstr("<b>Zinsen<sup>*</sup></b>"),
+                                             HasSubstr("zusätzlich EUR 4.000,--  Bauzeitzinsen an.")));
+}
+
+TEST_F(HtmlTables, OutsideTextsDoNotBecomeMarkup) {
+    const char* hostile = "<script>x</script> 5%s%n";
+    immo->VKlText = immo->IF_Bezeichnung = immo->MietgarantieText = hostile;
+    immo->MietgaNichtFinanz = 1;
+    immo->MietgarantieMonate = 2;
+    for (const std::string& page :
+         {YearTable({hostile}, 0), YearTable({"Depotwert"}, 0), YearTable({"Vertraute Kosten"}, 0),
+          YearTable({"Aufwand p.a. ohne Vertraute Kosten", "Aufwand p.m. ohne Vertraute Kosten"}, 0), TotalTable()}) {
+        EXPECT_THAT(page, Not(HasSubstr("<script>x")));
+        EXPECT_THAT(page, HasSubstr("&lt;script&gt;x&lt;/script&gt; 5%s%n"));
+    }
+}
+
+}  // namespace
