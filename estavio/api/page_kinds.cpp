@@ -6,6 +6,8 @@
 #include "estavio/pages/immografiken.h"
 #include "estavio/pages/vermoegenszuwachs.h"
 #include "estavio/pages/werzahltwas.h"
+#include "estavio/pages/denkmalschutztabelle.h"
+#include "estavio/pages/immotabelle.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 
@@ -49,6 +51,10 @@ Pages ForTwoBuyers(const CEstavioPDF& report) {
     return pages;
 }
 
+Pages PerTable(const CEstavioPDF& report) {
+    return {report.Tabellen.begin(), report.Tabellen.end()};
+}
+
 /// The plans print from copies: a loan whose end was moved would lack its later years on all other pages.
 Pages PerLoan(const CEstavioPDF& report) {
     CImmobilie& immobilie = *report.Immobilie;
@@ -83,9 +89,9 @@ constexpr PageKind kinds[] = {
 
     {SteuerlicheBetrachtung, "steuerliche Betrachtung", nullptr},  // PerTaxYear<CSteuerlicheBetrachtung>
 
-    {Tabellen, "Tabellen", nullptr, PageKind::ByPage},
+    {Tabellen, "Tabellen", PerTable, PageKind::ByPage},
 
-    {Gesamttabelle, "", nullptr, PageKind::ByPage},  // Single<CDenkmalschutzTabelle>
+    {Gesamttabelle, "", Single<CDenkmalschutzTabelle>, PageKind::ByPage},
 
     {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", nullptr},  // Single<CKostenUndDarlehensbedarf>
 

@@ -3,6 +3,7 @@
 #include "estavio/api/immolayout.h"
 #include "estavio/api/immopages.h"
 #include "estavio/api/page_kinds.h"
+#include "estavio/pages/immotabelle.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 #include "shared/global.h"
@@ -28,12 +29,25 @@ std::vector<std::string> SelectedTitles(unsigned layout) {
     return titles;
 }
 
-void ChoosePage(CEstavioPDF& report, page_kind::Code kind, unsigned /*layout*/) {
+std::vector<std::shared_ptr<CImmoTabelle>> YearTables(unsigned layout) {
+    std::vector<std::shared_ptr<CImmoTabelle>> tables;
+    const CResult rows = CEstavioTab().SelectWhere("IDLayout=%u AND ToPrint ORDER BY Tabellenname, ID", layout);
+    for (const CEstavioTab& record : ReadAll<CEstavioTab>(rows)) {
+        CImmoTabelle& table = *tables.emplace_back(std::make_shared<CImmoTabelle>());
+        table.Titel = record.Tabellenname;
+        table.SubText = record.SubText;
+        for (const CEstavioTabSpalte& column : record.GetColumns()) table.Spalten.push_back({column.Spaltentitel});
+    }
+    return tables;
+}
+
+void ChoosePage(CEstavioPDF& report, page_kind::Code kind, unsigned layout) {
     if (kind == page_kind::SteuerlicheBetrachtung) {
         if (report.JahrVon == 0) report.JahrVon = YearAfterPurchase(report.Immobilie, 0);
         if (report.JahrBis < report.JahrVon) report.JahrBis = YearAfterPurchase(report.Immobilie, 2);
     } else if (kind == page_kind::Tabellen) {
         if (report.Gesamttabelle) report.Seiten.push_back(page_kind::Gesamttabelle);
+        report.Tabellen = YearTables(layout);
     }
     report.Seiten.push_back(kind);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "estavio/api/immolayout.h"
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/vkosten.h"
 #include "estavio/pages/denkmalschutztabelle.h"
@@ -299,6 +300,23 @@ TEST_F(TotalTable, AwkwardPropertiesStayOnThePaper) {
     Print();
     immo = std::make_unique<CImmobilie>();
     EXPECT_EQ(Print().PageCount(), 1);
+}
+
+TEST_F(TablePages, ALayoutPrintsItsTotalTableBeforeItsYearTables) {
+    CImmoLayout layout;
+    layout.Add(exampleUser, 0);
+    Sql("UPDATE immolayout SET Gesamttabelle=1");
+    Sql("UPDATE estaviotab SET SubText=1 WHERE Tabellenname='Kosten / Einnahmen'");
+    std::string bytes;
+    CEstavioPDF report;
+    report.OutputCallback = [&bytes](const char* data, long length) { bytes.assign(data, length); };
+    ASSERT_TRUE(report.Output("", immo.get(), layout.ID, "Tabellen", false));
+
+    const PdfCheck pdf(bytes);
+    ASSERT_EQ(pdf.PageCount(), 3);
+    EXPECT_THAT(pdf.Text(1), testing::AllOf(HasSubstr("Ausgaben Einnahmen"), HasSubstr("Seite 1 von 3")));
+    EXPECT_THAT(pdf.Text(2), testing::AllOf(HasSubstr("Jahr Zinsen Tilgung"), HasSubstr("Ihr möglicher Erlös")));
+    EXPECT_THAT(pdf.Text(3), testing::AllOf(HasSubstr("steuerliche Betrachtung"), HasSubstr("Seite 3 von 3")));
 }
 
 }  // namespace
