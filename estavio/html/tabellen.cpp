@@ -2,6 +2,7 @@
 
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
+#include "estavio/html/table_rows.h"
 #include "estavio/pages/jahreswerte.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
@@ -10,26 +11,17 @@ namespace {
 
 using output::Write;
 
-/// `inhalt` brings its own indentation and line end.
-void PrintZelle(const std::string& attribute, const std::string& inhalt) {
-    Write("\t\t<td " + attribute + ">\n" + inhalt + "\t\t</td>\n");
+/// A cell whose content is neither indented nor closed by a line end.
+std::string KnappeZelle(const std::string& attribute, const std::string& inhalt) {
+    return "\t\t<td " + attribute + ">\n" + inhalt + "\t\t</td>\n";
 }
 
-std::string Zeile(const std::string& inhalt) {
-    return "\t\t\t" + inhalt + "\n";
+std::string FetteZelle(const std::string& attribute, const std::string& inhalt) {
+    return table_cell(attribute, "<b>" + inhalt + "</b>");
 }
 
-std::string FetteZeile(const std::string& inhalt) {
-    return Zeile("<b>" + inhalt + "</b>");
-}
-
-void BeginneZeile(const std::string& jahr) {
-    Write("\t<tr>\n");
-    PrintZelle("class=klein align=\"center\"", Zeile(jahr));
-}
-
-void BeendeZeile() {
-    Write("\t</tr>\n");
+std::string Jahreszelle(const std::string& jahr) {
+    return table_cell("class=klein align=\"center\"", jahr);
 }
 
 std::string Betrag(const CMoney& betrag) {
@@ -50,25 +42,26 @@ std::string Kopf(CImmobilie& immo, const std::string& titel) {
 
 void PrintJahrestabelle(CImmobilie& immo) {
     Write("<table class=immotabelle cellspacing=0 cellpadding=4 border=1 align=center>\n\t<tr class=immotabelle>\n");
-    PrintZelle("class=klein align=center", FetteZeile("Jahr"));
+    Write(FetteZelle("class=klein align=center", "Jahr"));
     std::vector<Jahreswerte::Spalte> spalten;
     for (const CSpalte& wahl : immo.Spalten) {
-        PrintZelle(" class=klein align=center", FetteZeile(Kopf(immo, wahl.Spaltenname)));
+        Write(FetteZelle(" class=klein align=center", Kopf(immo, wahl.Spaltenname)));
         spalten.push_back({wahl.Spaltenname, FindeJahresspalte(wahl.Spaltenname).wert});
     }
-    BeendeZeile();
+    Write("\t</tr>\n");
 
     const Jahreswerte tabelle(immo, spalten, immo.TabellenVon, immo.TabellenBis);
     for (const auto& [jahr, werte] : tabelle.zeilen) {
-        BeginneZeile(std::to_string(jahr));
-        for (const CMoney& wert : werte) PrintZelle("nowrap class=klein align=right", Zeile(Betrag(wert)));
-        BeendeZeile();
+        std::string zellen = Jahreszelle(std::to_string(jahr));
+        for (const CMoney& wert : werte) zellen += table_cell("nowrap class=klein align=right", Betrag(wert));
+        row_of_cells(zellen);
     }
 
-    BeginneZeile("&nbsp;");
+    const char* summenzelle = "nowrap class=klein align=\"right\"";
+    std::string summen = Jahreszelle("&nbsp;");
     for (const CMoney& summe : tabelle.summen)
-        PrintZelle("nowrap class=klein align=\"right\"", summe != 0 ? FetteZeile(Betrag(summe)) : Zeile("&nbsp;"));
-    BeendeZeile();
+        summen += summe != 0 ? FetteZelle(summenzelle, Betrag(summe)) : table_cell(summenzelle, "&nbsp;");
+    row_of_cells(summen);
     Write("</table>\n");
 }
 
@@ -113,26 +106,23 @@ std::vector<std::string> Zinsfussnoten(CImmobilie& immo) {
     return fussnoten;
 }
 
-void PrintAufwandskopf() {
-    Write("\t\t<td nowrap colspan=2 class=klein valign=center align=center>\n");
-    Write(FetteZeile("(-) Aufwand / Überschuss"));
-    Write("<table cellspacing=0 cellpadding=0 border=0 width=100&#x25; align=center>\n\t<tr>\n");
-    PrintZelle("width=50&#x25; class=klein align=left", FetteZeile("jährlich"));
-    PrintZelle("width=50&#x25; class=klein align=right", FetteZeile("monatlich"));
-    Write("\t</tr>\n</table>\n\t\t</td>\n");
+std::string Aufwandskopf() {
+    return KnappeZelle("nowrap colspan=2 class=klein valign=center align=center",
+                       "\t\t\t<b>(-) Aufwand / Überschuss</b>\n"
+                       "<table cellspacing=0 cellpadding=0 border=0 width=100&#x25; align=center>\n\t<tr>\n" +
+                           FetteZelle("width=50&#x25; class=klein align=left", "jährlich") +
+                           FetteZelle("width=50&#x25; class=klein align=right", "monatlich") + "\t</tr>\n</table>\n");
 }
 
 void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFussnote) {
-    Write("\t<tr>\n");
-    PrintZelle("nowrap class=klein valign=center align=center", FetteZeile("Jahr"));
+    std::string zellen = FetteZelle("nowrap class=klein valign=center align=center", "Jahr");
     for (const auto& [titel, kopf] : spalten) {
         if (!kopf) continue;
         const std::string valign = titel == "Mieteinnahmen" ? "" : "valign=center ";
         const std::string stern = titel == "Zinsen" && zinsenMitFussnote ? "<sup>*</sup>" : "";
-        PrintZelle("width=10&#x25; nowrap class=klein " + valign + "align=center", FetteZeile(kopf + stern));
+        zellen += FetteZelle("width=10&#x25; nowrap class=klein " + valign + "align=center", kopf + stern);
     }
-    PrintAufwandskopf();
-    BeendeZeile();
+    row_of_cells(zellen + Aufwandskopf());
 }
 
 void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten) {
@@ -142,20 +132,20 @@ void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten
     const Jahreswerte tabelle(immo, wertspalten, immo.TabellenVon, immo.TabellenBis);
 
     for (const auto& [jahr, werte] : tabelle.zeilen) {
-        BeginneZeile(std::to_string(jahr));
+        std::string zellen = Jahreszelle(std::to_string(jahr));
         for (std::size_t i = 0; i < spalten.size(); ++i) {
             const std::string breite = spalten[i].kopf ? "" : "width=10&#x25; ";
-            PrintZelle(breite + "nowrap class=klein align=\"right\"", Betrag(spalten[i], werte[i]));
+            zellen += KnappeZelle(breite + "nowrap class=klein align=\"right\"", Betrag(spalten[i], werte[i]));
         }
-        BeendeZeile();
+        row_of_cells(zellen);
     }
 
-    BeginneZeile("&nbsp;");
+    std::string summen = Jahreszelle("&nbsp;");
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        Write(i == 0 ? "\t\t<td " : "\t\t<td nowrap ");
-        Write("class=klein align=\"right\"><b>\n" + Betrag(spalten[i], tabelle.summen[i]) + "</b>\t\t</td>\n");
+        summen += i == 0 ? "\t\t<td " : "\t\t<td nowrap ";
+        summen += "class=klein align=\"right\"><b>\n" + Betrag(spalten[i], tabelle.summen[i]) + "</b>\t\t</td>\n";
     }
-    BeendeZeile();
+    row_of_cells(summen);
 }
 
 void PrintFussnoten(CImmobilie& immo, std::vector<std::string> fussnoten) {
@@ -164,11 +154,7 @@ void PrintFussnoten(CImmobilie& immo, std::vector<std::string> fussnoten) {
         fussnoten.push_back(HtmlText(hinweis) + "\n");
 
     Write("<br>\n<table cellspacing=0 cellpadding=2 border=0>\n");
-    for (const std::string& fussnote : fussnoten) {
-        Write("\t<tr>\n");
-        PrintZelle("nowrap class=klein", fussnote);
-        BeendeZeile();
-    }
+    for (const std::string& fussnote : fussnoten) row_of_cells(KnappeZelle("nowrap class=klein", fussnote));
     Write("</table>\n");
 }
 

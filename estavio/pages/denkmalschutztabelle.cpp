@@ -116,18 +116,19 @@ void CDenkmalschutzTabelle::PlaneNachtrag(Plan& plan, Messblatt& messblatt) {
 void CDenkmalschutzTabelle::PlaneSeiten(Plan& plan) {
     const std::size_t zeilen = Jahre(plan.von, plan.bis).size();
     const float oben = Oberkante() - nummernabstand - kopfabstand - Gruppe.kopftiefe;
-    const float raum = oben - Tabellennachtrag::Unterkante;
+    const float raum = oben - Summenabstand - Tabellennachtrag::Unterkante;
     for (float zeilenraum : {raum - plan.nachtrag.Hoehe(), raum}) {
         // Half a point is kept back so that rounding cannot push the last line over the edge.
-        const float hoehe = (zeilenraum - 0.5F) / (zeilen + Summenabstand);
+        const float hoehe = (zeilenraum - 0.5F) / std::max<std::size_t>(zeilen, 1);
         if (hoehe < engsteZeilenhoehe) continue;
         LineHeight = std::min(hoehe, Zeilenhoehe);
         break;
     }
-    plan.zeilenJeSeite = static_cast<std::size_t>(raum / LineHeight - Summenabstand);
+    plan.zeilenJeSeite = static_cast<std::size_t>(raum / LineHeight);
 
     const auto [seiten, letzteZeilen] = ZeilenUmbrechen(zeilen, plan.zeilenJeSeite, plan.zeilenJeSeite);
-    plan.seiten = seiten + plan.nachtrag.Umbrechen(oben - (letzteZeilen + Summenabstand) * LineHeight, Oberkante());
+    const float ende = oben - letzteZeilen * LineHeight - Summenabstand;
+    plan.seiten = seiten + plan.nachtrag.Umbrechen(ende, Oberkante());
 }
 
 /// The table starts higher where both a text and the yield are to be expected under it.

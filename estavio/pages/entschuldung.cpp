@@ -71,7 +71,8 @@ Entschuldung::Entschuldung(CImmobilie& immo, int letztesJahr, int jahre)
         if (darlehen->GetBSV_Jahr() > letztesJahr) angespart += darlehen->GetBSV_Guthaben(letztesJahr);
     }
     bausparguthaben_ = zugeteilt + angespart;
-    restschuld_ = immo.sumRestschuld(letztesJahr) + TilgungAusDemFonds(immo, letztesJahr) + zugeteilt;
+    // The debt is in cents and the balances are not, so without rounding a repaid loan would leave a trace.
+    restschuld_ = Round(immo.sumRestschuld(letztesJahr) + TilgungAusDemFonds(immo, letztesJahr) + zugeteilt, 2);
     verbleibend_ = restschuld_ - fonds_ - einmalanlage_ - sparplan_ - zugeteilt - angespart;
     if (const CMoney brutto = immo.sumBrutto(); brutto != 0) prozent_ = 100 - verbleibend_ * 100 / brutto;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "estavio/pdf/html_marks.h"
+#include "estavio/pdf/pdf_strip.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ Messblatt::Messblatt() {
     PdfLib = &kit_;
     kit_.open_file("");
     LoadArial();
-}
-
-std::vector<std::string> Messblatt::Zeilen(std::string_view text, float groesse, float breite) {
-    UseFont(FontNormal, groesse);
-    std::vector<std::string> zeilen;
-    while (!text.empty()) {
-        const std::size_t laenge = text.size() - kit_.show_boxed(text, 0, 0, breite, groesse, "left", "blind");
-        const std::string_view zeile = text.substr(0, laenge);
-        zeilen.emplace_back(zeile.substr(0, zeile.find_last_not_of(" \t\r\n") + 1));
-        text.remove_prefix(laenge);
-    }
-    return zeilen;
 }
 
 float Aufstellung::Hoehe() const {
@@ -61,7 +50,8 @@ float Tabellennachtrag::Absatz::Hoehe() const {
 
 bool Tabellennachtrag::AddText(Messblatt& messblatt, float abstand, const std::string& text, float groesse,
                                unsigned long farbe) {
-    const std::vector<std::string> zeilen = messblatt.Zeilen(PdfText(text), groesse, rechts - links);
+    messblatt.UseFont(messblatt.FontNormal, groesse);
+    const std::vector<std::string> zeilen = WrapLines(messblatt, PdfText(text), rechts - links);
     for (const std::string& zeile : zeilen) {
         const Aufstellung einzeilig{
             .links = links, .rechts = rechts, .zeilen = {{.text = zeile, .groesse = groesse}}, .farbe = farbe};

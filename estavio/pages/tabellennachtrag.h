@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "estavio/pdf/pdf.h"
@@ -11,9 +10,6 @@
 class Messblatt : public CPDF {
 public:
     Messblatt();
-
-    /// The lines into which a text in the normal font wraps.
-    std::vector<std::string> Zeilen(std::string_view text, float groesse, float breite);
 
 private:
     PDFlib kit_;

@@ -132,7 +132,7 @@ void CTabellenseite::PrintWert(const std::string& text, const std::string& spalt
 
 void CTabellenseite::PrintSummen(const std::vector<CMoney>& summen) {
     Rule(LeftX, RightX, Y - unterlaenge, linienbreite);
-    nl(Summenabstand);
+    Y -= Summenabstand;
     UseFont(FontBold, Zeilenschrift);
     PrintBetraege(summen);
     for (std::size_t spalte = 0; spalte < Gruppe.titel.size(); ++spalte)

@@ -18,8 +18,8 @@ protected:
     static constexpr float Zeilenhoehe = 16;
     static constexpr float Kopfschrift = 7;
     static constexpr float Zeilenschrift = 8;
-    /// In lines, from the last year to the sums.
-    static constexpr float Summenabstand = 0.8F;
+    /// From the last year to the sums.
+    static constexpr float Summenabstand = 0.8F * Zeilenhoehe;
     /// Red + 256 * green + 65536 * blue.
     static constexpr unsigned long Streifenfarbe = 220 + 256 * 219 + 65536 * 222;
     static constexpr const char* Jahrestitel = "Jahr";

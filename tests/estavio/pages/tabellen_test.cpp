@@ -250,6 +250,22 @@ TEST_F(TotalTable, SetsTheSavingsAgainstTheDebt) {
     expectWith(500, {"Ertrag 6.000,-- 6.000,--"});
 }
 
+TEST_F(TotalTable, ABuildingSavingsContractCountsBeforeAndAtItsAllotment) {
+    UsePlainProperty();
+    CDarlehen& loan = *immo->Darlehen[0];
+    loan.SetTilgungsart(TILGUNGSART_BSV);
+    loan.SetBSV_Guthabenzins(0);
+    loan.SetBSV_AbschlussgebuehrProzent(0);
+    loan.SetBSV_Startguthaben(40'000);
+    loan.SetBSV_Monat(12);
+    for (const int allotment : {2035, 2033}) {
+        loan.SetBSV_Jahr(allotment);
+        EXPECT_THAT(Print().Text(), testing::AllOf(HasSubstr("BSV-Guthaben"), HasSubstr("Restschuld Darlehen 100.000,--"),
+                                                   HasSubstr("./. Guthaben aus BSV 40.000,--"),
+                                                   HasSubstr("Verbleibende Restschuld 60.000,--")));
+    }
+}
+
 TEST_F(TotalTable, NamesTheYearInWhichTheLoansArePaidOff) {
     UsePlainProperty();
     immo->Darlehen[0]->SetAblaufleistung(100'000);
@@ -305,7 +321,8 @@ TEST_F(TotalTable, AwkwardPropertiesStayOnThePaper) {
 TEST_F(TablePages, ALayoutPrintsItsTotalTableBeforeItsYearTables) {
     CImmoLayout layout;
     layout.Add(exampleUser, 0);
-    Sql("UPDATE immolayout SET Gesamttabelle=1");
+    layout.Gesamttabelle = 1;
+    layout.Update();
     Sql("UPDATE estaviotab SET SubText=1 WHERE Tabellenname='Kosten / Einnahmen'");
     std::string bytes;
     CEstavioPDF report;
