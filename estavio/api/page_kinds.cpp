@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/immografiken.h"
+#include "estavio/pages/immotabelle.h"
 #include "estavio/pages/vermoegenszuwachs.h"
 #include "estavio/pages/werzahltwas.h"
-#include "estavio/pages/denkmalschutztabelle.h"
-#include "estavio/pages/immotabelle.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 

@@ -95,9 +95,10 @@ std::vector<std::string> Zinsfussnoten(CImmobilie& immo) {
     std::vector<std::string> fussnoten;
     const auto add = [&](const char* zeitraum, const CMoney& betrag, const char* art) {
         if (betrag == 0) return;
-        fussnoten.push_back(Format("*In der Zeit %s fallen zusätzlich EUR %s  %s an. "
-                                   "Diese sind in den Erwerbsnebenkosten enthalten.\n",
-                                   zeitraum, betrag.Str(CMoney::Dashes), art));
+        fussnoten.push_back(
+            Format("*In der Zeit %s fallen zusätzlich EUR %s  %s an. "
+                   "Diese sind in den Erwerbsnebenkosten enthalten.\n",
+                   zeitraum, betrag.Str(CMoney::Dashes), art));
     };
     if (immo.BauzeitzinsenFinanzieren)
         add("zwischen Kauf und Fertigstellung des Objektes", immo.BauzeitZinsen(0), "Bauzeitzinsen");

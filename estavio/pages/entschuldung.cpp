@@ -187,7 +187,8 @@ Entschuldung::Vergleich Entschuldung::AddEinnahmen(Aufstellung& liste, const Ver
 
     Vergleich summe;
     if (miete != 0) summe.AddPosten(liste, 20, "Mieteinnahmen", {miete, miete});
-    summe.AddPosten(liste, miete != 0 ? 10 : 20, "Steuerersparnis", {ersparnis(ausgaben.mit), ersparnis(ausgaben.ohne)});
+    summe.AddPosten(liste, miete != 0 ? 10 : 20, "Steuerersparnis",
+                    {ersparnis(ausgaben.mit), ersparnis(ausgaben.ohne)});
     if (verbleibend_ < 0 || angelegt != 0)
         summe.AddPosten(liste, 10, zins.ShortText() + " % Zinsen aus Guthaben",
                         {verbleibend_ < 0 ? -verbleibend_ / 100 * zins : 0, angelegt / 100 * zins});

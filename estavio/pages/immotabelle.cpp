@@ -39,8 +39,9 @@ Aufstellung Investition(CImmobilie& immo, float links, float rechts) {
     const int von = immo.TabellenVon, bis = immo.TabellenBis;
     immo.SteuerBerechnenBis(bis);
     const CMoney eigenkapital = immo.Eigenkapital();
-    const double aufwand = SummeDerJahre(
-        von, bis, [&](int jahr) { return immo.InvestitionstextOhneVK ? immo.AufwandOhneVK(jahr) : immo.Aufwand(jahr); });
+    const double aufwand = SummeDerJahre(von, bis, [&](int jahr) {
+        return immo.InvestitionstextOhneVK ? immo.AufwandOhneVK(jahr) : immo.Aufwand(jahr);
+    });
     double sondertilgungen = SummeDerJahre(von, bis, [&](int jahr) { return immo.sumSondertilgungen(jahr); });
     if (immo.WDZuschussNeutral) sondertilgungen = std::max(sondertilgungen - immo.WDZuschuss, 0.0);
 

@@ -76,7 +76,8 @@ void CTabellenseite::PrintSpaltenkopf(std::size_t spalte) {
     const float hoehe = Gruppe.kopftiefe + Kopfschrift;
     for (float groesse : {Kopfschrift, 6.0F, 5.0F, 4.0F}) {
         UseFont(FontBold, groesse);
-        if (GetHeightWhenShowBoxed(kopf, 0, 0, breite, "center") <= hoehe + 0.01F) return PrintInSpalte(kopf, spalte, Y);
+        if (GetHeightWhenShowBoxed(kopf, 0, 0, breite, "center") <= hoehe + 0.01F)
+            return PrintInSpalte(kopf, spalte, Y);
     }
     ShowBoxed(kopf, SpaltenX(spalte) + kopfrand, Y, breite, Gruppe.kopftiefe, "center", "");
 }

@@ -76,15 +76,18 @@ TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
 TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
     const std::string page = TotalTable();
     const std::string year = "193.819,-- 45.192,-- 7.051,-- 10.129,-- 687,-- 499,-- 7.654,-- 12.485,-- 1.773,-- ";
-    EXPECT_THAT(Words(page), HasSubstr("Jahr Einkommen Steuerschuld Tilgung Zinsen Verwaltung Instandhaltungs- rücklage "
-                                       "Minderung der Steuerlast Mieteinnahmen (-) Aufwand / Überschuss jährlich "
-                                       "monatlich 2026 " +
-                                       year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
-    EXPECT_THAT(page, HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
+    EXPECT_THAT(Words(page),
+                HasSubstr("Jahr Einkommen Steuerschuld Tilgung Zinsen Verwaltung Instandhaltungs- rücklage "
+                          "Minderung der Steuerlast Mieteinnahmen (-) Aufwand / Überschuss jährlich "
+                          "monatlich 2026 " +
+                          year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
+    EXPECT_THAT(page,
+                HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
     EXPECT_EQ(immo->Seitenzaehler, 0);
 
     immo->Erbpachtzinsen = 6'000;  // It has risen twice by 2 %, and turns the surplus into an outlay.
-    EXPECT_THAT(Words(TotalTable()), testing::ContainsRegex("Zinsen Erbpachtzinsen .* 10.129,-- 6.242,-- .* -[0-9]+,-- "));
+    EXPECT_THAT(Words(TotalTable()),
+                testing::ContainsRegex("Zinsen Erbpachtzinsen .* 10.129,-- 6.242,-- .* -[0-9]+,-- "));
 }
 
 TEST_F(HtmlTables, FinancedInterestMovesFromItsColumnToAFootnote) {

@@ -110,12 +110,12 @@ TEST_F(YearTable, YearsAndColumnsContinueOnCountedPages) {
         double width;
     };
     for (const auto& [columns, years, pages, width] : {Case{0, 0, 1, 595},
-                                                      {8, 38, 1, 595},
-                                                      {8, 39, 2, 595},
-                                                      {9, 22, 1, 842},
-                                                      {13, 45, 2, 842},
-                                                      {9, 46, 3, 842},
-                                                      {34, 50, 9, 842}}) {
+                                                       {8, 38, 1, 595},
+                                                       {8, 39, 2, 595},
+                                                       {9, 22, 1, 842},
+                                                       {13, 45, 2, 842},
+                                                       {9, 46, 3, 842},
+                                                       {34, 50, 9, 842}}) {
         SCOPED_TRACE(Format("%zu columns, %d years", columns, years));
         immo->TabellenBis = 2023 + years;
         const PdfCheck pdf = Print(FirstTitles(columns));
@@ -181,7 +181,7 @@ TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
 
 TEST_F(YearTable, ALaterFirstYearKeepsTheLossesCarriedIntoIt) {
     immo->Marketing = 900'000;
-    immo->IF_Ende = 1;  // The fund plan would evaluate all years anyway.
+    immo->IF_Ende = 1;  // Without an end year the fund plan evaluates no tax on the way.
     const auto row2026 = [this](int firstYear) {
         immo->TabellenVon = firstYear;
         const std::string text = Print({"Steuerlast neu", "Steuerlicher Verlust"}).Text();
@@ -238,10 +238,11 @@ TEST_F(TotalTable, SetsTheSavingsAgainstTheDebt) {
         return text;
     };
 
-    expectWith(500, {"Nach nur 10 Jahren ist eine Entschuldung der Immobilie um 60 % möglich:",
-                     "Ertrag ab dem 11. Jahr:", "./. Guthaben aus Sparkonto 60.000,--",
-                     "Verbleibende Restschuld 40.000,--", "Restbelastung von nur 800,-- pro m²",
-                     "Nettomietrendite von 15 %.", "5 % Darlehenszinsen 2.000,-- 5.000,--", "Ertrag 4.000,-- 1.000,--"});
+    expectWith(500,
+               {"Nach nur 10 Jahren ist eine Entschuldung der Immobilie um 60 % möglich:", "Ertrag ab dem 11. Jahr:",
+                "./. Guthaben aus Sparkonto 60.000,--", "Verbleibende Restschuld 40.000,--",
+                "Restbelastung von nur 800,-- pro m²", "Nettomietrendite von 15 %.",
+                "5 % Darlehenszinsen 2.000,-- 5.000,--", "Ertrag 4.000,-- 1.000,--"});
     expectWith(1'000, {"vollständige Entschuldung", "Verbleibendes Guthaben 20.000,--",
                        "Verbliebens Guthaben / Restschuld 20.000,-- 100.000,--", "Ertrag 6.000,-- 1.000,--"});
     EXPECT_THAT(expectWith(166, {"Verbliebene Restschuld 80.080,-- 100.000,--"}), Not(HasSubstr("Entschuldung")));
@@ -260,9 +261,10 @@ TEST_F(TotalTable, ABuildingSavingsContractCountsBeforeAndAtItsAllotment) {
     loan.SetBSV_Monat(12);
     for (const int allotment : {2035, 2033}) {
         loan.SetBSV_Jahr(allotment);
-        EXPECT_THAT(Print().Text(), testing::AllOf(HasSubstr("BSV-Guthaben"), HasSubstr("Restschuld Darlehen 100.000,--"),
-                                                   HasSubstr("./. Guthaben aus BSV 40.000,--"),
-                                                   HasSubstr("Verbleibende Restschuld 60.000,--")));
+        EXPECT_THAT(Print().Text(),
+                    testing::AllOf(HasSubstr("BSV-Guthaben"), HasSubstr("Restschuld Darlehen 100.000,--"),
+                                   HasSubstr("./. Guthaben aus BSV 40.000,--"),
+                                   HasSubstr("Verbleibende Restschuld 60.000,--")));
     }
 }
 
