@@ -14,6 +14,11 @@ inline constexpr char partnerLoginUrl[] = "https://www.corvana.example/mitgliede
 inline constexpr char partnerProductUrl[] = "https://www.lumara.example";
 inline constexpr char partnerProductAddress[] = "www.lumara.example";
 
+/// The credit bureau, as the conversation protocol names it: its seat, its page for consumers and their postal address.
+inline constexpr char creditBureauAddress[] = "Musterweg 1, 12345 Musterstadt";
+inline constexpr char creditBureauUrl[] = "www.auskunftei.example";
+inline constexpr char creditBureauPostBox[] = "Postfach 12 34, 12345 Musterstadt";
+
 /// The picture that signs serial letters; without the file they stay unsigned.
 inline constexpr char signaturePicture[] = "/usr/local/share/kandora/pictures/Unterschrift.jpg";
 

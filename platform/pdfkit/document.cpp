@@ -144,6 +144,8 @@ void PDFlib::set_parameter(std::string_view key, std::string_view value) {
         document_->searchPath = value;
     else if (key == "fontwarning")
         document_->fontErrorsThrow = value != "false";
+    else if (key == "blind")
+        document_->blind = value == "true";
     else if (key == "FontOutline" && equals != value.npos)
         document_->fontFiles[std::string(value.substr(0, equals))] = value.substr(equals + 1);
     else

@@ -43,6 +43,7 @@ struct Document {
 
     HPDF_Doc pdf = nullptr;
     HPDF_Page page = nullptr;
+    bool blind = false;  ///< Texts and lines leave nothing on the page.
     std::string path;
     std::string bytes;  ///< Empty until the document is closed.
     std::string refusal;

@@ -8,6 +8,7 @@ namespace {
 template <class Function, class... Numbers>
 void Draw(const Document& document, const char* operation, Function function, Numbers... numbers) {
     RequireFinite({static_cast<double>(numbers)...}, operation);
+    if (document.blind) return;
     function(document.Page(operation), numbers...);
     document.Check(operation);
 }

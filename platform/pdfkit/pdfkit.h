@@ -53,6 +53,7 @@ public:
     void set_info2(std::string_view key, std::string_view value);
     /// "SearchPath": the folder of font files. "FontOutline": "name=file" gives a font file a name.
     /// "fontwarning": with "false", `load_font` answers -1 instead of throwing.
+    /// "blind": while it is "true", texts and graphics leave nothing on the page, so a layout can be tried out.
     void set_parameter(std::string_view key, std::string_view value);
     /// "font", "fontsize", "textx" and "texty"; "imagewidth" and "imageheight" in pixels of the image `handle`.
     double get_value(std::string_view key, int handle = 0) const;

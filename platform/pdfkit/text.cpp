@@ -68,7 +68,7 @@ void PrintLine(Document& document, std::string_view text, Point start, double wo
     const double width =
         font.widths.Of(printed) * document.fontSize / 1000 + wordSpacing * std::ranges::count(printed, ' ');
     document.textPosition = {start.x + width, start.y};
-    if (printed.empty()) return;
+    if (printed.empty() || document.blind) return;
 
     HPDF_Page_GSave(page);
     document.Check(operation);

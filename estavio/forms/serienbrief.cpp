@@ -1,0 +1,152 @@
+#include "estavio/forms/serienbrief.h"
+
+#include "estavio/forms/agb_seite.h"
+#include "estavio/forms/beteiligte.h"
+#include "estavio/parties/user.h"
+#include "estavio/pdf/estavio_pdf.h"
+#include "shared/global.h"
+
+namespace {
+
+constexpr unsigned clerk = 1;  ///< The user who is named in every letter, whoever prints it.
+
+constexpr float pageTop = 680;
+constexpr float footerY = 80;
+constexpr float lastLineY = footerY + 10;
+
+}  // namespace
+
+void CSerienbrief::BindColumns(CFeldListe& columns) {
+    columns.Add("ID", ID);
+    columns.Add("IDAdr", IDAdr, 10, 0, Indexed);
+    columns.Add("IDPerson", IDPerson, 10, 0, Indexed);
+    columns.Add("IDBrief", IDBrief, 10, 0, Indexed);
+    columns.Add("Ausgabe", Ausgabe, 0, 0, Indexed);
+}
+
+unsigned CSerienbrief::Add(CAdresse& address, CBrief& letter) {
+    if (address.ID == 0 || (letter.ID == 0 && letter.Insert() == 0)) return 0;
+    IDAdr = address.ID;
+    IDPerson = address.GetIDPerson();
+    IDBrief = letter.ID;
+    Ausgabe = CDatumZeit();
+    return Insert();
+}
+
+void CSerienbrief::Pdf() {
+    LineHeight = 12;
+    BottomY = footerY;
+    LoadBrief();
+    for (const CRow& sending : SelectWhere("IDBrief=%u", IDBrief)) {
+        GetData(sending);
+        if (Ausgabe.Datum.IsEmpty()) {
+            Ausgabe.Now();
+            QuickUpdate();
+        }
+        Adresse = GespeicherteAdresse(IDAdr);
+        Adresse.SelectPerson(IDPerson);
+        PrintBrief();
+    }
+    if (Brief.AGB) PrintAGB();
+}
+
+void CSerienbrief::LoadBrief() {
+    CBrief stored;
+    stored.Seek(IDBrief);
+    stored.BriefanredePrivat = Brief.BriefanredePrivat;
+    Brief = stored;
+    bearbeiter_ = CUser().GetName(clerk);
+
+    CGlobal settings;
+    BriefpapierOn = Brief.Briefpapier != 0;
+    Briefpapier = settings.GetText("STAMMDATEN Briefpapier");
+    Briefpapier2 = settings.GetText("STAMMDATEN Briefpapier 2te Seite");
+}
+
+void CSerienbrief::PrintBrief() {
+    std::string body, closing;
+    ParseInBeforeAndBehind(Brief.Text, "UNTERSCHRIFT", body, closing);
+
+    PageCounter = 0;  // Every letter begins on the paper for first pages.
+    PdfPageHeader();
+    PrintText(body);
+    if (!closing.empty()) {
+        PrintUnterschrift();
+        // The closing begins on the body's last line, unless there is text on it.
+        const bool lineTaken = !body.empty() && (!body.ends_with("\r\n") || Y - FontSize < lastLineY);
+        const bool ownLine = closing.starts_with('\r') || closing.starts_with('\n');
+        PrintText(lineTaken && !ownLine ? "\n" + closing : closing);
+    }
+    EndPage();
+}
+
+/// Goes on over as many pages as the text needs, and leaves the cursor on its last line.
+void CSerienbrief::PrintText(std::string text) {
+    LowestY = Y;
+    while (!(text = ShowBoxed(text, LeftX, Y, TextAreaWidth(), Y - lastLineY + FontSize, "left", "")).empty()) {
+        EndPage();
+        PdfPageHeader();
+    }
+    Y = LowestY;
+}
+
+void CSerienbrief::EndPage() {
+    if (Brief.pbp)
+        PdfPageFooter("");
+    else
+        PdfLib->end_page();
+}
+
+void CSerienbrief::PdfPageHeader() {
+    CPDF::PdfPageHeader();
+    Y = LowestY = pageTop;
+    if (PageCounter == 1) PrintBriefkopf();
+}
+
+void CSerienbrief::PrintBriefkopf() {
+    if (Brief.Bearbeiter) PrintVermerk("Bearbeiter:", bearbeiter_);
+    if (Brief.Kundennummer) PrintVermerk("Kundennummer:", Adresse.Kundennummer);
+
+    Y = pageTop;
+    UseFont(FontNormal);
+    AdrPDFOutput(Adresse, *PdfLib, LeftX, Y, LineHeight);
+    nl(4);
+    ShowFitted(Datumszeile(), RightX, Y, TextAreaWidth(), PDF_RIGHT);
+    nl(2);
+    UseFont(FontBold);
+    ShowParagraph(Brief.Betreff, LeftX, TextAreaWidth());
+    nl(2);
+    UseFont(FontNormal);
+    const int kind = CAdresse::BeideZeilen;
+    ShowParagraph(Brief.BriefanredePrivat ? Adresse.GetAnsprachePrivat(kind) : Adresse.GetAnsprache(kind), LeftX,
+                  TextAreaWidth());
+    nl(2);
+}
+
+void CSerienbrief::PrintVermerk(const char* label, const std::string& value) {
+    constexpr float width = 130, gap = 3;
+    UseFont(FontBold, FontSize - 2);
+    ShowLeft(label, RightX - width);
+    const auto labelEnd = static_cast<float>(PdfLib->get_value("textx"));
+    UseFont(FontNormal, FontSize - 2);
+    ShowFitted(value, RightX, Y, RightX - labelEnd - gap, PDF_RIGHT);
+    Y -= 10;
+}
+
+void CSerienbrief::AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight) {
+    CEstavioPDF::AdrPDFOutput(address, pdf, x, y, lineheight);
+}
+
+std::string CSerienbrief::Datumszeile() const {
+    std::string line = Brief.Datumszeile;
+    Replace(line, "AUSGABEDATUM", Ausgabe.Datum.Text(DATUM_LANG));
+    Replace(line, "ERSTELLUNGSDATUM", Brief.Erstellt.Datum.Text(DATUM_LANG));
+    return line;
+}
+
+void CSerienbrief::PrintAGB() {
+    CAGBSeite terms;
+    terms.Briefpapier2 = Briefpapier2;
+    terms.Assign(this);
+    terms.Pdf();
+}
