@@ -4,6 +4,18 @@
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/denkmalschutztabelle.h"
+#include "estavio/forms/ab_einbaukueche.h"
+#include "estavio/forms/ab_erstvermietung.h"
+#include "estavio/forms/ab_wohnungsabnahme.h"
+#include "estavio/forms/angebot_mietschutzpolice.h"
+#include "estavio/forms/beratungsprotokoll.h"
+#include "estavio/forms/einverstaendnis.h"
+#include "estavio/forms/gespraechsprotokoll.h"
+#include "estavio/forms/kaufvertragsdaten.h"
+#include "estavio/forms/kfw_einwilligung.h"
+#include "estavio/forms/objektsteckbrief_pdf.h"
+#include "estavio/forms/tilgung_in_zwoelf.h"
+#include "estavio/forms/vermittlungsauftrag.h"
 #include "estavio/pages/immografiken.h"
 #include "estavio/pages/immotabelle.h"
 #include "estavio/pages/vermoegenszuwachs.h"
@@ -101,31 +113,31 @@ constexpr PageKind kinds[] = {
 
     {Haftungsausschluss, "Haftungsausschluß", nullptr},  // Single<CHaftungsausschluss>
 
-    {Kaufvertragsdaten, "Kaufvertragsdaten", nullptr},  // Single<CKaufvertragsdaten>
+    {Kaufvertragsdaten, "Kaufvertragsdaten", Single<CKaufvertragsdaten>},
 
     {Tilgungsplaene, "Tilgungspläne", PerLoan},
 
-    {Beratungsprotokoll, "Beratungsprotokoll", nullptr},  // Single<CBeratungsprotokoll>
+    {Beratungsprotokoll, "Beratungsprotokoll", Single<CBeratungsprotokoll>},
 
-    {Einverstaendnis, "Einverständniserklärung", nullptr},  // Single<CEinverstaendnis>
+    {Einverstaendnis, "Einverständniserklärung", Single<CEinverstaendnis>},
 
-    {Gespraechsprotokoll, "Gesprächsprotokoll / SCHUFA-Klausel", nullptr},  // ForTwoBuyers<CGespraechsprotokoll>
+    {Gespraechsprotokoll, "Gesprächsprotokoll / SCHUFA-Klausel", ForTwoBuyers<CGespraechsprotokoll>},
 
-    {Einbaukueche, "Auftragsbestätigung Einbauküche", nullptr},  // Single<CABEinbaukueche>
+    {Einbaukueche, "Auftragsbestätigung Einbauküche", Single<CABEinbaukueche>},
 
-    {Mietschutzpolice, "Angebot Mietschutzpolice", nullptr},  // Single<CAngebotMietschutzpolice>
+    {Mietschutzpolice, "Angebot Mietschutzpolice", Single<CAngebotMietschutzpolice>},
 
-    {Objektsteckbrief, "Objektsteckbrief", nullptr},  // Single<CObjektsteckbriefPDF>
+    {Objektsteckbrief, "Objektsteckbrief", Single<CObjektsteckbriefPDF>},
 
-    {Vermittlungsauftrag, "Vermittlungsauftrag", nullptr},  // Single<CVermittlungsauftrag>
+    {Vermittlungsauftrag, "Vermittlungsauftrag", Single<CVermittlungsauftrag>},
 
-    {Wohnungsabnahme, "Auftragsbest. TÜV Wohnungsabnahme", nullptr},  // Single<CABWohnungsabnahme>
+    {Wohnungsabnahme, "Auftragsbest. TÜV Wohnungsabnahme", Single<CABWohnungsabnahme>},
 
-    {Erstvermietung, "Auftragsbestätigung Erstvermietung", nullptr},  // Single<CABErstvermietung>
+    {Erstvermietung, "Auftragsbestätigung Erstvermietung", Single<CABErstvermietung>},
 
-    {TilgungInZwoelf, "Tilgung in 12 Jahren", nullptr},  // Single<CTilgungInZwoelf>
+    {TilgungInZwoelf, "Tilgung in 12 Jahren", Single<CTilgungInZwoelf>},
 
-    {KFWEinwilligung, "KFW Einwilligung", nullptr},  // Single<CKFWEinwilligung>
+    {KFWEinwilligung, "KFW Einwilligung", Single<CKFWEinwilligung>},
 };
 
 template <class Value>

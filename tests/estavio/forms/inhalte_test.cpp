@@ -1,0 +1,237 @@
+// What the single forms say. The example is a couple who buy a flat for 315,000 euros and a kitchen for 6,000.
+
+#include <filesystem>
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/forms/tilgung_in_zwoelf.h"
+#include "estavio/property/objektsteckbrief.h"
+#include "tests/estavio/forms/formular_test.h"
+#include "tests/support/pictures.h"
+
+using namespace page_kind;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Formular = FormularTest;
+
+void ExpectAll(const std::string& text, std::initializer_list<std::string> parts) {
+    for (const std::string& part : parts) EXPECT_THAT(text, HasSubstr(part));
+}
+
+std::string Line(int length) {
+    return std::string(length, '_');
+}
+
+}  // namespace
+
+TEST_F(Formular, ContractDataShowBothBuyersAndAddUpThePrice) {
+    immo->KuecheBezeichnung = "Küche";
+    const PdfCheck pdf = Print(Kaufvertragsdaten);
+    ExpectAll(pdf.Text(), {"zur Protokollierung am 20.02.2024\n", "Erwerber (Anteil 60 %) Miterwerber (Anteil 40 %)\n",
+                           "Name Frau Dr. Anna Müller Herr Jürgen Müller\n", "Geburtsdatum 12.04.1982 30.09.1979\n",
+                           "Grundbuch von Plagwitz Wohnfläche 80,00 m²\nBlatt 4711 Nutzfläche m²\n",
+                           "Kaufpreisermittlung\nGrundstück 30.000,00\nAltbau 50.000,00\nSanierungskosten 20.000,00\n"
+                           "Sanierungskosten (Denkmalschutz) 200.000,00\n1 Stellplatz 15.000,00\nKüche 6.000,00\n"
+                           "Kaufpreis 321.000,00\n",
+                           "statt am 20. Februar 2024, Notar Dr. Ute Siegel,\nNotariat Notariat am Markt, Leipzig."});
+    EXPECT_NEAR(pdf.Word("Herr").left, 355, 0.1);
+    EXPECT_NEAR(pdf.Word("Kaufpreisermittlung").Baseline(), 387.4, 0.1);
+    EXPECT_NEAR(pdf.Word("Unterschrift(en)").Baseline(), 148, 0.1);
+}
+
+TEST_F(Formular, ContractDataLeaveLinesToFillIn) {
+    KeepBuyers(1);
+    immo->Notar = CDatum();
+    immo->Finanzierungszusage = immo->NotarPerson = immo->Notariat = "";
+    const std::string text = Print(Kaufvertragsdaten).FlowingText();
+    ExpectAll(text, {"von " + Line(43) + ".", "am " + Line(20) + ", Notar " + Line(26) + ", Notariat " + Line(34) + "."});
+    EXPECT_THAT(text, Not(HasSubstr("(Anteil")));
+
+    immo->AlteKaufvertragsdaten = 1;
+    const std::string older = Print(Kaufvertragsdaten).Text();
+    ExpectAll(older, {"KV-Datum:\n" + Line(75) + "\n", "Ort, Datum Unterschrift Kunde/ Vermittler\nSeite"});
+    EXPECT_THAT(older, Not(HasSubstr("Notartermin")));
+}
+
+TEST_F(Formular, ConsultationProtocolFollowsUseAndSettings) {
+    const PdfCheck let = Print(Beratungsprotokoll);
+    ExpectAll(let.Text(1), {"Immobilienerwerb als Kapitalanlage\n", "Erstgespräch", "Dr. Anna Müller Jürgen Müller\n",
+                            "Stadtpalais Lindenhöfe, WE 07 3 Zimmer, 80m² 1 Stellplatz EUR 315.000,00\n"});
+
+    immo->FlaecheSelbstgenutzt = immo->Wohnflaeche;
+    immo->Zimmer = 0;
+    immo->Folgeberatungen = 1;
+    const PdfCheck own = Print(Beratungsprotokoll);
+    ExpectAll(own.Text(1), {"Immobilienerwerb\nGesprächsort\n", "WE 07 80m²"});
+    EXPECT_NEAR(own.Word("Wirtschaftliches").Baseline() - let.Word("Wirtschaftliches").Baseline(), 44, 0.1);
+}
+
+TEST_F(Formular, ConversationProtocolIsPrintedForEachBuyerWithTheirOwnAgent) {
+    AssignAgent(0, "Beispiel Immobilien GmbH");
+    const PdfCheck pdf = Print(Gespraechsprotokoll);
+    ExpectAll(pdf.Text(1), {"Antragsteller: Frau Dr. Anna Müller\n", "Vermittler: Beispiel Immobilien GmbH\n",
+                            "Jörg Beispiel\n", "04109 Leipzig\n", "Mailadresse: post@firma.example\n"});
+    ExpectAll(pdf.Text(4), {"Antragsteller: Herr Jürgen Müller\n", "Telefonnummer: 0711 / 123456\n", "Vermittler:\n"});
+}
+
+TEST_F(Formular, ConsentShowsTheApplicantsSideBySide) {
+    ExpectAll(Print(Einverstaendnis).Text(),
+              {"Name Frau Dr. Anna Müller Herr Jürgen Müller\nAnschrift Am Schloßgarten 5 Am Schloßgarten 5\n"
+               "70173 Stuttgart 70173 Stuttgart\nGeburtsdatum 12.04.1982 30.09.1979\n"
+               "Staatsangehörigkeit deutsch deutsch\n"});
+}
+
+TEST_F(Formular, BrokerageOrderListsPricesAndFinancedCosts) {
+    AssignAgent(0, "Beispiel Immobilien GmbH");
+    immo->NotarProzent = 2;
+    immo->addWerbkost(2030, "Ohne Betrag", 0);
+    CDarlehen& third = *immo->addDarlehen();
+    third.SetBrutto(10'000);
+    third.SetDisagioProzent(5);
+    immo->Darlehen[1]->SetDisagioProzent(4);
+
+    const PdfCheck pdf = Print(Vermittlungsauftrag);
+    // Saxony's transfer tax is 5.5 percent.
+    ExpectAll(pdf.Text(1), {"Wohnung: WE 07 EUR 300.000,00\nGaragen / Stellplätze: 1 Stellplatz EUR 15.000,00\n",
+                            "Notar und Grundbuch: ca. 2,00 % EUR 6.300,00\nGrunderwerbsteuer: 5,50 % EUR 17.325,00\n",
+                            "Ohne Betrag: EUR\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
+    ExpectAll(pdf.FlowingText(1), {"Die Erwerber beauftragen hiermit Jörg Beispiel verbindlich",
+                                   "Objekt: Leipzig, Stadtpalais Lindenhöfe, Lindenstraße 12"});
+    EXPECT_THAT(pdf.FlowingText(2), HasSubstr("[Beispiel Immobilien GmbH, Marktgasse 3, 04109 Leipzig, Tel. 0341"));
+
+    KeepBuyers(1);
+    immo->Vermittleranschrift = "die 100 %s GmbH";
+    for (int financed : {0, 1}) {
+        immo->BauzeitzinsenFinanzieren = financed;
+        const std::string text = Print(Vermittlungsauftrag).FlowingText(1);
+        EXPECT_THAT(text, HasSubstr("Der Erwerber beauftragt hiermit die 100 %s GmbH verbindlich"));
+        EXPECT_EQ(text.find("Bauzeitzinsen:") != text.npos, financed);
+    }
+}
+
+TEST_F(Formular, FirstLettingCostsMonthlyRentsPlusVat) {
+    CMietJahr rent;
+    rent.Jahr = 2025;
+    rent.Objekt = 500;
+    rent.ProGarage = 50;
+    immo->Mieten.DeleteAll();
+    immo->Mieten.AddMietJahr(rent);
+    immo->AnzahlStellplatz = 0;
+    immo->AnzahlGarage = 1;
+    immo->MietgarantieMonate = 2;
+    EXPECT_THAT(Print(Erstvermietung).Text(),
+                HasSubstr("2 Monatskaltmieten Wohnung 1.000,00 EUR\n2 Monatskaltmieten 1 Garage 100,00 EUR\n"
+                          "MwSt. 209,00 EUR\nGesamt 1.309,00 EUR\n"));
+
+    immo->AnzahlGarage = 0;
+    immo->MietgarantieMonate = 1;
+    EXPECT_THAT(Print(Erstvermietung).Text(),
+                HasSubstr("1 Monatskaltmiete Wohnung 500,00 EUR\nMwSt. 95,00 EUR\nGesamt 595,00 EUR\n"));
+}
+
+TEST_F(Formular, KitchenPriceIsSplitIntoNetPriceAndVat) {
+    immo->Kueche = 5'950;
+    ExpectAll(Print(Einbaukueche).Text(), {"Kaufpreis 5.000,00 EUR\nMwSt. 950,00 EUR\nGesamt 5.950,00 EUR\n",
+                                           "Unterschrift(en) Angebotsempfänger"});
+}
+
+TEST_F(Formular, RentProtectionAsksForConsentOnlyWithAPartnerOffice) {
+    immo->IDPartnerbuero = 999;
+    const PdfCheck without = Print(Mietschutzpolice);
+    EXPECT_THAT(without.Text(), Not(HasSubstr("Partnerbüro")));
+    EXPECT_NEAR(without.Word("Unterschrift(en)").Baseline(), 188, 0.1);
+
+    immo->IDPartnerbuero = StoreFirm("Sicher & Partner");
+    const PdfCheck with = Print(Mietschutzpolice);
+    ExpectAll(with.FlowingText(), {"Sicher & Partner", "Marktgasse 3 04109 Leipzig weitergeleitet und gespeichert"});
+    EXPECT_NEAR(with.Word("Unterschrift(en)").Baseline(), 148, 0.1);
+}
+
+TEST_F(Formular, KfwConsentNamesApplicantsAndExpertAndTicksTheUse) {
+    immo->IDKFWSachv = StoreFirm("Energiebüro");
+    ExpectAll(Print(KFWEinwilligung).FlowingText(),
+              {"Name Müller Müller Vorname Anna Jürgen", "Name Dr. Paul Prüfer Firma/Unternehmen Energiebüro",
+               "für Leipzig, Lindenstraße 12, Wohnung WE 07."});
+
+    // A cross begins in the corner of its box.
+    for (const auto& [ownUse, let, own] : {std::tuple{0, true, false}, {30, true, true}, {80, false, true}}) {
+        immo->FlaecheSelbstgenutzt = ownUse;
+        const PdfCheck pdf = Print(KFWEinwilligung);
+        const std::string operators = pdf.Operators();
+        EXPECT_EQ(operators.find("\n66.75 ") != operators.npos, let) << ownUse;
+        EXPECT_EQ(operators.find("\n166.75 ") != operators.npos, own) << ownUse;
+    }
+}
+
+TEST_F(Formular, KfwConsentShowsTheInstallationsLogo) {
+    report.Programmpfad = tempFolder;
+    EXPECT_THAT(Print(KFWEinwilligung).Operators(), Not(HasSubstr(" Do")));
+    std::filesystem::create_directory(TempPath("pictures"));
+    std::filesystem::copy_file(SamplePicture("red_blue.jpg"), TempPath("pictures/KFW.jpg"));
+    EXPECT_THAT(Print(KFWEinwilligung).Operators(), HasSubstr(" Do"));
+}
+
+TEST_F(Formular, TwelveYearsSetTheSurplusAgainstTheRepayment) {
+    // A loan of 120,000 at 3 % costs 3,600 a year; the rent is 6,000 and nothing is taxed.
+    CImmobilie flat;
+    flat.Kauf = flat.Fertigstellung = flat.Bezug = CDatum(1, 1, 2024);
+    flat.Wohnflaeche = 50;
+    flat.KpGrund = 150'000;
+    CDarlehen& loan = *flat.addDarlehen();
+    loan.SetBrutto(120'000);
+    loan.SetNominalProzent(3);
+    loan.SetTilgungProzent(0);
+    loan.SetFestschreibung(10);
+    CMietJahr rent;
+    rent.Objekt = 500;
+    flat.Mieten.AddMietJahr(rent);
+    CTilgungInZwoelf page;
+    page.Immobilie = &flat;
+
+    ExpectAll(PdfCheck::Of(page).Text(), {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n"});
+    flat.ZinssatzTilgung12Jahre = 8.5;
+    const PdfCheck again = PdfCheck::Of(page);
+    ExpectAll(again.Text(), {"120.000 € x 8,50% = 10.200 € 850 €\n", "mtl. 650 €\n"});
+    EXPECT_EQ(again.GetPage(1).width, 842);
+}
+
+TEST_F(Formular, TwelveYearsCountTheLossesCarriedFromEarlierYears) {
+    const auto withLargeLoss = [this] {
+        auto flat = LoadExampleProperty(immo->ID);
+        flat->addWerbkost(2024, "Verlust", 500'000);
+        return flat;
+    };
+    const auto reference = withLargeLoss();
+    const CMoney withoutCarriedLoss = -reference->AufwandVorInvestmentfonds(2026);
+    reference->AufwandVorInvestmentfonds(2024, 2025);
+    const CMoney surplus = -reference->AufwandVorInvestmentfonds(2026);
+    ASSERT_GT(surplus - withoutCarriedLoss, 1'000);
+
+    const auto fresh = withLargeLoss();
+    report.Immobilie = fresh.get();
+    EXPECT_THAT(Print(TilgungInZwoelf).Text(), HasSubstr(surplus.Text(CMoney::Whole) + " € /12"));
+}
+
+TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {
+    const PdfCheck empty = Print(Objektsteckbrief);
+    EXPECT_THAT(empty.Text(), testing::StartsWith("PRODUKTSTECKBRIEF\nStand 15.06.2024\nObjektdaten\nKaufpreise"));
+    EXPECT_EQ(CountRows("objektsteckbrief"), 1);
+
+    Sql("UPDATE objektsteckbrief SET Bezeichnung='Wohnen im Denkmal', Name='Lindenhöfe', Standort='Leipzig', "
+        "Baujahr='1908', Gesamtvolumen=4200000, Gesamtwohnflaeche=1290.5, KpErdgeschossVon=3600, KpErdgeschossBis=3800, "
+        "AnteilGrund=10, AnteilAltbau=15.5, AfAAltbau=2.5, AfANeubau=3, MieteVon=12, MieteStellplatzVon=60, Notar=1.5, "
+        "Instandhaltung=0.5, Verwaltung='30 EUR mtl.', Mietpool='2 %', TextfeldNebenkosten='Alle Angaben ca.' WHERE ID=1");
+    const PdfCheck filled = Print(Objektsteckbrief);
+    EXPECT_THAT(filled.Text(),
+                HasSubstr("Wohnen im Denkmal\nLindenhöfe\nStand 15.06.2024\nObjektdaten\n"
+                          "Standort Leipzig Gesamtvolumen 4.200.000,00 EUR\nBaujahr 1908 Gesamtwohnfläche 1.290,5 m²\n"
+                          "Kaufpreise Kaufpreisaufteilung Anteil AfA\n"
+                          "Erdgeschoss 3.600,00 bis 3.800,00 EUR / m² Grundstück ca. 10 %\nAltbau ca. 15,5 % 2,5 %\n"
+                          "Mieterwartung\n12,00 EUR / m² Miete / Stellplatz 60,00 EUR\n"
+                          "Nebenkosten\nNotar und Gericht ca. 1,5 % vom Notariellen Kaufpreis\n"
+                          "Instandhaltungsrücklage 0,50 EUR mtl. / m²\nVerwaltung WEG 30 EUR mtl.\n2 %\n"
+                          "Alle Angaben ca.\n"));
+    for (const PdfCheck* pdf : {&empty, &filled}) EXPECT_NEAR(pdf->Word("Nebenkosten").Baseline(), 301, 0.1);
+}

@@ -1,0 +1,149 @@
+#include "estavio/forms/serienbrief.h"
+
+#include "estavio/parties/user.h"
+#include "shared/global.h"
+#include "tests/support/database_test.h"
+#include "tests/support/pdf_check.h"
+#include "tests/support/pictures.h"
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+/// "Zeile1" to "Zeile<last>", each ended as an editor does.
+std::string NumberedLines(int first, int last) {
+    std::string text;
+    for (int line = first; line <= last; ++line) text += Format("Zeile%d\r\n", line);
+    return text;
+}
+
+class Serienbrief : public DatabaseTest {
+protected:
+    Serienbrief() {
+        letter.Datumszeile = "Leipzig, AUSGABEDATUM (vom ERSTELLUNGSDATUM)";
+        letter.Erstellt = "2024-05-02 09:00:00";
+        letter.Betreff = "Einladung zur Besichtigung";
+        letter.Text = "wir laden Sie herzlich ein.\r\n\r\nMit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nJörg Beispiel";
+    }
+
+    unsigned AddRecipient(const std::string& name) {
+        CAdresse address;
+        address.Kundennummer = "K-" + name;
+        address.Strasse = name + "weg 1";
+        address.Plz = "70173";
+        address.Ort = "Stuttgart";
+        CPerson person;
+        person.IDAdr = address.Insert();
+        person.Anrede = "Frau";
+        person.Name = name;
+        person.AnsprachePrivat = "Liebe Anna,";
+        person.Insert();
+        return run.Add(address, letter);
+    }
+
+    CBrief letter;
+    CSerienbrief run;
+};
+
+}  // namespace
+
+TEST_F(Serienbrief, EveryRecipientGetsADatedLetterAndTheTermsFollowOnce) {
+    CUser clerk;
+    clerk.Name = "beispiel";
+    clerk.Insert();
+    const std::string names[] = {"Adler", "Bär", "Celik"};
+    for (const std::string& name : names) AddRecipient(name);
+
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_TRUE(pdf.IsTidy());
+    ASSERT_EQ(pdf.PageCount(), 4);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string& name = names[page - 1];
+        for (const std::string& part :
+             {"Kundennummer: K-" + name, std::string("Bearbeiter: beispiel"),
+              name + "weg 1\n70173 Stuttgart\nLeipzig, 15. Juni 2024 (vom 02. Mai 2024)\nEinladung zur Besichtigung\n"
+                     "Sehr geehrte Frau " + name + ",\nwir laden Sie herzlich ein.\nMit freundlichen Grüßen\n"
+                     "Jörg Beispiel\nprinted by kandora\n"})
+            EXPECT_THAT(pdf.Text(page), HasSubstr(part));
+    }
+    EXPECT_THAT(pdf.Text(4), HasSubstr("bedingungen"));
+    EXPECT_EQ(CountRows("brief"), 1);
+    EXPECT_EQ(CountRows("serienbrief", "Ausgabe='2024-06-15 12:00:00'"), 3);
+}
+
+TEST_F(Serienbrief, ALaterRunKeepsTheStoredDates) {
+    letter.AGB = 0;
+    AddRecipient("Adler");
+    PdfCheck::Of(run);
+    SetClock("2024-07-01 08:00:00");
+    EXPECT_THAT(PdfCheck::Of(run).Text(), HasSubstr("15. Juni 2024"));
+
+    AddRecipient("Bär");
+    const PdfCheck pdf = PdfCheck::Of(run);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_THAT(pdf.Text(1), HasSubstr("15. Juni 2024"));
+    EXPECT_THAT(pdf.Text(2), HasSubstr("01. Juli 2024"));
+}
+
+TEST_F(Serienbrief, ALongLetterLosesNoLineWhereverTheSignatureFalls) {
+    letter.AGB = 0;
+    AddRecipient("Adler");
+    constexpr int lines = 130;
+    // The first page holds 39 lines.
+    for (int beforeSignature : {0, 30, 38, 39, 40, 120}) {
+        SCOPED_TRACE(beforeSignature);
+        letter.Text = NumberedLines(1, beforeSignature) + "UNTERSCHRIFT" + NumberedLines(beforeSignature + 1, lines);
+        letter.Update();
+        const PdfCheck pdf = PdfCheck::Of(run);
+        EXPECT_TRUE(pdf.IsTidy());
+        ASSERT_EQ(pdf.PageCount(), 3);
+        EXPECT_THAT(pdf.Text(2), StartsWith("Zeile"));
+        int next = 1;
+        for (int page = 1; page <= 3; ++page)
+            for (const PdfWord& word : pdf.GetPage(page).words) {
+                if (!word.text.starts_with("Zeile")) continue;
+                EXPECT_EQ(word.text, Format("Zeile%d", next++));
+                EXPECT_GT(word.Baseline(), 89);
+            }
+        EXPECT_EQ(next, lines + 1);
+    }
+}
+
+TEST_F(Serienbrief, ADeletedRecipientDoesNotGetThePreviousAddress) {
+    AddRecipient("Adler");
+    AddRecipient("Bär");
+    Sql("DELETE FROM adressen WHERE Kundennummer='K-Bär'");
+    EXPECT_THAT(PdfCheck::Of(run).Text(2), Not(HasSubstr("Adler")));
+}
+
+TEST_F(Serienbrief, SwitchesChooseLinesGreetingAndPaper) {
+    letter.Bearbeiter = letter.pbp = letter.AGB = 0;
+    letter.Briefpapier = 1;
+    letter.Text = NumberedLines(1, 50);
+    CGlobal().Set("STAMMDATEN Briefpapier", SamplePicture("red_blue.jpg"));
+    AddRecipient("Adler");
+    AddRecipient("Bär");
+    run.SetBriefanredePrivat();
+
+    const PdfCheck pdf = PdfCheck::Of(run);
+    ASSERT_EQ(pdf.PageCount(), 4);
+    EXPECT_THAT(pdf.Text(), testing::AllOf(HasSubstr("Liebe Anna,"), Not(HasSubstr("Bearbeiter")), Not(HasSubstr("printed"))));
+    EXPECT_NEAR(pdf.Word("Kundennummer:").Baseline(), 680, 0.1);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(pdf.Operators(page).find(" Do") != std::string::npos, page % 2 == 1) << page;
+}
+
+TEST_F(Serienbrief, NothingIsSentWithoutAStoredAddressAndLetter) {
+    CAdresse unsaved;
+    EXPECT_EQ(run.Add(unsaved, letter), 0u);
+    EXPECT_EQ(letter.ID, 0u);
+
+    letter.Exists(1);
+    run.Exists(1);
+    FailWrites("brief", "INSERT");
+    EXPECT_EQ(AddRecipient("Adler"), 0u);
+    EXPECT_EQ(CountRows("serienbrief"), 0);
+}

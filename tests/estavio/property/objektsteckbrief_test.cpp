@@ -1,0 +1,35 @@
+#include "estavio/property/objektsteckbrief.h"
+
+#include "tests/support/database_test.h"
+
+using Objektsteckbrief = DatabaseTest;
+
+TEST_F(Objektsteckbrief, ACompanyHasOneForEachProject) {
+    for (const std::string& projekt : {std::string("Anna's Höfe"), std::string(80, 'x')}) {
+        const unsigned id = CObjektsteckbrief().Get(7, projekt);
+        EXPECT_NE(id, 0u);
+        EXPECT_EQ(CObjektsteckbrief().Get(7, projekt), id);
+        EXPECT_NE(CObjektsteckbrief().Get(8, projekt), id);
+    }
+    EXPECT_EQ(CountRows("objektsteckbrief", "Titel='PRODUKTSTECKBRIEF' AND Stand='2024-06-15'"), 4);
+    EXPECT_EQ(CObjektsteckbrief().Columns().size(), 62u);
+}
+
+TEST_F(Objektsteckbrief, RangesLeaveOutAnEndOfZero) {
+    const struct {
+        double von, bis;
+        const char *preis, *miete;
+    } cases[] = {
+        {2100, 2500, "2.100,00 bis 2.500,00 EUR / m²", "2.100,00 bis 2.500,00 EUR"},
+        {45, 0, "45,00 EUR / m²", "45,00 EUR"},
+        {0, 45, "45,00 EUR / m²", "45,00 EUR "},
+        {0, 0, "", ""},
+    };
+    for (const auto& [von, bis, preis, miete] : cases) {
+        CObjektsteckbrief steckbrief;
+        steckbrief.KpErdgeschossVon = steckbrief.MieteGarageVon = von;
+        steckbrief.KpErdgeschossBis = steckbrief.MieteGarageBis = bis;
+        EXPECT_EQ(steckbrief.GetKpErdgeschoss(), preis);
+        EXPECT_EQ(steckbrief.GetMieteGarage(), miete);
+    }
+}
