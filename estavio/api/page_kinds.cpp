@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "estavio/financing/darlehen.h"
-#include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/forms/ab_einbaukueche.h"
 #include "estavio/forms/ab_erstvermietung.h"
 #include "estavio/forms/ab_wohnungsabnahme.h"
@@ -16,6 +15,7 @@
 #include "estavio/forms/objektsteckbrief_pdf.h"
 #include "estavio/forms/tilgung_in_zwoelf.h"
 #include "estavio/forms/vermittlungsauftrag.h"
+#include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/immografiken.h"
 #include "estavio/pages/immotabelle.h"
 #include "estavio/pages/vermoegenszuwachs.h"

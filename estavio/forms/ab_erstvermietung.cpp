@@ -50,9 +50,9 @@ void CABErstvermietung::PrintGebuehr() {
     const CMoney& monate = immo.MietgarantieMonate;
     const CMietJahr& miete = immo.GetMietJahr(immo.Bezug.Jahr);
     const double wohnung = immo.Mieten.GetJahresMieteWohnung(immo.Bezug.Jahr, &immo) / 12 * monate;
-    const double parken =
-        (immo.GetAnzahlGarageVermietet() * miete.ProGarage + immo.GetAnzahlStellplatzVermietet() * miete.ProStellplatz) *
-        monate;
+    const double parken = (immo.GetAnzahlGarageVermietet() * miete.ProGarage +
+                           immo.GetAnzahlStellplatzVermietet() * miete.ProStellplatz) *
+                          monate;
     const double mwst = (wohnung + parken) * MwStSatz;
 
     std::vector<Posten> netto = {{text::Monatsmieten(monate, "Wohnung"), wohnung}};

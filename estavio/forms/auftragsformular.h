@@ -16,9 +16,9 @@ protected:
     /// Where the lines of a bill stand.
     struct Rechnungsspalten {
         float labelX;
-        float amountX;  ///< The right edge of the amounts; the unit follows.
-        float gap;      ///< In lines.
-        float ruleDrop; ///< From the line of the VAT to the rule below it, in lines.
+        float amountX;   ///< The right edge of the amounts; the unit follows.
+        float gap;       ///< In lines.
+        float ruleDrop;  ///< From the line of the VAT to the rule below it, in lines.
     };
 
     /// These orders always charge the standard VAT of 19 percent, whatever the system's rates say.

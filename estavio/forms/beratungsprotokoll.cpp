@@ -35,7 +35,8 @@ constexpr const char* fragen[] = {
     "Benötigen Sie weitere Informationen über das angegebene Produkt?",
 };
 
-constexpr char anlageTitel[] = "Ich/Wir wurde/n vor dem Erwerb einer Immobilie über folgende Punkte ausführlich informiert";
+constexpr char anlageTitel[] =
+    "Ich/Wir wurde/n vor dem Erwerb einer Immobilie über folgende Punkte ausführlich informiert";
 constexpr char anlage[] =
     "Ich/Wir wurde/n darauf hingewiesen, dass eine Immobilie als langfristige Vermögensanlage zu sehen ist. Ich/Wir "
     "wünsche/n eine langfristige Anlage. Ein vorzeitiger Verkauf kann zu Verlusten führen und wird nicht empfohlen. "

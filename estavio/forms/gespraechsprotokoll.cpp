@@ -76,7 +76,8 @@ constexpr const char* status[] = {
 };
 
 constexpr char entgelteTitel[] = "5. Vom Kunden zu zahlende Entgelte:";
-constexpr char entgelteIntro[] = "Als Vermittler habe ich eine entgeltliche Vereinbarung mit den Antragstellern getroffen";
+constexpr char entgelteIntro[] =
+    "Als Vermittler habe ich eine entgeltliche Vereinbarung mit den Antragstellern getroffen";
 constexpr const char* entgelte[] = {
     "Ja, in Höhe von _______________ %/€ für die Vermittlung im Erfolgsfall.",
     "Ja, in Höhe von _______________ € für eine begrenzte Ausschreibung der Anfrage als Festhonorar, unabhängig von "
@@ -99,7 +100,8 @@ constexpr char annahme[] =
     "Ich habe den/die Kunden gemäß den Vorgaben der Verbraucherkreditrichtlinie in vollem Umfang informiert. Der "
     "Vermittlungsauftrag wird hiermit angenommen.";
 
-constexpr char unterschriftslinie[] = "________________________, den ________________ _________________________________";
+constexpr char unterschriftslinie[] =
+    "________________________, den ________________ _________________________________";
 constexpr char unterschriftKunde[] = "Unterschrift Kunde";
 constexpr char unterschriftVermittler[] = "Stempel Unterschrift Vermittler";
 
@@ -169,7 +171,8 @@ void CGespraechsprotokoll::PrintBeteiligte() {
 
     LinieRechts("Darlehensnummer/Vorgangsnummer:", "(soweit bekannt)", "");
     nl(1);
-    LinieRechts("Kunden/Antragsteller:", "(nachfolgend Kunde genannt)", kunde.Person.GetAnredeName(), "Vorname", "Name");
+    LinieRechts("Kunden/Antragsteller:", "(nachfolgend Kunde genannt)", kunde.Person.GetAnredeName(), "Vorname",
+                "Name");
     PrintKontakt(kunde.Adresse, 2);
 
     LinieRechts("Vermittler:", "", betreuer.adresse.FirmenName, "Firma");

@@ -51,10 +51,8 @@ Zeilen Umfang(const CObjektsteckbrief& s) {
 
 Zeilen Preise(const CObjektsteckbrief& s) {
     return {
-        {"Erdgeschoss", s.GetKpErdgeschoss()},
-        {"Regelgeschoss", s.GetKpRegelgeschoss()},
-        {"Dachgeschoss", s.GetKpDachgeschoss()},
-        {"Garagen", s.GetKpGarage()},
+        {"Erdgeschoss", s.GetKpErdgeschoss()},   {"Regelgeschoss", s.GetKpRegelgeschoss()},
+        {"Dachgeschoss", s.GetKpDachgeschoss()}, {"Garagen", s.GetKpGarage()},
         {"Stellplätze", s.GetKpStellplatz()},
     };
 }

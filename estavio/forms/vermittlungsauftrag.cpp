@@ -28,7 +28,8 @@ constexpr char kostenIntro[] =
     "In die Gesamtfinanzierung sollen folgende Werbungs-, Neben-, Finanzierungskosten mit eingerechnet werden:";
 constexpr char bestaetigung[] =
     "Es bestand ausreichend Zeit, die umfassenden Gesamtunterlagen (Objekt, Finanzierung, Musterberechnung, "
-    "Teilungserklärung, notarieller Kaufvertrag usw.) zu lesen und zu prüfen und den Vermittler zu beauftragen. Auf die "
+    "Teilungserklärung, notarieller Kaufvertrag usw.) zu lesen und zu prüfen und den Vermittler zu beauftragen. Auf "
+    "die "
     "allgemeinen Hinweise der Musterberechnung wird ausdrücklich hingewiesen.";
 
 std::string Notartermin(const CImmobilie& immo) {

@@ -46,7 +46,8 @@ TEST_F(Formular, ContractDataLeaveLinesToFillIn) {
     immo->Notar = CDatum();
     immo->Finanzierungszusage = immo->NotarPerson = immo->Notariat = "";
     const std::string text = Print(Kaufvertragsdaten).FlowingText();
-    ExpectAll(text, {"von " + Line(43) + ".", "am " + Line(20) + ", Notar " + Line(26) + ", Notariat " + Line(34) + "."});
+    ExpectAll(text,
+              {"von " + Line(43) + ".", "am " + Line(20) + ", Notar " + Line(26) + ", Notariat " + Line(34) + "."});
     EXPECT_THAT(text, Not(HasSubstr("(Anteil")));
 
     immo->AlteKaufvertragsdaten = 1;
@@ -94,9 +95,10 @@ TEST_F(Formular, BrokerageOrderListsPricesAndFinancedCosts) {
 
     const PdfCheck pdf = Print(Vermittlungsauftrag);
     // Saxony's transfer tax is 5.5 percent.
-    ExpectAll(pdf.Text(1), {"Wohnung: WE 07 EUR 300.000,00\nGaragen / Stellplätze: 1 Stellplatz EUR 15.000,00\n",
-                            "Notar und Grundbuch: ca. 2,00 % EUR 6.300,00\nGrunderwerbsteuer: 5,50 % EUR 17.325,00\n",
-                            "Ohne Betrag: EUR\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
+    ExpectAll(pdf.Text(1),
+              {"Wohnung: WE 07 EUR 300.000,00\nGaragen / Stellplätze: 1 Stellplatz EUR 15.000,00\n",
+               "Notar und Grundbuch: ca. 2,00 % EUR 6.300,00\nGrunderwerbsteuer: 5,50 % EUR 17.325,00\n",
+               "Ohne Betrag: EUR\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
     ExpectAll(pdf.FlowingText(1), {"Die Erwerber beauftragen hiermit Jörg Beispiel verbindlich",
                                    "Objekt: Leipzig, Stadtpalais Lindenhöfe, Lindenstraße 12"});
     EXPECT_THAT(pdf.FlowingText(2), HasSubstr("[Beispiel Immobilien GmbH, Marktgasse 3, 04109 Leipzig, Tel. 0341"));
@@ -190,7 +192,8 @@ TEST_F(Formular, TwelveYearsSetTheSurplusAgainstTheRepayment) {
     CTilgungInZwoelf page;
     page.Immobilie = &flat;
 
-    ExpectAll(PdfCheck::Of(page).Text(), {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n"});
+    ExpectAll(PdfCheck::Of(page).Text(),
+              {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n"});
     flat.ZinssatzTilgung12Jahre = 8.5;
     const PdfCheck again = PdfCheck::Of(page);
     ExpectAll(again.Text(), {"120.000 € x 8,50% = 10.200 € 850 €\n", "mtl. 650 €\n"});
@@ -220,9 +223,11 @@ TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {
     EXPECT_EQ(CountRows("objektsteckbrief"), 1);
 
     Sql("UPDATE objektsteckbrief SET Bezeichnung='Wohnen im Denkmal', Name='Lindenhöfe', Standort='Leipzig', "
-        "Baujahr='1908', Gesamtvolumen=4200000, Gesamtwohnflaeche=1290.5, KpErdgeschossVon=3600, KpErdgeschossBis=3800, "
+        "Baujahr='1908', Gesamtvolumen=4200000, Gesamtwohnflaeche=1290.5, KpErdgeschossVon=3600, "
+        "KpErdgeschossBis=3800, "
         "AnteilGrund=10, AnteilAltbau=15.5, AfAAltbau=2.5, AfANeubau=3, MieteVon=12, MieteStellplatzVon=60, Notar=1.5, "
-        "Instandhaltung=0.5, Verwaltung='30 EUR mtl.', Mietpool='2 %', TextfeldNebenkosten='Alle Angaben ca.' WHERE ID=1");
+        "Instandhaltung=0.5, Verwaltung='30 EUR mtl.', Mietpool='20 EUR', TextfeldNebenkosten='Alle Angaben ca.' WHERE "
+        "ID=1");
     const PdfCheck filled = Print(Objektsteckbrief);
     EXPECT_THAT(filled.Text(),
                 HasSubstr("Wohnen im Denkmal\nLindenhöfe\nStand 15.06.2024\nObjektdaten\n"
@@ -231,7 +236,7 @@ TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {
                           "Erdgeschoss 3.600,00 bis 3.800,00 EUR / m² Grundstück ca. 10 %\nAltbau ca. 15,5 % 2,5 %\n"
                           "Mieterwartung\n12,00 EUR / m² Miete / Stellplatz 60,00 EUR\n"
                           "Nebenkosten\nNotar und Gericht ca. 1,5 % vom Notariellen Kaufpreis\n"
-                          "Instandhaltungsrücklage 0,50 EUR mtl. / m²\nVerwaltung WEG 30 EUR mtl.\n2 %\n"
+                          "Instandhaltungsrücklage 0,50 EUR mtl. / m²\nVerwaltung WEG 30 EUR mtl.\n20 EUR\n"
                           "Alle Angaben ca.\n"));
     for (const PdfCheck* pdf : {&empty, &filled}) EXPECT_NEAR(pdf->Word("Nebenkosten").Baseline(), 301, 0.1);
 }

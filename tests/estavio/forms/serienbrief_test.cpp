@@ -25,7 +25,8 @@ protected:
         letter.Datumszeile = "Leipzig, AUSGABEDATUM (vom ERSTELLUNGSDATUM)";
         letter.Erstellt = "2024-05-02 09:00:00";
         letter.Betreff = "Einladung zur Besichtigung";
-        letter.Text = "wir laden Sie herzlich ein.\r\n\r\nMit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nJörg Beispiel";
+        letter.Text =
+            "wir laden Sie herzlich ein.\r\n\r\nMit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nJörg Beispiel";
     }
 
     unsigned AddRecipient(const std::string& name) {
@@ -64,9 +65,12 @@ TEST_F(Serienbrief, EveryRecipientGetsADatedLetterAndTheTermsFollowOnce) {
         const std::string& name = names[page - 1];
         for (const std::string& part :
              {"Kundennummer: K-" + name, std::string("Bearbeiter: beispiel"),
-              name + "weg 1\n70173 Stuttgart\nLeipzig, 15. Juni 2024 (vom 02. Mai 2024)\nEinladung zur Besichtigung\n"
-                     "Sehr geehrte Frau " + name + ",\nwir laden Sie herzlich ein.\nMit freundlichen Grüßen\n"
-                     "Jörg Beispiel\nprinted by kandora\n"})
+              name +
+                  "weg 1\n70173 Stuttgart\nLeipzig, 15. Juni 2024 (vom 02. Mai 2024)\nEinladung zur Besichtigung\n"
+                  "Sehr geehrte Frau " +
+                  name +
+                  ",\nwir laden Sie herzlich ein.\nMit freundlichen Grüßen\n"
+                  "Jörg Beispiel\nprinted by kandora\n"})
             EXPECT_THAT(pdf.Text(page), HasSubstr(part));
     }
     EXPECT_THAT(pdf.Text(4), HasSubstr("bedingungen"));
@@ -130,7 +134,8 @@ TEST_F(Serienbrief, SwitchesChooseLinesGreetingAndPaper) {
 
     const PdfCheck pdf = PdfCheck::Of(run);
     ASSERT_EQ(pdf.PageCount(), 4);
-    EXPECT_THAT(pdf.Text(), testing::AllOf(HasSubstr("Liebe Anna,"), Not(HasSubstr("Bearbeiter")), Not(HasSubstr("printed"))));
+    EXPECT_THAT(pdf.Text(),
+                testing::AllOf(HasSubstr("Liebe Anna,"), Not(HasSubstr("Bearbeiter")), Not(HasSubstr("printed"))));
     EXPECT_NEAR(pdf.Word("Kundennummer:").Baseline(), 680, 0.1);
     for (int page = 1; page <= 4; ++page)
         EXPECT_EQ(pdf.Operators(page).find(" Do") != std::string::npos, page % 2 == 1) << page;
