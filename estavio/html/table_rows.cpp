@@ -2,13 +2,21 @@
 
 #include "platform/desktop/output.h"
 
-std::string table_cell(std::string_view attributes, std::string_view text) {
+std::string flat_cell(std::string_view attributes, std::string_view text) {
     const std::string tag = attributes.empty() ? "<td>" : "<td " + std::string(attributes) + ">";
-    return "\t\t" + tag + "\n\t\t\t" + std::string(text) + "\n\t\t</td>\n";
+    return "\t\t" + tag + "\n" + std::string(text) + "\t\t</td>\n";
+}
+
+std::string table_cell(std::string_view attributes, std::string_view text) {
+    return flat_cell(attributes, "\t\t\t" + std::string(text) + "\n");
 }
 
 void row_of_cells(const std::string& cells) {
     output::Write("\t<tr>\n" + cells + "\t</tr>\n");
+}
+
+void aligned_row(const std::string& valign, const std::string& cells) {
+    output::Write("\t<tr valign=\"" + valign + "\">\n" + cells + "\t</tr>\n");
 }
 
 void table_row(std::string_view a, std::string_view b, std::string_view c, int cells) {

@@ -14,5 +14,9 @@ void line_row(int = 0);
 
 /// The markup of one cell, for rows of any other shape. `attributes` may be empty.
 std::string table_cell(std::string_view attributes, std::string_view text);
+/// The same with the text neither indented nor followed by a line end.
+std::string flat_cell(std::string_view attributes, std::string_view text);
 /// Prints a row of such cells.
 void row_of_cells(const std::string& cells);
+/// The same with the cells' contents at the "top" or the "bottom".
+void aligned_row(const std::string& valign, const std::string& cells);

@@ -3,6 +3,7 @@
 #include "platform/desktop/output.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/html_check.h"
 
 namespace {
 
@@ -31,21 +32,6 @@ protected:
         return page.Text();
     }
 
-    /// What a reader sees, with a single blank for every run of tags and white space.
-    static std::string Words(const std::string& html) {
-        std::string words;
-        bool inTag = false;
-        for (const char c : html) {
-            inTag = inTag || c == '<';
-            if (!inTag && c != '\n' && c != '\t' && c != ' ')
-                words += c;
-            else if (!words.ends_with(' '))
-                words += ' ';
-            inTag = inTag && c != '>';
-        }
-        return words;
-    }
-
     std::unique_ptr<CImmobilie> immo;
 };
 
@@ -68,15 +54,16 @@ TEST_F(HtmlTables, TheEmbeddedYearTableIsOnlyItsMarkup) {
 TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
     immo->TabellenVon = 2025;
     const std::string page = YearTable({"Mieteinnahmen", "Steuern", "Mieteinnahmen", "Beiträge"}, 0);
-    EXPECT_THAT(Words(page), HasSubstr(" Beitr\xC3\xA4ge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
-                                       "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
+    EXPECT_THAT(VisibleText(page),
+                HasSubstr(" Beitr\xC3\xA4ge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
+                          "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
     EXPECT_THAT(page, HasSubstr("<a name=\"Tabellen\">"));
 }
 
 TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
     const std::string page = TotalTable();
     const std::string year = "193.819,-- 45.192,-- 7.051,-- 10.129,-- 687,-- 499,-- 7.654,-- 12.485,-- 1.773,-- ";
-    EXPECT_THAT(Words(page),
+    EXPECT_THAT(VisibleText(page),
                 HasSubstr("Jahr Einkommen Steuerschuld Tilgung Zinsen Verwaltung Instandhaltungs- rücklage "
                           "Minderung der Steuerlast Mieteinnahmen (-) Aufwand / Überschuss jährlich "
                           "monatlich 2026 " +
@@ -86,7 +73,7 @@ TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
     EXPECT_EQ(immo->Seitenzaehler, 0);
 
     immo->Erbpachtzinsen = 6'000;  // It has risen twice by 2 %, and turns the surplus into an outlay.
-    EXPECT_THAT(Words(TotalTable()),
+    EXPECT_THAT(VisibleText(TotalTable()),
                 testing::ContainsRegex("Zinsen Erbpachtzinsen .* 10.129,-- 6.242,-- .* -[0-9]+,-- "));
 }
 

@@ -1,0 +1,77 @@
+// The wording of the letter that opens the partner concept.
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/partnerkonzept_texte.h"
+#include "estavio/html/partnerkonzept_zahlen.h"
+#include "estavio/property/immobilie.h"
+#include "shared/installation.h"
+
+namespace partnertexte {
+
+std::string Einleitung(const Partnerkonzept& konzept) {
+    return Format(
+        "wir freuen uns über Ihr Interesse an unserer immobilienfinanzierten Rente mit Sicherheit, einem "
+        "fortschrittlichen und mehrfach abgesicherten Produkt namhafter Adressen der Finanzbranche.<br>\n"
+        "Die Computeranalyse für Ihre LUMARA ist auf  Basis Ihrer individuellen Angaben und Wünsche erstellt "
+        "worden.<br>\n<br>\n"
+        "<b>Wesentlicher Baustein für Ihre LUMARA in Höhe von voraussichtlich</b><br>\n"
+        "<center><b>EUR %s pro Monat ab %d</b></center><br>\n"
+        "ist die Sachwertinvestition in eine gut vermietete Eigentumswohnung und damit die Absicherung Ihrer "
+        "Versorgung auch gegen Geldwertschwund und mögliche Kapitalmarktverluste. Sie erwerben diese Wohnung von einer "
+        "erfahrenen Gesellschaft, die Ihre Immobilie auch verwaltet.<br>\n<br>\n"
+        "Die Finanzierung dieser Sachwertinvestition erfolgt durch unseren Bankpartner, tilgungsfrei für die gesamte "
+        "Laufzeit. Nach Abschluss des Rentenaufbaues im Jahr %d (Ihr Lebensalter beträgt dann %d Jahre) wird die "
+        "Finanzierung aus der Ablaufleistung einer Fondsgebundenen Lebensversicherung zurückgezahlt.<br>\n",
+        konzept.monatsrente.Str(CMoney::Dashes), konzept.erstesJahr, konzept.erstesJahr, konzept.alterZuBeginn);
+}
+
+std::string IhreRente(const CImmobilie& immobilie, const Partnerkonzept& konzept) {
+    return Format(
+        "Ihre Wohnung ist numehr lastenfrei. Bei einem angenommenen Verkaufserlös Ihrer Wohnung (Basis: Kaufpreis "
+        "zzgl. %s &#x25; p.a. Wertentwicklung) und der Anlage in einen Investmentfonds ergibt sich aus einem "
+        "Entnahmeplan bei einer angenommenen Wertentwicklung von %s &#x25; p.a. (mit Kapitalverzehr) eine<br>\n"
+        "<center><b>LUMARA in Höhe von EUR %s monatlich</b></center>"
+        "<center><b>für den von Ihnen gewünschten Zeitraum von %d bis %d.</b></center>"
+        "<center><b>(Ihr Lebensalter von %d bis %d Jahren)</b></center><br>\n"
+        "Nachstehend erhalten Sie eine Übersicht zu den wesentlichen Zahlen Ihrer immobilienfinanzierten Rente mit "
+        "Sicherheit:<br>\n<br>\n"
+        "<b>Wirtschaftlichkeitsprognose<br>\n(bei Verkauf der Immobilie im Jahr %d)</b><br>\n",
+        immobilie.IndexObjektwert.Str(2), immobilie.RAPRenteZinssatz.Str(2), konzept.monatsrente.Str(CMoney::Dashes),
+        konzept.erstesJahr, konzept.letztesJahr, konzept.alterZuBeginn, konzept.alterAmEnde, konzept.erstesJahr);
+}
+
+std::string Rentabilitaet(const Kapitalverzinsung& rendite) {
+    if (rendite.UeberHoechstwert())
+        return "<br>Die Verzinsung des in der Investitions- und Vermietungsphase eingesetzten Barkapitals beträgt mit "
+               "Berücksichtigung der Wiederanlage des Verkaufserlöses in einen Entnahmeplan nach Steuern über "
+               "<b>18 &#x25;</b>.";
+    return Format(
+        "Die Verzinsung des in der Investitions- und Vermietungsphase eingesetzten Barkapitals\n<br>\n"
+        "beträgt unter Berücksichtigung der Wiederanlage des Verkaufserlöses in einen Entnahmeplan\n<br>\n"
+        "nach Steuern <b>%s</b>. %s",
+        MittelText(rendite).c_str(), SpanneText(rendite).c_str());
+}
+
+std::string Schlusswort(const CImmobilie& immobilie) {
+    return Format(
+        "<br>\nDie LUMARA bietet Ihnen somit einen optimalen Vermögensaufbau auf Basis <br>\n"
+        "einer werthaltigen Sachwertinvestition in Kombination mit einer Fondsgebundenen Lebensversicherung. <br>\n"
+        "<br>\n<b>LUMARA - für Sie und für Ihre Angehörigen, für ein sorgenfreies Leben im Alter.</b><br>\n"
+        "<br>\n<br>\n<center><b>Ihr Berater: %s</b></center>"
+        "<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n"
+        "<big><b>Wichtige Hinweise</b></big><br>\n"
+        "<b>Weitere ausführliche Informationen zur LUMARA, allen Produktteilen und Produktpartnern sowie sonstigen "
+        "interessierenden Daten und Fakten erhalten Sie im Internet unter</b><br>\n"
+        "<a href=\"%s\"><center><big>%s</big></center></a>.<br>\n<br>\n"
+        "<big><b>%s</b></big>",
+        HtmlText(immobilie.Vermittler).c_str(), HtmlAttribute(installation::partnerProductUrl).c_str(),
+        HtmlText(installation::partnerProductAddress).c_str(), NurMitAngebotsunterlagen().c_str());
+}
+
+std::string NurMitAngebotsunterlagen() {
+    return "Diese Kurzinformation ist nur gültig in Verbindung mit den jeweiligen vollständigen Angebotsunterlagen / "
+           "Versicherungsbedingungen der Produktpartner zu den Themenbereichen Immobilie, Tilgungsaussetzung über "
+           "Fondsgebundene Lebensversicherung, sowie Finanzierung.";
+}
+
+}  // namespace partnertexte

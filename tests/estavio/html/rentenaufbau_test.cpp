@@ -1,0 +1,126 @@
+#include <climits>
+#include <cmath>
+
+#include "estavio/html/rentenrendite.h"
+#include "tests/estavio/html/rentenplan_test.h"
+
+namespace {
+
+using namespace ::testing;
+
+class Rentenprogramm : public RentenplanTest {
+protected:
+    std::string Html() { return Page(&CImmobilie::RAPDrucken, 0); }
+    std::string Text() { return VisibleText(Html()); }
+};
+
+TEST_F(Rentenprogramm, WhatTheFundCannotCoverIsListedOnceHoweverOftenItIsPrinted) {
+    UsePlainProperty();
+    SetPlan(2026, 10);
+    SetRent(2024, 500);
+    SetRent(2025, 0);
+    immo->Verwaltung = 3'600;
+    immo->RAPLvBeitragMtl = 100;
+
+    const std::string text = Text();
+    ExpectInOrder(text,
+                  {"Eigenkapital &nbsp; 105.000,--", "FLV-Beiträge (monatlich EUR 100,--)",
+                   "insgesamt über 3 Jahre 3.600,-- EUR verbleibender Aufwand ca. 4.800,-- EUR", "Nach z.B. 3 Jahren",
+                   "etwa 100.000,-- EUR ergibt aus", "Monatliche Rente - 10 Jahre - EUR 833,--",
+                   "2024 2.400,-- 2.400,-- 1.200,-- 100.000,-- 2025 -3.600,-- 2.400,-- 1.200,-- 1.200,-- &nbsp; "
+                   "2026 -3.600,-- 3.600,-- 1.200,-- 100.000,--",
+                   "Immobilienfinanzierung 4.800,--", "Immobilie 105.000,-- * Summe der FLV-Beiträge 3.600,-- ***",
+                   "Zuzahlungen in Höhe von EUR 4.800,--"});
+    EXPECT_THAT(text, AllOf(Not(HasSubstr("Restkapital")), Not(HasSubstr("Verzinsung"))));
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(immo->Seitenzaehler, 0);
+}
+
+TEST_F(Rentenprogramm, TheFundsRemainderRaisesThePension) {
+    UsePlainProperty();
+    SetRent(2024, 500);
+    const std::string html = Html();
+    ExpectInOrder(VisibleText(html), {"Geldmarkt Fondsanteile von etwa 60.000,-- EUR ergeben aus", "EUR 1.333,--",
+                                      "Restkapital der Geldmarkt-Anteile 60.000,--"});
+    EXPECT_THAT(html, HasSubstr("EUR 100.000,--  und das Restkapital der Geldmarkt-Anteile in Höhe von EUR 60.000,--  "
+                                "ergeben aus einem Entnahmeplan"));
+    EXPECT_THAT(html, AllOf(Not(HasSubstr("Zuzahlungen")), Not(HasSubstr("verbleibender Aufwand"))));
+}
+
+// 100,000 grow to 235,794 in nine years. (235 / 105) ^ (1 / 10) and ^ (1 / 9) are the yields before the pension; the
+// ten yearly 23,500 of the pension are worth 105,000 at 5.81 % in the year of the purchase.
+TEST_F(Rentenprogramm, NamesTheYieldBeforeAndWithThePension) {
+    UsePlainProperty();
+    immo->IndexObjektwert = 10;
+    ExpectInOrder(Text(), {"Angenommener Wert der Immobilie 235.000,--", "Die Verzinsung vor Auszahlung der Rente",
+                           "Steuern 8.9 &#x25;. (Vorschüssig 8.4 &#x25; / Nachschüssig 9.4 &#x25;)",
+                           "Die Verzinsung des", "Steuern 5.8 &#x25;."});
+    immo->IndexObjektwert = 40;
+    EXPECT_EQ(Occurrences(Text(), "nach Steuern über 18 &#x25;."), 2);
+}
+
+TEST(Rentenrendite, NeedsAPaymentAndFourPercent) {
+    // A payment in the first of 51 years gives the two rates 4.0 % for 51 and 4.08 % for 50 years.
+    std::vector<double> zahlungen(51);
+    zahlungen[0] = 100'000;
+    EXPECT_NEAR(RenditeVorRente(zahlungen, 100'000 * std::pow(1.04, 51)).value().Mittel(), 4.04, 0.005);
+    EXPECT_FALSE(RenditeVorRente(zahlungen, 100'000 * std::pow(1.039, 51)));
+
+    EXPECT_FALSE(RenditeVorRente({0, 0}, 100'000));
+    EXPECT_FALSE(RenditeMitRente({0, -500}, 1'000, 20));
+    EXPECT_NEAR(RenditeMitRente({100'000}, 500, INT_MAX).value().Mittel(), 6, 0.01);
+}
+
+TEST_F(Rentenprogramm, ContributionsRunFromTheMonthOfPurchaseToTheEnd) {
+    const struct {
+        CDatum kauf;
+        int ende, monate;
+        const char* dauer;
+    } cases[] = {{{1, 3, 2024}, 2026, 34, "34 Monate"},
+                 {{20, 12, 2024}, 2024, 1, "1 Monat"},
+                 {{31, 1, 2024}, 2073, 600, "50 Jahre"},
+                 {{1, 3, 2024}, 0, 0, "0 Jahre"}};
+    for (const auto& [kauf, ende, monate, dauer] : cases) {
+        CImmobilie plan;
+        plan.Kauf = kauf;
+        plan.RAPEnde.Jahr = ende;
+        plan.RAPLvBeitragMtl = 100;
+        EXPECT_EQ(plan.RAPText2(), std::string("insgesamt über ") + dauer);
+        EXPECT_EQ(plan.RAPSummeLvBeitraege().Value(), 100 * monate);
+        EXPECT_EQ(plan.RAPLvBeitrag(2024).Value(), 100 * (13 - kauf.Monat));
+        EXPECT_EQ(plan.RAPLvBeitrag(2023) + plan.RAPLvBeitrag(2074), 0);
+    }
+}
+
+TEST_F(Rentenprogramm, RunsTheFundPlanItself) {
+    UsePlainProperty();
+    immo->IF_MonatlicheEinzahlungen = 100;
+    EXPECT_THAT(Text(), HasSubstr("verbleibender Aufwand ca. 12.000,--"));
+}
+
+TEST_F(Rentenprogramm, WithoutAnEndThereIsNoTermNoYearAndNoYield) {
+    UsePlainProperty();
+    immo->RAPEnde = immo->RAPInvestmentfonds.Fondsende = CDatum();
+    EXPECT_THAT(Text(), AllOf(HasSubstr("Nach z.B. 0 Jahren"), HasSubstr("p.a. Eingesetztes Eigenkapital"),
+                              Not(HasSubstr("Verzinsung"))));
+    immo->Kauf = CDatum();
+    EXPECT_THAT(Text(), HasSubstr("Nach z.B. 0 Jahren"));
+}
+
+TEST_F(Rentenprogramm, AnOwnerOccupierGetsOnlyAHeading) {
+    UsePlainProperty();
+    immo->FlaecheSelbstgenutzt = 50;
+    EXPECT_THAT(Html(), EndsWith("&nbsp;</h1>\n<h3><br><br>Selbstnutzer</h3>\n"));
+}
+
+TEST_F(Rentenprogramm, OutsideTextsAreNotMarkup) {
+    UsePlainProperty();
+    SetRent(2024, 500);
+    immo->RAPLvBezeichnung = immo->RAPInvestmentfonds.Fondsbezeichnung = "<script>x</script> 5%s%n";
+    immo->RAPHinweise = "Erstens<br><script>x</script> 5%s%n";
+    const std::string html = Html();
+    EXPECT_THAT(html, AllOf(Not(HasSubstr("<script>")), HasSubstr("Erstens<br>&lt;script&gt;"), EndsWith("</p>\n")));
+    EXPECT_EQ(Occurrences(html, "5%s%n"), 8);
+}
+
+}  // namespace
