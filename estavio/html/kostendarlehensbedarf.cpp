@@ -1,0 +1,119 @@
+// The HTML page that leads from the costs of the purchase to the loan need.
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/seitenrahmen.h"
+#include "estavio/html/table_rows.h"
+#include "estavio/pages/kostenposten.h"
+#include "estavio/property/immobilie.h"
+#include "platform/desktop/output.h"
+
+namespace {
+
+using output::Write;
+
+/// Items without an amount are left out.
+void PrintPosten(const std::vector<Posten>& liste) {
+    for (const Posten& posten : liste)
+        if (posten.betrag != 0) table_row(HtmlText(posten.text), posten.betrag.Text(CMoney::Dashes), "EUR", 3);
+}
+
+void PrintSumme(const std::string& text, const CMoney& betrag) {
+    if (betrag != 0) table_row("<b>" + text + "</b>", "<b>" + betrag.Text(CMoney::Dashes) + "</b>", "<b>EUR</b>", 3);
+}
+
+std::string KaufpreisText(const CImmobilie& immobilie) {
+    if (immobilie.XRQ()) return "Kaufpreis Wohnung (inkl. Grundstücksanteil)";
+    const CMoney gebaeude = immobilie.KpAltbau + immobilie.KpNeubau + immobilie.KpNeubauGewerbe;
+    return "Kaufpreis<small><br>\nGebäude " + gebaeude.Text(CMoney::Dashes) + ", Grundstück " +
+           immobilie.KpGrund.Text(CMoney::Dashes) + kostenposten::Aussenanlagen(immobilie, CMoney::Dashes) + "</small>";
+}
+
+void PrintKaufpreis(const CImmobilie& immobilie) {
+    PrintPosten({{KaufpreisText(immobilie), immobilie.KaufpreisNurObjekt()}});
+    PrintPosten(kostenposten::GaragenUndStellplaetze(immobilie));
+    PrintPosten({kostenposten::Zuschuss(immobilie, "Kostenzuschuss", immobilie.AltbauZuschuss()),
+                 kostenposten::Neubauzuschuss(immobilie),
+                 {"Marketing", immobilie.Marketing}});
+}
+
+/// The partner concept names no rates.
+void PrintGebuehren(CImmobilie& immobilie) {
+    Posten steuer = kostenposten::Grunderwerbsteuer(immobilie);
+    Posten notar{"Notar- und Gerichtskosten", immobilie.Notargebuehr()};
+    Posten makler = kostenposten::Makler(immobilie);
+    if (immobilie.XRQ()) {
+        steuer.text = "Grunderwerbsteuer";
+        makler.text = immobilie.Maklerbezeichnung;
+    } else {
+        if (immobilie.Erbpachtzinsen != 0) steuer.text += Format("<small> %s</small>", kostenposten::erbpachtHinweis);
+        notar.text = "ca. " + immobilie.NotarProzent.Text(2) + " &#x25; " + notar.text;
+    }
+    PrintPosten({steuer, notar, makler});
+}
+
+void PrintWeitereKosten(CImmobilie& immobilie) {
+    Posten fondseinlage = kostenposten::Fondseinlage(immobilie);
+    fondseinlage.text += "<br>\n";
+    PrintPosten(kostenposten::Mitfinanziertes(immobilie));
+    PrintPosten({{"Bankgebühren", immobilie.sumBearbeitung()},
+                 {immobilie.KuecheBezeichnung, immobilie.GetKueche()},
+                 {immobilie.MoebelBezeichnung, immobilie.GetMoebel()},
+                 {immobilie.ZusatzKostenText, immobilie.ZusatzKosten},
+                 fondseinlage,
+                 kostenposten::Bauspareinlage(immobilie)});
+    immobilie.listWerbkost(0);
+    table_row("./. " + kostenposten::Foerderprogramm(), immobilie.FGMZuschuss.Text(CMoney::Dashes), "EUR", 3);
+}
+
+void PrintKosten(CImmobilie& immobilie) {
+    const std::vector<Posten> sanierung = kostenposten::Sanierung(immobilie, "Sanierungskosten");
+    const bool sanierungZuerst = kostenposten::SanierungVorGebuehren(immobilie);
+    PrintKaufpreis(immobilie);
+    if (sanierungZuerst) PrintPosten(sanierung);
+    PrintGebuehren(immobilie);
+    if (!sanierungZuerst) PrintPosten(sanierung);
+    PrintWeitereKosten(immobilie);
+    line_row();
+}
+
+void PrintBedarf(CImmobilie& immobilie) {
+    PrintSumme("Gesamtkosten", immobilie.Gesamtaufwand());
+    PrintPosten({{"./. Eigenkapital", immobilie.Eigenkapital()}});
+    line_row();
+    if (kostenposten::MitDisagio(immobilie)) {
+        PrintPosten({{"<b>Finanzierungsbedarf</b>", immobilie.Finanzierungsbedarf()},
+                     {"+ Disagio", immobilie.sumDisagio()}});
+        line_row();
+    }
+    PrintSumme(immobilie.XRQ() ? "Fremdkapital" : "Darlehensbedarf", immobilie.Darlehensbedarf());
+}
+
+}  // namespace
+
+void CImmobilie::KostenDarlehensbedarfDrucken(int print) {
+    ++Seitenzaehler;
+    open_page_box();
+    HTMLKopf(print, !XRQ());
+    next_page_box_row("align=left valign=bottom");
+    HTMLAnker("KostenundDarlehensbedarf");
+
+    next_page_box_row("align=left valign=top");
+    Write(Format("<table border=0 cellpadding=\"%d\" width=600 align=\"center\">\n", XRQ() ? 2 : 4));
+    table_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>" : "<h2>Kosten und Darlehensbedarf</h2>", "",
+              "", 3);
+    PrintKosten(*this);
+    PrintBedarf(*this);
+    Write("</table>\n");
+    next_page_box_row("align=left valign=bottom");
+    listDarlehen();
+
+    if (XRQ()) {
+        next_page_box_row("align=left valign=center");
+        XRQErlaeuterungenKostenDarlehensbedarf();
+    } else {
+        next_page_box_row("align=left valign=bottom");
+        printed_by_kandora(this);
+    }
+    close_page_box();
+    Write("</body>\n</html>\n");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "estavio/pdf/estavio_pdf.h"
+#include "estavio/pdf/pdf_block.h"
+#include "estavio/pdf/pdf_strip.h"
+
+/// A report page that spreads blocks under the standard head. When they do not fit even at its smallest line height,
+/// they follow each other at the normal one and continue on further sheets, each with head and page number.
+class CBlockSeite : public CEstavioPDF {
+public:
+    void Pdf() override;
+    /// Measures in the fonts of the running output; outside one it answers 1.
+    int PageCount() override;
+
+protected:
+    struct Satzspiegel {
+        unsigned seitenart;  ///< The kind of page, which chooses the picture of the head.
+        float zeilenhoehe;
+        float kleinsteZeilenhoehe = 12;
+        float unterKopf = 0;  ///< From the last line of the head to the top of the blocks.
+        float unten = PDFPrintBlock::BottomY;
+    };
+
+    struct Abschnitt {
+        PDFBlock block;
+        /// The content of a block with a print function, in the pieces in which it may go to further sheets.
+        PDFStrips (*streifen)(PDFBlock*) = nullptr;
+    };
+    using Abschnitte = std::vector<Abschnitt>;
+
+    explicit CBlockSeite(const Satzspiegel& satzspiegel) : satzspiegel_(satzspiegel) {}
+
+    /// The page's content. It is asked for once to count and once to print, so it draws nothing.
+    virtual Abschnitte Inhalt() = 0;
+    /// Draws what joins the blocks of a sheet. Their marker ranges are those of this sheet.
+    virtual void BlattErgaenzen(const Abschnitte&) {}
+
+    static void Anfuegen(Abschnitte& inhalt, PDFBlock block, PDFBLOCK_ORIENTATION lage = PDFBLOCK_CENTER,
+                         PDFStrips (*streifen)(PDFBlock*) = nullptr);
+
+private:
+    float PlatzMessen();
+    std::vector<PDFStrips> Umbrechen(Abschnitte& inhalt, float platz);
+    void BlattBeginnen();
+    void BlattBeenden(Abschnitte& inhalt);
+
+    Satzspiegel satzspiegel_;
+};
