@@ -20,6 +20,11 @@
 #include "estavio/pages/immotabelle.h"
 #include "estavio/pages/vermoegenszuwachs.h"
 #include "estavio/pages/werzahltwas.h"
+#include "estavio/pages/deckblatt.h"
+#include "estavio/pages/investmentfonsverlauf.h"
+#include "estavio/pages/kostenunddarlehensbedarf.h"
+#include "estavio/pages/kurzbetrachtung.h"
+#include "estavio/pages/haftungsausschluss.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 
@@ -85,7 +90,7 @@ Pages PerLoan(const CEstavioPDF& report) {
 }
 
 constexpr PageKind kinds[] = {
-    {Deckblatt, "Deckblatt", nullptr},  // Single<CDeckblatt>
+    {Deckblatt, "Deckblatt", Single<CDeckblatt>},
 
     {Grafiken, "Grafiken", Single<CImmoGrafiken>, PageKind::ByPage},
 
@@ -93,7 +98,7 @@ constexpr PageKind kinds[] = {
 
     {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", WithProfitOnly<CVermoegenszuwachs>},
 
-    {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", nullptr},  // Single<CInvestmentfonsverlauf>
+    {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", Single<CInvestmentfonsverlauf>},
 
     {Berechnungsgrundlagen, "Berechnungsgrundlagen", nullptr},  // Single<CBerechnungsgrundlagen>
 
@@ -105,13 +110,13 @@ constexpr PageKind kinds[] = {
 
     {Gesamttabelle, "", Single<CDenkmalschutzTabelle>, PageKind::ByPage},
 
-    {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", nullptr},  // Single<CKostenUndDarlehensbedarf>
+    {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", Single<CKostenUndDarlehensbedarf>},
 
-    {Kurzbetrachtung, "Kurzbetrachtung", nullptr},  // Single<CKurzbetrachtung>
+    {Kurzbetrachtung, "Kurzbetrachtung", Single<CKurzbetrachtung>},
 
     {AnlageV, "Anlage V", nullptr},  // Single<CAnlageV>
 
-    {Haftungsausschluss, "Haftungsausschluß", nullptr},  // Single<CHaftungsausschluss>
+    {Haftungsausschluss, "Haftungsausschluß", Single<CHaftungsausschluss>},
 
     {Kaufvertragsdaten, "Kaufvertragsdaten", Single<CKaufvertragsdaten>},
 
