@@ -19,7 +19,17 @@ void CBlockSeite::Anfuegen(Abschnitte& inhalt, PDFBlock block, PDFBLOCK_ORIENTAT
 }
 
 int CBlockSeite::PageCount() {
-    if (!PdfLib) return 1;
+    if (PdfLib) return BlaetterZaehlen();
+    PDFlib kit;
+    kit.open_file("");
+    PdfLib = &kit;
+    LoadArial();
+    const int blaetter = BlaetterZaehlen();
+    PdfLib = nullptr;
+    return blaetter;
+}
+
+int CBlockSeite::BlaetterZaehlen() {
     const float platz = PlatzMessen();
     Abschnitte inhalt = Inhalt();
     return std::max(static_cast<int>(Umbrechen(inhalt, platz).size()), 1);

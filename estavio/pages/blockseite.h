@@ -11,7 +11,7 @@
 class CBlockSeite : public CEstavioPDF {
 public:
     void Pdf() override;
-    /// Measures in the fonts of the running output; outside one it answers 1.
+    /// Measures in the fonts of the running output; outside one in Helvetica.
     int PageCount() override;
 
 protected:
@@ -41,6 +41,7 @@ protected:
                          PDFStrips (*streifen)(PDFBlock*) = nullptr);
 
 private:
+    int BlaetterZaehlen();
     float PlatzMessen();
     std::vector<PDFStrips> Umbrechen(Abschnitte& inhalt, float platz);
     void BlattBeginnen();

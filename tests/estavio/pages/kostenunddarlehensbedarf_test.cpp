@@ -1,0 +1,130 @@
+#include "estavio/pages/kostenunddarlehensbedarf.h"
+
+#include "tests/estavio/pages/uebersichtsseiten.h"
+
+namespace {
+
+using namespace testing;
+
+class KostenUndDarlehensbedarf : public Uebersichtsseiten {
+protected:
+    static constexpr auto html = &CImmobilie::KostenDarlehensbedarfDrucken;
+    PdfCheck Pdf() { return Uebersichtsseiten::Pdf<CKostenUndDarlehensbedarf>(); }
+    void BeideSagen(std::initializer_list<const char*> texte) {
+        Uebersichtsseiten::BeideSagen<CKostenUndDarlehensbedarf>(html, texte);
+    }
+
+    /// The amounts above "Gesamtkosten", those behind "./." taken off.
+    static double SummeDerPosten(std::string text) {
+        text = text.substr(0, text.find("Gesamtkosten"));
+        double summe = 0;
+        for (std::size_t von = 0, bis; (bis = text.find(",-- EUR ", von)) != text.npos; von = bis + 1) {
+            const std::string zeile = text.substr(von, bis - von);
+            summe += (zeile.find("./.") == zeile.npos ? 1 : -1) * CMoney(GetAfterLast(zeile, " "));
+        }
+        return summe;
+    }
+};
+
+TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
+    EXPECT_THAT(Pdf().Text(), HasSubstr("Kosten- und Darlehensbedarfsrechnung\nKaufpreis 80.000,-- EUR\n"
+                                        "Altbausubstanz 50.000,--, Grundstück 30.000,--\n1 Stellplatz 15.000,-- EUR\n"
+                                        "Sanierung laut Baubeschreibung 220.000,-- EUR\n"
+                                        "5,5 % Grunderwerbsteuer 17.325,-- EUR\n"
+                                        "ca. 1,50 % Notar- und Gerichtsgebühren 4.725,-- EUR\n"));
+    EXPECT_THAT(HtmlWorte(html),
+                AllOf(HasSubstr("Kaufpreis Gebäude 50.000,--, Grundstück 30.000,-- 80.000,-- EUR 1 Stellplatz "
+                                "15.000,-- EUR Sanierungskosten 220.000,-- EUR 5,5 % Grunderwerbsteuer 17.325,-- EUR "
+                                "ca. 1,50 % Notar- und Gerichtskosten 4.725,-- EUR"),
+                      HasSubstr("(Eigenkapitalersatz) EUR Gesamtkosten"), HasSubstr("Kondition (*1)")));
+    BeideSagen({"6.000,-- EUR Finanzierungsvermittlung 1.500,-- EUR Gutachten für die Bank 900,-- EUR",
+                "Gesamtkosten 345.450,-- EUR ./. Eigenkapital 35.450,-- EUR Darlehensbedarf 310.000,-- EUR",
+                "1) Musterbank AG 210.000,-- EUR 3,80 % 10 Jahre 100 % 2,00 % 3,87 % "
+                "2) KfW 100.000,-- EUR 2,50 % 10 Jahre 100 % 2,50 % 2,53 %"});
+    EXPECT_NEAR(Pdf().Word("KfW").Baseline(), 102, 0.01);
+}
+
+TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
+    CImmobilie& flat = *immobilie;
+    flat.GrunderwerbsteuerAuf = CImmobilie::AufObjekt;
+    flat.KpAussenanlagen = flat.Marketing = 2'500;
+    flat.MaklerProzent = 3;
+    flat.Erbpachtzinsen = 600;
+    flat.Denkmalzuschuss = flat.BauzeitzinsenFinanzieren = flat.KuecheKP = 1;
+    flat.DenkmalzuschussProQm = 2'600;
+    flat.BauzeitzinsenArt = CImmobilie::BzFesterBetrag;
+    flat.BauzeitzinsenBetrag = flat.Erhaltungsaufwand = flat.Moebel = flat.ZusatzKosten = 1'000;
+    flat.IF_EinmaligeEinzahlung = flat.FGMZuschuss = 2'000;
+    flat.KuecheBezeichnung = "Küche";
+    flat.Darlehen[0]->SetBrutto(20'000);
+    flat.Darlehen[0]->SetDisagioProzent(5);
+    flat.Darlehen[0]->SetBearbeitungProzent(1);
+    flat.Darlehen[1]->SetTilgungsart(TILGUNGSART_BSV);
+    flat.Darlehen[1]->SetBSV_Eigenkapital(3'000);
+
+    BeideSagen({"5,5 % Grunderwerbsteuer (zzgl. 0,36 % auf kapitalisierte Erbpachtzinsen) 5.860,-- EUR",
+                "3,00 % Maklergebühr 3.000,-- EUR Sanierung", "./. Sanierungskostenzuschuss 2.600,00 EUR/m² 200.000,--",
+                "Finanzierungsbedarf 119.000,-- EUR + Disagio 1.000,-- EUR Darlehensbedarf 120.000,-- EUR"});
+    const std::string pdf = Pdf().FlowingText();
+    EXPECT_THAT(pdf, HasSubstr("Kaufpreis 88.500,-- EUR Altbausubstanz 50.000,--, Grundstück 30.000,--, "
+                               "Aussenanlagen 2.500,--, Küche 6.000,-- ./. Herstellungskostenzuschuss"));
+    EXPECT_NEAR(SummeDerPosten(pdf), flat.Gesamtaufwand().Value(), 0.5);
+    EXPECT_NEAR(SummeDerPosten(HtmlWorte(html)), flat.Gesamtaufwand().Value(), 0.5);
+}
+
+TEST_F(KostenUndDarlehensbedarf, ThePriceCanIncludeTheRenovation) {
+    immobilie->KPzusammenfassen = 1;
+    immobilie->DezimalstellenPDF = 2;
+    EXPECT_THAT(Pdf().Text(), HasSubstr("Kaufpreis 300.000,-- EUR\nAltbausubstanz 50.000,00, Grundstück 30.000,00, "
+                                        "Sanierung laut Baubeschreibung 220.000,00\n1 Stellplatz 15.000,-- EUR\n5,5 %"));
+}
+
+TEST_F(KostenUndDarlehensbedarf, ABracketJoinsIncidentalCostsAndAnEqualEquity) {
+    const auto rot = HasSubstr("1 0 0 RG");
+    CGlobal().Set("ESTAVIO Gesamttab Farbe Kaufnebenkosten und Eigenkapital", 255);
+    EXPECT_THAT(Pdf().Operators(), Not(rot));
+
+    immobilie->Darlehen[0]->SetBrutto(215'000.40);
+    EXPECT_THAT(Pdf().Operators(), AllOf(rot, ContainsRegex("543 [0-9.]+ m\n543 [0-9.]+ l\nS\n526 ")));
+
+    // Neither equity nor incidental costs: no row to start or end at.
+    Grundstueck();
+    NeuesDarlehen("Bank", 100'000);
+    EXPECT_THAT(Pdf().Operators(), Not(rot));
+}
+
+TEST_F(KostenUndDarlehensbedarf, NotesStandBetweenTheLoansAndTheFoot) {
+    immobilie->MwStOption = 1;
+    immobilie->Darlehen[1]->SetSondertilgPa(5);
+    // It would take one line across the page, and takes two at its own width.
+    immobilie->DarlehenslisteText = "Alle Konditionen gelten vorbehaltlich der Zusage der Bank und einer erfolgreichen "
+                                    "Prüfung der Bonität beider Erwerber";
+    const PdfCheck pdf = Pdf();
+    EXPECT_THAT(pdf.Text(), HasSubstr("Im Gesamtkaufpreis sind 19 % Mehrwertsteuer insgesamt"));
+    for (const auto& [wort, y] : {std::pair{"Im", 90}, {"Erwerber", 110}, {"Alle", 118}, {"Für", 140}, {"KfW", 158}})
+        EXPECT_NEAR(pdf.Word(wort).Baseline(), y, 0.01) << wort;
+}
+
+TEST_F(KostenUndDarlehensbedarf, TheHtmlLoanListSkipsEmptyLoans) {
+    immobilie->Darlehen[0]->SetBrutto(0);
+    immobilie->Darlehen[1]->SetTilgungsart(TILGUNGSART_BSV);
+    const output::Capture liste;
+    immobilie->listDarlehen();
+    EXPECT_THAT(liste.Text(),
+                AllOf(Not(HasSubstr("Musterbank")), HasSubstr("<small>2)</small>"), HasSubstr("<small>per BSV</small>"),
+                      HasSubstr("\t\t<td  nowrap valign=top width=15&#x25; align=\"right\">\n"
+                                "\t\t\t<small>100.000,-- EUR</small>\n\t\t</td>\n"
+                                "\t\t<td valign=top width=12&#x25; align=\"center\">\n"
+                                "\t\t\t<small>2,50 &#x25;<br>\n</small>\n\t\t</td>\n")));
+}
+
+TEST_F(KostenUndDarlehensbedarf, ThePartnerConceptHasShortLabelsAndNoFoot) {
+    immobilie->XRQAktiv = 1;
+    EXPECT_THAT(HtmlWorte(html),
+                AllOf(StartsWith(" Kosten und Darlehensbedarf nebst Erläuterungen Kaufpreis Wohnung (inkl. "),
+                      HasSubstr("EUR Grunderwerbsteuer 17.325,-- EUR Notar- und Gerichtskosten 4.725,--"),
+                      HasSubstr("Fremdkapital 310.000,-- EUR Kondition Bruttodarlehen"), HasSubstr("Grund und Boden"),
+                      Not(HasSubstr("printed by"))));
+}
+
+}  // namespace
