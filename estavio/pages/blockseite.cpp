@@ -71,7 +71,7 @@ std::vector<PDFStrips> CBlockSeite::Umbrechen(Abschnitte& inhalt, float platz) {
     LineHeight = satzspiegel_.zeilenhoehe;
     PDFStrips alle;
     for (auto& [block, streifen] : inhalt) {
-        if (!alle.empty()) alle.push_back({.Height = LineHeight / 2});
+        if (!alle.empty()) alle.push_back({.Height = LineHeight / 2, .KeepWithNext = alle.back().KeepWithNext});
         const PDFStrips teile = streifen ? streifen(&block) : RowStrips(block);
         alle.insert(alle.end(), teile.begin(), teile.end());
     }

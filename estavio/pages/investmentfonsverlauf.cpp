@@ -65,9 +65,10 @@ PDFStrips DepotwertentwicklungStrips(PDFBlock* block) {
 
     const CInvestmentfonds& fonds = page.Immobilie->Investmentfonds;
     const Zeile summen = {"", Euro(fonds.SummeEinzahlungen), Euro(fonds.SummeAuszahlungen), ""};
+    // The sums and the sentence after the table never stand on a sheet without a year.
     strips.back().KeepWithNext = true;
     strips.push_back({linienabstand, printLinie, true});
-    strips.push_back({page.LineHeight, [&page, summen] { PrintZeile(page, summen, page.FontBold, page.Y); }});
+    strips.push_back({page.LineHeight, [&page, summen] { PrintZeile(page, summen, page.FontBold, page.Y); }, true});
     return strips;
 }
 

@@ -37,7 +37,7 @@ TEST_F(Fondsverlauf, BothFormsRunThePlanAndListItsYears) {
 
     immobilie->TabellenBis = 2020;
     BeideSagen({"Jahr Einzahlungen Auszahlungen Depotwert"});
-    EXPECT_THAT(Pdf<CInvestmentfonsverlauf>().Text(), HasSubstr("Depotwert\nSeite"));
+    EXPECT_THAT(Pdf<CInvestmentfonsverlauf>().Text(), HasSubstr("Depotwert\nprinted by"));
 }
 
 TEST_F(Fondsverlauf, FiftyYearsFitOnOneSheetAndMoreContinue) {

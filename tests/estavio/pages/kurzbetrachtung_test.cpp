@@ -61,11 +61,10 @@ TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
 }
 
 TEST_F(Kurzbetrachtung, ACarriedLossCountsWhateverWasPrintedBefore) {
-    // Two years lie between completion and the year shown, and the fund plan ends before them.
+    // The loss falls between the completion and the year shown, and after the end of the fund plan.
     immobilie->Bezug = CDatum(1, 1, 2027);
     immobilie->TabellenBis = 2024;
-    immobilie->Denkmal = 1'900'000;
-    SetMiete(5'000, 0);
+    immobilie->addWerbkost(2027, "Schaden", 300'000);
     const std::string zuerst = Pdf<CKurzbetrachtung>().Text();
     immobilie->SteuerBerechnenBis(2035);
     ASSERT_GT(immobilie->sumVerlustvortrag(2028).Value(), 0);
