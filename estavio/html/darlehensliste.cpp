@@ -20,8 +20,9 @@ void PrintLinie(int staerke) {
 
 /// The mark refers to the first footnote of the notes page, which the partner concept does not have.
 void PrintTitel(bool mitFussnote) {
-    std::string zellen = Zelle("colspan=2  width=20&#x25;", mitFussnote ? "<b>Kondition (*1)</b>" : "<b>Kondition</b>") +
-                         Zelle("width=15&#x25; align=\"right\"", "Bruttodarlehen");
+    std::string zellen =
+        Zelle("colspan=2  width=20&#x25;", mitFussnote ? "<b>Kondition (*1)</b>" : "<b>Kondition</b>") +
+        Zelle("width=15&#x25; align=\"right\"", "Bruttodarlehen");
     for (const char* titel : {"Zinsen", "Festschreibung", "Auszahlung", "Tilgung"})
         zellen += Zelle("width=12&#x25; align=\"center\"", titel);
     row_of_cells(zellen + Zelle("nowrap width=12&#x25; align=\"right\"", "anf. eff. Zins"));

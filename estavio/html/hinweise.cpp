@@ -15,7 +15,8 @@ std::string Hinweistext(const CImmobilie& immobilie) {
     const std::string br = "<br>\n";
     const Haftungstexte texte(immobilie);
     std::string text = texte.konditionen.Text("*1: ", br, br + br) +
-                       texte.grundstuecksanteil.Text("*2: ", "<br>", "<br>") + texte.bankgebuehren.Text(br, br, br) + br;
+                       texte.grundstuecksanteil.Text("*2: ", "<br>", "<br>") + texte.bankgebuehren.Text(br, br, br) +
+                       br;
     for (const Haftungstexte::Absatz& absatz : texte.vorbehalte) text += absatz.Text("", br, br + br);
     text += HtmlText(immobilie.Zusatzhinweise());
     if (const std::string vermittler = Vermittlerzeile(immobilie, false); !vermittler.empty())

@@ -81,8 +81,8 @@ void PrintBedarf(CImmobilie& immobilie) {
     PrintPosten({{"./. Eigenkapital", immobilie.Eigenkapital()}});
     line_row();
     if (kostenposten::MitDisagio(immobilie)) {
-        PrintPosten({{"<b>Finanzierungsbedarf</b>", immobilie.Finanzierungsbedarf()},
-                     {"+ Disagio", immobilie.sumDisagio()}});
+        PrintPosten(
+            {{"<b>Finanzierungsbedarf</b>", immobilie.Finanzierungsbedarf()}, {"+ Disagio", immobilie.sumDisagio()}});
         line_row();
     }
     PrintSumme(immobilie.XRQ() ? "Fremdkapital" : "Darlehensbedarf", immobilie.Darlehensbedarf());
@@ -99,8 +99,8 @@ void CImmobilie::KostenDarlehensbedarfDrucken(int print) {
 
     next_page_box_row("align=left valign=top");
     Write(Format("<table border=0 cellpadding=\"%d\" width=600 align=\"center\">\n", XRQ() ? 2 : 4));
-    table_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>" : "<h2>Kosten und Darlehensbedarf</h2>", "",
-              "", 3);
+    table_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>" : "<h2>Kosten und Darlehensbedarf</h2>",
+              "", "", 3);
     PrintKosten(*this);
     PrintBedarf(*this);
     Write("</table>\n");

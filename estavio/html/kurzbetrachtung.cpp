@@ -91,7 +91,8 @@ void PrintSumme(const KurzbetrachtungWerte::Summe& summe) {
 
 void PrintMonatsrechnung(const KurzbetrachtungWerte& werte, bool nachTilgung) {
     Write(tabelle);
-    row_of_cells(table_cell("class=klein colspan=6 valign=bottom", "<h6>" + werte.phase + "</h6>" + werte.phasenhinweis));
+    row_of_cells(
+        table_cell("class=klein colspan=6 valign=bottom", "<h6>" + werte.phase + "</h6>" + werte.phasenhinweis));
     PrintLinie(6, 2);
     PrintSumme(werte.ausgaben);
     PrintLinie(6);

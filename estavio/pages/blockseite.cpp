@@ -18,6 +18,13 @@ void CBlockSeite::Anfuegen(Abschnitte& inhalt, PDFBlock block, PDFBLOCK_ORIENTAT
     inhalt.push_back({std::move(block), streifen});
 }
 
+void CBlockSeite::TabelleAnfuegen(Abschnitte& inhalt, const Tabelle& tabelle, PDFBLOCK_ORIENTATION lage) {
+    PDFBlock block(this);
+    block.PrintFunction = tabelle.drucken;
+    block.HeightFunction = tabelle.hoehe;
+    Anfuegen(inhalt, std::move(block), lage, tabelle.streifen);
+}
+
 int CBlockSeite::PageCount() {
     if (PdfLib) return BlaetterZaehlen();
     PDFlib kit;

@@ -30,6 +30,13 @@ protected:
     };
     using Abschnitte = std::vector<Abschnitt>;
 
+    /// The functions of a block that draws itself.
+    struct Tabelle {
+        void (*drucken)(PDFBlock*);
+        float (*hoehe)(PDFBlock*);
+        PDFStrips (*streifen)(PDFBlock*);
+    };
+
     explicit CBlockSeite(const Satzspiegel& satzspiegel) : satzspiegel_(satzspiegel) {}
 
     /// The page's content. It is asked for once to count and once to print, so it draws nothing.
@@ -39,6 +46,7 @@ protected:
 
     static void Anfuegen(Abschnitte& inhalt, PDFBlock block, PDFBLOCK_ORIENTATION lage = PDFBLOCK_CENTER,
                          PDFStrips (*streifen)(PDFBlock*) = nullptr);
+    void TabelleAnfuegen(Abschnitte& inhalt, const Tabelle& tabelle, PDFBLOCK_ORIENTATION lage = PDFBLOCK_CENTER);
 
 private:
     int BlaetterZaehlen();

@@ -127,7 +127,8 @@ std::vector<Zeile> Darlehenszeilen(CPDF& page, const CDarlehen& darlehen, Form f
 
 /// The titles, in a strip of `titelhoehe`, and the lines of all loans.
 PDFStrips Tabelle(CEstavioPDF& page, Form form, float titelhoehe) {
-    const auto titel = std::make_shared<PDFStrip>(PDFStrip{titelhoehe, [&page, form] { PrintTitel(page, form); }, true});
+    const auto titel =
+        std::make_shared<PDFStrip>(PDFStrip{titelhoehe, [&page, form] { PrintTitel(page, form); }, true});
     PDFStrips strips = {*titel};
     for (const auto& darlehen : page.Immobilie->Darlehen) {
         float hoehe = darlehensabstand;
@@ -236,7 +237,8 @@ void KostenDarlehenPrint(PDFBlock* block) {
 float KostenDarlehenHeight(PDFBlock* block) {
     CEstavioPDF& page = *block->Page;
     std::size_t zeilen = 3;
-    for (const auto& darlehen : page.Immobilie->Darlehen) zeilen += Darlehenszeilen(page, *darlehen, Form::Kosten).size();
+    for (const auto& darlehen : page.Immobilie->Darlehen)
+        zeilen += Darlehenszeilen(page, *darlehen, Form::Kosten).size();
     // The three lines include the free one under the last loan.
     return zeilen * page.LineHeight + StripsHeight(KostenHinweise(page)) - darlehensabstand;
 }

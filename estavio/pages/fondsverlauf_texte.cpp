@@ -18,8 +18,9 @@ std::vector<std::string> Annahmen(const CImmobilie& immobilie) {
     if (immobilie.IF_EinmaligeEinzahlung != 0)
         saetze.push_back("Zusätzlich wurde im Erwerbsjahr eine Einzahlung in das Depot in Höhe von EUR " +
                          immobilie.IF_EinmaligeEinzahlung.Text(CMoney::Dashes) + " berücksichtigt.");
-    saetze.push_back("Die durchschnittliche jährliche Wertentwicklung wurde mit " + immobilie.IF_Zinssatz.Text(2, true) +
-                     " &#x25; " + (immobilie.XRQ() ? "netto " : "") + "angenommen.");
+    saetze.push_back("Die durchschnittliche jährliche Wertentwicklung wurde mit " +
+                     immobilie.IF_Zinssatz.Text(2, true) + " &#x25; " + (immobilie.XRQ() ? "netto " : "") +
+                     "angenommen.");
     if (immobilie.IF_Augabeaufschlag != 0)
         saetze.push_back("Ein Ausgabeaufschlag in Höhe von " + immobilie.IF_Augabeaufschlag.Text(2) +
                          " &#x25; wurde bei der Berechnung des Depotwertes verrechnet.");

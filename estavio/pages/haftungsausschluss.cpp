@@ -29,7 +29,8 @@ PDFStrips Zeilen(PDFBlock* block) {
 
 // The first line, one font size high, ends three lines under the head.
 CHaftungsausschluss::CHaftungsausschluss()
-    : CBlockSeite({.seitenart = page_kind::Haftungsausschluss, .zeilenhoehe = 16, .unterKopf = 3 * 16 - 10, .unten = 80}) {}
+    : CBlockSeite(
+          {.seitenart = page_kind::Haftungsausschluss, .zeilenhoehe = 16, .unterKopf = 3 * 16 - 10, .unten = 80}) {}
 
 CBlockSeite::Abschnitte CHaftungsausschluss::Inhalt() {
     PDFBlock block(this);

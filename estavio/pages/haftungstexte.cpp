@@ -25,10 +25,10 @@ Haftungstexte::Haftungstexte(const CImmobilie& immobilie) {
             "Die zugrunde gelegte Berechnung erfordert Eigenkapital oder Zusatzsicherheiten. Weitere",
             "Einzelheiten sollten wir in einem persönlichen Gespräch klären."};
     if (immobilie.ZinssatzNachFestschreibung && !immobilie.Darlehen.empty())
-        vorbehalte.emplace_back().zeilen = {"Der Zinssatz nach Festschreibung in Höhe von " +
-                                                immobilie.Darlehen.front()->GetZinsNfProzent().Text(2) +
-                                                " &#x25; ist ein angenommener Zinssatz und",
-                                            "dient lediglich zur Fortführung der Berechnung. Sie ist demnach ohne Gewähr."};
+        vorbehalte.emplace_back().zeilen = {
+            "Der Zinssatz nach Festschreibung in Höhe von " + immobilie.Darlehen.front()->GetZinsNfProzent().Text(2) +
+                " &#x25; ist ein angenommener Zinssatz und",
+            "dient lediglich zur Fortführung der Berechnung. Sie ist demnach ohne Gewähr."};
 }
 
 std::string Haftungstexte::Absatz::Text(std::string_view davor, std::string_view umbruch,
@@ -40,7 +40,8 @@ std::string Haftungstexte::Absatz::Text(std::string_view davor, std::string_view
 
 std::string Vermittlerzeile(const CImmobilie& immobilie, bool standard) {
     CGlobal settings;
-    if (Trimmed(immobilie.Vermittler).empty() || !settings.GetZahl("ESTAVIO Vermittler im Haftungsausschluss", standard))
+    if (Trimmed(immobilie.Vermittler).empty() ||
+        !settings.GetZahl("ESTAVIO Vermittler im Haftungsausschluss", standard))
         return "";
     return settings.GetText("ESTAVIO Vermittler-Bezeichnung", "Ihr Finanzierungsberater") + " " + immobilie.Vermittler;
 }

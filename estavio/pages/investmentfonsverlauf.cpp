@@ -84,14 +84,15 @@ float DepotwertentwicklungHeight(PDFBlock* block) {
 }  // namespace
 
 CInvestmentfonsverlauf::CInvestmentfonsverlauf()
-    : CBlockSeite({.seitenart = page_kind::Investmentfondsverlauf, .zeilenhoehe = zeilenhoehe, .kleinsteZeilenhoehe = 7}) {}
+    : CBlockSeite(
+          {.seitenart = page_kind::Investmentfondsverlauf, .zeilenhoehe = zeilenhoehe, .kleinsteZeilenhoehe = 7}) {}
 
 CBlockSeite::Abschnitte CInvestmentfonsverlauf::Inhalt() {
     Immobilie->InvestmentfondsKalkulieren();
     Abschnitte inhalt;
     Anfuegen(inhalt, Titel());
     Anfuegen(inhalt, Annahmen());
-    Anfuegen(inhalt, Tabelle(), PDFBLOCK_CENTER, DepotwertentwicklungStrips);
+    TabelleAnfuegen(inhalt, {DepotwertentwicklungPrint, DepotwertentwicklungHeight, DepotwertentwicklungStrips});
     Anfuegen(inhalt, Verwendung());
     return inhalt;
 }
@@ -109,13 +110,6 @@ PDFBlock CInvestmentfonsverlauf::Annahmen() {
     block.AddFixedRow(text, zeilenhoehe, FontSize - 2);
     // The table's titles stand on the very top of its block.
     block.AddBlankRow(1.5);
-    return block;
-}
-
-PDFBlock CInvestmentfonsverlauf::Tabelle() {
-    PDFBlock block(this);
-    block.PrintFunction = DepotwertentwicklungPrint;
-    block.HeightFunction = DepotwertentwicklungHeight;
     return block;
 }
 

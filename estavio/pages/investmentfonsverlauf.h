@@ -12,6 +12,5 @@ private:
     Abschnitte Inhalt() override;
     PDFBlock Titel();
     PDFBlock Annahmen();
-    PDFBlock Tabelle();
     PDFBlock Verwendung();
 };

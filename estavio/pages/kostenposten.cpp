@@ -40,8 +40,10 @@ Posten Makler(CImmobilie& immobilie) {
 std::vector<Posten> Mitfinanziertes(CImmobilie& immobilie) {
     std::vector<Posten> posten;
     if (immobilie.BauzeitzinsenFinanzieren) posten.push_back({"Bauzeitzinsen", immobilie.BauzeitZinsen(0)});
-    if (immobilie.BereitstFinanzieren) posten.push_back({"Bereitstellungszinsen", immobilie.sumBereitstellungsZinsen(0)});
-    if (!immobilie.MietgaNichtFinanz) posten.push_back({immobilie.MietGarantieText(), immobilie.Mietgarantiegebuehr(0)});
+    if (immobilie.BereitstFinanzieren)
+        posten.push_back({"Bereitstellungszinsen", immobilie.sumBereitstellungsZinsen(0)});
+    if (!immobilie.MietgaNichtFinanz)
+        posten.push_back({immobilie.MietGarantieText(), immobilie.Mietgarantiegebuehr(0)});
     posten.push_back({"Erhaltungsaufwand", immobilie.NKErhaltungsAufwand(0)});
     return posten;
 }

@@ -28,8 +28,10 @@ void AddPosten(PDFBlock& block, const std::vector<Posten>& liste, unsigned long 
 /// The kitchen and the furniture, as far as they count with the price or else as far as they do not.
 std::vector<Posten> Ausstattung(const CImmobilie& immobilie, bool imKaufpreis) {
     std::vector<Posten> posten;
-    if ((immobilie.KuecheKP != 0) == imKaufpreis) posten.push_back({immobilie.KuecheBezeichnung, immobilie.GetKueche()});
-    if ((immobilie.MoebelKP != 0) == imKaufpreis) posten.push_back({immobilie.MoebelBezeichnung, immobilie.GetMoebel()});
+    if ((immobilie.KuecheKP != 0) == imKaufpreis)
+        posten.push_back({immobilie.KuecheBezeichnung, immobilie.GetKueche()});
+    if ((immobilie.MoebelKP != 0) == imKaufpreis)
+        posten.push_back({immobilie.MoebelBezeichnung, immobilie.GetMoebel()});
     return posten;
 }
 
@@ -48,7 +50,8 @@ std::string Zusammensetzung(const CImmobilie& immobilie) {
     std::string text = teil("Altbausubstanz", immobilie.KpAltbau, ", ") +
                        teil("Gebäude", immobilie.KpNeubau + immobilie.KpNeubauGewerbe, ", ") + "Grundstück " +
                        immobilie.KpGrund.Text(stellen);
-    if (immobilie.KPzusammenfassen) text += teil(", " + immobilie.Sanierungsbezeichnung(), immobilie.Sanierungskosten());
+    if (immobilie.KPzusammenfassen)
+        text += teil(", " + immobilie.Sanierungsbezeichnung(), immobilie.Sanierungskosten());
     text += kostenposten::Aussenanlagen(immobilie, stellen);
     for (const Posten& posten : Ausstattung(immobilie, true)) text += teil(", " + posten.text, posten.betrag);
     return text;
@@ -79,7 +82,8 @@ CBlockSeite::Abschnitte CKostenUndDarlehensbedarf::Inhalt() {
     Abschnitte inhalt;
     Anfuegen(inhalt, Kosten());
     Anfuegen(inhalt, Bedarf());
-    if (Immobilie->sumNettodarlehen() != 0) Anfuegen(inhalt, Darlehen(), PDFBLOCK_BOTTOM, KostenDarlehenStrips);
+    if (Immobilie->sumNettodarlehen() != 0)
+        TabelleAnfuegen(inhalt, {KostenDarlehenPrint, KostenDarlehenHeight, KostenDarlehenStrips}, PDFBLOCK_BOTTOM);
     return inhalt;
 }
 
@@ -156,13 +160,6 @@ void CKostenUndDarlehensbedarf::AddEigenkapital(PDFBlock& block) {
 void CKostenUndDarlehensbedarf::AddErlaeuterung(PDFBlock& block, const std::string& text) {
     block.AddBlankRow(-angerueckt);
     block.AddRow(text, false, FontSize - 2, "left");
-}
-
-PDFBlock CKostenUndDarlehensbedarf::Darlehen() {
-    PDFBlock block(this);
-    block.PrintFunction = KostenDarlehenPrint;
-    block.HeightFunction = KostenDarlehenHeight;
-    return block;
 }
 
 /// The bracket, from the first marked cost to an arrow at the equity. It needs both on the sheet.

@@ -13,7 +13,6 @@ private:
     void BlattErgaenzen(const Abschnitte& inhalt) override;
     PDFBlock Kosten();
     PDFBlock Bedarf();
-    PDFBlock Darlehen();
     void AddKaufpreis(PDFBlock& block);
     void AddGebuehren(PDFBlock& block);
     void AddEigenkapital(PDFBlock& block);

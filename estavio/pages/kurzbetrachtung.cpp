@@ -37,7 +37,9 @@ CBlockSeite::Abschnitte CKurzbetrachtung::Inhalt() {
     Abschnitte inhalt;
     Anfuegen(inhalt, Titel());
     Anfuegen(inhalt, Gesamtaufwand());
-    if (Immobilie->sumNettodarlehen() != 0) Anfuegen(inhalt, Darlehen(), PDFBLOCK_CENTER, KurzbetrachtungDarlehenStrips);
+    if (Immobilie->sumNettodarlehen() != 0)
+        TabelleAnfuegen(inhalt,
+                        {KurzbetrachtungDarlehenPrint, KurzbetrachtungDarlehenHeight, KurzbetrachtungDarlehenStrips});
     Anfuegen(inhalt, Liquiditaet(werte));
     Anfuegen(inhalt, Monatsrechnung(werte));
     Anfuegen(inhalt, Schluss(werte), PDFBLOCK_BOTTOM);
@@ -60,21 +62,14 @@ PDFBlock CKurzbetrachtung::Phasenkopf(const std::string& titel, const std::strin
 }
 
 PDFBlock CKurzbetrachtung::Gesamtaufwand() {
-    PDFBlock block = Phasenkopf(
-        "Investitionsphase",
-        Format("(Die Investitionsphase beginnt mit Kauf im Jahr %d und endet mit Fertigstellung im Jahr %d)",
-               Immobilie->Kauf.Jahr, Immobilie->Fertigstellung.Jahr));
+    PDFBlock block =
+        Phasenkopf("Investitionsphase",
+                   Format("(Die Investitionsphase beginnt mit Kauf im Jahr %d und endet mit Fertigstellung im Jahr %d)",
+                          Immobilie->Kauf.Jahr, Immobilie->Fertigstellung.Jahr));
     block.AddRow("Kaufpreis", Immobilie->Kaufpreis());
     block.AddRow("Nebenkosten", Immobilie->Nebenkosten());
     block.AddLine();
     block.AddRow("Gesamtaufwand", Immobilie->Gesamtaufwand());
-    return block;
-}
-
-PDFBlock CKurzbetrachtung::Darlehen() {
-    PDFBlock block(this);
-    block.PrintFunction = KurzbetrachtungDarlehenPrint;
-    block.HeightFunction = KurzbetrachtungDarlehenHeight;
     return block;
 }
 

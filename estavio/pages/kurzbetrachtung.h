@@ -14,7 +14,6 @@ private:
     PDFBlock Titel();
     PDFBlock Phasenkopf(const std::string& titel, const std::string& hinweis);
     PDFBlock Gesamtaufwand();
-    PDFBlock Darlehen();
     PDFBlock Liquiditaet(const KurzbetrachtungWerte& werte);
     PDFBlock Monatsrechnung(const KurzbetrachtungWerte& werte);
     PDFBlock Schluss(const KurzbetrachtungWerte& werte);

@@ -35,7 +35,8 @@ KurzbetrachtungWerte::Summe Ausgaben(CImmobilie& immobilie, int jahr) {
     if (!immobilie.BereitstFinanzieren) zinsen += immobilie.sumBereitstellungsZinsen(jahr);
     const double kosten =
         immobilie.ErbpachtZinsen(jahr) + immobilie.Verwaltungskosten(jahr) + immobilie.Instandhaltungsruecklage(jahr);
-    return {{"Monatliche Ausgaben", zinsen / 12 + kosten / 12}, {{"Zinsen", zinsen / 12}, {"Nebenkosten", kosten / 12}}};
+    return {{"Monatliche Ausgaben", zinsen / 12 + kosten / 12},
+            {{"Zinsen", zinsen / 12}, {"Nebenkosten", kosten / 12}}};
 }
 
 KurzbetrachtungWerte::Summe Einnahmen(CImmobilie& immobilie, int jahr) {
@@ -63,7 +64,8 @@ void Nutzungsphase(CImmobilie& immobilie, int jahr, KurzbetrachtungWerte& werte)
 
     werte.ausgaben = Ausgaben(immobilie, jahr);
     werte.einnahmen = Einnahmen(immobilie, jahr);
-    werte.steuererstattung = {"./. Voraussichtliche Steuererstattung (monatlich)", immobilie.Steuerersparnis(jahr) / 12};
+    werte.steuererstattung = {"./. Voraussichtliche Steuererstattung (monatlich)",
+                              immobilie.Steuerersparnis(jahr) / 12};
     werte.sparrate = Sparrate(immobilie, jahr);
 
     const double ueberschuss = werte.einnahmen.betrag + werte.steuererstattung.betrag - werte.ausgaben.betrag;

@@ -23,13 +23,14 @@ protected:
 // Without growth the balance is 95 % of the deposits, of which the first year has ten months.
 TEST_F(Fondsverlauf, BothFormsRunThePlanAndListItsYears) {
     immobilie->TabellenBis = 2026;
-    BeideSagen({"Depotwertentwicklung Sparkonto Die laufenden Einzahlungen in das Depot betragen monatlich EUR 100,-- "
-                "während der Gesamtlaufzeit. Zusätzlich wurde im Erwerbsjahr eine Einzahlung in das Depot in Höhe von "
-                "EUR 5.000,-- berücksichtigt. Die durchschnittliche jährliche Wertentwicklung wurde mit 0,00 % "
-                "angenommen. Ein Ausgabeaufschlag in Höhe von 5,00 % wurde bei der Berechnung des Depotwertes "
-                "verrechnet. Jahr Einzahlungen Auszahlungen Depotwert 2024 6.000,-- 5.700,-- 2025 1.200,-- 6.840,-- "
-                "2026 1.200,-- 7.980,-- 8.400,-- "
-                "Am Ende des Jahres 2026 wird der Depotwert in Höhe von EUR 7.980,-- zur Tilgung verwendet."});
+    BeideSagen(
+        {"Depotwertentwicklung Sparkonto Die laufenden Einzahlungen in das Depot betragen monatlich EUR 100,-- "
+         "während der Gesamtlaufzeit. Zusätzlich wurde im Erwerbsjahr eine Einzahlung in das Depot in Höhe von "
+         "EUR 5.000,-- berücksichtigt. Die durchschnittliche jährliche Wertentwicklung wurde mit 0,00 % "
+         "angenommen. Ein Ausgabeaufschlag in Höhe von 5,00 % wurde bei der Berechnung des Depotwertes "
+         "verrechnet. Jahr Einzahlungen Auszahlungen Depotwert 2024 6.000,-- 5.700,-- 2025 1.200,-- 6.840,-- "
+         "2026 1.200,-- 7.980,-- 8.400,-- "
+         "Am Ende des Jahres 2026 wird der Depotwert in Höhe von EUR 7.980,-- zur Tilgung verwendet."});
 
     immobilie->IF_Verwendung = CImmobilie::FondsWirdAusgezahlt;
     immobilie->XRQAktiv = 1;

@@ -75,8 +75,9 @@ TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
 TEST_F(KostenUndDarlehensbedarf, ThePriceCanIncludeTheRenovation) {
     immobilie->KPzusammenfassen = 1;
     immobilie->DezimalstellenPDF = 2;
-    EXPECT_THAT(Pdf().Text(), HasSubstr("Kaufpreis 300.000,-- EUR\nAltbausubstanz 50.000,00, Grundstück 30.000,00, "
-                                        "Sanierung laut Baubeschreibung 220.000,00\n1 Stellplatz 15.000,-- EUR\n5,5 %"));
+    EXPECT_THAT(Pdf().Text(),
+                HasSubstr("Kaufpreis 300.000,-- EUR\nAltbausubstanz 50.000,00, Grundstück 30.000,00, "
+                          "Sanierung laut Baubeschreibung 220.000,00\n1 Stellplatz 15.000,-- EUR\n5,5 %"));
 }
 
 TEST_F(KostenUndDarlehensbedarf, ABracketJoinsIncidentalCostsAndAnEqualEquity) {
@@ -97,8 +98,9 @@ TEST_F(KostenUndDarlehensbedarf, NotesStandBetweenTheLoansAndTheFoot) {
     immobilie->MwStOption = 1;
     immobilie->Darlehen[1]->SetSondertilgPa(5);
     // It would take one line across the page, and takes two at its own width.
-    immobilie->DarlehenslisteText = "Alle Konditionen gelten vorbehaltlich der Zusage der Bank und einer erfolgreichen "
-                                    "Prüfung der Bonität beider Erwerber";
+    immobilie->DarlehenslisteText =
+        "Alle Konditionen gelten vorbehaltlich der Zusage der Bank und einer erfolgreichen "
+        "Prüfung der Bonität beider Erwerber";
     const PdfCheck pdf = Pdf();
     EXPECT_THAT(pdf.Text(), HasSubstr("Im Gesamtkaufpreis sind 19 % Mehrwertsteuer insgesamt"));
     for (const auto& [wort, y] : {std::pair{"Im", 90}, {"Erwerber", 110}, {"Alle", 118}, {"Für", 140}, {"KfW", 158}})

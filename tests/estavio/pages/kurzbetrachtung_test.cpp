@@ -17,27 +17,29 @@ protected:
 // The monthly amounts are twelfths of the year 2026, which the tests of the calculation work out by hand.
 TEST_F(Kurzbetrachtung, BothFormsSumUpTheExample) {
     immobilie->AufwandNachTilgungInKurzbetrachtung = 1;
-    BeideSagen({"Kaufpreis 315.000,-- EUR Nebenkosten 30.450,-- EUR Gesamtaufwand 345.450,-- EUR "
-                "Darlehen (Nettohypotheken) 310.000,-- EUR",
-                "eingesetztes Eigenkapital 35.450,-- EUR ./. Überschuss aus der Investitionsphase nach Steuern",
-                "Liquiditätsbedarf in der Investitionsphase nach Steuern",
-                "Vermietungsphase (Betrachtet wird hier das erste Jahr nach Beginn der Vermietung, also 2026) "
-                "Monatliche Ausgaben 943,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR "
-                "./. Monatliche Einnahmen 1.040,-- EUR Wohnung 979,-- EUR 1 Stellplatz 61,-- EUR "
-                "./. Voraussichtliche Steuererstattung (monatlich) 638,-- EUR Monatlicher Überschuss 735,-- EUR "
-                "Monatliche Sparrate (Tilgung) 588,-- EUR Annuitätentilgung 588,-- EUR "
-                "Monatlicher Überschuss nach Tilgung 148,-- EUR "
-                "Bitte beachten Sie den beigefügten Finanzierungsvorschlag vom 15.06.2024"});
+    BeideSagen(
+        {"Kaufpreis 315.000,-- EUR Nebenkosten 30.450,-- EUR Gesamtaufwand 345.450,-- EUR "
+         "Darlehen (Nettohypotheken) 310.000,-- EUR",
+         "eingesetztes Eigenkapital 35.450,-- EUR ./. Überschuss aus der Investitionsphase nach Steuern",
+         "Liquiditätsbedarf in der Investitionsphase nach Steuern",
+         "Vermietungsphase (Betrachtet wird hier das erste Jahr nach Beginn der Vermietung, also 2026) "
+         "Monatliche Ausgaben 943,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR "
+         "./. Monatliche Einnahmen 1.040,-- EUR Wohnung 979,-- EUR 1 Stellplatz 61,-- EUR "
+         "./. Voraussichtliche Steuererstattung (monatlich) 638,-- EUR Monatlicher Überschuss 735,-- EUR "
+         "Monatliche Sparrate (Tilgung) 588,-- EUR Annuitätentilgung 588,-- EUR "
+         "Monatlicher Überschuss nach Tilgung 148,-- EUR "
+         "Bitte beachten Sie den beigefügten Finanzierungsvorschlag vom 15.06.2024"});
 
     // Monthly interest of 3.8 % a year compounds to 3.87 %.
     EXPECT_THAT(Pdf<CKurzbetrachtung>().Text(),
                 HasSubstr("1) Musterbank AG 210.000,-- EUR 3,80 % 10 Jahre 100 % 2,00 % 3,87 %\n"));
     EXPECT_THAT(HtmlWorte(html), HasSubstr("210.000,-- EUR 100,00 % 10 Jahre 2,00 % 3,80 % 3,87 %"));
-    EXPECT_THAT(Html(html), AllOf(HasSubstr("</td valign=top>\n</tr>\n<tr>\n<td valign=top>\n<a name=\"Kurzbetrachtung\">"),
-                                  HasSubstr("\t<tr>\n\t\t<td>\n\t\t\t&nbsp;\n\t\t</td>\n\t\t<td>\n\t\t\tZinsen\n\t\t</td>\n"
-                                            "\t\t<td align=right>\n\t\t\t844,--\n\t\t</td>\n"
-                                            "\t\t<td colspan=3>\n\t\t\tEUR\n\t\t</td>\n\t</tr>\n"),
-                                  EndsWith("</p>\n</td>\n</tr>\n</table>\n")));
+    EXPECT_THAT(Html(html),
+                AllOf(HasSubstr("</td valign=top>\n</tr>\n<tr>\n<td valign=top>\n<a name=\"Kurzbetrachtung\">"),
+                      HasSubstr("\t<tr>\n\t\t<td>\n\t\t\t&nbsp;\n\t\t</td>\n\t\t<td>\n\t\t\tZinsen\n\t\t</td>\n"
+                                "\t\t<td align=right>\n\t\t\t844,--\n\t\t</td>\n"
+                                "\t\t<td colspan=3>\n\t\t\tEUR\n\t\t</td>\n\t</tr>\n"),
+                      EndsWith("</p>\n</td>\n</tr>\n</table>\n")));
 }
 
 TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
@@ -51,10 +53,11 @@ TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
     Vermieten(1'000);
     immobilie->IF_Bezeichnung = "Depot";
     immobilie->IF_MonatlicheEinzahlungen = 700;
-    BeideSagen({"Einzahlung in Depot 8.400,-- EUR ./. Überschuss aus der Investitionsphase nach Steuern 7.200,-- EUR "
-                "Liquiditätsbedarf in der Investitionsphase nach Steuern 101.200,-- EUR",
-                "Monatlicher Überschuss 600,-- EUR Monatliche Sparrate (Tilgung) 700,-- EUR Depot 700,-- EUR "
-                "Monatlicher Aufwand nach Tilgung 100,-- EUR"});
+    BeideSagen(
+        {"Einzahlung in Depot 8.400,-- EUR ./. Überschuss aus der Investitionsphase nach Steuern 7.200,-- EUR "
+         "Liquiditätsbedarf in der Investitionsphase nach Steuern 101.200,-- EUR",
+         "Monatlicher Überschuss 600,-- EUR Monatliche Sparrate (Tilgung) 700,-- EUR Depot 700,-- EUR "
+         "Monatlicher Aufwand nach Tilgung 100,-- EUR"});
     EXPECT_THAT(Pdf<CKurzbetrachtung>().Text(),
                 HasSubstr("Zusätzliche Steuerlast für Einkünfte aus VuV (monatlich) 400,-- EUR"));
     EXPECT_THAT(HtmlWorte(html), HasSubstr("Steuererstattung (monatlich) -400,-- EUR"));

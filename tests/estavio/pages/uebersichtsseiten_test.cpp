@@ -56,7 +56,8 @@ TEST_F(SchwierigeUebersicht, ManyLoansAndCostsContinueUnderRepeatedTitles) {
             for (int i = 0; i < 50; ++i) immobilie->addWerbkost(2024, Format("Gutachten %d", i), 10);
 
         for (const PdfCheck& pdf : {Pdf<CKurzbetrachtung>(), Pdf<CKostenUndDarlehensbedarf>()}) {
-            for (int nummer = 3; nummer <= anzahl; ++nummer) EXPECT_THAT(pdf.Text(), HasSubstr(Format("\n%d) Bank", nummer)));
+            for (int nummer = 3; nummer <= anzahl; ++nummer)
+                EXPECT_THAT(pdf.Text(), HasSubstr(Format("\n%d) Bank", nummer)));
             for (int blatt = 1; blatt <= pdf.PageCount(); ++blatt) {
                 const std::string text = pdf.Text(blatt);
                 EXPECT_EQ(text.find(") Bank") != text.npos, text.find("Bruttodarlehen") != text.npos) << text;
