@@ -11,6 +11,7 @@ static const struct {
     const char* name;
     const char* value;
 } texts[] = {
+    {"Finanzierungsvorschlag", "Finanzierungsvorschlag"},  // The title of the cover and of every page.
     {"Bezeichnung", "Gründerzeithaus am Rosenpark"},
     {"Einheit", "WE 05"},
     {"Zusatztext", "1. Obergeschoss rechts, mit Balkon"},
