@@ -15,6 +15,9 @@
 #include "estavio/forms/objektsteckbrief_pdf.h"
 #include "estavio/forms/tilgung_in_zwoelf.h"
 #include "estavio/forms/vermittlungsauftrag.h"
+#include "estavio/pages/anlage_v.h"
+#include "estavio/pages/bemessungsgrundlagen.h"
+#include "estavio/pages/berechnungsgrundlagen.h"
 #include "estavio/pages/deckblatt.h"
 #include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/haftungsausschluss.h"
@@ -23,6 +26,7 @@
 #include "estavio/pages/investmentfonsverlauf.h"
 #include "estavio/pages/kostenunddarlehensbedarf.h"
 #include "estavio/pages/kurzbetrachtung.h"
+#include "estavio/pages/steuerliche_betrachtung.h"
 #include "estavio/pages/vermoegenszuwachs.h"
 #include "estavio/pages/werzahltwas.h"
 #include "estavio/pdf/estavio_pdf.h"
@@ -100,11 +104,11 @@ constexpr PageKind kinds[] = {
 
     {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", Single<CInvestmentfonsverlauf>},
 
-    {Berechnungsgrundlagen, "Berechnungsgrundlagen", nullptr},  // Single<CBerechnungsgrundlagen>
+    {Berechnungsgrundlagen, "Berechnungsgrundlagen", Single<CBerechnungsgrundlagen>},
 
-    {Bemessungsgrundlagen, "Bemessungsgrundlagen", nullptr},  // Single<CBemessungsgrundlagen>
+    {Bemessungsgrundlagen, "Bemessungsgrundlagen", Single<CBemessungsgrundlagen>},
 
-    {SteuerlicheBetrachtung, "steuerliche Betrachtung", nullptr},  // PerTaxYear<CSteuerlicheBetrachtung>
+    {SteuerlicheBetrachtung, "steuerliche Betrachtung", PerTaxYear<CSteuerlicheBetrachtung>},
 
     {Tabellen, "Tabellen", PerTable, PageKind::ByPage},
 
@@ -114,7 +118,7 @@ constexpr PageKind kinds[] = {
 
     {Kurzbetrachtung, "Kurzbetrachtung", Single<CKurzbetrachtung>},
 
-    {AnlageV, "Anlage V", nullptr},  // Single<CAnlageV>
+    {AnlageV, "Anlage V", Single<CAnlageV>},
 
     {Haftungsausschluss, "Haftungsausschluß", Single<CHaftungsausschluss>},
 

@@ -28,6 +28,5 @@ void CImmobilie::DeckblattDrucken(int print) {
     // The cover counts as a page, but shows no number.
     next_page_box_row("valign=bottom");
     printed_by_kandora(nullptr);
-    close_page_box();
-    Write("</body>\n</html>\n");
+    close_document();
 }

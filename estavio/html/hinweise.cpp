@@ -42,6 +42,5 @@ void CImmobilie::HinweiseDrucken(int print) {
     Write(CDatum::Heute().Text() + "<br>\n");
     Berechnungsnummer();
     printed_by_kandora(this);
-    close_page_box();
-    Write("</body>\n</html>\n");
+    close_document();
 }

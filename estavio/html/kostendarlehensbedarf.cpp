@@ -114,6 +114,5 @@ void CImmobilie::KostenDarlehensbedarfDrucken(int print) {
         next_page_box_row("align=left valign=bottom");
         printed_by_kandora(this);
     }
-    close_page_box();
-    Write("</body>\n</html>\n");
+    close_document();
 }

@@ -155,8 +155,7 @@ void CImmobilie::PrognoseberechnungMakeTabelle(int print, int von, int bis) {
     Write(legendeVuV);
     next_page_box_row("align=left valign=bottom");
     printed_by_kandora(this);
-    close_page_box();
-    Write("</body>\n</html>\n");
+    close_document();
 }
 
 void CImmobilie::XRQTabelleDrucken(int print) {

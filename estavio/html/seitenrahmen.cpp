@@ -127,6 +127,20 @@ void printed_by_kandora(const CImmobilie* immobilie) {
     Write("</td></tr></table></td></tr></table></p>\n");
 }
 
+void close_document() {
+    close_page_box();
+    Write("</body>\n</html>\n");
+}
+
+void close_document_with_foot(const CImmobilie& immobilie) {
+    next_page_box_row("align=left valign=bottom");
+    if (immobilie.XRQ())
+        immobilie.Berechnungsnummer();
+    else
+        printed_by_kandora(&immobilie);
+    close_document();
+}
+
 void CImmobilie::HTMLKopf(int print, int withHeader) {
     if (Finanzierungsvorschlag.empty()) Finanzierungsvorschlag = "Finanzierungsvorschlag";
 

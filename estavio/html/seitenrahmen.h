@@ -15,3 +15,8 @@ void close_page_box();
 
 /// Prints the foot of a page. It has the page number unless `immobilie` is null or has that switched off.
 void printed_by_kandora(const CImmobilie* immobilie);
+
+/// Closes the page box, and the body and the document after it.
+void close_document();
+/// The same after a last row with the foot, which in the partner concept is the calculation number.
+void close_document_with_foot(const CImmobilie& immobilie);

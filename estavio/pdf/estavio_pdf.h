@@ -90,7 +90,7 @@ protected:
     void BeginPage(float top, bool cover = false);
     /// Where `PdfPageHeader` will leave the cursor, for counting pages. It sets that function's font size and line
     /// height, needs a running output, and draws nothing.
-    float MeasurePageHeader();
+    virtual float MeasurePageHeader();
     /// The underlined title of a page, at the cursor in bold and 2 pt above `FontSize`. That font stays set.
     void PrintSeitentitel(std::string_view title, float width);
     /// "Seite n von m" at the left end of the cursor's line, if the property has such numbers and wants them.

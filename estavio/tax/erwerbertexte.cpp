@@ -5,7 +5,6 @@
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
-#include "platform/desktop/output.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -27,32 +26,22 @@ void PrintEinkommenUndSteuer(std::string label, CErwerber& erwerber, int jahr, c
 
 // The table of the calculation bases has seven columns.
 
-std::string Cell(const std::string& html, const std::string& attributes = {}) {
-    return "\t\t<td" + attributes + ">\n\t\t\t" + html + "\n\t\t</td>\n";
-}
-
-void PrintRow(const std::string& cells) {
-    output::Write("\t<tr valign=\"bottom\">\n" + cells + "\t</tr>\n");
-}
-
 void PrintWideRow(const std::string& html) {
-    PrintRow(Cell(html, " colspan=7"));
+    aligned_row("bottom", table_cell("colspan=7", html));
 }
 
 void PrintEinkommensjahr(const CSteuerdaten& daten, int jahr) {
     const CEinkommen zeile = daten.GetEinkommen(jahr);
-    PrintRow(Cell(std::to_string(jahr)) + Cell("&nbsp;") +
-             Cell(zeile.Einkommen.Text(CMoney::Dashes) + " EUR", " colspan=2") + Cell(zeile.GetSteuertabelleHTML()) +
-             Cell(zeile.GetKichensteuersatzHTML()));
+    aligned_row("bottom", table_cell("", std::to_string(jahr)) + table_cell("", "&nbsp;") +
+                              table_cell("colspan=2", zeile.Einkommen.Text(CMoney::Dashes) + " EUR") +
+                              table_cell("", zeile.GetSteuertabelleHTML()) +
+                              table_cell("", zeile.GetKichensteuersatzHTML()));
 }
 
 std::string Steigerungen(const CSteuerdaten& daten, int von, int bis) {
     std::string hinweis;
     for (int jahr : Jahre(von, bis))
-        if (const CMoney index = daten.GetEinkommensindexierung(jahr); index != 0)
-            hinweis += Format(
-                "Ab %d wird von einer jährlichen Steigerung des Einkommens in Höhe von %s &#x25; ausgegangen.<br>",
-                jahr, index.Str(2));
+        if (const std::string satz = daten.EinkommenssteigerungSatz(jahr); !satz.empty()) hinweis += satz + "<br>";
     return hinweis;
 }
 
@@ -92,7 +81,7 @@ void CImmobilie::BerechnungsgrundlageTabelleEinkommen() const {
         }
         for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * TabellenVon + i));
         PrintWideRow("&nbsp;");
-        PrintRow(Cell(Steigerungen(daten, TabellenVon, TabellenBis), " class=klein colspan=7"));
+        aligned_row("bottom", table_cell("class=klein colspan=7", Steigerungen(daten, TabellenVon, TabellenBis)));
         PrintWideRow("&nbsp;");
     }
 }

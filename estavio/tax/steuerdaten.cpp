@@ -72,6 +72,13 @@ CMoney CSteuerdaten::GetEinkommensindexierung(int jahr) const {
     return zeile != Einkommensjahre.end() ? zeile->IndexProzent : CMoney();
 }
 
+std::string CSteuerdaten::EinkommenssteigerungSatz(int jahr) const {
+    const CMoney index = GetEinkommensindexierung(jahr);
+    if (index == 0) return "";
+    return Format("Ab %d wird von einer jährlichen Steigerung des Einkommens in Höhe von %s &#x25; ausgegangen.", jahr,
+                  index.Str(2));
+}
+
 CMoney CSteuerdaten::GetEinkommensteuer(int jahr, const CMoney& einkommen) const {
     const CEinkommen zeile = GetEinkommen(jahr);
     const double zuVersteuern = (einkommen == EigenesEinkommen ? zeile.Einkommen : einkommen).Value();

@@ -57,6 +57,8 @@ public:
     bool IstEingegebenesEinkommensjahr(int jahr) const;
     /// The index of the year's own row; 0 without one.
     CMoney GetEinkommensindexierung(int jahr) const;
+    /// The reports' sentence on that index, with an entity for the percent sign; empty when it is 0.
+    std::string EinkommenssteigerungSatz(int jahr) const;
 
     bool HatDurchschnittssatz() const { return Steuerprogression != 0; }
     /// Income tax, solidarity surcharge and church tax on `einkommen` in whole euros, by the table and the

@@ -1,0 +1,112 @@
+// The HTML page of one year's tax view.
+
+#include "estavio/html/html_text.h"
+#include "estavio/html/rechnung_rows.h"
+#include "estavio/html/seitenrahmen.h"
+#include "estavio/html/table_rows.h"
+#include "estavio/pages/steueransicht.h"
+#include "estavio/property/immobilie.h"
+
+namespace {
+
+constexpr const char* sectionCell = "align=left valign=center";
+constexpr double dmProEuro = 1.95583;
+
+std::string Bold(const std::string& html) {
+    return "<b>" + html + "</b>";
+}
+
+void PrintBoldRow(const std::string& html, const CMoney& betrag) {
+    table_row(html, Bold(betrag != 0 ? betrag.Text(CMoney::Dashes) : "0,--"), Bold("EUR"), 3);
+}
+
+void PrintRows(const Rechnung& rechnung) {
+    for (const Posten& posten : rechnung)
+        if (posten.betrag != 0) posten_row(posten);
+}
+
+/// The partner concept shows the year of the purchase without its number.
+void PrintHeading(const CImmobilie& immo, int jahr, const std::string& thema, const char* vorJahr) {
+    if (immo.XRQ() && jahr == immo.Kauf.Jahr)
+        heading_row(Bold(thema + " im Investitionsjahr<br>"));
+    else
+        heading_row(Format("<h2>%s %s %i</h2>", thema.c_str(), vorJahr, jahr));
+}
+
+void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
+    PrintHeading(immo, jahr, "Steuerrechnung", "für");
+    PrintRows(ansicht.Werbungskosten());
+    if (!immo.Selbstnutzer()) immo.listWerbkost(jahr);
+
+    if (const CMoney verlust = immo.steuerlicherVerlust(jahr); verlust != 0) {
+        const std::string hinweis = ansicht.Selbstnutzungshinweis();
+        line_row();
+        PrintBoldRow("<b>Verlust</b> " + (hinweis.empty() ? "" : "<small> " + hinweis + "</small>"), verlust);
+    }
+    PrintRows({ansicht.AfASelbstnutzer()});
+    for (const Posten& posten : {ansicht.Verlustvortrag(), ansicht.Mieteinnahmen()}) {
+        if (posten.betrag == 0) continue;
+        posten_row(posten);
+        line_row();
+    }
+    if (const CMoney verlust = ansicht.Gesamtverlust(); verlust != 0)
+        PrintBoldRow(Bold("Verlust aus Vermietung und Verpachtung"), verlust);
+    line_row();
+}
+
+void PrintEinkommensteuer(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
+    immo.listEinkommen(jahr);
+    immo.listNeuEinkommen(jahr);
+    if (const CMoney ersparnis = immo.Steuerersparnis(jahr); ersparnis != 0) {
+        PrintBoldRow(Bold("Voraussichtliche Steuererstattung") + ansicht.Monatshinweis(ersparnis), ersparnis);
+        line_row();
+    }
+}
+
+void PrintAufwandRow(const CImmobilie& immo, const std::string& titel, const CMoney& betrag) {
+    if (!immo.ZusaetzlichDM) return PrintBoldRow(titel, betrag);
+    PrintBoldRow(Format("<table cellpadding=0 cellspacing=0 width=100&#x25;>\n<tr>\n<td>\n%s\n</td>\n"
+                        "<td align=right>\n%s DM\n</td>\n</tr>\n</table>\n",
+                        titel.c_str(), CMoney(betrag * dmProEuro).Str(CMoney::Dashes)),
+                 betrag);
+}
+
+/// The standard caption of the figures without the trusted costs begins with "Ohne" itself.
+std::string OhneHinweis(const std::string& caption) {
+    return (caption.starts_with("Ohne ") ? " (" : " (Ohne ") + HtmlText(caption) + ")";
+}
+
+void PrintAufwand(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
+    PrintHeading(immo, jahr, "Aufwand", "in");
+    PrintRows(ansicht.Belastungen());
+    if (const CMoney brutto = immo.Bruttobelastung(jahr); brutto != 0) {
+        line_row();
+        PrintBoldRow(Bold("Bruttobelastung"), brutto);
+    }
+    PrintRows(ansicht.Entlastungen(immo.Steuerersparnis(jahr)));
+
+    immo.Aufwand(jahr);
+    line_row();
+    PrintAufwandRow(immo, immo.AufwandTitel, immo.AufwandJahr);
+    PrintAufwandRow(immo, immo.AufwandTitelMonat, immo.AufwandMonat);
+    if (const auto tilgung = ansicht.Tilgungsanteil()) PrintBoldRow(Bold(tilgung->text), tilgung->betrag);
+    if (const auto tatsaechlich = ansicht.OhneVertrauteKosten())
+        PrintBoldRow(Bold(tatsaechlich->text) + OhneHinweis(immo.GetVKTextN()), tatsaechlich->betrag);
+}
+
+}  // namespace
+
+void CImmobilie::SteuerlicheBetrachtungDrucken(int print, int Jahr) {
+    ++Seitenzaehler;
+    const Steueransicht ansicht(*this, Jahr, Berichtsform::Html);
+    open_page_box();
+    HTMLKopf(print, 1);
+
+    for (const auto printSection : {PrintSteuerrechnung, PrintEinkommensteuer, PrintAufwand}) {
+        open_rechnung(sectionCell);
+        if (printSection == PrintSteuerrechnung) HTMLAnker("SteuerlicheBetrachtung");
+        printSection(*this, Jahr, ansicht);
+        close_rechnung();
+    }
+    close_document_with_foot(*this);
+}

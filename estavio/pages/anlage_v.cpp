@@ -1,0 +1,141 @@
+#include "estavio/pages/anlage_v.h"
+
+#include <algorithm>
+
+#include "estavio/pages/anlage_v_vordruck.h"
+#include "estavio/pages/steueransicht.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/property/immobilie.h"
+
+namespace {
+
+constexpr int jahrOhneImmobilie = 2004;
+
+constexpr float sheetTop = 800;
+/// The calculation starts here, or for many buyers as close to the form as `highestStart`.
+constexpr float usualStart = 250;
+constexpr float highestStart = 310;
+constexpr float lowestLine = 75;
+constexpr float paragraphStep = 22;
+
+// The right edges of the two amount columns.
+constexpr float einkommenX = 423;
+constexpr float steuerX = AnlageVRight;
+constexpr float euroSignGap = 60;
+
+}  // namespace
+
+struct CAnlageV::Zeile {
+    enum Art { Durchschnittssatz, Einkommen, Steuer, Verlust, Ersparnis };
+
+    Art art;
+    std::string text;
+    CMoney betrag;
+    float y = 0;
+};
+
+CAnlageV::CAnlageV() {
+    LeftX = AnlageVLeft;
+    RightX = AnlageVRight;
+    LineHeight = 12;
+}
+
+int CAnlageV::Formularjahr() const {
+    return Immobilie ? Immobilie->GetAnlageVJahr() : jahrOhneImmobilie;
+}
+
+std::vector<CAnlageV::Zeile> CAnlageV::Steuerrechnung(int jahr) {
+    const Steueransicht ansicht(*Immobilie, jahr, Berichtsform::Pdf);
+    std::vector<Zeile> zeilen, danach;
+    for (CErwerber* erwerber : Immobilie->Erwerber.Leading()) {
+        if (const CSteuerdaten& daten = erwerber->Steuerdaten; daten.HatDurchschnittssatz()) {
+            zeilen.push_back({Zeile::Durchschnittssatz, erwerber->Person.GetAnredeName() + ", " +
+                                                            daten.Steuerprogression.Text(2) +
+                                                            " % Durchschittsteuersatz"});
+            continue;
+        }
+        const Veranlagung veranlagung = ansicht.Veranlagen(*erwerber);
+        zeilen.push_back({Zeile::Einkommen, "Zu versteuerndes Einkommen" + veranlagung.wessen, veranlagung.einkommen});
+        zeilen.push_back({Zeile::Steuer, "Steuerlast", veranlagung.steuer});
+        danach.push_back(
+            {Zeile::Einkommen, "Neu zu versteuerndes Einkommen" + veranlagung.wessen, veranlagung.neuesEinkommen});
+        danach.push_back({Zeile::Steuer, "./. neue Steuerlast", veranlagung.neueSteuer});
+    }
+    zeilen.push_back({Zeile::Verlust, "./. Verlust aus Vermietung und Verpachtung", Immobilie->VerlustausVuV(jahr)});
+    zeilen.insert(zeilen.end(), danach.begin(), danach.end());
+    zeilen.push_back({Zeile::Ersparnis, Format("Steuerersparnis für %d", jahr), Immobilie->Steuerersparnis(jahr)});
+    return zeilen;
+}
+
+std::vector<CAnlageV::Blatt> CAnlageV::Blaetter() {
+    std::vector<Blatt> blaetter(1);
+    if (!Immobilie) return blaetter;
+
+    std::vector<Zeile> zeilen = Steuerrechnung(Formularjahr());
+    const auto stepBelow = [this](const Zeile& zeile) {
+        return zeile.art == Zeile::Einkommen ? LineHeight : paragraphStep;
+    };
+    float height = -paragraphStep;
+    for (const Zeile& zeile : zeilen) height += stepBelow(zeile);
+
+    float y = std::clamp(lowestLine + height, usualStart, highestStart);
+    for (Zeile& zeile : zeilen) {
+        // A tax stays under its income.
+        if (y < lowestLine && zeile.art != Zeile::Steuer) {
+            blaetter.emplace_back();
+            y = sheetTop - 2 * paragraphStep;
+        }
+        zeile.y = y;
+        y -= stepBelow(zeile);
+        blaetter.back().push_back(std::move(zeile));
+    }
+    return blaetter;
+}
+
+int CAnlageV::PageCount() {
+    return static_cast<int>(Blaetter().size());
+}
+
+void CAnlageV::Pdf() {
+    const std::vector<Blatt> blaetter = Blaetter();
+    for (const Blatt& blatt : blaetter) {
+        const bool erstes = &blatt == &blaetter.front();
+        BeginPage(sheetTop);
+        if (erstes)
+            DrawAnlageVVordruck(*this, Immobilie, Formularjahr());
+        else
+            ++Immobilie->Seitenzaehler;
+        for (const Zeile& zeile : blatt) PrintZeile(zeile, erstes);
+        PdfPageFooter();
+    }
+}
+
+void CAnlageV::PrintBetrag(const CMoney& betrag, float right) {
+    ShowRight("€", right - euroSignGap);
+    ShowFitted(betrag.Text(CMoney::WholeWithZero), right, Y, euroSignGap - 3, PDF_RIGHT);
+}
+
+void CAnlageV::PrintZeile(const Zeile& zeile, bool unterVordruck) {
+    Y = zeile.y;
+    const bool summe = zeile.art == Zeile::Ersparnis;
+    UseFont(summe ? FontBold : FontNormal, summe ? FontSize + 2 : FontSize);
+    const float x = zeile.art == Zeile::Steuer ? LeftX + 10 : LeftX;
+    ShowFitted(zeile.text, x, Y, einkommenX - euroSignGap - 10 - x);
+
+    switch (zeile.art) {
+        case Zeile::Durchschnittssatz: return;
+        case Zeile::Einkommen: return PrintBetrag(zeile.betrag, einkommenX);
+        case Zeile::Steuer: return PrintBetrag(zeile.betrag, steuerX);
+        case Zeile::Verlust:
+            PrintBetrag(zeile.betrag, einkommenX);
+            Rule(LeftX, einkommenX, Y - 5, 1);
+            if (!unterVordruck) return;
+            // An arrow leads here from the amount in line 14 of the form.
+            StrokeLine(545, 393, 413, Y + 10);
+            return StrokeLine(413, Y + 10, 413, Y + 15);
+        case Zeile::Ersparnis:
+            Rule(LeftX, RightX, Y + paragraphStep - 5, 1);
+            PrintBetrag(zeile.betrag, steuerX);
+            for (float drop : {5, 7}) Rule(502, RightX, Y - drop, 1);
+    }
+}

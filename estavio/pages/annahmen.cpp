@@ -1,0 +1,33 @@
+#include "estavio/pages/annahmen.h"
+
+#include <algorithm>
+
+#include "estavio/property/immobilie.h"
+
+std::string KostensteigerungSatz(const CImmobilie& immobilie) {
+    if (immobilie.IndexKosten == 0) return "";
+    return Format(
+        "Die angenommene Kostensteigerung der Bewirtschaftung der Immobilie beträgt ab dem Jahr %d jährlich %s &#x25;.",
+        std::max(immobilie.IndexKostenAbJahr, immobilie.Fertigstellung.Jahr), immobilie.IndexKosten.Str(2));
+}
+
+std::string WertsteigerungSatz(const CImmobilie& immobilie, bool inflationNennen) {
+    if (immobilie.IndexObjektwert == 0) return "";
+    const bool werterhalt = immobilie.Text_Wertsteigerung == "Werterhalt";
+    return Format("%s der Immobilie wird %sab dem Jahr %ld mit jährlich %s &#x25; angenommen.",
+                  werterhalt ? "Der Werterhalt" : "Die Wertsteigerung",
+                  werterhalt && inflationNennen ? "aufgrund der Inflation " : "", immobilie.Fertigstellung.Jahr + 1L,
+                  immobilie.IndexObjektwert.Str(2));
+}
+
+std::string WohnflaecheMitEigennutzung(const CImmobilie& immobilie) {
+    const std::string flaeche = immobilie.Wohnflaeche.Text(2) + " m&sup2;";
+    if (immobilie.FlaecheSelbstgenutzt == 0) return flaeche;
+    return flaeche + ", davon selbstgenutzt " + immobilie.FlaecheSelbstgenutzt.Text(2) + " m&sup2;";
+}
+
+const char* BeispielrechnungHinweis() {
+    return "Die nachfolgende unverbindliche Beispielrechnung ist auf Ihre individuelle Situation und persönlichen "
+           "Daten abgestimmt;\n<br>\nes werden die zur Zeit gültigen Einkommensteuertabellen zugrundegelegt. Alle "
+           "Zahlen sind kaufmännisch auf volle EUR gerundet.";
+}

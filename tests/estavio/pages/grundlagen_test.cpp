@@ -1,0 +1,226 @@
+// The calculation bases, the depreciation bases and the preview of the tax form.
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/pages/anlage_v.h"
+#include "estavio/property/erwerber.h"
+#include "tests/estavio/pages/both_forms_test.h"
+
+namespace {
+
+using namespace ::testing;
+
+class Berechnungsgrundlagen : public BothFormsTest {
+protected:
+    PdfCheck Pdf() { return BothFormsTest::Pdf({page_kind::Berechnungsgrundlagen}); }
+    std::string Html() { return BothFormsTest::Html(&CImmobilie::BerechnungsgrundlagenDrucken); }
+};
+
+TEST_F(Berechnungsgrundlagen, TheExampleFitsOnePage) {
+    const PdfCheck pdf = Pdf();
+    EXPECT_EQ(pdf.PageCount(), 1);
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_GT(pdf.Word("gerundet.").bottom, 90);
+    EXPECT_THAT(pdf.Text(),
+                AllOf(HasSubstr("Erwerber Frau Geburtsdatum 12.04.1982\n"),
+                      ContainsRegex("2024 80.000,-- EUR Splittingtabelle 8 ?%\nAb 2024 wird von einer jährlichen "
+                                    "Steigerung des Einkommens in Höhe von 1,00 % ausgegangen.\n"),
+                      HasSubstr("3 Zimmer, Wohnfläche 80,00 m²\nKauf 20.02.2024\n"
+                                "Beginn der Kaufpreis(raten)zahlung 01.03.2024\n"
+                                "Fertigstellung 01.12.2024\nBezug / Vermietung 01.01.2025\n")));
+    for (const std::string& page : {pdf.FlowingText(), Visible(Html())})
+        EXPECT_THAT(page, AllOf(HasSubstr("sind ab 01.01.2025 mit EUR 1.020,-- kalkuliert."),
+                                HasSubstr("beträgt ab dem Jahr 2024 jährlich 2,00 %."),
+                                HasSubstr("Die Wertsteigerung der Immobilie wird ab dem Jahr 2025 mit jährlich 1,50 %"),
+                                HasSubstr("abgestimmt; es werden die zur Zeit gültigen Einkommensteuertabellen")));
+}
+
+TEST_F(Berechnungsgrundlagen, OnlyTheSalutationLosesItsNAndEmptyCaptionsHaveADefault) {
+    CErwerber& erwerber = *immo->Erwerber[1];
+    erwerber.Person.Anrede = "Herrn";
+    erwerber.Adresse.Strasse = "Herrnhuter Weg 1";
+    erwerber.Steuerdaten.Einkommensjahre.front().Kichensteuersatz = 7;
+    immo->Erwerber[0]->Steuerdaten.Steuerprogression = 35;
+    immo->FertigstellungsBezeichnung = immo->BezugsBezeichnung = "";
+    EXPECT_THAT(Pdf().Text(), AllOf(HasSubstr("Erwerber Herr Geburtsdatum"), HasSubstr("Herrnhuter Weg 1"),
+                                    HasSubstr("80.000,-- EUR Splittingtabelle\n"),
+                                    HasSubstr("Durchschnittssteuersatz in Höhe von 35,00 % ausgegangen."),
+                                    HasSubstr("Fertigstellung 01.12.2024\nBezug / Vermietung 01.01.2025\n")));
+}
+
+TEST_F(Berechnungsgrundlagen, OwnUseAndValuePreservationChangeTheWording) {
+    immo->FlaecheSelbstgenutzt = 80;
+    immo->IndexKostenAbJahr = 2030;
+    immo->Text_Wertsteigerung = "Werterhalt";
+    immo->WerterhaltInflationsbedingt = 1;
+    const std::string pdf = Pdf().Text(), html = Visible(Html());
+    for (const std::string& page : {pdf, html})
+        EXPECT_THAT(page, AllOf(HasSubstr("80,00 m², davon selbstgenutzt 80,00 m²"), HasSubstr("\nBezug 01.01.2025"),
+                                HasSubstr("ab dem Jahr 2030 jährlich"), Not(HasSubstr("Mieteinnahmen"))));
+    EXPECT_THAT(pdf, HasSubstr("Der Werterhalt der Immobilie wird aufgrund der Inflation ab dem Jahr 2025"));
+    EXPECT_THAT(html, HasSubstr("Der Werterhalt der Immobilie wird ab dem Jahr 2025"));
+}
+
+TEST_F(Berechnungsgrundlagen, ThePartnerConceptShortensThePage) {
+    immo->XRQAktiv = 1;
+    EXPECT_THAT(Html(), AllOf(HasSubstr("&nbsp;</a><h1>Berechnungsgrundlagen</h1></td>\n"),
+                              HasSubstr("\t<tr valign=\"top\">\n\t\t<td colspan=4>\n\t\t\t<b>Kauf</b>\n\t\t</td>\n"
+                                        "\t\t<td colspan=2>\n\t\t\t20.02.2024\n\t\t</td>\n\t</tr>\n"),
+                              Not(AnyOf(HasSubstr("Fertigstellung"), HasSubstr("Hinweis"), HasSubstr("printed by")))));
+}
+
+TEST_F(Berechnungsgrundlagen, IncomesFromSixYearsBeforeToThirtyAfterThePurchaseContinueOnCountedPages) {
+    CSteuerdaten& daten = immo->Erwerber[0]->Steuerdaten;
+    CEinkommen zeile = daten.Einkommensjahre.front();
+    for (zeile.Jahr = 2010; zeile.Jahr <= 2060; ++zeile.Jahr) daten.AddEinkommen(zeile);
+    EXPECT_THAT(Pdf().Text(), AllOf(HasSubstr("Kirchensteuer\n2018 110.000,--"), HasSubstr("Ab 2054 wird"),
+                                    Not(HasSubstr("2055")), HasSubstr("gerundet.")));
+}
+
+class Bemessungsgrundlagen : public BothFormsTest {
+protected:
+    std::string Pdf() { return BothFormsTest::Pdf({page_kind::Bemessungsgrundlagen}).FlowingText(); }
+    std::string Html() {
+        return Replaced(Visible(BothFormsTest::Html(&CImmobilie::BemessungsgrundlagenDrucken)), "\n", " ");
+    }
+};
+
+TEST_F(Bemessungsgrundlagen, TheExampleCarriesTransferTaxAndHalfTheNotary) {
+    // Nine tenths of the parking space are building; Saxony charges 5.5 %, the notary 1.5 %.
+    const std::string altbau =
+        "Bemessungsgrundlage für lineare Abschreibung Kaufpreis Altbausubstanz inkl. Stellplätze 63.500,-- EUR "
+        "auf Altbausubstanz entfallende Grunderwerbsteuer 3.493,-- EUR "
+        "Notar- und Gerichtskosten ohne Kapitalbeschaffungskosten 476,-- EUR ";
+    const std::string denkmal =
+        "Denkmalschutzkosten 200.000,-- EUR auf Denkmalschutzkosten entfallende Grunderwerbsteuer 11.000,-- EUR "
+        "auf Denkmalschutzkosten entfallende Notar- und Gerichtskosten 1.500,-- EUR Bemessungsgrundlage 212.500,-- EUR";
+    EXPECT_THAT(Pdf(), AllOf(HasSubstr(altbau + "Bemessungsgrundlage 67.469,--"), HasSubstr(denkmal),
+                             Not(HasSubstr("Neubau"))));
+    EXPECT_THAT(Html(), AllOf(HasSubstr(altbau + "./. auf Altbausubstanz entfallender Zuschuss aus Förderprogramm "
+                                                 "gebundener Mietwohnraum EUR Bemessungsgrundlage 67.469,--"),
+                              HasSubstr(denkmal), HasSubstr("Sanierungkosten 20.000,--")));
+}
+
+TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {
+    AddEveryBuildingPart(*immo);
+    const std::string pdf = Pdf(), html = Html();
+    // The fees are 5.5 + 0.75 + 3 % of the net price.
+    for (const std::string& page : {pdf, html})
+        EXPECT_THAT(page,
+                    AllOf(HasSubstr("Kaufpreis Aussenanlagen 11.900,-- EUR ./. Mehrwertsteuer 1.900,-- EUR"),
+                          HasSubstr("Maklergebühr (anteilig) 300,-- EUR Bemessungsgrundlage 10.925,-- EUR"),
+                          HasSubstr("Herstellungskosten Neubau (1.488,-- EUR/m²) 119.000,-- EUR"),
+                          HasSubstr("Bemessungsgrundlage (maximal EUR 4.000,--/m²) 97.098,-- EUR"),
+                          HasSubstr("./. Zuschuss aus KfW-Förderprogramm 15.000,-- EUR"),
+                          HasSubstr("des Erhaltungsaufwands Erhaltungsaufwand 20.000,-- EUR auf Erhaltungsaufwand")));
+    EXPECT_THAT(pdf, AllOf(HasSubstr("./. Kostenzuschuss 25,00 EUR/m² 2.000,--"), HasSubstr("grundlage 54.625,--")));
+    EXPECT_THAT(html, AllOf(HasSubstr("./. Sanierungskostenzuschuss 25,00 EUR/m²"), Not(HasSubstr("Gewerbe"))));
+}
+
+TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
+    immo->KpNeubau = 100'000;
+    const struct {
+        int bauantrag, degressivGewaehlt;
+        const char* titel;
+    } cases[] = {{2005, 0, "degressive Abschreibung"},
+                 {2006, 0, "lineare Neubauabschreibung"},
+                 {0, 0, "lineare Neubauabschreibung"},
+                 {2023, 1, "degressive Abschreibung"}};
+    for (const auto& [bauantrag, degressivGewaehlt, titel] : cases) {
+        immo->JahrBauantrag = bauantrag;
+        immo->Neubau6x6 = degressivGewaehlt;
+        for (const std::string& page : {Pdf(), Html()}) EXPECT_THAT(page, HasSubstr(titel)) << bauantrag;
+    }
+}
+
+TEST_F(Bemessungsgrundlagen, APageThatPrintsNothingIsNotCounted) {
+    immo->FlaecheSelbstgenutzt = 80;
+    EXPECT_EQ(Html(), "");
+    EXPECT_EQ(immo->Seitenzaehler, 0);
+
+    immo->KpGrund = immo->KpAltbau = 0;
+    EXPECT_EQ(BothFormsTest::Pdf({page_kind::Bemessungsgrundlagen, page_kind::AnlageV}).PageCount(), 1);
+}
+
+using AnlageV = BothFormsTest;
+
+TEST_F(AnlageV, ShowsTheYearAsCalculatedByHand) {
+    immo->AnlageVJahr = 2026;
+    immo->Erwerber[0]->Steuerdaten.SetVerlustvortrag({2026, 999'999});
+    const PdfCheck pdf = Pdf({page_kind::AnlageV});
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("So könnte Ihre Steuererklärung 2026 aussehen:"),
+                                  HasSubstr("04229 Leipzig, Lindenstraße 12"),
+                                  HasSubstr("Zu versteuerndes Einkommen, Herr Jürgen Müller € 81.608\n"
+                                            "Steuerlast € 16.752\n"
+                                            "./. Verlust aus Vermietung und Verpachtung € 20.273\n"
+                                            "Neu zu versteuerndes Einkommen, Frau Dr. Anna Müller € 100.047\n"
+                                            "./. neue Steuerlast € 23.576\n"),
+                                  HasSubstr("Steuerersparnis für 2026 € 7.654\n")));
+    for (const auto& [betrag, y] : {std::pair{"12.485", 455}, {"32.758", 425}, {"-20.273", 395}, {"112.211", 250}})
+        EXPECT_NEAR(pdf.Word(betrag).Baseline(), y, 0.1) << betrag;
+}
+
+TEST_F(AnlageV, ThreeBuyersFitAndMoreContinue) {
+    FillUpBuyers(*immo, 3);
+    EXPECT_EQ(Pdf({page_kind::AnlageV}).PageCount(), 1);
+    FillUpBuyers(*immo, 6);
+    EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(2), HasSubstr("Steuerersparnis für 2024"));
+}
+
+TEST_F(AnlageV, WithoutAPropertyTheFormIsEmpty) {
+    CAnlageV page;
+    EXPECT_THAT(PdfCheck::Of(page).Text(), AllOf(HasSubstr("Steuererklärung 2004 aussehen:"),
+                                                 Not(AnyOf(HasSubstr("Steuerersparnis"), HasSubstr("Seite")))));
+}
+
+class AwkwardBases : public BothFormsTest {
+protected:
+    std::string AllPdf(int jahr) {
+        using namespace page_kind;
+        return Pdf({Code::Berechnungsgrundlagen, Code::Bemessungsgrundlagen, SteuerlicheBetrachtung, Code::AnlageV},
+                   jahr)
+            .FlowingText();
+    }
+    std::string AllHtml(int jahr) {
+        return Html(&CImmobilie::BerechnungsgrundlagenDrucken) + Html(&CImmobilie::BemessungsgrundlagenDrucken) +
+               Html(&CImmobilie::SteuerlicheBetrachtungDrucken, jahr);
+    }
+};
+
+TEST_F(AwkwardBases, AllPagesStayTidyAndFinite) {
+    const struct {
+        const char* name;
+        void (*change)(CImmobilie&);
+        int jahr = 2024;
+    } cases[] = {
+        {"no buyer", [](CImmobilie& i) { i.delErwerber(nullptr); }},
+        {"twelve buyers", [](CImmobilie& i) { FillUpBuyers(i, 12); }},
+        {"no loan", [](CImmobilie& i) { i.Darlehen.clear(); }},
+        {"60 loans",
+         [](CImmobilie& i) {
+             while (i.countDarlehen() < 60) i.addDarlehen()->SetBrutto(1'000);
+         }},
+        {"land only", [](CImmobilie& i) { i.KpAltbau = i.Sanierung = i.Denkmal = i.KpStellplatz = i.Wohnflaeche = 0; }},
+        {"every part", AddEveryBuildingPart},
+        {"50 years", [](CImmobilie& i) { i.AnlageVJahr = i.TabellenBis = 2074; }, 2074},
+        {"20 December", [](CImmobilie& i) { i.Kauf = i.Fertigstellung = CDatum(20, 12, 2024); }},
+    };
+    for (const auto& [name, change, jahr] : cases) {
+        SCOPED_TRACE(name);
+        immo = LoadExampleProperty(immo->ID);
+        change(*immo);
+        const std::string pdf = AllPdf(jahr);
+        EXPECT_THAT(pdf + Visible(AllHtml(jahr)), Not(ContainsRegex("[ -](nan|inf)")));
+        EXPECT_EQ(AllPdf(jahr), pdf);
+    }
+}
+
+TEST_F(AwkwardBases, OutsideTextsAreNeitherMarkupNorFormats) {
+    AddEveryBuildingPart(*immo);
+    SetTextsOfBases(*immo, "<script>x</script> 5%s%n");
+    EXPECT_THAT(AllHtml(2024),
+                AllOf(Not(HasSubstr("<script>")), HasSubstr("Einzahlung in &lt;script&gt;x&lt;/script&gt; 5%s%n")));
+    EXPECT_THAT(AllPdf(2024), AllOf(Not(HasSubstr("&lt;")), HasSubstr("Einzahlung in <script>x</script> 5%s%n")));
+}
+
+}  // namespace
