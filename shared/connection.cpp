@@ -19,8 +19,13 @@ constexpr char sqlMode[] = "SET SESSION sql_mode='STRICT_ALL_TABLES,ALLOW_INVALI
 
 std::vector<std::weak_ptr<Connection>> connections;
 SqlObserver sqlObserver;
-/// The handle closed last. Its owner may still ask to close it, and it is no longer in `connections`.
-MYSQL* lastClosed = nullptr;
+
+/// The handles that were closed, until their address is in use again: another owner may still ask to close one.
+/// Never destroyed, since static server objects close their connections when the process ends.
+std::set<MYSQL*>& ClosedHandles() {
+    static auto& handles = *new std::set<MYSQL*>;
+    return handles;
+}
 
 std::shared_ptr<Connection> Find(MYSQL* handle) {
     std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
@@ -43,7 +48,7 @@ std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
         if (known->session_ == mysql_thread_id(handle)) return known;
         known->handle_ = nullptr;
     }
-    if (handle == lastClosed) lastClosed = nullptr;
+    ClosedHandles().erase(handle);
 
     const auto connection = std::make_shared<Connection>(handle);
     connections.push_back(connection);
@@ -53,7 +58,7 @@ std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
 }
 
 void Connection::Close(MYSQL* handle) {
-    if (!handle || handle == lastClosed) return;
+    if (!handle || ClosedHandles().contains(handle)) return;
     if (const auto known = Find(handle))
         known->Close();
     else
@@ -62,8 +67,8 @@ void Connection::Close(MYSQL* handle) {
 
 void Connection::Close() {
     if (!handle_) return;
-    lastClosed = std::exchange(handle_, nullptr);
-    mysql_close(lastClosed);
+    ClosedHandles().insert(handle_);
+    mysql_close(std::exchange(handle_, nullptr));
 }
 
 std::optional<CResult> Connection::Run(std::string_view statement) {

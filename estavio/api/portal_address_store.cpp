@@ -39,17 +39,20 @@ unsigned LogAndCommit(const CAdresse& adresse, CTransaction& transaction) {
 /// A person of the address with this name keeps everything that the form has no field for.
 void SavePerson(unsigned idAdr, const CAdresseImport& form) {
     CPerson person;
-    const auto takeForm = [&] {
-        person.Anrede = form.Anrede;
-        person.Titel = form.Titel;
-        person.Vorname = form.Vorname;
-        person.Name = form.Name;
-        person.Geburtsdatum = form.Geburtsdatum;
-    };
-    takeForm();
-    if (person.AlredyExists(idAdr)) takeForm();
+    person.Vorname = form.Vorname;
+    person.Name = form.Name;
+    person.AlredyExists(idAdr);
+    // The stored greeting may be hand-written; it holds as long as what a greeting is made of stays.
+    const bool greetingHolds = !person.Ansprache.empty() && person.Anrede == form.Anrede &&
+                               person.Titel == form.Titel && person.Name == form.Name;
+
     person.AssignAdresse(idAdr);
-    person.Briefanrede();
+    person.Anrede = form.Anrede;
+    person.Titel = form.Titel;
+    person.Vorname = form.Vorname;
+    person.Name = form.Name;
+    person.Geburtsdatum = form.Geburtsdatum;
+    if (!greetingHolds) person.Briefanrede();
     person.Save();
 }
 

@@ -92,7 +92,7 @@ unsigned CAdresse::GetIDByIDForeign(std::string_view key) {
 }
 
 unsigned CAdresse::AlredyExists() {
-    if (!IDForeign.empty() && SeekWhere("%s", ColumnIs(*this, "IDForeign", IDForeign).c_str())) return ID;
+    if (!IDForeign.empty() && SeekWhere("%s", KeyIs(*this, "IDForeign", IDForeign).c_str())) return ID;
     return SeekWhere("%s AND %s AND %s", ColumnIs(*this, "Plz", Plz).c_str(),
                      ColumnIs(*this, "Strasse", Strasse).c_str(), ColumnIs(*this, "Suchbegriff", Suchbegriff).c_str());
 }

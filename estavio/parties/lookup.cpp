@@ -6,6 +6,10 @@ std::string ColumnIs(CTabelle& record, const char* column, std::string_view text
     return QuoteName(column) + "='" + Escape(record.AsStored(column, text)) + "'";
 }
 
+std::string KeyIs(CTabelle& record, const char* column, std::string_view key) {
+    return ColumnIs(record, column, key) + " AND " + QuoteName(column) + "!=''";
+}
+
 unsigned LoadIfFound(CTabelle& record, const CResult& rows) {
     if (const CRow row = rows.FetchRow(0)) record.GetData(row);
     return record.ID;
@@ -24,8 +28,7 @@ unsigned CountWhere(CTabelle& record, const std::string& condition) {
 }
 
 void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr, const char* column) {
-    if (key.empty()) return;
-    for (const CRow& row : record.SelectWhere("%s", ColumnIs(record, column, key).c_str())) {
+    for (const CRow& row : record.SelectWhere("%s", KeyIs(record, column, key).c_str())) {
         record.GetData(row);
         member = idAdr;
         record.QuickUpdate();

@@ -11,6 +11,10 @@ namespace parties {
 /// that was cut when it was saved is found again.
 std::string ColumnIs(CTabelle& record, const char* column, std::string_view text);
 
+/// `ColumnIs` for a text that identifies someone: rows that leave the column empty never match. The server ignores
+/// closing blanks, so a text of blanks would otherwise name all of them.
+std::string KeyIs(CTabelle& record, const char* column, std::string_view key);
+
 /// Loads the first of `rows` and returns the record's key. Without a row the record stays as it is, key included.
 unsigned LoadIfFound(CTabelle& record, const CResult& rows);
 
@@ -21,7 +25,7 @@ unsigned FindID(CTabelle& record, const std::string& condition);
 unsigned CountWhere(CTabelle& record, const std::string& condition);
 
 /// Sets `member` of the record to `idAdr` in every row whose `column` holds `key`. The record holds the last of these
-/// rows afterwards. The empty key names nobody, since every row that was not imported has it.
+/// rows afterwards. As for `KeyIs`, the empty key names nobody.
 void LinkByForeignKey(CTabelle& record, unsigned& member, std::string_view key, unsigned idAdr,
                       const char* column = "IDForeignAdr");
 

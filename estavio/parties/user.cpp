@@ -46,13 +46,14 @@ unsigned CUser::GetUserID(std::string_view name) {
 
 int CUser::GetUserID(std::string_view email, std::string_view password) {
     if (email.empty()) return EmailEmpty;
-    if (!SeekWhere("%s", ColumnIs(*this, "Email", email).c_str())) {
+    const std::string typed(password);  // It may be this record's `Password`, which loading overwrites.
+    if (!SeekWhere("%s", KeyIs(*this, "Email", email).c_str())) {
         ID = static_cast<unsigned>(EmailUnknown);
         return EmailUnknown;
     }
-    if (password.empty()) return Password.empty() ? static_cast<int>(ID) : PasswordMissing;
-    if (!PasswordMatches(Password, password)) return PasswordWrong;
-    if (!IsPasswordHash(Password)) StorePassword(password);
+    if (typed.empty()) return Password.empty() ? static_cast<int>(ID) : PasswordMissing;
+    if (!PasswordMatches(Password, typed)) return PasswordWrong;
+    if (!IsPasswordHash(Password)) StorePassword(typed);
     return static_cast<int>(ID);
 }
 
@@ -86,8 +87,7 @@ const char* CUser::GetPassword() {
 }
 
 const char* CUser::GetPasswordByEmail(std::string_view email) {
-    if (email.empty()) return "";
-    const CResult found = SelectWhere("%s", ColumnIs(*this, "Email", email).c_str());
+    const CResult found = SelectWhere("%s", KeyIs(*this, "Email", email).c_str());
     if (!found.GetNumRows()) return "";
     LoadIfFound(*this, found);
     issuedPassword_ = NewPassword();

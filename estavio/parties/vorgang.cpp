@@ -43,7 +43,7 @@ void CVorgang::SetIDAdrByIDForeignAdr(std::string_view key, unsigned idAdr) {
 void CVorgang::SetIDUserByUserName() {
     for (const CUser& user : ReadAll<CUser>(CUser().SelectWhere("1")))
         Execute("UPDATE %s SET IDUser=%u WHERE %s", GetFullTableName(), user.ID,
-                ColumnIs(*this, "User", user.Name).c_str());
+                KeyIs(*this, "User", user.Name).c_str());
 }
 
 std::string CVorgang::GetUser() const {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "estavio/property/immobilie.h"
+#include "estavio/property/own_or.h"
 #include "estavio/tax/monate.h"
 
 namespace {
@@ -16,10 +17,6 @@ UseCaptions CaptionsOf(const CImmobilie& immo) {
     if (immo.KpNeubau + immo.KpAltbau + immo.Sanierung + immo.Denkmal + immo.KpErhaltungsaufwand != 0)
         return {"Wohn- / Nutzfläche", "Immobilie", "Gebäude"};
     return {"Nutzfläche", "Gewerbeimmobilie", "Gebäude"};
-}
-
-std::string OwnOr(const std::string& own, const char* standard) {
-    return own.empty() ? standard : own;
 }
 
 std::string FillIfEmpty(std::string& column, const char* standard) {

@@ -1,3 +1,4 @@
+#include "estavio/parties/lookup.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/werbungskosten.h"
 #include "kdFundus/transaction.h"
@@ -65,13 +66,14 @@ bool CImmobilie::EinheitenAnlegen(unsigned anzahl, int start, unsigned& IDErste,
     for (const Amount part : priceParts) einheit.*part = 0;
     einheit.Wohnflaeche = 0;
     einheit.BauzeitzinsenBetrag = 0;
+    // The mark must fit both names as they are stored.
+    einheit.Bezeichnung = AsStored("Bezeichnung", Bezeichnung);
 
     std::string before, digits, behind;
     ParseReverseInDigitsAndStrings(Einheit, before, digits, behind);
     CTransaction transaction(einheit);
     unsigned erste = 0;
     for (long nummer = start; nummer < start + long{anzahl}; ++nummer) {
-        // The mark must fit the name as it is stored.
         einheit.Einheit =
             AsStored("Einheit", before + Format("%0*ld", static_cast<int>(digits.size()), nummer) + behind);
         einheit.SetChangeableSign();
@@ -85,10 +87,9 @@ bool CImmobilie::EinheitenAnlegen(unsigned anzahl, int start, unsigned& IDErste,
 }
 
 unsigned CImmobilie::GetFirstEinheit(const std::string& bezeichnung) {
-    const std::string name = AsStored("Bezeichnung", bezeichnung.empty() ? Bezeichnung : bezeichnung);
-    if (const CRow row = SelectWhere("Bezeichnung='%s' ORDER BY Einheit", Escape(name).c_str()).FetchRow())
-        GetData(row);
-    return ID;
+    const std::string projekt =
+        parties::ColumnIs(*this, "Bezeichnung", bezeichnung.empty() ? Bezeichnung : bezeichnung);
+    return parties::LoadIfFound(*this, SelectWhere("%s ORDER BY Einheit", projekt.c_str()));
 }
 
 bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
@@ -107,6 +108,8 @@ bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
 }
 
 bool CImmobilie::CopyWerbungskosten(unsigned IDVorlage) {
+    // Rows under the key 0 would be loaded by every property that is not stored.
+    if (ID == 0) return false;
     return IDVorlage == ID || ReplaceRows<CWerbungskosten>(ID, IDVorlage, [](const auto& kosten) { return kosten; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estavio/parties/lookup.h"
 #include "kdFundus/transaction.h"
 #include "shared/numeric.h"
 
@@ -63,9 +64,7 @@ void CErwerber::ScaleSharesTo(double total) {
 }
 
 int CErwerber::GetAnzahl() {
-    return NewQuery("SELECT COUNT(*) AS Anzahl FROM %s WHERE IDOwner=%u", GetFullTableName(), IDOwner)
-        .FetchRow()
-        .GetIntField("Anzahl");
+    return static_cast<int>(parties::CountWhere(*this, Format("IDOwner=%u", IDOwner)));
 }
 
 CMoney CErwerber::GetSummeAnteile() {

@@ -1,5 +1,7 @@
 #include "estavio/property/immobild.h"
 
+#include "estavio/parties/lookup.h"
+
 void CImmoBild::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);
     columns.Add("IDImmobilie", IDImmobilie, 10, 0, Indexed);
@@ -9,7 +11,7 @@ void CImmoBild::BindColumns(CFeldListe& columns) {
 
 unsigned CImmoBild::Get(unsigned immobilie, unsigned type) {
     IDXPic = 0;
-    if (const CRow row = SelectWhere("IDImmobilie=%u AND Type=%u", immobilie, type).FetchRow()) GetData(row);
+    parties::LoadIfFound(*this, SelectWhere("IDImmobilie=%u AND Type=%u", immobilie, type));
     return IDXPic;
 }
 

@@ -1,6 +1,7 @@
 #include "estavio/property/objektsteckbrief.h"
 
 #include "estavio/parties/lookup.h"
+#include "estavio/property/own_or.h"
 #include "kdFundus/transaction.h"
 
 namespace {
@@ -8,10 +9,6 @@ namespace {
 constexpr char standardtitel[] = "PRODUKTSTECKBRIEF";
 constexpr char proQm[] = "EUR / m²";
 constexpr char proStueck[] = "EUR / Stk";
-
-std::string Oder(const std::string& text, const std::string& ersatz) {
-    return text.empty() ? ersatz : text;
-}
 
 std::string Spanne(const CMoney& von, const CMoney& bis, const char* einheit) {
     if (von == 0 && bis == 0) return {};
@@ -106,35 +103,35 @@ unsigned CObjektsteckbrief::Get(unsigned idCompany, const std::string& objekt) {
 }
 
 std::string CObjektsteckbrief::GetName() const {
-    return Oder(Name, Objekt);
+    return OwnOr(Name, Objekt);
 }
 
 std::string CObjektsteckbrief::GetTitel() const {
-    return Oder(Titel, standardtitel);
+    return OwnOr(Titel, standardtitel);
 }
 
 std::string CObjektsteckbrief::GetMiettext() const {
-    return Oder(Miettext, "Mietpoolmiete");
+    return OwnOr(Miettext, "Mietpoolmiete");
 }
 
 std::string CObjektsteckbrief::GetVerwaltungText() const {
-    return Oder(VerwaltungText, "Verwaltung WEG");
+    return OwnOr(VerwaltungText, "Verwaltung WEG");
 }
 
 std::string CObjektsteckbrief::GetVerwaltungTextSE() const {
-    return Oder(VerwaltungTextSE, "Verwaltung SE");
+    return OwnOr(VerwaltungTextSE, "Verwaltung SE");
 }
 
 std::string CObjektsteckbrief::GetVerwaltungTextSO() const {
-    return Oder(VerwaltungTextSO, "sonstige nicht umlagefähige Nebenkosten");
+    return OwnOr(VerwaltungTextSO, "sonstige nicht umlagefähige Nebenkosten");
 }
 
 std::string CObjektsteckbrief::GetMietpoolText() const {
-    return Oder(MietpoolText, "Rückstellung Mietpool");
+    return OwnOr(MietpoolText, "Rückstellung Mietpool");
 }
 
 std::string CObjektsteckbrief::GetMietpoolDauerText() const {
-    return Oder(MietpoolDauerText, "Dauer des Mietpools");
+    return OwnOr(MietpoolDauerText, "Dauer des Mietpools");
 }
 
 std::string CObjektsteckbrief::GetKpErdgeschoss() const {

@@ -7,15 +7,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
 namespace desktop {
 namespace {
 
-/// Opens with `flags`, writes and closes.
-bool WriteBytes(const std::string& path, int flags, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
+/// Writes to an open file and closes it. False for the descriptor of a failed `open`.
+bool WriteAndClose(int file, std::string_view bytes) {
     if (file < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -25,6 +25,18 @@ bool WriteBytes(const std::string& path, int flags, std::string_view bytes) {
             break;
     }
     return close(file) == 0 && bytes.empty();
+}
+
+/// Writes a neighbour of `path` and renames it. Without `permissions` it gets those of any new file.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> permissions) {
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string part =
+        folder + ".kandora-" + std::to_string(getpid()) + '-' + std::to_string(std::random_device()()) + ".part";
+    const int file = open(part.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, permissions.value_or(0666));
+    if (file >= 0 && permissions) fchmod(file, *permissions);  // `open` has taken the umask off them.
+    if (WriteAndClose(file, bytes) && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    unlink(part.c_str());
+    return false;
 }
 
 }  // namespace
@@ -41,18 +53,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) return WriteBytes(path, 0, bytes);
-        // Renaming would replace a write-protected file too.
-        if (access(path.c_str(), W_OK) != 0) return false;
-    }
+    if (stat(path.c_str(), &status) != 0) return ReplaceFile(path, bytes, std::nullopt);
+    if (!S_ISREG(status.st_mode)) return WriteAndClose(open(path.c_str(), O_WRONLY | O_CLOEXEC), bytes);
 
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    const std::string part =
-        folder + ".kandora-" + std::to_string(getpid()) + '-' + std::to_string(std::random_device()()) + ".part";
-    if (WriteBytes(part, O_CREAT | O_EXCL, bytes) && std::rename(part.c_str(), path.c_str()) == 0) return true;
-    unlink(part.c_str());
-    return false;
+    // Renaming alone would replace a write-protected file too, and a link instead of the file it points to.
+    const std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
+    return target && access(target.get(), W_OK) == 0 && ReplaceFile(target.get(), bytes, status.st_mode & ACCESSPERMS);
 }
 
 }  // namespace desktop

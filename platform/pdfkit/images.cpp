@@ -72,6 +72,7 @@ void PDFlib::fit_image(int image, double x, double y, std::string_view options) 
     const auto& [embedded, header] = Lookup(document_->images, image, __func__);
     const Options fit = Options::Parse(options, __func__);
     RequireFinite({x, y}, __func__);
+    if (document_->blind) return;
     const double scale = PointsPerPixel(header, fit);
     const double width = header.size.width * scale;
     const double height = header.size.height * scale;

@@ -42,8 +42,11 @@ TEST_F(Datenbank, AConnectionIsClosedOnceWhoeverClosesIt) {
     CDataServer copy = owner;
     CDatenbank user(database.Name);
     ASSERT_TRUE(user.OpenDatabase(handle));
+    CDataServer other;
+    ASSERT_TRUE(other.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
 
     CloseMySql(handle);
+    other.CloseConnection();
     CloseMySql(handle);
     owner.CloseConnection();
     EXPECT_EQ(user.GetMySQL(), nullptr);

@@ -117,4 +117,13 @@ TEST_F(PortalAddress, TheCardLinksOnlyWebAddressesAndBreaksTheLinesOfTheNote) {
     EXPECT_THAT(AddressWindow(1, 3), EndsWith("<tr><td>&nbsp;</td></tr></table>"));
 }
 
+TEST_F(PortalAddress, AHandWrittenGreetingStaysUntilTheSalutationOrTitleChanges) {
+    SaveHans(0);
+    Sql("UPDATE personen SET Ansprache='Lieber Hans,' WHERE ID=1");
+    SaveHans(1, "Meier", "Ring 2");
+    EXPECT_EQ(SqlValue("SELECT Ansprache FROM personen"), "Lieber Hans,");
+    SaveAddress(7, 1, "Herr", "Dr.", "Hans", "Meier", "Ring 2", "", "", "");
+    EXPECT_EQ(SqlValue("SELECT Ansprache FROM personen"), "Sehr geehrter Herr Dr. Meier,");
+}
+
 }  // namespace

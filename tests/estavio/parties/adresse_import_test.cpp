@@ -67,4 +67,12 @@ TEST_F(AdresseImport, AFailureLeavesNoHalfImport) {
     EXPECT_EQ(CountRows("adressen") + CountRows("personen"), 0);
 }
 
+TEST_F(AdresseImport, AnOutsideKeyOfBlanksNamesNobody) {
+    CAdresse().Add(hans);
+    EXPECT_EQ(CAdresse().Add({.IDForeign = "  ", .Anrede = "Frau", .Name = "Roth", .Ort = "Ulm"}), 2u);
+    CPerson().SetIDAdrByIDForeignAdr(" ", 9);
+    EXPECT_THAT(SqlRows("SELECT Name, Ort FROM personen P JOIN adressen A ON A.ID=P.IDAdr ORDER BY P.ID"),
+                ElementsAre("Müller|Köln", "Roth|Ulm"));
+}
+
 }  // namespace

@@ -29,6 +29,9 @@ TEST_F(Logs, AContactOfTheCurrentUserIsStampedNow) {
     CKdApp host;
     host.SetCurrentUser(7, "eva", 10);
     EXPECT_EQ(CVermittler().InsertUserVorgang(3, "Anruf"), 1u);
+    // The entry carries no login name, and must not fall to a user who has none either.
+    CUser().Insert();
+    CVorgang().SetIDUserByUserName();
     EXPECT_THAT(SqlRows("SELECT IDAdr, IDUser, Titel, Datum, Zeit FROM vorgang"),
                 ElementsAre("3|7|Anruf|2024-06-15|12:00:00"));
 }

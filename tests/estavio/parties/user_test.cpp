@@ -112,4 +112,19 @@ TEST_F(User, UsersAreFoundByLoginName) {
     EXPECT_EQ(CUser().GetName(99), "");
 }
 
+TEST_F(User, AnEmailOfBlanksIsNotThatOfAUserWithoutOne) {
+    eva.Email = eva.Password = "";
+    eva.Add();
+    EXPECT_EQ(CUser().GetUserID(" ", ""), -1);
+    EXPECT_STREQ(CUser().GetPasswordByEmail(" "), "");
+    EXPECT_EQ(StoredPassword(), "");
+}
+
+TEST_F(User, TheTypedPasswordMayBeTheRecordsOwnMember) {
+    eva.Exists(1);
+    Sql("INSERT INTO user (Email, Password) VALUES ('eva@example.org', 'Geheim')");
+    eva.Password = "falsch";
+    EXPECT_EQ(eva.GetUserID(eva.Email, eva.Password), -2);
+}
+
 }  // namespace

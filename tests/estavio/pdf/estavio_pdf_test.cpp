@@ -2,6 +2,7 @@
 
 #include "estavio/parties/adresse.h"
 #include "estavio/pdf/xpicture.h"
+#include "platform/desktop/files.h"
 #include "tests/estavio/pdf/sketch.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
@@ -130,6 +131,36 @@ TEST(ReportText, ChoicesAndBulletsMoveTheCursorToTheirLastLine) {
     });
     EXPECT_NEAR(pdf.Word("vier").left, 120, 0.01);
     EXPECT_THAT(pdf.Operators(), AllOf(HasSubstr("100 700 10 10 re\nS"), HasSubstr("100 500 5 5 re\nB\n0 0 0 rg")));
+}
+
+TEST_F(ReportPage, PaperColourSquaresAndBackgroundsFillWhatTheyShould) {
+    struct Paper : CEstavioPDF {
+        void Pdf() override {
+            BeginPage(700, true);
+            PdfPageFooter();
+            BeginPage(700);
+            PdfPageFooter();
+            BeginPage(700);
+            SetBackgroundcolor(255, 255, 0);
+            Briefpapierfarbe();
+            Karos(4, 2, "0000FF");
+            PrintUnterschrift();
+            PdfPageFooter();
+        }
+    } paper;
+    Sketch<CEstavioPDF> report([&](CEstavioPDF& root) {
+        const CEstavioPDF::Attachment attached(paper, root);
+        paper.Pdf();
+    });
+    report.Hintergrundbild = SamplePicture("red_blue.jpg");
+    report.DeckblattHintergrundbild = TempPath("cover.jpg");
+    desktop::WriteFile(report.DeckblattHintergrundbild, imaging::Picture::Decode(PlainBitmap(595, 842)).EncodeJpeg());
+
+    const PdfCheck pdf = PdfCheck::Of(report);
+    EXPECT_THAT(pdf.Operators(1), HasSubstr("595 0 0 842 0 0 cm"));
+    EXPECT_THAT(pdf.Operators(2), HasSubstr("595 0 0 446.25 0 197.875 cm"));
+    EXPECT_THAT(pdf.Operators(3), AllOf(HasSubstr("1 1 0 RG\n0 0 595 842 re\nB\n0 0 0 rg"),
+                                        HasSubstr("75 670 m\n135 670 l"), HasSubstr("135 700 m\n135 670 l")));
 }
 
 }  // namespace

@@ -76,4 +76,17 @@ TEST_F(Einheiten, ScalesOnlyTheRentOfTheFlatAndKeepsTheOldRowsOnFailure) {
     EXPECT_EQ(CountRows("immobilien", "Wohnflaeche=41"), 1);
 }
 
+TEST_F(Einheiten, TheMarkOfANewUnitFitsItsNamesAsTheyAreStored) {
+    vorlage.Bezeichnung = vorlage.Einheit = std::string(60, 'x');
+    unsigned erste = 0, letzte = 0;
+    ASSERT_TRUE(vorlage.EinheitenAnlegen(1, 1, erste, letzte, false));
+    ASSERT_TRUE(einheit.Seek(erste));
+    EXPECT_TRUE(einheit.IsChangeable());
+}
+
+TEST_F(Einheiten, APropertyThatIsNotStoredGetsNoCostRows) {
+    EXPECT_FALSE(CImmobilie().CopyWerbungskosten(vorlage.ID));
+    EXPECT_EQ(CountRows("werbungskosten", "IDImmobilie=0"), 0);
+}
+
 }  // namespace

@@ -52,4 +52,17 @@ TEST(Encoding, EveryByteSurvivesUtf8) {
     EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80 \x80 \xE2\x82"), "? ? ?");
 }
 
+TEST_F(Desktop, AReplacedFileKeepsItsPermissionsAndTheLinksToIt) {
+    const std::string file = TempPath("privat"), link = TempPath("link");
+    ASSERT_TRUE(desktop::WriteFile(file, "alt"));
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("privat", link.c_str()), 0);
+
+    EXPECT_TRUE(desktop::WriteFile(link, "neu"));
+    EXPECT_EQ(desktop::ReadFile(file), "neu");
+    struct stat status {};
+    stat(link.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
 }  // namespace
