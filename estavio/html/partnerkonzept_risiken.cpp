@@ -54,7 +54,7 @@ std::string RisikenDerFinanzierung(const CImmobilie& immobilie) {
 
 std::string RisikenDerAnlage(const CImmobilie& immobilie) {
     const std::string zins = immobilie.RAPRenteZinssatz.Text(2);
-    return Kapitel("Hinweise zum Entnahmeplan") +
+    return "<br>\n" + Kapitel("Hinweise zum Entnahmeplan") +
            Absatz("Wertentwicklung",
                   Format("Die Berechnungen basieren auf einer angenommenen Wertentwicklung von %s &#x25; p.a. Ist die "
                          "tatsächliche Wertentwicklung geringer als %s &#x25; p.a., fällt die Rente niedriger aus oder "
