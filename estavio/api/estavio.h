@@ -156,6 +156,75 @@ int AddTableColumn(int Property, const char* Name);
 int DeleteAllTableColumns(int Property);
 
 // ---------------------------------------------------------------------------------------------------------------------
+// HTML pages
+//
+// Each function prints one page of a property and returns 1; 0 when writing failed. The pages of one property are
+// numbered on, and each after the first begins with a page break. Charts are written to a new folder below the
+// temporary one, `$TMPDIR/kandora-<uid>/`, which the page names and the caller removes when it is done with it.
+// ---------------------------------------------------------------------------------------------------------------------
+
+/// The cover.
+int Deckblatt(int Property);
+/// The short view: price, financing and monthly outlay.
+int Kurzbetrachtung(int Property);
+/// The assumptions of the calculation.
+int Berechnungsgrundlagen(int Property);
+/// The costs of the purchase and the loans that they need.
+int KostenUndDarlehensbedarf(int Property);
+/// The bases of depreciation. Prints nothing for an owner-occupier.
+int Bemessungsgrundlage(int Property);
+/// Tax and outlay of one calendar year.
+int SteuerlicheBetrachtung(int Property, int Jahr);
+/// The years of the forecast with the columns from `AddTableColumn`.
+int Tabellen(int Property);
+/// The total table.
+int GesamtTabelle(int Property);
+/// The forecast table.
+int Prognoseberechnung(int Property);
+/// The growth of assets and the present-value analysis.
+int Ergebnis(int Property);
+/// The years of the fund savings plan.
+int Investmentfondsverlauf(int Property);
+/// The charts that are switched on.
+int Grafiken(int Property);
+/// The shares of tenant, tax office and buyer, as a pie chart.
+int WerZahltWas(int Property);
+/// Notes and disclaimer.
+int Hinweise(int Property);
+/// The pages of the pension plan.
+int RAP(int Property);
+/// All pages of the partner concept. With `Drucken` the browser prints them when they are loaded.
+int XRQ(int Property, int MitPrognose, int Drucken);
+/// The forecast table of the partner concept. It ends with the pension plan, whose end only C++ callers can set
+/// (`CImmobilie::RAPEnde`); without one it prints nothing.
+int XRQTabelle(int Property);
+/// Prints nothing: only the PDF report has the tax form.
+int AnlageV(int Property);
+
+/// These write the page of the same name to a file, which is created or emptied. 0 when that failed.
+int PrintDeckblatt(int Property, const char* Path);
+int PrintKostenUndDarlehensbedarf(int Property, const char* Path);
+int PrintBemessungsgrundlage(int Property, const char* Path);
+int PrintSteuerlicheBetrachtung(int Property, const char* Path, int Jahr);
+int PrintTabellen(int Property, const char* Path);
+int PrintHinweise(int Property, const char* Path);
+int PrintRAP(int Property, const char* Path);
+/// The same, with the words "In work" before the page.
+int PrintBerechnungsgrundlagen(int Property, const char* Path);
+/// Writes only the words "In work".
+int PrintErgebnis(int Property, const char* Path);
+
+/// Sends all that the library prints to a file until `CloseOutpuFile`. Returns a handle, or 0 when the file cannot be
+/// opened. The process's own standard output is not touched.
+int OpenOutpuFile(const char* Path);
+
+/// 0 when not everything reached the file; otherwise 1, also for handle 0.
+int CloseOutpuFile(int File);
+
+/// A handle of the list of anchors of the pages printed so far, for `ResolveNavigationlist` in estavio_cxx.h.
+int Navigationlist(int Property);
+
+// ---------------------------------------------------------------------------------------------------------------------
 // PDF output
 // ---------------------------------------------------------------------------------------------------------------------
 

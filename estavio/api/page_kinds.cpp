@@ -95,64 +95,38 @@ Pages PerLoan(const CEstavioPDF& report) {
 
 constexpr PageKind kinds[] = {
     {Deckblatt, "Deckblatt", Single<CDeckblatt>},
-
     {Grafiken, "Grafiken", Single<CImmoGrafiken>, PageKind::ByPage},
-
     {WerZahltWas, "Wer zahlt was?", Single<CWerZahltWas>},
-
     {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", WithProfitOnly<CVermoegenszuwachs>},
-
     {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", Single<CInvestmentfonsverlauf>},
-
     {Berechnungsgrundlagen, "Berechnungsgrundlagen", Single<CBerechnungsgrundlagen>},
-
     {Bemessungsgrundlagen, "Bemessungsgrundlagen", Single<CBemessungsgrundlagen>},
-
     {SteuerlicheBetrachtung, "steuerliche Betrachtung", PerTaxYear<CSteuerlicheBetrachtung>},
-
     {Tabellen, "Tabellen", PerTable, PageKind::ByPage},
-
     {Gesamttabelle, "", Single<CDenkmalschutzTabelle>, PageKind::ByPage},
-
     {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", Single<CKostenUndDarlehensbedarf>},
-
     {Kurzbetrachtung, "Kurzbetrachtung", Single<CKurzbetrachtung>},
-
     {AnlageV, "Anlage V", Single<CAnlageV>},
-
     {Haftungsausschluss, "Haftungsausschluß", Single<CHaftungsausschluss>},
-
     {Kaufvertragsdaten, "Kaufvertragsdaten", Single<CKaufvertragsdaten>},
-
     {Tilgungsplaene, "Tilgungspläne", PerLoan},
-
     {Beratungsprotokoll, "Beratungsprotokoll", Single<CBeratungsprotokoll>},
-
     {Einverstaendnis, "Einverständniserklärung", Single<CEinverstaendnis>},
-
     {Gespraechsprotokoll, "Gesprächsprotokoll / SCHUFA-Klausel", ForTwoBuyers<CGespraechsprotokoll>},
-
     {Einbaukueche, "Auftragsbestätigung Einbauküche", Single<CABEinbaukueche>},
-
     {Mietschutzpolice, "Angebot Mietschutzpolice", Single<CAngebotMietschutzpolice>},
-
     {Objektsteckbrief, "Objektsteckbrief", Single<CObjektsteckbriefPDF>},
-
     {Vermittlungsauftrag, "Vermittlungsauftrag", Single<CVermittlungsauftrag>},
-
     {Wohnungsabnahme, "Auftragsbest. TÜV Wohnungsabnahme", Single<CABWohnungsabnahme>},
-
     {Erstvermietung, "Auftragsbestätigung Erstvermietung", Single<CABErstvermietung>},
-
     {TilgungInZwoelf, "Tilgung in 12 Jahren", Single<CTilgungInZwoelf>},
-
     {KFWEinwilligung, "KFW Einwilligung", Single<CKFWEinwilligung>},
 };
 
 template <class Value>
 const PageKind* Find(const Value& value, auto member) {
     const PageKind* kind = std::ranges::find(kinds, value, member);
-    return kind != std::end(kinds) && kind->make ? kind : nullptr;
+    return kind != std::end(kinds) ? kind : nullptr;
 }
 
 }  // namespace

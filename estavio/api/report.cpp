@@ -31,7 +31,7 @@ std::vector<std::string> SelectedTitles(unsigned layout) {
 
 std::vector<std::shared_ptr<CImmoTabelle>> YearTables(unsigned layout) {
     std::vector<std::shared_ptr<CImmoTabelle>> tables;
-    const CResult rows = CEstavioTab().SelectWhere("IDLayout=%u AND ToPrint ORDER BY Tabellenname, ID", layout);
+    const CResult rows = CEstavioTab().SelectWhere("IDLayout=%u AND ToPrint ORDER BY Tabellenname", layout);
     for (const CEstavioTab& record : ReadAll<CEstavioTab>(rows)) {
         CImmoTabelle& table = *tables.emplace_back(std::make_shared<CImmoTabelle>());
         table.Titel = record.Tabellenname;

@@ -1,0 +1,103 @@
+<?php
+// A visit to the web portal through PHP's FFI. It prints one calculation page, and stops at the first wrong answer.
+//
+//     scripts/with-db php examples/php/portal.php build/release/lib/libkdEstavio.so > page.html
+
+declare(strict_types=1);
+
+function check(bool $succeeded, string $what): void
+{
+    if (!$succeeded) {
+        throw new RuntimeException("$what failed");
+    }
+}
+
+/** The library speaks Windows-1252. */
+function cp1252(string $text): string
+{
+    return iconv('UTF-8', 'CP1252', $text);
+}
+
+function load(string $library): FFI
+{
+    $header = file_get_contents(__DIR__ . '/../../estavio/api/estavio.h');
+    return FFI::cdef(preg_replace('/^#ifdef __cplusplus(?s:.*?)^#endif|^#.*$/m', '', $header), $library);
+}
+
+/** What the library prints during $call. It writes past PHP's output buffers, so a file has to catch it. */
+function printed(FFI $estavio, callable $call): string
+{
+    $path = tempnam(sys_get_temp_dir(), 'kandora');
+    try {
+        $file = $estavio->OpenOutpuFile($path);
+        check($file !== 0, 'opening the output file');
+        $call();
+        check($estavio->CloseOutpuFile($file) === 1, 'writing the output file');
+        return file_get_contents($path);
+    } finally {
+        unlink($path);
+    }
+}
+
+function saveAndFindAddress(FFI $estavio, int $user): int
+{
+    $name = cp1252("O'Neil-Müller");
+    $address = $estavio->SaveAddress($user, 0, 'Frau', '', 'Anna', $name, 'Ringweg 3', '70173', 'Stuttgart', '12.04.1982');
+    check($address !== 0, 'saving the address');
+    check(str_contains($estavio->ListAddressSearch_c(0, "O'Neil"), 'Anna'), 'finding the address');
+    return $address;
+}
+
+function reserve(FFI $estavio, int $unit, int $address): void
+{
+    $agent = $estavio->AddVermittler(cp1252('Jörg'), 'Beispiel');
+    check($estavio->ReservierungVornehmen($unit, $agent, $address) !== 0, 'reserving the unit');
+    check($estavio->GetAnzahlReservierungen($unit) === 1, 'counting the reservations');
+}
+
+/** The terms of a loan condition by the names that SetLoanData takes. */
+function loanCondition(FFI $estavio, int $id): array
+{
+    $assignments = printed($estavio, fn () => $estavio->GetDarlehenskondition($id));
+    preg_match_all('/\$(\w+)\s*=\s*"?(-?[\d.]+)"?;/', $assignments, $found);
+    return array_combine($found[1], array_map('floatval', $found[2]));
+}
+
+function createFlat(FFI $estavio, array $condition): int
+{
+    $flat = $estavio->CreateProperty();
+    $texts = ['Bezeichnung' => 'Wohnpark Süd', 'Einheit' => 'WE 01', 'Kauf' => '01.03.2024',
+        'Fertigstellung' => '01.03.2024', 'Bezug' => '01.04.2024'];
+    foreach ($texts as $name => $text) {
+        $estavio->SetPropertySData($flat, $name, cp1252($text));
+    }
+    $numbers = ['Wohnflaeche' => 61.5, 'Baujahr' => 1996, 'KpGrund' => 30000, 'KpAltbau' => 150000,
+        'TabellenVon' => 2024, 'TabellenBis' => 2038];
+    foreach ($numbers as $name => $number) {
+        $estavio->SetPropertyData($flat, $name, $number);
+    }
+
+    $loan = $estavio->AddLoan($flat);
+    foreach (['Brutto' => 160000, 'TilgungProzent' => 2] + $condition as $name => $number) {
+        $estavio->SetLoanData($loan, $name, $number);
+    }
+    return $flat;
+}
+
+// As a web server may do; the library's output is the same in every locale.
+check(setlocale(LC_ALL, '') !== false, 'setting the locale');
+
+$estavio = load($argv[1] ?? 'libkdEstavio.so');
+check($estavio->ConnectToKandoraDatabase('localhost', getenv('KANDORA_DB_USER'), '', '', 'portal') === 1, 'connecting');
+$estavio->TablesExists();
+
+// A real front end takes the user from its own login, and the unit from the list that ObjektListe prints.
+reserve($estavio, unit: 1, address: saveAndFindAddress($estavio, user: 1));
+
+$condition = loanCondition($estavio, $estavio->SaveDarlehenskondition(0, 3.75, 3.82, 100, 10, 'Musterbank'));
+check(($condition['NominalProzent'] ?? null) === 3.75, 'reading the loan condition');
+
+$flat = createFlat($estavio, $condition);
+check($estavio->KostenUndDarlehensbedarf($flat) === 1, 'printing the page');
+$estavio->DeleteProperty($flat);
+$estavio->CloseKandoraDatabaseConnection();
