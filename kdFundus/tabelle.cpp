@@ -2,6 +2,7 @@
 #include "kdFundus/tabelle.h"
 
 #include "kdFundus/column_sql.h"
+#include "kdFundus/read_watch.h"
 #include "platform/desktop/files.h"
 #include "shared/datenbank.h"
 
@@ -104,7 +105,9 @@ CResult CTabelle::SelectWhere(const char* condition, ...) {
 
 CResult CTabelle::Query(std::string_view statement) {
     CDatenbank* database = GetDatabase();
-    return database ? database->Query(statement) : CResult();
+    const CResult result = database ? database->Query(statement) : CResult();
+    if (!result && statement.starts_with("SELECT ")) CReadWatch::NoteFailure();
+    return result;
 }
 
 CResult CTabelle::NewQuery(const char* format, ...) {

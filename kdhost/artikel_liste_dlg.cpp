@@ -3,6 +3,7 @@
 #include "kdFundus/ui/qt_text.h"
 #include "kdFundus/undo.h"
 #include "kdMercato/dialogs/artikelliste_drucken_dlg.h"
+#include "kdMercato/dialogs/monitor.h"
 #include "kdMercato/printing/backorder.h"
 #include "kdhost/artikel_edit_dlg.h"
 #include "kdhost/warenbestand_hook.h"
@@ -188,5 +189,5 @@ void CArtikelListeDlg::OnMonitor() {
     backorder.Listenart = m_nModus - Bestellt;
     backorder.Referenz = FromQt(suche_.text());
     if (m_nModus == OffenKunde) backorder.IDAdr = m_Liste.m_nIDAdr;
-    backorder.MakePdfFile("Backorder", true);
+    ShowPdf(backorder, "Backorder");
 }

@@ -1,7 +1,7 @@
 #include "kdhost/liste_artikel.h"
 
 #include "kdMercato/dialogs/spalten.h"
-#include "kdMercato/dialogs/waren_abfragen.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void CListeArtikel::AddSpalten() {
     switch (typ_) {
         case LA_KATALOG: AddColumns({Referenz, Bezeichnung(250), Einzelpreis}); return AddZaehler();
         case LA_BESTELLT:
-            return AddColumns({Referenz, Bezeichnung(200), Betrag("Einkauspreis", 80, "EkFremd"),
-                               Anzahl("Bestellt", 55, "Bestellt")});
+            return AddColumns(
+                {Referenz, Bezeichnung(200), Betrag("Einkauspreis", 80, "EkFremd"), Anzahl("Bestellt", 55, "Offen")});
         case LA_OFFEN_ALLE: AddColumn({"Suchbegriff", 110, "Suchbegriff"}); [[fallthrough]];
         case LA_OFFEN_KUNDE:
             return AddColumns({{"Auftrag", 60, "Auftragsnummer", Align::Left, DisplayKind::Number},
@@ -78,19 +78,13 @@ void CListeArtikel::LoadData(unsigned idArtikel) {
 }
 
 std::string CListeArtikel::Abfrage(const std::string& anfang) {
-    const std::string referenz = Format("Referenz1 LIKE '%s%%'", Escape(anfang).c_str());
     switch (typ_) {
         case LA_KATALOG:
-            return Format("SELECT * FROM %s WHERE %s ORDER BY Referenz1, ID", Artikel.GetFullTableName(),
-                          referenz.c_str());
-        case LA_BESTELLT:
-            return Format(
-                "SELECT W.*, COUNT(*) AS Bestellt %s WHERE W.%s AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
-                abfrage::VonBuchungen(alr::Bestellung).c_str(), referenz.c_str(),
-                abfrage::NochOhne(alr::Wareneingang).c_str());
-        case LA_OFFEN_KUNDE:
-            return abfrage::OffenePositionen(Format("A.IDAdr=%u AND AP.%s", m_nIDAdr, referenz.c_str()));
-        case LA_OFFEN_ALLE: return abfrage::OffenePositionen("AP." + referenz);
+            return Format("SELECT * FROM %s WHERE Referenz1 LIKE '%s%%' ORDER BY Referenz1, ID",
+                          Artikel.GetFullTableName(), Escape(anfang).c_str());
+        case LA_BESTELLT: return abfrage::OffeneBestellungen(anfang);
+        case LA_OFFEN_KUNDE: return abfrage::OffenePositionen(anfang, m_nIDAdr);
+        case LA_OFFEN_ALLE: return abfrage::OffenePositionen(anfang);
         default: return {};
     }
 }

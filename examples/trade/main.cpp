@@ -23,8 +23,7 @@ bool Print(CPDF& document, const std::string& name) {
 
 bool PrintHtml(CRechnungY& rechnung, const std::string& path) {
     output::ToFile file(path);
-    if (file.IsOpen()) rechnung.HTMLOutput();
-    if (!file.Close()) return false;
+    if (!file.IsOpen() || !rechnung.HTMLOutput() || !file.Close()) return false;
     std::puts(path.c_str());
     return true;
 }

@@ -6,11 +6,13 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "kdFundus/read_watch.h"
 #include "kdFundus/tabelle.h"
 #include "kdFundus/ui/dialog_with_fields.h"
 #include "kdFundus/ui/list_model.h"
 #include "kdFundus/ui/qt_text.h"
 #include "kdFundus/ui/wait_cursor.h"
+#include "kdFundus/undo.h"
 #include "platform/desktop/desktop.h"
 
 namespace {
@@ -81,8 +83,12 @@ void CListe::LoadData(CResult result) {
 }
 
 void CListe::LoadQuery(const std::string& statement) {
-    const CWaitCursor wait;
-    LoadData(record_ && !statement.empty() ? record_->Query(statement) : CResult());
+    if (!record_ || statement.empty()) return LoadData(CResult());
+    {
+        const CWaitCursor wait;
+        LoadData(record_->Query(statement));
+    }
+    if (!model_->Result()) Notify("Die Liste konnte nicht gelesen werden.");
 }
 
 int CListe::GetItemCount() const {
@@ -151,8 +157,9 @@ bool CListe::DeleteSelected(bool ask) {
 
     bool deleted = false;
     for (const unsigned id : ids) {
-        if (!record_->Seek(id) || !WhenDeleteObject(id)) continue;
-        if (!record_->Delete()) {
+        const CReadWatch reads;
+        if (!record_->Seek(id) && !reads.Failed()) continue;
+        if (reads.Failed() || !DeleteRecord()) {
             Notify("Der Eintrag konnte nicht gelöscht werden.");
             break;
         }
@@ -160,6 +167,14 @@ bool CListe::DeleteSelected(bool ask) {
     }
     if (deleted && dialog_) dialog_->SetSpeichernAbbrechen();
     return deleted;
+}
+
+/// Deletes the row that the record holds and what hangs on it, or neither.
+bool CListe::DeleteRecord() {
+    const CUndoScope undoScope;
+    if (WhenDeleteObject(record_->ID) && record_->Delete()) return true;
+    RevertChanges();
+    return false;
 }
 
 void CListe::OnCommand(Command command) {

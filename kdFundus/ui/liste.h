@@ -73,9 +73,10 @@ public:
 
 protected:
     /// Shows what the record selects with this statement; without a record or a statement, nothing.
+    /// The user is told when it fails.
     void LoadQuery(const std::string& statement);
 
-    /// Called before a row is deleted; false keeps the row.
+    /// Called before a row is deleted; false is a failure, which keeps the row.
     virtual bool WhenDeleteObject(unsigned /*id*/) { return true; }
     virtual void OnNewListItem();
     /// `row` has just become selected; -1 when rows only lost the selection.
@@ -88,6 +89,7 @@ protected:
 
 private:
     std::vector<int> SelectedIndices() const;
+    bool DeleteRecord();
     void SizeLastColumn(int width);
     std::string SelectionAsText() const;
 

@@ -1,7 +1,7 @@
 #include "kdMercato/dialogs/artikelliste_drucken_dlg.h"
 
 #include "kdFundus/application.h"
-#include "kdFundus/ui/qt_text.h"
+#include "kdMercato/dialogs/monitor.h"
 #include "kdMercato/printing/preisliste.h"
 #include "kdhost/resource.h"
 
@@ -39,10 +39,5 @@ void CArtikellisteDruckenDlg::OnMonitor() {
     liste.Untertitel = untertitel_.GetText();
     liste.Title = titel_.GetText();
     liste.Author = GetCurrentUser();
-    if (liste.MakePdfFile("Preisliste", true)) CDialog::OnOK();
-}
-
-void InitMonitor(CClickField& button, const char* tooltip) {
-    button.LoadBitmaps(res::MonitorUp, res::MonitorDown, res::MonitorFocus, res::MonitorDisabled);
-    button.setToolTip(ToQt(tooltip));
+    if (ShowPdf(liste, "Preisliste")) CDialog::OnOK();
 }

@@ -31,6 +31,3 @@ private:
     CComboBoxFeld herstellerAuswahl_;
     CClickField drucken_;
 };
-
-/// Gives a button the host's pictures for viewing and printing.
-void InitMonitor(CClickField& button, const char* tooltip);

@@ -1,7 +1,7 @@
 #include "kdMercato/dialogs/liste_alr_pos.h"
 
 #include "kdMercato/dialogs/spalten.h"
-#include "kdMercato/dialogs/waren_abfragen.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 void CListeALRPos::SetType(int art) {
     art_ = art;

@@ -1,7 +1,7 @@
 #include "kdMercato/dialogs/liste_umbau_pos.h"
 
 #include "kdMercato/dialogs/spalten.h"
-#include "kdMercato/dialogs/waren_abfragen.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 void CListeUmbauPos::Init(unsigned id, LU_TYPE typ) {
     using namespace spalte;

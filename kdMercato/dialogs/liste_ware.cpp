@@ -1,9 +1,9 @@
 #include "kdMercato/dialogs/liste_ware.h"
 
 #include "kdMercato/dialogs/spalten.h"
-#include "kdMercato/dialogs/waren_abfragen.h"
 #include "kdMercato/records/belege.h"
 #include "kdMercato/records/kreditor.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ std::string CListeWare::Abfrage(const std::string& referenz) {
             return Format("SELECT W.*, (SELECT Nummer FROM %s WHERE ID=B.IDParent) AS Bestellnummer %s WHERE %s %s",
                           CBestellung().GetFullTableName(), abfrage::VonBuchungen(alr::Bestellung).c_str(),
                           abfrage::NochOhne(alr::Wareneingang).c_str(), derReferenz.c_str());
-        case LW_OFFENE_AUFTRAEGE:
-            return abfrage::OffenePositionen(Format("A.IDAdr=%u", AdresseOf<CLieferschein>(IDParent)));
+        case LW_OFFENE_AUFTRAEGE: return abfrage::OffenePositionen("", AdresseOf<CLieferschein>(IDParent));
         case LW_OFFENE_BESTELLUNGEN:
             return OffenJeBeleg("D.Nummer AS Bestellnummer, D.Datum AS BestellDatum",
                                 Unerledigt(CBestellung(), alr::Wareneingang), AdresseOf<CKreditor>(IDParent));

@@ -2,7 +2,6 @@
 
 #include "estavio/parties/lieferadresse.h"
 #include "kdMercato/records/belege.h"
-#include "kdMercato/records/gruppierung.h"
 #include "kdMercato/records/warenbestand.h"
 #include "shared/datumzeit.h"
 
@@ -51,26 +50,21 @@ void CALR::Pdf() {
 
 void CALR::PdfPageCount(const std::vector<Belegposition>& positionen) {
     const Probedruck probedruck(*this);
-    PdfDocumentHeader();
+    CPDF::PdfDocumentHeader();
     PdfSeiten(positionen);
     Seitenzahl = AktSeite - 1;
 }
 
 void CALR::PdfSpalten() {
     AddArtikelColumns(*pPosition, LeftX, 200);
-    if (HasPreise())
-        PdfPreisspalten();
-    else
-        AddEdgeColumn();
-}
-
-void CALR::PdfPreisspalten() {
-    PdfPreisspalten("€", pPosition->Einzelpreis);
-}
-
-void CALR::PdfPreisspalten(const std::string& waehrung, CMoney& einzelpreis) {
-    AddColumn("Preis " + waehrung, einzelpreis, RightX - 70, PDF_RIGHT);
+    if (!HasPreise()) return AddEdgeColumn();
+    const std::string waehrung = GetWaehrung();
+    AddColumn("Preis " + waehrung, stueckpreis_, RightX - 70, PDF_RIGHT);
     AddColumn("Gesamt " + waehrung, Gesamtpreis, RightX, PDF_RIGHT);
+}
+
+std::string CALR::GetWaehrung() const {
+    return "€";
 }
 
 void CALR::PdfSeiten(const std::vector<Belegposition>& positionen) {
@@ -87,7 +81,9 @@ void CALR::PdfSeiten(const std::vector<Belegposition>& positionen) {
         PdfPosition(position_.gruppe != letzteGruppe);
     EndTable();
 
-    PdfSummen();
+    double menge = 0;
+    for (const Belegposition& position : positionen) menge += position.menge;
+    PdfSummen(menge);
     PdfUntertext(Untertext);
     PdfPageFooter();
 }
@@ -126,16 +122,16 @@ void CALR::PdfPosition(bool neueGruppe) {
 }
 
 std::string CALR::GruppenTitel() const {
-    const int art = GruppenArt(ALRType).value_or(alr::Auftrag);
+    const int art = position_.gruppenArt;
     if (!position_.gruppe) return Format("Ohne %s", alr::Name(art));
     const std::unique_ptr<CALR> beleg = LoadBeleg(art, position_.gruppe);
     return Format("%s %s vom %s", alr::Name(art), beleg->Nummer.Str(), beleg->Datum.Str());
 }
 
-void CALR::PdfSummen() {
+void CALR::PdfSummen(double menge) {
     Y = TotalsY;
     PdfRule();
-    PdfGesamtmenge(Format("%s %s", SummeMenge.Str(), pPosition->MengenEinheit.c_str()));
+    PdfGesamtmenge(MitEinheit(menge));
     if (HasPreise())
         PdfSumme("Gesamt", SummePreis);
     else

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "estavio/parties/adresse.h"
-#include "kdMercato/records/belege.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 namespace {
 
@@ -15,38 +15,20 @@ constexpr float textBottomY = 172;
 
 }  // namespace
 
-CResult CBackorder::SelectBestellungen() {
-    CWare ware;
-    const char* waren = ware.GetFullTableName();
-    const char* buchungen = ware.Warengeschichte.GetFullTableName();
-    return ware.NewQuery(
-        "SELECT W.*, Offen.GesamtMenge FROM (SELECT MIN(S.ID) AS ID, COUNT(*) AS GesamtMenge FROM %s S"
-        " WHERE S.Referenz1 LIKE '%s%%' AND EXISTS (SELECT 1 FROM %s WHERE IDWare=S.ID AND ALRType=%d)"
-        " AND NOT EXISTS (SELECT 1 FROM %s WHERE IDWare=S.ID AND ALRType=%d) GROUP BY S.Referenz1) Offen"
-        " JOIN %s W ON W.ID=Offen.ID ORDER BY W.Referenz1",
-        waren, Escape(Referenz).c_str(), buchungen, alr::Bestellung, buchungen, alr::Wareneingang, waren);
-}
-
-CResult CBackorder::SelectAuftragspositionen() {
-    CAuftrag auftrag;
-    const std::string kunde = Listenart == AuftraegeDesKunden ? Format(" AND A.IDAdr=%u", IDAdr) : "";
-    return auftrag.NewQuery(
-        "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, Adr.Suchbegriff, %s AS GesamtMenge"
-        " FROM %s A JOIN %s AP ON AP.IDAuftrag=A.ID LEFT JOIN %s Adr ON Adr.ID=A.IDAdr"
-        " WHERE AP.Referenz1 LIKE '%s%%'%s HAVING GesamtMenge!=0 ORDER BY AP.Referenz1, AP.ID",
-        CAuftragsPos::OffeneMengeSql().c_str(), auftrag.GetFullTableName(), auftrag.Position.GetFullTableName(),
-        CAdresse().GetFullTableName(), Escape(Referenz).c_str(), kunde.c_str());
+std::string CBackorder::Abfrage() const {
+    if (Listenart == OffeneBestellungen) return abfrage::OffeneBestellungen(Referenz);
+    if (Listenart == AuftraegeDesKunden) return abfrage::OffenePositionen(Referenz, IDAdr);
+    return abfrage::OffenePositionen(Referenz);
 }
 
 int CBackorder::GetNextPosition() {
-    const CRow* row = Result.Next(
-        [&] { return RowsOf(Listenart == OffeneBestellungen ? SelectBestellungen() : SelectAuftragspositionen()); });
+    const CRow* row = Result.Next([&] { return RowsOf(Position.Query(Abfrage())); });
     if (!row) return 0;
 
     Position.GetData(*row);
     KundeText = row->GetField("Suchbegriff");
     AuftragText = row->GetField("Auftragsnummer") + ", " + row->GetDatumField("AuftragsDatum").Text(DATUM_KURZ);
-    OffeneMenge = row->GetMoneyField("GesamtMenge");
+    OffeneMenge = row->GetMoneyField("Offen");
     Zeilenwert = OffeneMenge * Position.Einzelpreis;
     MengeText = OffeneMenge.ShortText() + " " + Position.MengenEinheit;
     SummeMenge += OffeneMenge;

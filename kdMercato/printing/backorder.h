@@ -46,8 +46,7 @@ protected:
     std::string AuftragText;
 
 private:
-    CResult SelectBestellungen();
-    CResult SelectAuftragspositionen();
+    std::string Abfrage() const;
     void PdfSpalten();
     unsigned KopfAdresse() const;
 };

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Beside the error numbers of the PDF kit.
+constexpr int readError = 9000;
+
 constexpr char houseColour[] = "000099";
 /// The labels of the totals, from the right edge.
 constexpr float totalsIndent = 150;
@@ -17,6 +20,15 @@ constexpr float highestRowY = 590;
 enum LineCap { Butt = 0, Round = 1 };
 
 }  // namespace
+
+void CMercatoPDF::PdfDocumentHeader() {
+    reads_ = {};
+    CPDF::PdfDocumentHeader();
+}
+
+void CMercatoPDF::PdfDocumentFooter() {
+    if (reads_.Failed()) throw PDFlib::Exception(readError, "Die Daten konnten nicht gelesen werden.", "Pdf");
+}
 
 void CMercatoPDF::BeginDocument() {
     PageCounter = 0;

@@ -98,44 +98,41 @@ std::string Summenzeile(const std::string& label, const CMoney& betrag) {
 
 }  // namespace
 
-void CRechnungY::HTMLOutput() {
-    output::Write(seitenkopf + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) + Leerzeilen(4));
-    HTMLTitel();
-    output::Write(tabelle);
-    HTMLPositionen();
-    HTMLSummen();
-    output::Write(
-        Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt)));
-    output::Write(tabellenende);
+bool CRechnungY::HTMLOutput() {
+    const CReadWatch reads;
+    std::string seite = seitenkopf + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) + Leerzeilen(4) + HTMLTitel();
+    seite += tabelle + HTMLPositionen() + HTMLSummen();
+    seite +=
+        Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt));
+    if (reads.Failed()) return false;
+    output::Write(seite + tabellenende);
+    return true;
 }
 
-void CRechnungY::HTMLTitel() {
-    output::Write(tabelle);
-    output::Write(Reihe(Zelle("", Format("<h1>%s: %s</h1>\n", Belegart(), Rechnungsnummer.Str())) +
-                        Zelle(R"(align="right")", Format("<h1>%s</h1>\n", Datum.Str()))));
-    output::Write(Reihe(Zelle("colspan=2", Format("<b>%s<br><br></b>\n", Liefersatz))));
-    if (!Obertext.empty()) output::Write(Reihe(Zelle("colspan=2", Obertext + "<br><br>\n")));
-    output::Write(tabellenende);
+std::string CRechnungY::HTMLTitel() const {
+    std::string reihen = Reihe(Zelle("", Format("<h1>%s: %s</h1>\n", Belegart(), Rechnungsnummer.Str())) +
+                               Zelle(R"(align="right")", Format("<h1>%s</h1>\n", Datum.Str())));
+    reihen += Reihe(Zelle("colspan=2", Format("<b>%s<br><br></b>\n", Liefersatz)));
+    if (!Obertext.empty()) reihen += Reihe(Zelle("colspan=2", Obertext + "<br><br>\n"));
+    return tabelle + reihen + tabellenende;
 }
 
-void CRechnungY::HTMLPositionen() {
+std::string CRechnungY::HTMLPositionen() {
     const std::string trennlinie = Reihe(Zelle("colspan=6", linie));
-    output::Write(Spaltentitel() + trennlinie);
+    std::string reihen = Spaltentitel() + trennlinie;
 
     long frei = zeilenVorDenSummen - (Obertext.empty() ? 0 : 2);
     PositionQuery.Cancel();
     while ((AktPosition = GetNextRechnungsposition())) {
-        output::Write(Positionszeile(AktPosition, Position));
+        reihen += Positionszeile(AktPosition, Position);
         frei -= ZeilenVon(Position);
     }
-    output::Write(Reihe(Zelle("colspan=6", Leerzeilen(frei) + leer)) + trennlinie);
+    return reihen + Reihe(Zelle("colspan=6", Leerzeilen(frei) + leer)) + trennlinie;
 }
 
-void CRechnungY::HTMLSummen() {
+std::string CRechnungY::HTMLSummen() {
     const CMoney netto = GetGesamtbetragNetto();
     const CMoney mwst = MwStAuf(netto);
-    output::Write(Summenzeile("Gesamt", netto));
-    output::Write(Summenzeile("MwSt. " + MwStProzentText() + " &#x25;", mwst));
-    output::Write(Reihe(Zelle("colspan=3", leer) + Zelle("colspan=3", linie)));
-    output::Write(Summenzeile("Gesamtbetrag", mwst + netto));
+    return Summenzeile("Gesamt", netto) + Summenzeile("MwSt. " + MwStProzentText() + " &#x25;", mwst) +
+           Reihe(Zelle("colspan=3", leer) + Zelle("colspan=3", linie)) + Summenzeile("Gesamtbetrag", mwst + netto);
 }

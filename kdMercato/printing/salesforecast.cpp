@@ -121,6 +121,7 @@ void CSalesForecast::PdfListKategorie() {
 }
 
 void CSalesForecast::PdfListHersteller() {
+    initialsCounted_.clear();
     bool first = true;
     for (const std::string& manufacturer : ReadWerteliste(Manufacturers)) {
         if (Y < umbruchY) {
@@ -142,7 +143,9 @@ void CSalesForecast::PdfListHersteller() {
 }
 
 void CSalesForecast::PdfCalcSales() {
-    Line.Sales = FiguresOf(ReadSales(ReportYear, Line.Label, Line.Manufacturer));
+    // Articles belong to the first manufacturer with their initial; a second one would count them again.
+    const bool first = initialsCounted_.insert(ToUpper(GetLeft(Line.Manufacturer, 1))).second;
+    Line.Sales = FiguresOf(first ? ReadSales(ReportYear, Line.Label, Line.Manufacturer) : Months{});
     PdfLineSales();
 }
 

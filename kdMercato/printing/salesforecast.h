@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,4 +84,6 @@ private:
     void ShowLabel(const char* label);
     void ShowFigure(const CMoney& figure, int column);
     int ColumnsPassed() const;
+
+    std::set<std::string> initialsCounted_;  ///< In the current category.
 };

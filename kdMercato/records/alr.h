@@ -15,9 +15,12 @@
 /// One line of a document.
 struct Belegposition {
     CRow artikel;  ///< The order position, or the first of the pieces.
-    int menge = 0;
+    double menge = 0;
+    double stueckpreis = 0;  ///< 0 when the pieces differ in price.
     double preis = 0;
-    unsigned gruppe = 0;  ///< The earlier document that heads the line; 0 for none.
+    /// The earlier document that heads the line, 0 for none, and its kind: an invoice lists by delivery note.
+    unsigned gruppe = 0;
+    int gruppenArt = alr::Auftrag;
     std::vector<std::string> seriennummern;
 };
 
@@ -44,8 +47,8 @@ public:
 
     /// The current position, which `GetNextPosition` loads into the document's own record.
     COldArtikel* pPosition = nullptr;
-    CNumber GesamtMenge;
-    std::string MengeText;  ///< With the unit.
+    CNumber GesamtMenge;    ///< Whole pieces.
+    std::string MengeText;  ///< With a fraction, if it has one, and the unit.
     CMoney Gesamtpreis;
     /// `GetNextPosition` only adds to these; printing starts them from 0.
     CNumber SummeMenge;
@@ -85,8 +88,8 @@ protected:
     virtual std::vector<Belegposition> ReadPositionen();
     virtual bool IsUmbau() const { return false; }
     virtual std::string GetPdfTitel() const = 0;
-    /// The two columns at the right edge.
-    virtual void PdfPreisspalten();
+    /// The currency of the prices.
+    virtual std::string GetWaehrung() const;
     /// What follows the net total.
     virtual void PdfSteuer() {}
 
@@ -98,7 +101,6 @@ protected:
     float PdfGetRowHeight();
     /// The article's text and the serial numbers of the current position.
     std::string PdfGetBeschreibung() const;
-    void PdfPreisspalten(const std::string& waehrung, CMoney& einzelpreis);
 
     Pass<Belegposition> PositionQuery;
 
@@ -107,11 +109,13 @@ private:
     void PdfSpalten();
     void PdfSeiten(const std::vector<Belegposition>& positionen);
     void PdfPosition(bool neueGruppe);
-    void PdfSummen();
+    void PdfSummen(double menge);
+    std::string MitEinheit(double menge) const;
     std::string GruppenTitel() const;
     bool HasPreise() const { return ALRType != alr::Bestellung && ALRType != alr::Warenbestand; }
 
     Belegposition position_;
+    CMoney stueckpreis_;
 };
 
 /// A document with its position record. `pPosition` follows that record through copies.

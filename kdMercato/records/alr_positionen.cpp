@@ -2,9 +2,9 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "kdMercato/records/alr.h"
-#include "kdMercato/records/gruppierung.h"
 #include "kdMercato/records/ware.h"
 #include "shared/numeric.h"
 
@@ -81,11 +81,6 @@ double PreisVon(const CRow& ware, int art) {
 
 }  // namespace
 
-std::optional<int> GruppenArt(int art) {
-    const Positionsregel* regel = RegelFuer(art);
-    return regel ? regel->gruppe : std::nullopt;
-}
-
 std::vector<Belegposition> CALR::ReadPositionen() {
     const Positionsregel* regel = RegelFuer(ALRType);
     if (!regel) return {};
@@ -94,11 +89,17 @@ std::vector<Belegposition> CALR::ReadPositionen() {
     std::map<Zeilenschluessel, std::size_t> zeilen;
     for (const CRow& ware : SelectWaren(*this, *regel, IsUmbau())) {
         const auto [zeile, neu] = zeilen.try_emplace(SchluesselVon(ware, regel->trennung), positionen.size());
-        if (neu) positionen.push_back({.artikel = ware, .gruppe = static_cast<unsigned>(ware.GetIntField("IDGruppe"))});
+        const double preis = PreisVon(ware, ALRType);
+        if (neu)
+            positionen.push_back({.artikel = ware,
+                                  .stueckpreis = preis,
+                                  .gruppe = static_cast<unsigned>(ware.GetIntField("IDGruppe")),
+                                  .gruppenArt = regel->gruppe.value_or(alr::Auftrag)});
 
         Belegposition& position = positionen[zeile->second];
         ++position.menge;
-        position.preis = Round(position.preis + PreisVon(ware, ALRType), 2);
+        if (preis != position.stueckpreis) position.stueckpreis = 0;
+        position.preis = Round(position.preis + preis, 2);
         if (ALRType != alr::Bestellung && !ware.Cell("Seriennummer").empty())
             position.seriennummern.push_back(ware.GetField("Seriennummer"));
     }
@@ -112,12 +113,19 @@ int CALR::GetNextPosition() {
     position_ = *position;
     pPosition->GetData(position_.artikel);
     if (position_.artikel.GetIntField("Verbraucht")) pPosition->EkFremd = -pPosition->EkFremd;
-    GesamtMenge = position_.menge;
-    MengeText = GesamtMenge.Str() + (" " + pPosition->MengenEinheit);
+    GesamtMenge = ToInt(position_.menge);
+    MengeText = MitEinheit(position_.menge);
+    stueckpreis_ = position_.stueckpreis;
     Gesamtpreis = position_.preis;
     SummeMenge += GesamtMenge;
     SummePreis += Gesamtpreis;
     return PositionQuery.Number();
+}
+
+/// The quantity, without thousands points, and the unit of the current position.
+std::string CALR::MitEinheit(double menge) const {
+    constexpr int storedDecimals = 6;
+    return Replaced(CMoney(menge).ShortText(storedDecimals), ".", "") + " " + pPosition->MengenEinheit;
 }
 
 std::string CALR::PdfGetBeschreibung() const {

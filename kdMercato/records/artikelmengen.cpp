@@ -19,13 +19,15 @@ std::string Offen(int hin, int zurueck) {
 
 CRow CountWaren(const char* referenz) {
     CWare ware;
+    const std::string geliefert = Offen(alr::Lieferschein, alr::Gutschrift);
     const std::string jeStueck = Format(
-        "SELECT MAX(W.Lager!=0) AS Lager, %s AS Reserviert, %s AND NOT %s AS Bestellt, %s AS Geliefert, %s AS Auswahl,"
+        "SELECT MAX(W.Lager!=0) AS Lager, %s AND NOT (%s) AS Reserviert, %s AND NOT %s AS Bestellt, %s AS Geliefert, "
+        "%s AS Auswahl,"
         " %s AS Kollektion FROM %s W LEFT JOIN %s WG ON WG.IDWare=W.ID WHERE W.Referenz1='%s' GROUP BY W.ID",
-        Offen(alr::Auftrag, alr::Lieferschein).c_str(), Letzte(alr::Bestellung).c_str(),
-        Letzte(alr::Wareneingang).c_str(), Offen(alr::Lieferschein, alr::Gutschrift).c_str(),
-        Offen(alr::Auswahl, alr::AuswahlZurueck).c_str(), Offen(alr::Kollektion, alr::KollektionZurueck).c_str(),
-        ware.GetFullTableName(), ware.Warengeschichte.GetFullTableName(), Escape(referenz).c_str());
+        Offen(alr::Auftrag, alr::Lieferschein).c_str(), geliefert.c_str(), Letzte(alr::Bestellung).c_str(),
+        Letzte(alr::Wareneingang).c_str(), geliefert.c_str(), Offen(alr::Auswahl, alr::AuswahlZurueck).c_str(),
+        Offen(alr::Kollektion, alr::KollektionZurueck).c_str(), ware.GetFullTableName(),
+        ware.Warengeschichte.GetFullTableName(), Escape(referenz).c_str());
     CResult summen = ware.NewQuery(
         "SELECT SUM(Lager) AS Lager, SUM(Reserviert) AS Reserviert, SUM(Bestellt) AS Bestellt,"
         " SUM(Geliefert) AS Geliefert, SUM(Auswahl) AS Auswahl, SUM(Kollektion) AS Kollektion FROM (%s) Stueck",

@@ -33,10 +33,12 @@ std::unique_ptr<CALR> LoadBeleg(int art, unsigned id) {
 
 std::vector<Belegposition> CAuftrag::ReadPositionen() {
     std::vector<Belegposition> positionen;
-    for (const CRow& row : Position.SelectWhere("IDAuftrag=%u", ID))
-        positionen.push_back({.artikel = row,
-                              .menge = row.GetIntField("Menge"),
-                              .preis = row.GetDoubleField("Menge") * row.GetDoubleField("Einzelpreis")});
+    for (const CRow& row : Position.SelectWhere("IDAuftrag=%u", ID)) {
+        const double menge = row.GetDoubleField("Menge");
+        const double stueckpreis = row.GetDoubleField("Einzelpreis");
+        positionen.push_back(
+            {.artikel = row, .menge = menge, .stueckpreis = stueckpreis, .preis = menge * stueckpreis});
+    }
     return positionen;
 }
 

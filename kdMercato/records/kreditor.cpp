@@ -42,6 +42,7 @@ bool CKreditor::SetWaehrungsfaktor(const char* text) {
     return transaction.Commit();
 }
 
-void CKreditor::PdfPreisspalten() {
-    CALR::PdfPreisspalten(CHersteller().GetWaehrung(IDAdr), Position.EkFremd);
+std::string CKreditor::GetWaehrung() const {
+    // Address 0 would find a manufacturer that has no address yet.
+    return IDAdr ? CHersteller().GetWaehrung(IDAdr) : "";
 }

@@ -19,6 +19,9 @@ public:
     bool AddUmbau(const CKreditor& herkunft);
     bool IsUmbau() const override { return Rechnungsnummer.starts_with("Umbau"); }
 
+    /// That of the manufacturer at the supplier's address; empty without one.
+    std::string GetWaehrung() const override;
+
     using CALR::GetDataByNummer;
     /// A text that is not all digits finds nothing.
     unsigned GetDataByNummer(const char* nummer);
@@ -31,5 +34,4 @@ public:
 protected:
     void BindColumns(CFeldListe& columns) override;
     std::string GetPdfTitel() const override { return "Wareneingangsprotokoll " + Rechnungsnummer; }
-    void PdfPreisspalten() override;
 };

@@ -60,7 +60,8 @@ public:
     CMoney GetGesamtbetragBrutto();
 
     /// Prints the page. `Obertext`, `Untertext` and the positions' texts may hold markup.
-    void HTMLOutput();
+    /// When a query fails it prints nothing and returns false.
+    bool HTMLOutput();
 
     std::string TableName() const override { return "rechnungen"; }
 
@@ -87,9 +88,9 @@ private:
     std::string MwStProzentText() const;
     int Aggregate(const char* expression, const std::string& condition = "1");
 
-    void HTMLTitel();
-    void HTMLPositionen();
-    void HTMLSummen();
+    std::string HTMLTitel() const;
+    std::string HTMLPositionen();
+    std::string HTMLSummen();
 
     void PdfNextPage() override;
     void PdfSpalten();

@@ -16,6 +16,7 @@ void DatabaseTest::SetUp() {
     ASSERT_TRUE(DatabaseUser()) << "this test needs a database server: run it through scripts/with-db";
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
+        if (afterStatement_) afterStatement_();
         if (!error) return;
         ++errors_;
         EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message
@@ -62,6 +63,34 @@ void DatabaseTest::FailWrites(const std::string& table, const std::string& event
     Sql(Format("CREATE TRIGGER `fail_%s_%s` BEFORE %s ON `%s` FOR EACH ROW SIGNAL SQLSTATE '45000'", table.c_str(),
                event.c_str(), event.c_str(), table.c_str()));
     ExpectSqlErrors();
+}
+
+int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, const std::function<bool()>& operation) {
+    const auto dump = [&] {
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& table : tables) rows.push_back(SqlRows("SELECT * FROM " + QuoteName(table)));
+        return rows;
+    };
+    const auto before = dump();
+    CDataServer otherServer;
+    CDatenbank killer;
+    killer.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    ExpectSqlErrors();
+
+    for (int failures = 0;; ++failures) {
+        const std::string session = SqlValue("SELECT CONNECTION_ID()");
+        int left = failures + 1;
+        afterStatement_ = [&] {
+            if (--left == 0) killer.Query("KILL CONNECTION " + session);
+        };
+        const bool succeeded = operation();
+        afterStatement_ = nullptr;
+        EXPECT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
+        if (succeeded) return failures;
+        EXPECT_EQ(dump(), before) << "killed after statement " << failures + 1;
+        EXPECT_LE(left, 0) << "it failed on a sound connection";
+        if (HasFailure()) return failures;
+    }
 }
 
 std::vector<std::string> DatabaseTest::InProcesses(int count, const std::function<std::string(int)>& work) {

@@ -27,6 +27,9 @@ protected:
 
     /// Makes every `event` ("INSERT", "UPDATE" or "DELETE") on an existing table fail, and expects that to happen.
     void FailWrites(const std::string& table, const std::string& event);
+    /// Runs `operation` again and again, each time killing the connection one statement later and connecting anew.
+    /// It must answer false and leave `tables` as they were, until it gets through. Returns how often it failed.
+    int KillAtEveryStatement(const std::vector<std::string>& tables, const std::function<bool()>& operation);
     /// From here on SQL errors are allowed, and at least one must occur.
     void ExpectSqlErrors() { errorsExpected_ = true; }
 
@@ -40,6 +43,7 @@ protected:
     std::vector<std::string> statements;
 
 private:
+    std::function<void()> afterStatement_;
     bool errorsExpected_ = false;
     int errors_ = 0;
 };

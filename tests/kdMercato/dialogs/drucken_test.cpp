@@ -1,5 +1,6 @@
 #include "kdMercato/dialogs/artikelliste_drucken_dlg.h"
 #include "kdhost/resource.h"
+#include "platform/desktop/desktop.h"
 #include "tests/support/process.h"
 #include "tests/support/ui/handel_test.h"
 
@@ -41,4 +42,10 @@ TEST_F(PreislisteDrucken, TheEmptyChoicePrintsAllAndTheOptionsAreKept) {
         EXPECT_EQ(TextOf(id::Hersteller), "Alpen");
     });
     EXPECT_THAT(one, AllOf(HasSubstr("Sommerpreise"), HasSubstr("A-1"), Not(HasSubstr("B'1"))));
+}
+
+TEST_F(PreislisteDrucken, WithoutAViewerTheUserLearnsWhereTheFileIs) {
+    desktop::CurrentHooks().open = [](const std::string&) { return false; };
+    Print([] {});
+    EXPECT_THAT(messages, testing::ElementsAre(HasSubstr(TempPath("Preisliste.pdf"))));
 }

@@ -96,6 +96,30 @@ TEST_F(Listen, DeletingADocumentTakesItsPositionsAndLeavesBookings) {
     EXPECT_EQ(CountRows("warengeschichte"), bookings);
 }
 
+TEST_F(Listen, AnOrderThatCannotBeDeletedKeepsItsPositions) {
+    CListeALR liste;
+    liste.Init(alr::Auftrag);
+    liste.LoadData(1);
+    liste.SelectRowByID(1);
+    const Lines positionen = SqlRows("SELECT * FROM auftragsposition");
+    for (const char* table : {"auftrag", "auftragsposition"}) {
+        FailWrites(table, "DELETE");
+        messages.clear();
+        EXPECT_FALSE(liste.DeleteSelected(false));
+        EXPECT_THAT(messages, ElementsAre("Kandora: Der Eintrag konnte nicht gelöscht werden."));
+        EXPECT_EQ(SqlRows("SELECT * FROM auftragsposition"), positionen);
+    }
+}
+
+TEST_F(Listen, AFailedQueryDoesNotPassForAnEmptyList) {
+    CListeALR liste;
+    liste.Init(alr::Auftrag);
+    Sql("ALTER TABLE auftrag DROP COLUMN IDAdr");
+    ExpectSqlErrors();
+    EXPECT_EQ(liste.LoadData(1), 0u);
+    EXPECT_THAT(messages, ElementsAre("Kandora: Die Liste konnte nicht gelesen werden."));
+}
+
 TEST_F(Listen, ContentsOfEveryKindOfDocument) {
     const Case cases[] = {
         {0, 1, {"A-1|3|1|Stk|Uhr|||180,00", "B'1|1,5|1,5|m|Band|||30,00"}},

@@ -130,3 +130,21 @@ TEST_F(BelegPdf, TextsLongerThanAPageLoseNoWord) {
     EXPECT_EQ(Count(pdf.Text(), "Gesamtbetrag 119,00"), 1);
     ExpectOnPages(pdf, pdf.PageCount(), Format(" / %d", pdf.PageCount()));
 }
+
+TEST_F(BelegPdf, NoLineContradictsItsOwnTotal) {
+    auto auftrag = Beleg<CAuftrag>(1);
+    AuftragsPos(auftrag.ID, "A", 0.125, 80);
+    AuftragsPos(auftrag.ID, "B", 1200.5, 2);
+    EXPECT_THAT(Print(auftrag).Text(), HasSubstr("A 0,125 Stück Uhr A 80,00 10,00\nB 1200,5 Stück Uhr B 2,00 2.401,00\n"
+                                                 "Gesamtmenge 1200,625 Stück Gesamt 2.411,00"));
+
+    auto rechnung = Beleg<CRechnung>(1);
+    for (double preis : {100, 90, 100}) Ware("A", preis, {{alr::Rechnung, rechnung.ID}});
+    EXPECT_THAT(Print(rechnung).Text(), HasSubstr("A 3 Stück Uhr A 290,00\n"));
+}
+
+TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {
+    Hersteller("A", "Alpenrose");
+    CKreditor kreditor = Kreditor(1);
+    EXPECT_THAT(Print(kreditor).Text(), HasSubstr("Bezeichnung Preis Gesamt\n"));
+}

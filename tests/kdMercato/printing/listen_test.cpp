@@ -1,5 +1,9 @@
+#include <filesystem>
+
 #include "kdMercato/printing/backorder.h"
 #include "kdMercato/printing/preisliste.h"
+#include "kdMercato/printing/salesforecast.h"
+#include "platform/desktop/output.h"
 #include "tests/kdMercato/printing/print_test.h"
 
 class Listen : public PrintTest {
@@ -132,4 +136,41 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
 
     geschichte.IDWare = 999;
     EXPECT_FALSE(geschichte.MakePdfFile("Historie", false));
+}
+
+TEST_F(Listen, NothingIsPrintedFromAFailedQuery) {
+    auto rechnung = Beleg<CRechnung>(1);
+    CRechnungY andere = RechnungY(1);
+    RechnungsPos(andere.ID, "A", 1, 10);
+    Modell("A-1", "Klassik", "Quarz", "Stahl");
+    CWarengeschichte geschichte;
+    geschichte.IDWare = Ware("A-1", 10, {{alr::Bestellung, 1}, {alr::Rechnung, rechnung.ID}}).ID;
+    CPreisliste preisliste;
+    CBackorder backorder;
+    CSalesForecast forecast;
+
+    const struct {
+        CPDF& document;
+        std::string table, column;
+    } cases[] = {{rechnung, "warengeschichte", "IDParent"}, {andere, "rechnungspositionen", "IDRechnung"},
+                 {geschichte, "warengeschichte", "IDWare"}, {backorder, "waren", "Referenz1"},
+                 {preisliste, "artikel", "Merkmal2"},       {forecast, "wertauswahl", "Type"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table + "." + c.column);
+        PdfCheck::Of(c.document);
+        Sql("ALTER TABLE " + c.table + " RENAME COLUMN " + c.column + " TO Verlegt");
+        ExpectSqlErrors();
+        messages.clear();
+        EXPECT_FALSE(c.document.MakePdfFile("Dokument", true));
+        EXPECT_THAT(messages, ::testing::ElementsAre(HasSubstr("Die Daten konnten nicht gelesen werden.")));
+        EXPECT_TRUE(std::filesystem::is_empty(tempFolder));
+
+        if (&c.document == &andere) {
+            const output::Capture page;
+            EXPECT_FALSE(andere.HTMLOutput());
+            EXPECT_EQ(page.Text(), "");
+        }
+        Sql("ALTER TABLE " + c.table + " RENAME COLUMN Verlegt TO " + c.column);
+        EXPECT_TRUE(PdfCheck::Of(c.document).IsValid()) << "the failure is forgotten";
+    }
 }

@@ -73,3 +73,12 @@ TEST_F(Forecast, CategoriesAndTheSummaryContinueOnNewPages) {
     ExpectOnPages(pdf, 18, "Jan Feb Mar");
     EXPECT_THAT(pdf.Text(18), HasSubstr("Total"));
 }
+
+TEST_F(Forecast, TwoCodesWithOneInitialDoNotDoubleTheSales) {
+    Werte(CSalesForecast::Categories, {"Export"});
+    Werte(CSalesForecast::Manufacturers, {"ALP", "Arosa"});
+    Verkauf("Export", {10, 1, 2023}, "A-1", 5000);
+    CSalesForecast report;
+    report.ReportYear = 2023;
+    EXPECT_THAT(Print(report).Text(2), HasSubstr("Total\nSales 5 5 5\n"));
+}

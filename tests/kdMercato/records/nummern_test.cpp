@@ -123,3 +123,18 @@ TEST_F(Nummern, ACopyFollowsTheHighestNumberAndIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(rechnung.ID, 3u);
     EXPECT_EQ(CountRows("rechnungen"), 3);
 }
+
+TEST_F(Nummern, ALostConnectionUsesUpNoNumber) {
+    Beleg<CRechnung>(7);
+    CRechnungY andere = RechnungY(7);
+    for (const char* referenz : {"A", "B"}) RechnungsPos(andere.ID, referenz, 1, 10);
+    const std::vector<std::string> tables = {"rechnung", "rechnungen", "rechnungspositionen", "kundenkategorie"};
+    CKundenKategorie().Exists(1);
+
+    EXPECT_GT(KillAtEveryStatement(tables, [] { return CRechnung().Add(1, 1); }), 5);
+    EXPECT_GT(KillAtEveryStatement(tables, [] { return CRechnungY().Add(1, 1); }), 3);
+    EXPECT_GT(KillAtEveryStatement(tables, [&] { return andere.Copy(); }), 5);
+    EXPECT_THAT(SqlRows("SELECT Nummer FROM rechnung ORDER BY ID"), ElementsAre("7", "8"));
+    EXPECT_THAT(SqlRows("SELECT Rechnungsnummer FROM rechnungen ORDER BY ID"), ElementsAre("7", "8", "9"));
+    EXPECT_EQ(CountRows("rechnungspositionen", Format("IDRechnung=%u", andere.ID)), 2);
+}

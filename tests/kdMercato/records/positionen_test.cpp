@@ -83,7 +83,7 @@ TEST_F(Positionen, AnOrderListsItsOwnAndACopyStartsAnew) {
     zuweisung = *auftrag;
     auftrag.reset();
     for (CAuftrag* beleg : {&kopie, &zuweisung, &kopie})
-        EXPECT_THAT(Lines(*beleg), ElementsAre("B|2 Stück|25,00", "A| Stück|"));
+        EXPECT_THAT(Lines(*beleg), ElementsAre("B|2,5 Stück|25,00", "A| Stück|"));
 }
 
 TEST_F(Positionen, OnlyAReturnToThisNoteClosesAPosition) {

@@ -80,3 +80,18 @@ TEST_F(Umbau, AFailureMovesNeitherStockNorPrices) {
     EXPECT_EQ(neu + zweiter.ID + teil.ID, 0u);
     EXPECT_EQ(band.Lager, 1);
 }
+
+TEST_F(Umbau, ALostConnectionLeavesNoHalfConversion) {
+    auto glas = Make<CWare>("GLAS", 25);
+    const auto survives = [&](const std::function<bool()>& step) {
+        EXPECT_GT(KillAtEveryStatement({"waren", "warengeschichte", "kreditor"}, step), 4);
+    };
+    survives([&] { return uhr.UmbauBuchen(&umbau, neu, "NEU"); });
+    const auto converted = Stock();
+    survives([&] { return band.WarenausgangAufUmbauBuchen(&umbau, neu); });
+    survives([&] { return glas.WareneingangAusUmbauBuchen(&umbau, neu); });
+    EXPECT_EQ(Stock().at(2), "NEU|1|120.00|180.00|535.00|1020.00");
+    survives([&] { return band.WarenInputAusUmbauLoeschen(neu); });
+    survives([&] { return glas.WarenOutputAusUmbauLoeschen(neu); });
+    EXPECT_EQ(Stock(), converted);
+}

@@ -121,4 +121,8 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     EXPECT_EQ(
         counters(mengen),
         "Auftrag 2 Geliefert 0 Lager 0 Reserviert 0 Auswahl 0 Kollektion 0 Bestand 0 Bestellt 0 Frei 0 Rueckstand 2");
+
+    Ware("C", 1, {{alr::Lieferschein, 1}, {alr::Auftrag, 1}});
+    mengen.GetMengen("C");
+    EXPECT_EQ(mengen.Reserviert.Int(), 0) << "the order was entered late, and the piece is gone";
 }

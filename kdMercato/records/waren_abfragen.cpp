@@ -1,4 +1,4 @@
-#include "kdMercato/dialogs/waren_abfragen.h"
+#include "kdMercato/records/waren_abfragen.h"
 
 #include "estavio/parties/adresse.h"
 #include "kdMercato/records/belege.h"
@@ -32,7 +32,16 @@ std::string Auftragsnummer(bool vorBuchung) {
         vorBuchung ? " AND R.ID<B.ID" : "");
 }
 
-std::string OffenePositionen(const std::string& bedingung) {
+std::string OffeneBestellungen(const std::string& anfang) {
+    return Format(
+        "SELECT W.*, COUNT(DISTINCT W.ID) AS Offen %s WHERE W.Referenz1 LIKE '%s%%' AND %s "
+        "GROUP BY W.Referenz1 ORDER BY W.Referenz1",
+        VonBuchungen(alr::Bestellung).c_str(), Escape(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
+}
+
+std::string OffenePositionen(const std::string& anfang, std::optional<unsigned> idKunde) {
+    std::string bedingung = Format("AP.Referenz1 LIKE '%s%%'", Escape(anfang).c_str());
+    if (idKunde) bedingung += Format(" AND A.IDAdr=%u", *idKunde);
     return Format(
         "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, K.Suchbegriff, %s AS Offen FROM %s AP "
         "JOIN %s A ON A.ID=AP.IDAuftrag LEFT JOIN %s K ON K.ID=A.IDAdr WHERE %s HAVING Offen<>0 "
@@ -43,9 +52,8 @@ std::string OffenePositionen(const std::string& bedingung) {
 
 std::string EkTitel(unsigned idKreditor) {
     CKreditor kreditor;
-    // Address 0 would find a manufacturer that has no address yet.
-    const bool bekannt = kreditor.Seek(idKreditor) && kreditor.IDAdr != 0;
-    return Format("EK %s", bekannt ? CHersteller().GetWaehrung(kreditor.IDAdr) : "");
+    kreditor.Seek(idKreditor);
+    return "EK " + kreditor.GetWaehrung();
 }
 
 }  // namespace abfrage

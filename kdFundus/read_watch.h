@@ -1,0 +1,16 @@
+#pragma once
+
+/// Tells whether a record's SELECT has failed since the watch was made. A failed one reads like an empty table, which
+/// must not pass for the truth on a printed page.
+class CReadWatch {
+public:
+    bool Failed() const { return Failures() != failuresBefore_; }
+
+    /// For the record base.
+    static void NoteFailure() { ++Failures(); }
+
+private:
+    static unsigned& Failures();
+
+    unsigned failuresBefore_ = Failures();
+};
