@@ -157,6 +157,10 @@ void CDatum::SetLastDayOfMonth() {
     Tag = GetLastDayOfMonth();
 }
 
+int CDatum::monat() const {
+    return Tag <= 15 ? Monat : ToInt(Monat + 1.0);
+}
+
 int CDatum::GetAlter(const CDatum& stichtag) const {
     const bool hatteGeburtstag = std::pair(stichtag.Monat, stichtag.Tag) >= std::pair(Monat, Tag);
     return ToInt(static_cast<double>(stichtag.Jahr) - Jahr - (hatteGeburtstag ? 0 : 1));

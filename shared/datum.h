@@ -71,7 +71,7 @@ public:
     int GetLastDayOfMonth();
     void SetLastDayOfMonth();
     /// The month this date counts for: the next one after the 15th, so 13 at the end of December.
-    int monat() const { return Tag <= 15 ? Monat : Monat + 1; }
+    int monat() const;
     /// Completed years from this date of birth to `stichtag`.
     int GetAlter(const CDatum& stichtag) const;
     /// 0 for Sunday to 6 for Saturday.
@@ -88,7 +88,9 @@ public:
     /// One month on; the day is cut to the new month's length.
     void AddMonth();
 
-    bool operator==(const CDatum& other) const { return Tag == other.Tag && Monat == other.Monat && Jahr == other.Jahr; }
+    bool operator==(const CDatum& other) const {
+        return Tag == other.Tag && Monat == other.Monat && Jahr == other.Jahr;
+    }
     std::weak_ordering operator<=>(const CDatum& other) const { return Long() <=> other.Long(); }
 
 private:

@@ -6,6 +6,7 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/finanzformeln.h"
 #include "estavio/financing/zinssuche.h"
+#include "estavio/tax/monate.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -90,10 +91,7 @@ void CDarlehen::SetBeginn(const CDatum& datum) {
 }
 
 CDatum CDarlehen::GetDarlehensbeginn() const {
-    CDatum beginn = GetBeginn();
-    if (beginn.IsEmpty()) return beginn;
-    beginn.Tag = beginn.Tag <= 15 ? 1 : beginn.GetLastDayOfMonth();
-    return beginn;
+    return NaechsteMonatsgrenze(GetBeginn());
 }
 
 CDatum CDarlehen::GetDisagioBeginn() const {

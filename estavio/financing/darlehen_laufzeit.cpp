@@ -10,6 +10,8 @@ namespace {
 constexpr int kuerzesteLaufzeit = 2;
 constexpr int laengsteLaufzeit = 100;
 constexpr double hoechsteTilgung = 50;
+/// So many halvings exhaust the precision of a rate.
+constexpr int maxVersuche = 64;
 
 }  // namespace
 
@@ -50,15 +52,16 @@ void CDarlehen::SetGesamtMonate(int monate) {
     FitTilgungProzent(&CDarlehen::GetGesamtMonate, std::clamp(monate, kuerzesteLaufzeit * 12, laengsteLaufzeit * 12));
 }
 
-/// Bisects until `laufzeit` is as wanted; false when the rate comes to a standstill before.
+/// Bisects until `laufzeit` is as wanted; false when no trial gives it.
 bool CDarlehen::FitTilgungProzent(int (CDarlehen::*laufzeit)(), int gesucht) {
     double unten = 0;
     double oben = hoechsteTilgung;
-    for (double prozent = oben / 2, letzter = -1; prozent != letzter; prozent = (unten + oben) / 2) {
+    for (int versuch = 0; versuch < maxVersuche; ++versuch) {
+        const double prozent = (unten + oben) / 2;
         SetTilgungProzent(prozent);
         const int erreicht = (this->*laufzeit)();
         if (erreicht == gesucht) return true;
-        (erreicht > gesucht ? unten : oben) = letzter = prozent;
+        (erreicht > gesucht ? unten : oben) = prozent;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/depoteinzahlung.h"
+#include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/monate.h"
 #include "shared/numeric.h"
@@ -13,6 +14,22 @@ namespace {
 /// The search for a deposit works in tens of euros, so a smaller debt counts as repaid.
 constexpr double kleinsteRestschuld = 10;
 constexpr int maxErhoehungen = 100;
+
+/// Empties the account, gives it the plan's terms and takes back what an earlier run left elsewhere.
+void BeginneLauf(CImmobilie& immobilie) {
+    CInvestmentfonds& fonds = immobilie.Investmentfonds;
+    fonds.Fondsbezeichnung = immobilie.IF_Bezeichnung;
+    fonds.Fondszinssatz = immobilie.IF_Zinssatz;
+    fonds.Ausgabeaufschlag = immobilie.IF_Augabeaufschlag;
+    fonds.Fondsbeginn = immobilie.Kauf;
+    fonds.Fondsende.Jahr = immobilie.IF_Ende == 1 ? immobilie.IF_Endjahr : immobilie.TabellenBis;
+    fonds.ClearBuchungen();
+
+    // The repayment of a run that ended earlier would lower the interest of this one.
+    if (!immobilie.Darlehen.empty()) immobilie.Darlehen.front()->SetInvestmentfondsSondertilgung(0, 0, 0);
+    // A run that began earlier may have carried a loss into the first year, which no year of this one replaces.
+    for (CErwerber& erwerber : immobilie.Erwerber) erwerber.Steuerdaten.SetVerlustvortrag({immobilie.Kauf.Jahr, 0});
+}
 
 /// The monthly deposit with which an empty fund on the plan's terms would reach `ziel`.
 CMoney MonatsrateFuer(const CImmobilie& immobilie, const CMoney& ziel) {
@@ -69,15 +86,8 @@ void CImmobilie::SizeInvestmentfondsEinzahlung() {
 }
 
 void CImmobilie::InvestmentfondsKalkulierenIntern() {
+    BeginneLauf(*this);
     CInvestmentfonds& fonds = Investmentfonds;
-    fonds.Fondsbezeichnung = IF_Bezeichnung;
-    fonds.Fondszinssatz = IF_Zinssatz;
-    fonds.Ausgabeaufschlag = IF_Augabeaufschlag;
-    fonds.Fondsbeginn = Kauf;
-    fonds.Fondsende.Jahr = IF_Ende == 1 ? IF_Endjahr : TabellenBis;
-    fonds.ClearBuchungen();
-    // The repayment of a run that ended earlier would lower the interest of this one.
-    for (const auto& darlehen : Darlehen) darlehen->SetInvestmentfondsSondertilgung(0, 0, 0);
 
     double offenesEigenkapital = std::max(Eigenkapital().Value(), 0.0);
     for (int i = 0; i < fonds.Buchungsjahre(); ++i) {

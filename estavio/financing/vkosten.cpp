@@ -1,6 +1,7 @@
 #include "estavio/financing/vkosten.h"
 
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/monate.h"
 #include "shared/numeric.h"
 
 CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
@@ -14,7 +15,7 @@ CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
     if (!immobilie.Seek(idParent)) return 0;
 
     const double betrag = geltende.GetDoubleField("Betrag");
-    return jahr == immobilie.Kauf.Jahr ? betrag / 12 * (13 - immobilie.Kauf.monat()) : betrag;
+    return jahr == immobilie.Kauf.Jahr ? betrag / 12 * MonateSeit(jahr, immobilie.Kauf) : betrag;
 }
 
 int CVKosten::GetNextFreeJahr(unsigned idParent) {

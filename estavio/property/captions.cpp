@@ -14,7 +14,7 @@ struct UseCaptions {
 
 UseCaptions CaptionsOf(const CImmobilie& immo) {
     if (immo.KpNeubauGewerbe == 0) return {"Wohnfläche", "Wohnimmobilie", "Wohnung"};
-    if (immo.KpNeubau + immo.KpAltbau + immo.Sanierung + immo.Denkmal + immo.KpErhaltungsaufwand != 0)
+    if (immo.KpNeubau + immo.KpAltbau + immo.Sanierungskosten() != 0)
         return {"Wohn- / Nutzfläche", "Immobilie", "Gebäude"};
     return {"Nutzfläche", "Gewerbeimmobilie", "Gebäude"};
 }

@@ -96,7 +96,7 @@ bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
     CImmobilie vorlage;
     if (!vorlage.Seek(IDVorlage)) return false;
 
-    const double vorlagenpreis = vorlage.KaufpreisNurObjekt() + vorlage.Sanierungskosten();
+    const double vorlagenpreis = vorlage.KaufpreisNurObjektohneKueche().Value();
     if (kaufpreis == 0 && vorlage.Wohnflaeche != 0) kaufpreis = vorlagenpreis / vorlage.Wohnflaeche * Wohnflaeche;
     const double faktor = vorlagenpreis != 0 ? kaufpreis / vorlagenpreis : 0;
     for (const Amount part : priceParts) this->*part = vorlage.*part * faktor;

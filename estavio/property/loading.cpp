@@ -99,6 +99,7 @@ void CImmobilie::SetDarlehen() {
         darlehen->SetDatabase(GetDatabase());
         darlehen->GetData(row);
         darlehen->SetZinssaetze();
+        darlehen->Calculate();  // Fills in the months that the row leaves open.
     }
 }
 

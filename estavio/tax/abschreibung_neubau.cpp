@@ -1,6 +1,7 @@
 // Depreciation of a new residential building (§ 7 and § 7b EStG).
 
 #include <algorithm>
+#include <cmath>
 
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/afa_satz.h"
@@ -49,8 +50,9 @@ public:
             restmonate_ -= monate;
             linear_ = (rest_ - betrag_) * (100.0 / restmonate_ * 12) / 100;
         } else {
+            // The sizes count, since grants that exceed the costs make both negative.
             constexpr double halberCent = 0.005;
-            betrag_ = rest_ - linear_ < halberCent ? rest_ : linear_;
+            betrag_ = std::abs(rest_) - std::abs(linear_) < halberCent ? rest_ : linear_;
         }
         rest_ -= betrag_;
     }

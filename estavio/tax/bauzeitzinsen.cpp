@@ -5,6 +5,7 @@
 
 #include "estavio/financing/finanzformeln.h"
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/monate.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -43,10 +44,8 @@ CDatum CImmobilie::GetLetzteMaBVFaelligkeit() const {
     if (Round(GetSummeBzAnteile().Value(), 0) < 100) return {};
 
     for (auto rate = std::rbegin(raten); rate != std::rend(raten); ++rate) {
-        CDatum letzte = this->*rate->faelligkeit;
-        if (!letzte.IsValid() || this->*rate->anteil == 0) continue;
-        letzte.Tag = letzte.Tag <= 15 ? 1 : letzte.GetLastDayOfMonth();
-        return letzte;
+        const CDatum& faellig = this->*rate->faelligkeit;
+        if (faellig.IsValid() && this->*rate->anteil != 0) return NaechsteMonatsgrenze(faellig);
     }
     return {};
 }

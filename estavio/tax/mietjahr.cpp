@@ -46,7 +46,7 @@ int CMietJahr::GetNextNewJahr(CImmobilie* immo) {
 }
 
 void CMietJahr::ChangeMieteByQm(unsigned idImmobilie, const CMoney& alteFlaeche, const CMoney& neueFlaeche) {
-    if (alteFlaeche < 0.1) return;
+    if (!(alteFlaeche >= 0.1)) return;
     // Multiplying first keeps the server from rounding the rent per m².
     Execute("UPDATE %s SET Objekt=Objekt*%s/%s WHERE IDImmobilie=%u", GetFullTableName(),
             FixedText(neueFlaeche.Value(), 6).c_str(), FixedText(alteFlaeche.Value(), 6).c_str(), idImmobilie);

@@ -24,6 +24,11 @@ int MonateSeit(int jahr, const CDatum& beginn) {
     return jahr > beginn.Jahr ? 12 : 0;
 }
 
+CDatum NaechsteMonatsgrenze(CDatum datum) {
+    if (!datum.IsEmpty()) datum.Tag = datum.Tag <= 15 ? 1 : datum.GetLastDayOfMonth();
+    return datum;
+}
+
 std::string MonateText(int monate) {
     return std::to_string(monate) + (monate == 1 ? " Monat" : " Monate");
 }

@@ -12,6 +12,9 @@ int MonateDerLaufzeit(int jahr, int abJahr, int abMonat, long laufzeit);
 /// Of something that runs from `beginn` without end. A start after the 15th counts from the next month.
 int MonateSeit(int jahr, const CDatum& beginn);
 
+/// The first day of the month for a date up to the 15th, else the last. The empty date stays empty.
+CDatum NaechsteMonatsgrenze(CDatum datum);
+
 /// "1 Monat", "8 Monate".
 std::string MonateText(int monate);
 

@@ -54,6 +54,7 @@ TEST_F(Datum, CalculatesBefore1970AndAfter2037) {
 
 TEST_F(Datum, CountsMonthsFromMidMonth) {
     EXPECT_EQ(CDatum("16.12.2023").monat(), 13);
+    EXPECT_EQ(CDatum(16, INT_MAX, 2023).monat(), INT_MAX);
     EXPECT_EQ(MonatsDifferenz("10.01.2024", "20.03.2024"), 3);
     EXPECT_EQ(MonatsDifferenz("16.12.2023", "01.01.2024"), 0);
     EXPECT_EQ(MonatsDifferenz("01.03.2026", "15.01.2024"), 26);

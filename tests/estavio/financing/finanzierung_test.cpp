@@ -1,6 +1,8 @@
 #include "estavio/financing/depoteinzahlung.h"
+#include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/financing/beispiel.h"
+#include "tests/estavio/tax/einkommenszeile.h"
 #include "tests/support/database_test.h"
 
 namespace {
@@ -284,6 +286,68 @@ TEST_F(Fondssparplan, ASecondAutomaticRunChangesNothing) {
         EXPECT_EQ(immobilie.IF_MonatlicheEinzahlungen.Value(), rate);
         EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), restschuld);
     }
+}
+
+TEST_F(Fondssparplan, OnlyTheMainLoanIsTouched) {
+    Add({});
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG)).SetInvestmentfondsSondertilgung(40'000, 12, 2030);
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 60'000);
+}
+
+/// The same flat with a sole buyer, nothing to write off, and every surplus paid into the fund.
+class FondssparplanMitErwerber : public Finanzierung {
+protected:
+    void SetUp() override {
+        Finanzierung::SetUp();
+        immobilie.KpAltbau = 0;
+        immobilie.IF_UeberschuesseEinzahlen = 1;
+        erwerber.Anteil = 100;
+    }
+
+    double Stand(int jahr) { return immobilie.Investmentfonds.GetStand(jahr).Value(); }
+
+    CErwerber& erwerber = *immobilie.addErwerber(1);
+};
+
+TEST_F(FondssparplanMitErwerber, TheTaxSavingOfTheFirstTwoYearsBearsNeitherInterestNorLoad) {
+    erwerber.Steuerdaten.Steuerprogression = 40;
+    for (int jahr : {2025, 2026, 2027}) immobilie.addWerbkost(jahr, "", 3000);  // 1,200 of tax saved
+    immobilie.IF_MonatlicheEinzahlungen = 100;
+    immobilie.IF_Zinssatz = 6;
+    immobilie.IF_Augabeaufschlag = 5;
+    immobilie.InvestmentfondsKalkulieren();
+
+    const double sparjahr = 0.95 * 1238.65;  // What 100 a month come to in a year.
+    EXPECT_NEAR(Stand(2025), sparjahr + 1200, 0.01);
+    EXPECT_NEAR(Stand(2026), Stand(2025) * 1.06 + sparjahr + 1200, 0.01);
+    EXPECT_NEAR(Stand(2027), Stand(2026) * 1.06 + 2 * sparjahr, 0.01);
+    EXPECT_NEAR(immobilie.Aufwand(2026).Value(), 1200, cent);
+}
+
+TEST_F(FondssparplanMitErwerber, ThePartnerConceptLeavesTheContributionsOutOfTheSurplus) {
+    erwerber.Steuerdaten.Steuerprogression = 40;
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG)).Beitrag = 1800;
+    CMietJahr miete;
+    miete.Objekt = 1000;  // Leaves 7,000 after the interest, and 4,200 after the tax.
+    immobilie.Mieten.AddMietJahr(miete);
+    for (auto [partnerkonzept, betrag] : {std::pair{0, 2400}, {1, 4200}}) {
+        immobilie.XRQAktiv = partnerkonzept;
+        immobilie.InvestmentfondsKalkulieren();
+        EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2027).Value(), betrag, cent);
+    }
+}
+
+TEST_F(FondssparplanMitErwerber, ALossCarriedFromAnEarlierPurchaseDateIsForgotten) {
+    erwerber.Steuerdaten.AddEinkommen(Einkommenszeile(2025, 40'000));
+    immobilie.Erhaltungsaufwand = 50'000;
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2026).Value(), 7495 - 4446, cent);  // The tax on 40,000 and 30,000
+
+    immobilie.Kauf = "10.01.2026";
+    immobilie.Erhaltungsaufwand = 0;
+    immobilie.InvestmentfondsKalkulieren();
+    EXPECT_EQ(immobilie.InvestmentfondsEinzahlung(2026).Value(), 0);
 }
 
 TEST_F(Fondssparplan, TheSavingsPlansOfTheTotalTable) {

@@ -44,6 +44,14 @@ TEST_F(Loading, BringsAllChildrenAndDoublesNoneTheSecondTime) {
     EXPECT_EQ(immo->Erwerber[1]->Steuerdaten.GetEinkommen(2024).Einkommen.Value(), 80'000);
 }
 
+TEST_F(Loading, MonthsThatALoanLeavesOpenBecomeThatOfItsStart) {
+    const unsigned id = StoreExampleProperty();
+    Sql("UPDATE darlehen SET STMonat=0, AblaufMonat=0 WHERE ID>0");
+    const auto immo = LoadExampleProperty(id);
+    EXPECT_EQ(immo->Darlehen.at(1)->GetAblaufMonat(), 12);
+    EXPECT_EQ(immo->GetDarlehensSondertilgungMonat(1, 1), 12);
+}
+
 TEST_F(Loading, ABuyerWithoutDataInheritsNoneFromTheOneBefore) {
     const unsigned id = StoreExampleProperty();
     Sql("UPDATE steuerdaten SET Steuerprogression=42 WHERE ID>0");

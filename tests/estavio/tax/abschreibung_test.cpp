@@ -54,6 +54,13 @@ TEST_F(Abschreibung, EveryRegimeWritesTheNewBuildingOffExactly) {
             }
 }
 
+TEST_F(Abschreibung, DecliningBalanceEndsWhenGrantsExceedTheCosts) {
+    immo.KpNeubau = 10'000;
+    immo.FGMZuschuss = 14'000;
+    immo.Neubau6x6 = 1;
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau), -4000, cent);
+}
+
 TEST_F(Abschreibung, EveryOtherKindAddsUpToItsBase) {
     const struct {
         CMoney CImmobilie::*preis;

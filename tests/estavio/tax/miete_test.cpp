@@ -1,5 +1,6 @@
 #include "estavio/tax/miete.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "estavio/property/immobilie.h"
@@ -133,7 +134,7 @@ TEST_F(StoredMiete, RowsAreAddedScaledAndRemovedPerProperty) {
     EXPECT_EQ(CMietJahr().Vorhanden(id), 3U);
     EXPECT_EQ(CMietJahr().GetNextNewJahr(&immo), 2027);
 
-    CMietJahr().ChangeMieteByQm(id, 0.05, 100);
+    for (double keineFlaeche : {0.05, std::nan("")}) CMietJahr().ChangeMieteByQm(id, keineFlaeche, 100);
     CMietJahr().ChangeMieteByQm(id, 60, 70.5);
     EXPECT_THAT(SqlRows("SELECT Jahr, Objekt FROM mieten ORDER BY ID"),
                 testing::ElementsAre("2024|940.00", "2024|500.00", "2025|940.00", "2026|940.00"));
