@@ -1,5 +1,7 @@
 #include "kdMercato/printing/mercato_pdf.h"
 
+#include <algorithm>
+
 #include "estavio/parties/user.h"
 #include "kdMercato/records/artikel.h"
 #include "shared/installation.h"
@@ -16,6 +18,7 @@ constexpr float totalsIndent = 150;
 constexpr float ruleGap = 6;
 /// Where the first row of a continued table stands.
 constexpr float highestRowY = 590;
+constexpr float referenzWidth = 105;
 
 enum LineCap { Butt = 0, Round = 1 };
 
@@ -91,9 +94,10 @@ void CMercatoPDF::PdfAbsatz(const std::string& text, int font, float bottom) {
 }
 
 void CMercatoPDF::AddArtikelColumns(Artikeldaten& artikel, float x, float textWidth) {
+    artikel_ = &artikel;
     artikelX_ = x;
     textWidth_ = textWidth;
-    AddColumn("Referenz", artikel.Referenz1, x, PDF_LEFT, 105);
+    AddColumn("Referenz", artikel.Referenz1, x, PDF_LEFT, referenzWidth);
     AddColumn("Menge", "", x + MengeOffset, PDF_CENTER);
     AddColumn("Bezeichnung", artikel.Bezeichnung, x + TextOffset, PDF_LEFT, textWidth);
 }
@@ -115,9 +119,19 @@ float CMercatoPDF::ArtikelRowDepth(const std::string& text) {
     return text.empty() ? cells : cells + TextSize() + WrappedDepth(text, textWidth_, FontNormal, TextSize());
 }
 
+/// Centred under its title; a wide one grows to the left, as far as the reference lets it, before it shrinks.
+void CMercatoPDF::PdfMenge(const std::string& menge) {
+    constexpr float gap = 4;
+    constexpr float right = TextOffset - gap;
+    const auto widthOf = [&](const std::string& text) { return static_cast<float>(PdfLib->stringwidth(text)); };
+    const float room = right - std::min(widthOf(artikel_->Referenz1), referenzWidth) - gap;
+    const float centre = std::min(MengeOffset, right - std::min(widthOf(menge), room) / 2);
+    ShowFitted(menge, artikelX_ + centre, Y, room, PDF_CENTER);
+}
+
 void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& text, float bottom) {
     UseFont(FontNormal);
-    ShowFitted(menge, artikelX_ + MengeOffset, Y, 2 * (TextOffset - MengeOffset - 2), PDF_CENTER);
+    PdfMenge(menge);
     PdfTableRow();
     Y += LineHeight;
     if (!text.empty()) Y -= TextSize();

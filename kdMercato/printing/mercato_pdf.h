@@ -96,11 +96,13 @@ protected:
 
 private:
     void PdfColumnTitles();
+    void PdfMenge(const std::string& menge);
     void PdfPrintedBy(float right, float y);
     float TextSize() const { return FontSize - 2; }
 
     CReadWatch reads_;
-    float titleRule_ = 0;  ///< The width of the rule under the column titles; 0 outside a table.
+    float titleRule_ = 0;                    ///< The width of the rule under the column titles; 0 outside a table.
+    const Artikeldaten* artikel_ = nullptr;  ///< What the columns are bound to.
     float artikelX_ = 0;
     float textWidth_ = 0;
 };

@@ -135,8 +135,10 @@ TEST_F(BelegPdf, NoLineContradictsItsOwnTotal) {
     auto auftrag = Beleg<CAuftrag>(1);
     AuftragsPos(auftrag.ID, "A", 0.125, 80);
     AuftragsPos(auftrag.ID, "B", 1200.5, 2);
-    EXPECT_THAT(Print(auftrag).Text(), HasSubstr("A 0,125 Stück Uhr A 80,00 10,00\nB 1200,5 Stück Uhr B 2,00 2.401,00\n"
-                                                 "Gesamtmenge 1200,625 Stück Gesamt 2.411,00"));
+    const PdfCheck pdf = Print(auftrag);
+    EXPECT_NEAR(pdf.Word("1200,5").FontSize(), 10, 0.1) << "there is room beside a short reference";
+    EXPECT_THAT(pdf.Text(), HasSubstr("A 0,125 Stück Uhr A 80,00 10,00\nB 1200,5 Stück Uhr B 2,00 2.401,00\n"
+                                      "Gesamtmenge 1200,625 Stück Gesamt 2.411,00"));
 
     auto rechnung = Beleg<CRechnung>(1);
     for (double preis : {100, 90, 100}) Ware("A", preis, {{alr::Rechnung, rechnung.ID}});
