@@ -6,8 +6,8 @@ namespace {
 
 /// The length of the formatting tag that `text` begins with; 0 when it begins with none.
 std::size_t FormattingTagLength(std::string_view text) {
-    constexpr std::string_view tags[] = {"<br>", "<br/>", "<br />",  "</br>",    "<b>",   "</b>",  "<i>", "</i>",
-                                         "<u>",  "</u>",  "<small>", "</small>", "<sup>", "</sup>"};
+    constexpr std::string_view tags[] = {"<br>", "<br/>", "<br />", "</br>",   "<b>",      "</b>",  "<i>",
+                                         "</i>", "<u>",   "</u>",   "<small>", "</small>", "<sup>", "</sup>"};
     for (std::string_view tag : tags)
         if (CompareNoCase(text.substr(0, tag.size()), tag) == 0) return tag.size();
     return 0;
