@@ -65,5 +65,8 @@ int CTabelle::Exists(int create) {
 }
 
 int CTabelle::Optimize() {
+    // It would commit the open transaction.
+    const auto connection = GetDatabase() ? GetDatabase()->OpenConnection() : nullptr;
+    if (connection && connection->InTransaction()) return 0;
     return Execute("OPTIMIZE TABLE %s", GetFullTableName());
 }
