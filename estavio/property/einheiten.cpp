@@ -1,4 +1,5 @@
 #include "estavio/parties/lookup.h"
+#include "estavio/property/child_table.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/werbungskosten.h"
 #include "kdFundus/transaction.h"
@@ -15,26 +16,11 @@ constexpr Amount priceParts[] = {
     &CImmobilie::Denkmal,         &CImmobilie::KpErhaltungsaufwand,
 };
 
-/// Replaces the rows of one property in a child table by what `copy` makes of each row of another.
-template <class Record, class Copy>
-bool ReplaceRows(unsigned IDZiel, unsigned IDVorlage, Copy copy) {
-    Record table;
-    CTransaction transaction(table);
-    table.Delete(Format("IDImmobilie=%u", IDZiel).c_str());
-    for (const Record& original : ReadAll<Record>(table.SelectWhere("IDImmobilie=%u", IDVorlage))) {
-        Record row = copy(original);
-        row.IDImmobilie = IDZiel;
-        row.QuickInsert();
-    }
-    return transaction.Commit();
-}
-
 /// The rents of a flat `faktor` times the size. The value of own use is personal and not taken over.
-CMietJahr Scaled(CMietJahr miete, double faktor) {
+void Scale(CMietJahr& miete, double faktor) {
     miete.Objekt *= faktor;
     miete.Objekt_Selbstgenutzt = miete.ProGarage_Selbstgenutzt = miete.ProStellplatz_Selbstgenutzt = 0;
     miete.IndexProzent_Selbstgenutzt = 0;
-    return miete;
 }
 
 }  // namespace
@@ -110,7 +96,8 @@ bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
 bool CImmobilie::CopyWerbungskosten(unsigned IDVorlage) {
     // Rows under the key 0 would be loaded by every property that is not stored.
     if (ID == 0) return false;
-    return IDVorlage == ID || ReplaceRows<CWerbungskosten>(ID, IDVorlage, [](const auto& kosten) { return kosten; });
+    ChildTable<CWerbungskosten> kosten;
+    return IDVorlage == ID || kosten.ReplaceRows(ID, kosten.RowsOf(IDVorlage));
 }
 
 bool CImmobilie::SetMietenByWohnflaeche(unsigned IDVorlage, const CMoney& wohnflaeche) {
@@ -119,7 +106,8 @@ bool CImmobilie::SetMietenByWohnflaeche(unsigned IDVorlage, const CMoney& wohnfl
     if (IDVorlage == ID || !vorlage.Seek(IDVorlage)) return QuickUpdate();
 
     const double faktor = vorlage.Wohnflaeche != 0 ? Wohnflaeche / vorlage.Wohnflaeche : 1;
-    const auto scale = [faktor](const CMietJahr& miete) { return Scaled(miete, faktor); };
-    CTransaction transaction(*this, CMietJahr());
-    return QuickUpdate() && ReplaceRows<CMietJahr>(ID, IDVorlage, scale) && transaction.Commit();
+    const auto scale = [faktor](CMietJahr& miete) { Scale(miete, faktor); };
+    ChildTable<CMietJahr> mieten;
+    CTransaction transaction(*this, mieten);
+    return QuickUpdate() && mieten.ReplaceRows(ID, mieten.RowsOf(IDVorlage), scale) && transaction.Commit();
 }

@@ -116,6 +116,68 @@ public:
     /// Sets the living area and scales the template's rents to it.
     bool SetMietenByWohnflaeche(unsigned IDVorlage, const CMoney& wohnflaeche);
 
+    // ---- estavio/property: passing data on to other properties ----
+    // "AnAuswahl" copies to all rows that are `selected`, "Kopieren" to one row; this property's own is left out.
+    // Objects that hold those rows are not refreshed. Each call stores everything, or nothing and gives false.
+    // Child rows are copied as they are stored, so a property that is not stored cannot pass them on.
+
+    /// The target's main loan is resized, so that its equity stays.
+    bool BauzeitzinsenKopieren(unsigned IDZiel) const;
+    bool BauzeitzinsenAnAuswahl() const;
+    /// Land register and notary; to a single property also the sheet `Kaufvertragsdaten`.
+    bool KaufvertragsdatenKopieren(unsigned IDZiel) const;
+    bool KaufvertragsdatenAnAuswahl() const;
+    bool KaufvertragsdatentextKopieren(unsigned IDZiel) const;
+    bool KaufvertragsdatentextAnAuswahl() const;
+    bool MiettextAnAuswahl() const;
+    /// These four cover the parking spaces too. Rents go only into the years that the target has.
+    bool GaragenbezeichnungKopieren(unsigned IDZiel) const;
+    bool GaragenbezeichnungAnAuswahl() const;
+    bool GaragenpreiseKopieren(unsigned IDZiel) const;
+    bool GaragenmietenAnAuswahl() const;
+    bool WerbungskostenAnAuswahl() const;
+    /// The cost items, fees, grants, kitchen and furniture.
+    bool NebenkostenAnAuswahl() const;
+    /// The property's own note and the switches; to the selection also the attached notes.
+    bool HinweiseKopieren(unsigned IDZiel) const;
+    bool HinweiseAnAuswahl() const;
+    bool AB_EinbaukTexteAnAuswahl() const;
+    bool KFWSachverstaendigerAnAuswahl() const;
+    /// Address and dates; year of construction and running costs; the dates with that of the notary.
+    bool ObjektdatenKopieren(unsigned IDZiel) const;
+    bool Objektdaten2Kopieren(unsigned IDZiel) const;
+    bool ObjektdatenDatumAnAuswahl() const;
+    /// The picture of that page type. Without one the targets lose theirs.
+    bool BildAnAuswahl(unsigned type) const;
+
+    // These four reload the receiver's cost items, rents and loans, and size its main loan for the equity.
+
+    /// Replaces the target's loans by this property's. `FinanzText` goes into its row, not into the object.
+    bool FinanzierungKopieren(CImmobilie& target, CMoney eigenkapital) const;
+    /// With this property's equity, for which it reloads its own children.
+    bool FinanzierungAnAuswahl();
+    /// Takes loans, trusted costs, `FinanzText` and equity from another property, and stores this one.
+    bool CopyLoans(unsigned IDSource);
+    /// Makes a copy of any stored loan the target's loan `nummer`, or a further one when it has fewer.
+    /// False also when the target is this property.
+    bool DarlehenZuordnen(CImmobilie& target, CMoney eigenkapital, int nummer, unsigned IDDarlehen) const;
+
+    /// These delete the stored rows; only the rents also leave the memory.
+    bool DeleteAllLoans();
+    bool DeleteAllWerbungskosten();
+    bool DeleteAllMieten();
+
+    // ---- estavio/property: merging units ----
+
+    /// Lists a unit for the next merge, unless it is listed.
+    void ZusammenfassenAdd(unsigned id);
+    /// Stores the sum of the listed units as a new property with rents and cost items, and loads its row into this
+    /// object. What is not added up is the first unit's. With `markSelf` the row is its own `IDOriginal`.
+    /// Returns the empty text, or in HTML why nothing was stored. Either way the list is empty afterwards.
+    std::string Zusammenfassen(bool markSelf);
+    /// Lists the selected rows and merges.
+    std::string ZusammenfassenAnAuswahl();
+
     // ---- estavio/property: edit lock ----
 
     /// The check value of the present `Bezeichnung` and `Einheit`.

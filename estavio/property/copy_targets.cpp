@@ -1,0 +1,35 @@
+#include "estavio/property/copy_targets.h"
+
+#include "estavio/financing/vkosten.h"
+#include "estavio/property/immobild.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/property/loan_tables.h"
+#include "estavio/tax/werbungskosten.h"
+
+CTransaction BeginCopying() {
+    return LoanTables(nullptr).Begin(CImmobilie(), CWerbungskosten(), CMietJahr(), CVKosten(), CImmoBild(),
+                                     CImmoHinweisTexte());
+}
+
+bool ChangeSelection(const CImmobilie& source, const TargetChange& change) {
+    CTransaction transaction = BeginCopying();
+    for (const CRow& row : CImmobilie().SelectWhere("selected AND ID<>%u", source.ID)) {
+        CImmobilie target;
+        target.GetData(row);
+        if (!change(target)) return false;
+    }
+    return transaction.Commit();
+}
+
+bool ChangeProperty(const CImmobilie& source, unsigned id, const TargetChange& change) {
+    if (id == source.ID) return id != 0;
+    CTransaction transaction = BeginCopying();
+    CImmobilie target;
+    return target.Seek(id) && change(target) && transaction.Commit();
+}
+
+void LoadFinancing(CImmobilie& immobilie) {
+    immobilie.SetWerbungskosten();
+    immobilie.SetMieteinnahmen();
+    immobilie.SetDarlehen();
+}

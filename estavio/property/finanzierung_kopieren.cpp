@@ -1,0 +1,77 @@
+// Passing loans on to other properties.
+
+#include <utility>
+
+#include "estavio/financing/vkosten.h"
+#include "estavio/property/copy_targets.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/property/loan_tables.h"
+
+namespace {
+
+/// Sizes the target's main loan after its stored loans were changed, and commits. Its children show what is stored
+/// afterwards, also after a failure.
+bool CommitWithEquity(CTransaction& transaction, CImmobilie& target, const CMoney& eigenkapital) {
+    LoadFinancing(target);
+    target.SetEigenkapital(eigenkapital, 0, 0);
+    if (transaction.Commit()) return true;
+    LoadFinancing(target);
+    return false;
+}
+
+bool ReplaceLoans(const CImmobilie& target, const CImmobilie& source) {
+    const auto loans = LoanTables(source.GetDatabase()).LoansOf(source.ID);
+    return loans && LoanTables(target.GetDatabase()).ReplaceLoans(target.ID, *loans);
+}
+
+}  // namespace
+
+bool CImmobilie::FinanzierungKopieren(CImmobilie& target, CMoney eigenkapital) const {
+    if (ID == 0) return false;
+    if (target.ID == ID) return true;
+
+    CTransaction transaction = BeginCopying();
+    CImmobilie stored;
+    stored.SetDatabase(target.GetDatabase());
+    if (!stored.Seek(target.ID)) return false;
+    stored.FinanzText = FinanzText;
+    return ReplaceLoans(target, *this) && stored.QuickUpdate() && CommitWithEquity(transaction, target, eigenkapital);
+}
+
+bool CImmobilie::FinanzierungAnAuswahl() {
+    CTransaction transaction = BeginCopying();
+    LoadFinancing(*this);
+    const CMoney eigenkapital = Eigenkapital();
+    const auto passOn = [&](CImmobilie& target) { return FinanzierungKopieren(target, eigenkapital); };
+    return ChangeSelection(*this, passOn) && transaction.Commit();
+}
+
+bool CImmobilie::CopyLoans(unsigned IDSource) {
+    if (IDSource == ID) return ID != 0;
+
+    CTransaction transaction = BeginCopying();
+    CImmobilie source;
+    if (!source.Seek(IDSource)) return false;
+    LoadFinancing(source);
+    ChildTable<CVKosten> vertrauteKosten(GetDatabase());
+    if (!vertrauteKosten.ReplaceRows(ID, ChildTable<CVKosten>().RowsOf(IDSource)) || !ReplaceLoans(*this, source))
+        return false;
+
+    const std::string bisher = std::exchange(FinanzText, source.FinanzText);
+    if (QuickUpdate() && CommitWithEquity(transaction, *this, source.Eigenkapital())) return true;
+    FinanzText = bisher;
+    return false;
+}
+
+bool CImmobilie::DarlehenZuordnen(CImmobilie& target, CMoney eigenkapital, int nummer, unsigned IDDarlehen) const {
+    if (target.ID == ID) return false;
+
+    CTransaction transaction = BeginCopying();
+    const auto loan = LoanTables(GetDatabase()).Loan(IDDarlehen);
+    return loan && LoanTables(target.GetDatabase()).Store(target.ID, *loan, target.GetIDDarlehenByNummer(nummer)) &&
+           CommitWithEquity(transaction, target, eigenkapital);
+}
+
+bool CImmobilie::DeleteAllLoans() {
+    return LoanTables(GetDatabase()).DeleteLoans(ID);
+}

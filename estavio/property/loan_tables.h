@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/property/child_table.h"
+
+/// A loan with its steps, as read from the live tables or from those of an offer.
+struct LoanRows {
+    CRow darlehen;
+    CResult zinssaetze;
+    CResult tilgungssaetze;
+};
+
+/// Adds to each of the loans its rows of the two step tables. Nothing when one of the reads has failed.
+std::optional<std::vector<LoanRows>> WithSteps(const CResult& loans, CSatzstufe& zinssaetze,
+                                               CSatzstufe& tilgungssaetze);
+
+/// The live loans together with their steps. Each write stores everything, or nothing and gives false.
+struct LoanTables {
+    explicit LoanTables(CDatenbank* database) : darlehen(database), zinssaetze(database), tilgungssaetze(database) {}
+
+    /// A transaction over the three tables and those of `others`.
+    template <class... Records>
+    CTransaction Begin(Records&&... others) {
+        return CTransaction(darlehen, zinssaetze, tilgungssaetze, others...);
+    }
+
+    std::optional<std::vector<LoanRows>> LoansOf(unsigned IDImmobilie);
+    /// Nothing also when there is no such loan.
+    std::optional<LoanRows> Loan(unsigned IDDarlehen);
+
+    /// Gives the property a copy of `loan`: in place of its loan `IDErsetzt`, or with 0 as a further one.
+    bool Store(unsigned IDImmobilie, const LoanRows& loan, unsigned IDErsetzt = 0);
+    bool DeleteLoans(unsigned IDImmobilie);
+    bool ReplaceLoans(unsigned IDImmobilie, const std::vector<LoanRows>& loans);
+
+    ChildTable<CDarlehen> darlehen;
+    ChildTable<CZinssatz> zinssaetze;
+    ChildTable<CTilgungssatz> tilgungssaetze;
+};
