@@ -1,0 +1,202 @@
+// Printing on a full disk, in many processes at once, and again and again in one process.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "estavio/api/estavio.h"
+#include "examples/calculation/sample_flat.h"
+#include "kdFundus/text.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/output.h"
+#include "tests/support/pdf_check.h"
+#include "tests/system/system_test.h"
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// While it lives, no file of the process grows beyond a size.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit = {bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~NearlyFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// The files in a folder and below it, by their paths from there.
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder));
+    return files;
+}
+
+long OpenFiles() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), {});
+}
+
+class Printing : public SystemTest {
+protected:
+    Printing() { SetPropertyData(flat, "GrafikRestschuldDrucken", 1); }
+    ~Printing() override { DeleteProperty(flat); }
+
+    /// Gives the flat a name of its own, which every page shows.
+    void NameAfter(int process) { SetPropertySData(flat, "Bezeichnung", Name(process).c_str()); }
+    static std::string Name(int process) { return Format("Haus-%d", process); }
+
+    /// The processes out of `count` whose name a text holds.
+    static std::vector<int> Named(const std::string& text, int count) {
+        std::vector<int> named;
+        for (int process = 0; process < count; ++process)
+            if (text.find(Name(process)) != text.npos) named.push_back(process);
+        return named;
+    }
+
+    const int flat = CreateSampleFlat();
+};
+
+TEST_F(Printing, AFullDeviceIsReported) {
+    const char* full = "/dev/full";
+    EXPECT_EQ(PrintDeckblatt(flat, full), 0);
+    EXPECT_EQ(PrintErgebnis(flat, full), 0) << "these few bytes fail only when the file is closed";
+
+    const int file = OpenOutpuFile(full);
+    ASSERT_NE(file, 0);
+    Kurzbetrachtung(flat);
+    EXPECT_EQ(CloseOutpuFile(file), 0);
+
+    fs::create_symlink(full, TempPath("Berechnung.pdf"));
+    EXPECT_EQ(EstavioPDF(flat), 0);
+    EXPECT_THAT(opened, testing::IsEmpty());
+
+    const auto printToFullOutput = [&](int) {
+        const bool failed = std::freopen(full, "w", stdout) && Deckblatt(flat) == 0;
+        const bool recovered = std::freopen("/dev/null", "w", stdout) && Deckblatt(flat) == 1;
+        return Format("failed %d, recovered %d", failed, recovered);
+    };
+    EXPECT_THAT(InProcesses(1, printToFullOutput), ElementsAre("failed 1, recovered 1"));
+}
+
+TEST_F(Printing, ADiskThatFillsUpKeepsTheEarlierReportAndNoFragment) {
+    const unsigned layout = LayoutWithEveryPage();
+    ASSERT_EQ(EstavioPDF(flat), 1);
+    const auto earlier = desktop::ReadFile(TempPath("Berechnung.pdf"));
+    NameAfter(1);
+
+    const output::Capture html;
+    std::vector<int> results;
+    {
+        // Nothing is expected in here: the test's own output may go to a file too.
+        const NearlyFullDisk disk(1000);
+        results = {EstavioPDF(flat), Tilgungsplan(flat, "Plan"), WriteReport(flat, layout, "Bericht"), Grafiken(flat),
+                   WerZahltWas(flat)};
+    }
+    EXPECT_THAT(results, Each(0));
+    EXPECT_THAT(FilesIn(tempFolder), ElementsAre("Berechnung.pdf"));
+    EXPECT_TRUE(desktop::ReadFile(TempPath("Berechnung.pdf")) == earlier);
+
+    EXPECT_EQ(Grafiken(flat), 1);
+    EXPECT_EQ(EstavioPDF(flat), 1);
+    EXPECT_THAT(PdfCheck::FromFile(TempPath("Berechnung.pdf")).Text(), HasSubstr(Name(1)));
+}
+
+TEST_F(Printing, EightProcessesNeverMixTheirFiles) {
+    constexpr int count = 8;
+    const unsigned layout = LayoutWithEveryPage();
+    const auto ownFolder = [&](int process) { return TempPath(Format("%d/", process)); };
+    const auto tempFolders = InProcesses(count, [&](int process) {
+        NameAfter(process);
+        // First all share one temporary folder and name their files; then each has a TMPDIR and the fixed name.
+        EXPECT_TRUE(WriteReport(flat, layout, Name(process)));
+        EXPECT_EQ(PrintDeckblatt(flat, TempPath(Name(process) + ".html").c_str()), 1);
+        const output::Capture html;
+        EXPECT_EQ(WerZahltWas(flat), 1);
+
+        fs::create_directory(ownFolder(process));
+        setenv("TMPDIR", ownFolder(process).c_str(), true);
+        desktop::CurrentHooks().tempFolder = {};
+        EXPECT_EQ(EstavioPDF(flat), 1);
+        return desktop::TempFolder();
+    });
+
+    for (int process = 0; process < count; ++process) {
+        EXPECT_THAT(tempFolders[process], testing::StartsWith(ownFolder(process)));
+        for (const std::string& path : {TempPath(Name(process) + ".pdf"), tempFolders[process] + "Berechnung.pdf"}) {
+            const PdfCheck pdf = PdfCheck::FromFile(path);
+            EXPECT_TRUE(pdf.IsValid()) << path;
+            EXPECT_THAT(Named(pdf.Run({"pdftotext", "FILE", "-"}), count), ElementsAre(process)) << path;
+        }
+        const std::string html = desktop::ReadFile(TempPath(Name(process) + ".html")).value_or("");
+        EXPECT_THAT(Named(html, count), ElementsAre(process));
+    }
+    EXPECT_THAT(FilesIn(tempFolder), testing::Contains(testing::EndsWith(".jpg")).Times(count)) << "a chart for each";
+}
+
+TEST_F(Printing, TwoProcessesThatWriteOneNameLeaveOneWholeReport) {
+    const std::string path = TempPath("Berechnung.pdf");
+    InProcesses(2, [&](int process) {
+        NameAfter(process);
+        // The reports differ in length, so the rest of one would show behind the other.
+        if (process == 1) SetPropertyData(flat, "TabellenBis", 2060);
+        for (int round = 0; round < 5; ++round) {
+            EXPECT_EQ(EstavioPDF(flat), 1);
+            EXPECT_TRUE(PdfCheck::FromFile(path).IsValid());
+        }
+        return "";
+    });
+
+    const PdfCheck pdf = PdfCheck::FromFile(path);
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_EQ(Named(pdf.Text(), 2).size(), 1u);
+    EXPECT_THAT(FilesIn(tempFolder), ElementsAre("Berechnung.pdf", "answer-0", "answer-1"));
+}
+
+// KANDORA_REPORTS sets the number of reports.
+TEST_F(Printing, ReportsInOneProcessGrowNeitherMemoryNorOpenFiles) {
+    SetSqlObserver({});
+    const unsigned layout = LayoutWithEveryPage();
+    const auto print = [&](int reports) {
+        for (int i = 0; i < reports; ++i) {
+            const int property = CreateSampleFlat();
+            SetPropertyData(property, "GrafikRestschuldDrucken", 1);
+            EXPECT_TRUE(WriteReport(property, layout, "Bericht"));
+            EXPECT_EQ(PrintTabellen(property, TempPath("Tabellen.html").c_str()), 1);
+            DeleteProperty(property);
+            opened.clear();
+        }
+    };
+
+    print(2);  // Fonts and tables are looked up once.
+    const long bytes = __sanitizer_get_current_allocated_bytes();
+    const long files = OpenFiles();
+    const int reports = FromEnvironment("KANDORA_REPORTS", 5);
+    print(reports);
+    const long growth = __sanitizer_get_current_allocated_bytes() - bytes;
+
+    std::printf("%d reports: heap %ld bytes %+ld, open files %ld %+ld\n", reports, bytes, growth, files,
+                OpenFiles() - files);
+    EXPECT_LE(growth, 0);
+    EXPECT_EQ(OpenFiles(), files);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "estavio/api/estavio_cxx.h"
+#include "examples/calculation/sample_flat.h"
+#include "platform/desktop/output.h"
+#include "tests/support/estavio/example_property.h"
+#include "tests/support/pdf_check.h"
+#include "tests/support/process.h"
+#include "tests/system/system_test.h"
+
+namespace {
+
+int StoreAddress() {
+    return SaveAddress(1, 0, "Frau", "", "Katrin", "Schäfer", "Parkstraße 18", "04229", "Leipzig", "12.04.1983");
+}
+
+/// The calls that write to the database. Each gives 0 on failure.
+const std::pair<const char*, int (*)()> writingCalls[] = {
+    {"SaveAddress", StoreAddress},
+    {"AddAdresse", [] { return AddAdresse("Herr", "", "Jürgen", "Groß", "Am Tor 1", "70173", "Stuttgart", 4); }},
+    {"AddVermittler", [] { return AddVermittler("Jörg", "Beispiel"); }},
+    {"SaveZugriff", [] { return SaveZugriff("Jörg", "Beispiel", "10.0.0.1", 4, 1, 1); }},
+    {"ReservierungVornehmen", [] { return ReservierungVornehmen(1, 4, 1); }},
+    {"SaveDarlehenskondition", [] { return SaveDarlehenskondition(0, 3.5, 3.6, 100, 10, "Bank"); }},
+    {"GetNewBerechnungsnummer", [] { return static_cast<int>(GetNewBerechnungsnummer().size()); }},
+};
+
+class ServerFault : public SystemTest {
+protected:
+    void TearDown() override {
+        SetSqlObserver({});
+        CloseKandoraDatabaseConnection();
+        SystemTest::TearDown();
+    }
+
+    int Connect() { return ConnectToKandoraDatabase("localhost", DatabaseUser(), "", "", database.Name.c_str()); }
+
+    /// Lets `fault` happen once `count` more statements have been answered.
+    void AfterStatements(int count, std::function<void()> fault) {
+        happened = false;
+        SetSqlObserver([this, count, fault](auto...) mutable {
+            if (happened || --count > 0) return;
+            happened = true;
+            fault();
+        });
+    }
+
+    /// "table rows" for each table that has rows.
+    std::vector<std::string> RowCounts() {
+        std::vector<std::string> counts;
+        for (const std::string& table : SqlRows("SHOW TABLES"))
+            if (const int rows = CountRows(table)) counts.push_back(Format("%s %d", table.c_str(), rows));
+        return counts;
+    }
+
+    void EmptyTables() {
+        for (const std::string& count : RowCounts()) Sql("TRUNCATE " + QuoteName(count.substr(0, count.find(' '))));
+    }
+
+    bool happened = false;
+};
+
+TEST_F(ServerFault, ACallThatLosesItsConnectionWritesAllOrNothing) {
+    for (const auto& [name, call] : writingCalls) {
+        ASSERT_EQ(Connect(), 1);
+        ASSERT_NE(call(), 0) << name;
+        const std::vector<std::string> complete = RowCounts();
+
+        for (int answered = 1; answered == 1 || happened; ++answered) {
+            SCOPED_TRACE(Format("%s, cut off after statement %d", name, answered));
+            EmptyTables();
+            ASSERT_EQ(Connect(), 1);
+            const std::string session(g_Datenbank->Query("SELECT CONNECTION_ID()").FetchRow().Cell(0));
+            AfterStatements(answered, [&] { Sql("KILL CONNECTION " + session); });
+            const bool succeeded = call() != 0;
+            SetSqlObserver({});
+            EXPECT_EQ(RowCounts(), succeeded ? complete : std::vector<std::string>());
+        }
+        EmptyTables();
+    }
+}
+
+/// Returns when the process has ended.
+void Kill(pid_t process) {
+    pollfd ended = {.fd = static_cast<int>(syscall(SYS_pidfd_open, process, 0)), .events = POLLIN};
+    ASSERT_GE(ended.fd, 0);
+    kill(process, SIGKILL);
+    poll(&ended, 1, -1);
+    close(ended.fd);
+}
+
+TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
+    // The client library reads the socket's name only once, so the test starts itself again beside a server that it
+    // may kill. The shared server then stands in for the restarted one.
+    const std::string socket = std::getenv("MYSQL_UNIX_PORT");
+    const char* spareSocket = std::getenv("KANDORA_SPARE_SOCKET");
+    if (!spareSocket) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const ProcessResult run =
+            RunProcess({"env", "KANDORA_SPARE_SOCKET=" + socket, WITH_DB_SCRIPT,
+                        std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=ServerFault." + test});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
+        return;
+    }
+
+    ASSERT_EQ(Connect(), 1);
+    const unsigned unit = StoreExampleProperty();
+    const unsigned layout = LayoutWithEveryPage();
+    ASSERT_NE(StoreAddress(), 0);
+    AfterStatements(2, [] { Kill(FromEnvironment("KANDORA_DB_PID", 0)); });
+    EXPECT_EQ(StoreAddress(), 0);
+    ASSERT_TRUE(happened);
+
+    for (const auto& [name, call] : writingCalls) EXPECT_EQ(call(), 0) << name;
+    EXPECT_EQ(GetMaximalesDarlehen(unit, 0), 0);
+    EXPECT_EQ(WritePropertyList(TempPath("Liste.csv").c_str()), 0) << "an empty list would look like a sold-out offer";
+    EXPECT_EQ(Connect(), 0);
+
+    const int flat = CreateSampleFlat();
+    EXPECT_FALSE(WriteReport(flat, layout, "Bericht"));
+    EXPECT_EQ(EstavioPDF(flat), 1) << "the fixed report needs no database";
+    EXPECT_TRUE(PdfCheck::FromFile(TempPath("Berechnung.pdf")).IsValid());
+    DeleteProperty(flat);
+
+    std::filesystem::remove(socket);
+    std::filesystem::create_symlink(spareSocket, socket);
+    ASSERT_EQ(Connect(), 1);
+    for (const auto& [name, call] : writingCalls) EXPECT_NE(call(), 0) << name;
+    g_Datenbank->Query("DROP DATABASE " + QuoteName(database.Name));
+}
+
+}  // namespace
