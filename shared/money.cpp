@@ -21,7 +21,7 @@ std::string CMoney::Text(int decimals, bool zeroShown) const {
     const bool zero = value_ == 0 || !std::isfinite(value_);
     if (zero && !zeroShown && decimals != WholeWithZero) return {};
 
-    const std::string digits = FixedText(zero ? 0 : std::abs(value_), decimals);
+    const std::string digits = FixedText(std::abs(value_), decimals);
     const std::size_t point = digits.find('.');
     // The sign is that of the value, not of its rounded text: -0.4 prints "-0,--".
     std::string text = !zero && value_ < 0 ? "-" : "";

@@ -33,7 +33,7 @@ double Round(double value, int places) {
 
 std::string FixedText(double value, int places) {
     places = std::clamp(places, 0, 30);
-    return fmt::format("{:.{}f}", Round(value, places), places);
+    return fmt::format("{:.{}f}", std::isfinite(value) ? Round(value, places) : 0, places);
 }
 
 int ToInt(double value) {

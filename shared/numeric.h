@@ -10,6 +10,7 @@
 double Round(double value, int places);
 
 /// `value` rounded like `Round`, with a decimal point and exactly `places` decimals: "-1234.50".
+/// What is not finite counts as 0.
 std::string FixedText(double value, int places);
 
 /// Truncates toward zero like a cast, but is defined for every value: NaN gives 0, huge values the nearest int.

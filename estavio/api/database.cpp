@@ -17,6 +17,7 @@
 #include "estavio/tax/werbungskosten.h"
 #include "kdFundus/transaction.h"
 #include "kdFundus/wertauswahl.h"
+#include "shared/connection.h"
 #include "shared/datenbank.h"
 #include "shared/global.h"
 #include "shared/numeric.h"
@@ -43,6 +44,16 @@ void CloseServerConnection() {
     g_Connection = nullptr;
 }
 
+/// Closes a connection that the server no longer answers. The database objects stay, as records may point to them.
+void CloseLostConnection() {
+    if (g_Connection && !Connection::Of(g_Connection)->Send("DO 0")) CloseServerConnection();
+}
+
+/// Gives a database that has lost its connection the present one.
+bool Reopen(CDatenbank& database) {
+    return database.GetMySQL() || database.OpenDatabase(g_Connection);
+}
+
 template <class... Records>
 void CreateTables() {
     (Records().Exists(1), ...);
@@ -65,18 +76,17 @@ void SetDatabasePointers(st_mysql* connection, CDatenbank* database, CDatenbank*
 int ConnectToKandoraDatabase(const char* Host, const char* User, const char* Password, const char* /*Unused*/,
                              const char* Database) {
     return api::Guard([&] {
+        CloseLostConnection();
         const bool wasConnected = g_Connection != nullptr;
         if (!wasConnected) g_Connection = g_DataServer.Connect(Host, User, Password, serverPort, "", "");
         if (!g_Connection) return false;
-        if (!g_Datenbank && !OpenMainDatabase(api::Text(Database))) {
+        if (!(g_Datenbank ? Reopen(*g_Datenbank) : OpenMainDatabase(api::Text(Database)))) {
             // The next attempt may come with another account.
             if (!wasConnected) CloseServerConnection();
             return false;
         }
-        if (!g_PlzDatenbank) {
-            g_PlzDatenbank = new CDatenbank("plz");
-            g_PlzDatenbank->OpenDatabase(g_Connection);
-        }
+        if (!g_PlzDatenbank) g_PlzDatenbank = new CDatenbank("plz");
+        Reopen(*g_PlzDatenbank);
         return true;
     });
 }

@@ -20,7 +20,8 @@ extern "C" {
 // ---------------------------------------------------------------------------------------------------------------------
 
 /// Connects to the server on port 3306 and opens the database, "kandora" for the empty name, creating it when it is
-/// missing. What is open already stays as it is. 1 on success; after 0 the call can be repeated.
+/// missing. What is open already stays as it is, but a connection that the server no longer answers is replaced.
+/// 1 on success; after 0 the call can be repeated.
 int ConnectToKandoraDatabase(const char* Host, const char* User, const char* Password, const char* Unused,
                              const char* Database);
 
@@ -158,9 +159,10 @@ int DeleteAllTableColumns(int Property);
 // ---------------------------------------------------------------------------------------------------------------------
 // HTML pages
 //
-// Each function prints one page of a property and returns 1; 0 when writing failed. The pages of one property are
-// numbered on, and each after the first begins with a page break. Charts are written to a new folder below the
-// temporary one, `$TMPDIR/kandora-<uid>/`, which the page names and the caller removes when it is done with it.
+// Each function prints one page of a property and returns 1; 0 when writing it or one of its charts failed. The pages
+// of one property are numbered on, and each after the first begins with a page break. Charts are written to a new
+// folder below the temporary one, `$TMPDIR/kandora-<uid>/`, which the page names and the caller removes when it is
+// done with it.
 // ---------------------------------------------------------------------------------------------------------------------
 
 /// The cover.

@@ -5,6 +5,7 @@
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
+#include "platform/desktop/output.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void WriteImage(const Chart& chart, const char* datei) {
     const std::string endung = ToUpper(GetAfterLast(datei, "."));
     const bool jpeg = endung == "JPG" || endung == "JPEG";
     const std::string bild = charts::Render(chart, jpeg ? ImageFormat::Jpeg : ImageFormat::Png);
-    if (!bild.empty()) desktop::WriteFile(datei, bild);
+    if (bild.empty() || !desktop::WriteFile(datei, bild)) output::NoteMissingFile();
 }
 
 /// What the margins leave of a sheet.

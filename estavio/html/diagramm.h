@@ -21,7 +21,7 @@ struct CDiagrammWert {
 /// The data and the measures, in pixels, of one chart of the report.
 ///
 /// A chart goes to a file for the HTML pages (PNG, or JPEG when the name says so) or into memory as a JPEG for the
-/// PDF report. A file that cannot be written is not reported.
+/// PDF report. A file that cannot be written makes the next `output::Flush` fail.
 class CDiagramm {
 public:
     std::string Titel;

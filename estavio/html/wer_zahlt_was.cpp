@@ -13,8 +13,7 @@ namespace {
 std::string TorteSpeichern(CTortenDiagramm torte) {
     // The file name is the same for every customer, so the folder must not be.
     const std::string ordner = desktop::NewTempFolder("WerZahltWas");
-    if (ordner.empty()) return {};
-    const std::string pfad = ordner + "WerZahltWas.png";
+    const std::string pfad = ordner.empty() ? "" : ordner + "WerZahltWas.png";
     torte.Zeichnen(pfad.c_str(), torte.Reihe1.size(), 600, 450);
     return pfad;
 }

@@ -118,8 +118,7 @@ CDiagramm& Jahresgrafik::Daten() {
 }
 
 std::string Jahresgrafik::Speichern(const std::string& ordner) {
-    if (ordner.empty()) return {};
-    const std::string pfad = ordner + bauplaene[index_].datei;
+    const std::string pfad = ordner.empty() ? "" : ordner + bauplaene[index_].datei;
     // The empty first line keeps the title off the raised rim.
     Daten().Titel = "\n" + titel_;
     Zeichnen(pfad.c_str(), false);

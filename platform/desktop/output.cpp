@@ -7,6 +7,7 @@ namespace {
 
 /// The head of the list of open redirections. A plain pointer, so that it outlives every static redirection.
 Redirection* newest = nullptr;
+bool fileMissing = false;
 
 }  // namespace
 
@@ -18,10 +19,14 @@ void Write(std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+void NoteMissingFile() {
+    fileMissing = true;
+}
+
 bool Flush() {
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
     std::clearerr(stdout);
-    return written;
+    return !std::exchange(fileMissing, false) && written;
 }
 
 Redirection::~Redirection() {

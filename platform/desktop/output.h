@@ -10,7 +10,11 @@ namespace output {
 /// Writes the bytes as they are.
 void Write(std::string_view text);
 
-/// Pushes buffered bytes out. False when a write to standard output has failed since the last flush.
+/// Notes that a file which the output refers to, such as a picture, could not be written.
+void NoteMissingFile();
+
+/// Pushes buffered bytes out. False when, since the last flush, a write to standard output has failed or a missing file
+/// was noted.
 bool Flush();
 
 /// Takes what is written while it lives. Redirections nest, and may end in any order: the newest one open is served.

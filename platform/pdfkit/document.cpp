@@ -188,6 +188,10 @@ void PDFlib::set_border_style(std::string_view style, double width) {
 
 void PDFlib::add_weblink(double left, double bottom, double right, double top, const std::string& url) {
     RequireFinite({left, bottom, right, top}, __func__);
+    // A document cannot hold such coordinates, and nobody could click that far off the paper.
+    if (std::min({left, bottom, right, top}) < HPDF_LIMIT_MIN_REAL ||
+        std::max({left, bottom, right, top}) > HPDF_LIMIT_MAX_REAL)
+        return;
     const HPDF_Rect area{HPDF_REAL(left), HPDF_REAL(bottom), HPDF_REAL(right), HPDF_REAL(top)};
     const HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(document_->Page(__func__), area, Printable(url).c_str());
     if (link) HPDF_LinkAnnot_SetBorderStyle(link, document_->linkBorder, 0, 0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/desktop/files.h"
+#include "platform/imaging/jpeg_check.h"
 #include "platform/imaging/picture.h"
 #include "platform/pdfkit/document.h"
 
@@ -31,9 +32,10 @@ HPDF_Image EmbedPixels(HPDF_Doc pdf, const imaging::Picture& picture) {
     return mask && HPDF_Image_AddSMask(image, mask) == HPDF_OK ? image : nullptr;
 }
 
-/// JPEG data goes into the document as it is; everything else is decoded first.
+/// JPEG data goes into the document as it is, unless it is damaged; everything else is decoded first.
 HPDF_Image Embed(HPDF_Doc pdf, const std::string& file, FileFormat format) {
     if (format == FileFormat::Jpeg) {
+        if (!imaging::IsReadableJpeg(file)) return nullptr;
         if (const HPDF_Image image = HPDF_LoadJpegImageFromMem(pdf, AsBytes(file), file.size())) return image;
         HPDF_ResetError(pdf);
     }

@@ -74,6 +74,7 @@ TEST(Round, TakesHalvesAwayFromZero) {
     EXPECT_EQ(Round(9e14, 0), 9e14);
     EXPECT_EQ(Round(1e300, 10), 1e300);
     EXPECT_EQ(FixedText(-0.001, 2), "0.00");
+    EXPECT_EQ(FixedText(NAN, 1) + " " + FixedText(-INFINITY, 0), "0.0 0");
 }
 
 TEST(Numeric, ConversionsSaturate) {

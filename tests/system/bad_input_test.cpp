@@ -1,5 +1,5 @@
-// Random cases, each decided by its seed alone. KANDORA_FUZZ_SEED is the first seed and KANDORA_FUZZ_CASES their number.
-// A seed is printed before its case runs, and a case that runs alone also prints its calls:
+// Random cases, each decided by its seed alone. KANDORA_FUZZ_SEED is the first seed and KANDORA_FUZZ_CASES their
+// number. A seed is printed before its case runs, and a case that runs alone also prints its calls:
 //
 //     KANDORA_FUZZ_SEED=17 KANDORA_FUZZ_CASES=1 scripts/test -R BadInput.Property
 #include <cctype>

@@ -128,7 +128,7 @@ TEST_F(Printing, EightProcessesNeverMixTheirFiles) {
         NameAfter(process);
         // First all share one temporary folder and name their files; then each has a TMPDIR and the fixed name.
         EXPECT_TRUE(WriteReport(flat, layout, Name(process)));
-        EXPECT_EQ(PrintDeckblatt(flat, TempPath(Name(process) + ".html").c_str()), 1);
+        EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, TempPath(Name(process) + ".html").c_str()), 1);
         const output::Capture html;
         EXPECT_EQ(WerZahltWas(flat), 1);
 
@@ -149,7 +149,7 @@ TEST_F(Printing, EightProcessesNeverMixTheirFiles) {
         const std::string html = desktop::ReadFile(TempPath(Name(process) + ".html")).value_or("");
         EXPECT_THAT(Named(html, count), ElementsAre(process));
     }
-    EXPECT_THAT(FilesIn(tempFolder), testing::Contains(testing::EndsWith(".jpg")).Times(count)) << "a chart for each";
+    EXPECT_THAT(FilesIn(tempFolder), testing::Contains(testing::EndsWith(".png")).Times(count)) << "a chart for each";
 }
 
 TEST_F(Printing, TwoProcessesThatWriteOneNameLeaveOneWholeReport) {

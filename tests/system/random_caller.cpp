@@ -85,8 +85,9 @@ void RandomCaller::ChangeBuyers(int property) {
         if (random_.Chance(8)) CALL(DeleteCustomer, Handle(property), Handle(buyer));
         SetValues(buyer, buyerNames, random_.OneOf({0, 15, 50}), SetCustomerData, SetCustomerSData);
         while (random_.Chance(40))
-            Keep(incomes_, CALL(AddIncome, Handle(buyer), random_.Integer(Kind::Year), random_.Number(Kind::Amount),
-                                random_.Integer(Kind::Count), random_.Integer(Kind::Code), random_.Number(Kind::Percent)));
+            Keep(incomes_,
+                 CALL(AddIncome, Handle(buyer), random_.Integer(Kind::Year), random_.Number(Kind::Amount),
+                      random_.Integer(Kind::Count), random_.Integer(Kind::Code), random_.Number(Kind::Percent)));
         if (random_.Chance(20)) CALL(DeleteIncome, Handle(buyer), Handle(random_.OneOf(incomes_)));
     }
 }
@@ -99,13 +100,23 @@ void RandomCaller::ChangeLists(int property) {
              rent(), rent(), index(), random_.Integer(Kind::Count));
 
     while (random_.Chance(45))
-        Keep(costs_, CALL(AddCost, Handle(property), random_.Integer(Kind::Year), Text(), random_.Number(Kind::Amount)));
+        Keep(costs_,
+             CALL(AddCost, Handle(property), random_.Integer(Kind::Year), Text(), random_.Number(Kind::Amount)));
     if (random_.Chance(20)) CALL(DeleteCost, Handle(property), Handle(random_.OneOf(costs_)));
 
     if (random_.Chance(10)) CALL(DeleteAllTableColumns, Handle(property));
     const auto& columns = api::handles::Find<CImmobilie>(property)->TabellenSpalten;
     while (random_.Chance(70))
         CALL(AddTableColumn, Handle(property), random_.Wild() ? Text() : random_.OneOf(columns).Name.c_str());
+}
+
+void RandomCaller::Overfill(int property) {
+    constexpr int moreThanFit = 105;
+    for (int i = 0; i < moreThanFit; ++i) {
+        CALL(SetCustomerData, CALL(AddCustomer, property), "Anteil", random_.Number(Kind::Percent));
+        CALL(AddCost, property, random_.Integer(Kind::Year), Text(), random_.Number(Kind::Amount));
+        CALL(AddTableColumn, property, "Zinsen");
+    }
 }
 
 void RandomCaller::Change(int property) {
@@ -119,6 +130,7 @@ void RandomCaller::Change(int property) {
     ChangeLoans(property);
     ChangeBuyers(property);
     ChangeLists(property);
+    if (random_.Chance(1)) Overfill(property);
 }
 
 void RandomCaller::PrintHtml(int property, const std::string& path) {
@@ -131,8 +143,9 @@ void RandomCaller::PrintHtml(int property, const std::string& path) {
 
     const auto file = [&] { return random_.Wild() ? random_.OneOf<const char*>({nullptr, "", "/"}) : path.c_str(); };
     const int redirection = CALL(OpenOutpuFile, file());
-    const auto toFile = random_.OneOf({PrintDeckblatt, PrintKostenUndDarlehensbedarf, PrintBemessungsgrundlage,
-                                       PrintTabellen, PrintHinweise, PrintRAP, PrintBerechnungsgrundlagen, PrintErgebnis});
+    const auto toFile =
+        random_.OneOf({PrintDeckblatt, PrintKostenUndDarlehensbedarf, PrintBemessungsgrundlage, PrintTabellen,
+                       PrintHinweise, PrintRAP, PrintBerechnungsgrundlagen, PrintErgebnis});
     CALL(toFile, Handle(property), file());
     CALL(PrintSteuerlicheBetrachtung, Handle(property), file(), random_.Integer(Kind::Year));
     CALL(CloseOutpuFile, Handle(redirection));
@@ -148,7 +161,10 @@ std::string RandomCaller::UsePortal(const std::string& path) {
         case 1: return CALL(AddressWindow_c, ID(), ID());
         case 2: return GetNewBerechnungsnummer_c();
         case 3: CALL(AddressEditWindow, ID(), ID(), ID(), random_.Integer(Kind::Switch), Text()); break;
-        case 4: CALL(SaveAddress, ID(), ID(), salutation(), Text(), Text(), Text(), Text(), Text(), Text(), Text(Kind::Date)); break;
+        case 4:
+            CALL(SaveAddress, ID(), ID(), salutation(), Text(), Text(), Text(), Text(), Text(), Text(),
+                 Text(Kind::Date));
+            break;
         case 5: CALL(AddAdresse, salutation(), Text(), Text(), Text(), Text(), Text(), Text(), ID()); break;
         case 6: CALL(AddVermittler, Text(), Text()); break;
         case 7: CALL(SaveZugriff, Text(), Text(), Text(), ID(), ID(), ID()); break;
@@ -162,7 +178,9 @@ std::string RandomCaller::UsePortal(const std::string& path) {
         case 15: CALL(GetMaximalesDarlehen, ID(), ID()); break;
         case 16: CALL(ListeDarlehenskonditionen, ID()); break;
         case 17: CALL(GetDarlehenskondition, ID()); break;
-        default: CALL(SaveDarlehenskondition, random_.Chance(50) ? 0 : ID(), percent(), percent(), random_.Number(Kind::Share), random_.Integer(Kind::Count), Text());
+        default:
+            CALL(SaveDarlehenskondition, random_.Chance(50) ? 0 : ID(), percent(), percent(),
+                 random_.Number(Kind::Share), random_.Integer(Kind::Count), Text());
     }
     return {};
 }

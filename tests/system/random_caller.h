@@ -26,6 +26,7 @@ private:
     void ChangeLoans(int property);
     void ChangeBuyers(int property);
     void ChangeLists(int property);
+    void Overfill(int property);
     /// Sets each of the names with a chance of `percent`.
     void SetValues(int handle, const std::vector<ValueName>& names, int percent,
                    int (*setNumber)(int, const char*, double), int (*setText)(int, const char*, const char*));

@@ -11,13 +11,23 @@ namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
 
-constexpr double wildNumbers[] = {NAN,   INFINITY, -INFINITY, DBL_MAX, -DBL_MAX, 1e300, -1e300, 1e30,   1e15, -1e15,
-                                  1e-300, DBL_TRUE_MIN, 1e-9, -0.0,    0.5,      -0.5,  -100,   -1200, 99.999, 1e6};
-constexpr int wildIntegers[] = {0,    0,    1,    -1,   13,     32,      100,     101,         255,     1899,       1970,
-                                2100, 2901, 9999, 9999, 100000, -100000, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1};
+constexpr double wildNumbers[] = {NAN,  INFINITY, -INFINITY, DBL_MAX, -DBL_MAX,     1e300, -1e300,
+                                  1e30, 1e15,     -1e15,     1e-300,  DBL_TRUE_MIN, 1e-9,  -0.0,
+                                  0.5,  -0.5,     -100,      -1200,   99.999,       1e6};
+constexpr int wildIntegers[] = {0,    0,      1,       -1,      13,          32,      100,
+                                101,  255,    1899,    1970,    2100,        2901,    9999,
+                                9999, 100000, -100000, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1};
 
-constexpr const char* sensibleTexts[] = {"Herr",    "Frau",  "Dr.",           "Müller-Lüdenscheidt", "04229",
-                                         "80331",   "WE 12", "Am Großen Tor 3", "Garage für 12.000 €", "Erste Zeile\r\nZweite Zeile"};
+constexpr const char* sensibleTexts[] = {"Herr",
+                                         "Frau",
+                                         "Dr.",
+                                         "Müller-Lüdenscheidt",
+                                         "04229",
+                                         "80331",
+                                         "WE 12",
+                                         "Am Großen Tor 3",
+                                         "Garage für 12.000 €",
+                                         "Erste Zeile\r\nZweite Zeile"};
 // clang-format off
 constexpr const char* wildTexts[] = {
     "", " ", "\n", "\r\n\r\n", "\t", "%s%n%d%", "{}{0}", "'; DROP TABLE adressen; --", "\\", "((\\)", "\"><script>", "<",

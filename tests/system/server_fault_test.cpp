@@ -105,8 +105,7 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
         const ProcessResult run =
             RunProcess({"env", "KANDORA_SPARE_SOCKET=" + socket, WITH_DB_SCRIPT,
                         std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=ServerFault." + test});
-        EXPECT_EQ(run.status, 0);
-        EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
         return;
     }
 

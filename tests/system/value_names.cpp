@@ -41,7 +41,8 @@ const std::vector<ValueName> propertyNames = Names({
     {Kind::Count, "MietgarantieMonate AnzahlGarage AnzahlStellplatz KuecheAfAJahre IDXPic"},
     {Kind::Year,
      "ZusatzKostenMtlJahr Baujahr JahrBauantrag MietgarantieJahr KuecheAfAabJahr IndexKostenAbJahr FolgejahrVon "
-     "FolgejahrBis TabellenVon TabellenBis IF_MtlEinzAbJahr IF_Endjahr KaufJahr NotarJahr FertigstellungJahr BezugJahr"},
+     "FolgejahrBis TabellenVon TabellenBis IF_MtlEinzAbJahr IF_Endjahr KaufJahr NotarJahr FertigstellungJahr "
+     "BezugJahr"},
     {Kind::Month, "KuecheAfAabMonat IF_MtlEinzAbMonat KaufMonat NotarMonat FertigstellungMonat BezugMonat"},
     {Kind::Day, "KaufTag NotarTag Fertigstellungtag BezugTag"},
     {Kind::Text,
