@@ -151,6 +151,7 @@ TEST_F(PdfKit, WritesInformationLinksAndNestedBookmarks) {
     kit.set_info2("Title", "zuerst");
     kit.set_info2("Title", "Größe in €");
     kit.add_weblink(0, 0, 10, 10, "https://a.example/(x)");
+    kit.add_weblink(0, -40000, 10, -39990, "https://far.example/");  // Beyond what a PDF can hold.
     const int parent = kit.add_bookmark2("Müller", 0, 0);
     kit.add_bookmark2("Stühle", parent, 0);
     kit.add_bookmark2("Schulz", 0, 0);
