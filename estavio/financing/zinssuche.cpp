@@ -1,13 +1,10 @@
 #include "estavio/financing/zinssuche.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "estavio/financing/finanzformeln.h"
 
 namespace {
-
-constexpr double hoechsterZins = 30;
 
 /// The two sides of a balance. Too low a rate leaves `soll` the larger one.
 struct Bilanz {
@@ -21,11 +18,11 @@ struct Bilanz {
 template <class Function>
 double SucheZins(Function bilanz) {
     double unten = 0;
-    double oben = hoechsterZins;
+    double oben = HoechsterSuchzins;
     for (double zins = oben, letzter = -1; zins != letzter; zins = (unten + oben) / 2) {
         const auto [soll, haben] = bilanz(1 + zins / 100);
         if (std::trunc(soll) == std::trunc(haben)) return zins;
-        if (soll > haben && zins == hoechsterZins) return ZinsUeber30;
+        if (soll > haben && zins == HoechsterSuchzins) return ZinsUeber30;
         (soll > haben ? unten : oben) = letzter = zins;
     }
     return ZinsNichtGefunden;
@@ -65,8 +62,4 @@ double CBarwertAnalyse::GetBarwert(int verschiebung) const {
     const double vorzeichen = ohneZins.haben > ohneZins.soll ? -1 : 1;
     const double zins = SucheZins([&](double faktor) { return aufgezinst(faktor, vorzeichen); });
     return zins == ZinsNichtGefunden ? zins : vorzeichen * zins;
-}
-
-bool CBarwertAnalyse::HatZahlungen() const {
-    return std::ranges::any_of(Zahlungen, [](double zahlung) { return zahlung != 0; });
 }

@@ -4,6 +4,8 @@
 
 // Two searches for a yearly rate between 0 and 30 percent. Amounts match when their whole euros do.
 
+inline constexpr double HoechsterSuchzins = 30;
+
 /// What a search gives in place of a rate.
 inline constexpr double ZinsUeber30 = 100000;
 inline constexpr double ZinsNichtGefunden = -1;
@@ -35,8 +37,6 @@ public:
     /// In percent; `verschiebung` 0 counts the payments at the start of their years, 1 at the end. The rate and
     /// `ZinsUeber30` are negative when the positive side is the larger one. A series of zeros gives 0.
     double GetBarwert(int verschiebung) const;
-    /// False while every payment is 0: where nothing was put in, there is no yield to speak of.
-    bool HatZahlungen() const;
 
 private:
     std::vector<double> Zahlungen;

@@ -38,6 +38,7 @@ void PrintGesamtaufwand(CImmobilie& immobilie) {
     PrintLinie(3, 2);
     PrintPosten({"Kaufpreis", immobilie.Kaufpreis()});
     PrintPosten({"Nebenkosten", immobilie.Nebenkosten()}, "valign=top");
+    if (immobilie.Marketing != 0) PrintPosten({"Marketing", immobilie.Marketing}, "valign=top");
     PrintLinie(3);
     PrintPosten({"Gesamtaufwand", immobilie.Gesamtaufwand()}, "", rechtsOben);
     row_of_cells(table_cell("colspan=4", "<br>&nbsp;"));

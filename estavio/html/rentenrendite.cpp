@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "estavio/financing/zinssuche.h"
 #include "shared/numeric.h"
 
 namespace {
 
 /// No one draws a pension for longer.
 constexpr int maxRentenjahre = 120;
-
-bool ZahltEin(const std::vector<double>& zahlungen) {
-    return std::ranges::any_of(zahlungen, [](double zahlung) { return zahlung > 0; });
-}
 
 std::string Prozent(double zins) {
     return FixedText(zins, 1) + " &#x25;";
@@ -21,15 +16,8 @@ std::string Prozent(double zins) {
 }  // namespace
 
 std::optional<Kapitalverzinsung> RenditeVorRente(const std::vector<double>& zahlungen, double kapital) {
-    if (!ZahltEin(zahlungen)) return std::nullopt;
-
-    CBarwertAnalyse analyse;
-    analyse.Anfangsbetrag = kapital;
-    for (double zahlung : zahlungen) analyse.AddZahlung(zahlung);
-    const Kapitalverzinsung rendite{analyse.GetBarwert(0), analyse.GetBarwert(1)};
-
-    const bool gefunden = rendite.vorschuessig != ZinsNichtGefunden && rendite.nachschuessig != ZinsNichtGefunden;
-    if (gefunden && rendite.Mittel() >= Vermoegensrechnung::UeblicheSchwelle) return rendite;
+    const Kapitalverzinsung rendite = Kapitalverzinsung::Aus(zahlungen, kapital);
+    if (rendite.Mittel() >= Vermoegensrechnung::UeblicheSchwelle) return rendite;
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ constexpr float euroSignGap = 60;
 }  // namespace
 
 struct CAnlageV::Zeile {
-    enum Art { Durchschnittssatz, Einkommen, Steuer, Verlust, Ersparnis };
+    enum Art { Durchschnittssatz, Einkommen, Steuer, Verlust, Verlustvortrag, Ersparnis };
 
     Art art;
     std::string text;
@@ -62,6 +62,8 @@ std::vector<CAnlageV::Zeile> CAnlageV::Steuerrechnung(int jahr) {
         danach.push_back({Zeile::Steuer, "./. neue Steuerlast", veranlagung.neueSteuer});
     }
     zeilen.push_back({Zeile::Verlust, "./. Verlust aus Vermietung und Verpachtung", Immobilie->VerlustausVuV(jahr)});
+    if (const Posten vortrag = ansicht.Verlustvortrag(); vortrag.betrag != 0)
+        zeilen.push_back({Zeile::Verlustvortrag, "./. " + vortrag.text, vortrag.betrag});
     zeilen.insert(zeilen.end(), danach.begin(), danach.end());
     zeilen.push_back({Zeile::Ersparnis, Format("Steuerersparnis für %d", jahr), Immobilie->Steuerersparnis(jahr)});
     return zeilen;
@@ -127,9 +129,10 @@ void CAnlageV::PrintZeile(const Zeile& zeile, bool unterVordruck) {
         case Zeile::Einkommen: return PrintBetrag(zeile.betrag, einkommenX);
         case Zeile::Steuer: return PrintBetrag(zeile.betrag, steuerX);
         case Zeile::Verlust:
+        case Zeile::Verlustvortrag:
             PrintBetrag(zeile.betrag, einkommenX);
             Rule(LeftX, einkommenX, Y - 5, 1);
-            if (!unterVordruck) return;
+            if (zeile.art != Zeile::Verlust || !unterVordruck) return;
             // An arrow leads here from the amount in line 14 of the form.
             StrokeLine(545, 393, 413, Y + 10);
             return StrokeLine(413, Y + 10, 413, Y + 15);

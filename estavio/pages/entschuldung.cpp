@@ -27,6 +27,10 @@ std::string EuroOderNull(const CMoney& betrag) {
     return betrag.Text(CMoney::Dashes, true);
 }
 
+std::string Zinssatz(const CMoney& satz) {
+    return satz.ShortText(CMoney::OwnDecimals, true) + " %";
+}
+
 int JahrDanach(int jahr) {
     return ToInt(jahr + 1.0);
 }
@@ -119,7 +123,7 @@ void Entschuldung::AddGuthaben(Aufstellung& liste) const {
         if (!annahme.empty())
             liste.zeilen.push_back({.abstand = 8, .text = annahme, .groesse = kleineSchrift, .einzug = 12});
     };
-    const auto verzinsung = [](const CMoney& satz) { return "angenommene Verzinsung " + satz.ShortText() + " %"; };
+    const auto verzinsung = [](const CMoney& satz) { return "angenommene Verzinsung " + Zinssatz(satz); };
 
     add(PdfText(immo_.IF_Bezeichnung), fonds_, verzinsung(immo_.IF_Zinssatz));
     add("angelegter Zusatzsicherheit", einmalanlage_,
@@ -170,7 +174,7 @@ Entschuldung::Vergleich Entschuldung::AddAusgaben(Aufstellung& liste) const {
     const CMoney instandhaltung = immo_.Instandhaltungsruecklage(jahr);
 
     Vergleich summe;
-    summe.AddPosten(liste, 20, zins.ShortText() + " % Darlehenszinsen",
+    summe.AddPosten(liste, 20, Zinssatz(zins) + " Darlehenszinsen",
                     {verbleibend_ > 0 ? verbleibend_ / 100 * zins : 0, restschuld_ / 100 * zins});
     if (verwaltung != 0) summe.AddPosten(liste, 10, "Verwaltung", {verwaltung, verwaltung});
     if (instandhaltung != 0) summe.AddPosten(liste, 10, "Instandhaltung", {instandhaltung, instandhaltung});
@@ -190,7 +194,7 @@ Entschuldung::Vergleich Entschuldung::AddEinnahmen(Aufstellung& liste, const Ver
     summe.AddPosten(liste, miete != 0 ? 10 : 20, "Steuerersparnis",
                     {ersparnis(ausgaben.mit), ersparnis(ausgaben.ohne)});
     if (verbleibend_ < 0 || angelegt != 0)
-        summe.AddPosten(liste, 10, zins.ShortText() + " % Zinsen aus Guthaben",
+        summe.AddPosten(liste, 10, Zinssatz(zins) + " Zinsen aus Guthaben",
                         {verbleibend_ < 0 ? -verbleibend_ / 100 * zins : 0, angelegt / 100 * zins});
     summe.AddSumme(liste, "Summe Einnahmen");
     return summe;

@@ -25,12 +25,24 @@ void AddPosten(PDFBlock& block, const std::vector<Posten>& liste, unsigned long 
     for (const Posten& posten : liste) block.AddRow(posten.text, posten.betrag, PDFROW_HIDE_ZERO, farbe);
 }
 
+/// Whether an item counts with the price of the object. Without such a price it keeps its own row.
+bool ImKaufpreis(const CImmobilie& immobilie, int gewaehlt) {
+    return gewaehlt != 0 && immobilie.KaufpreisNurObjekt() != 0;
+}
+
+/// The grant on the renovation is not in the price, even where the renovation is.
+std::vector<Posten> Sanierung(const CImmobilie& immobilie) {
+    std::vector<Posten> posten = kostenposten::Sanierung(immobilie, immobilie.Sanierungsbezeichnung());
+    if (!posten.empty() && ImKaufpreis(immobilie, immobilie.KPzusammenfassen)) posten.erase(posten.begin());
+    return posten;
+}
+
 /// The kitchen and the furniture, as far as they count with the price or else as far as they do not.
 std::vector<Posten> Ausstattung(const CImmobilie& immobilie, bool imKaufpreis) {
     std::vector<Posten> posten;
-    if ((immobilie.KuecheKP != 0) == imKaufpreis)
+    if (ImKaufpreis(immobilie, immobilie.KuecheKP) == imKaufpreis)
         posten.push_back({immobilie.KuecheBezeichnung, immobilie.GetKueche()});
-    if ((immobilie.MoebelKP != 0) == imKaufpreis)
+    if (ImKaufpreis(immobilie, immobilie.MoebelKP) == imKaufpreis)
         posten.push_back({immobilie.MoebelBezeichnung, immobilie.GetMoebel()});
     return posten;
 }
@@ -89,17 +101,14 @@ CBlockSeite::Abschnitte CKostenUndDarlehensbedarf::Inhalt() {
 
 PDFBlock CKostenUndDarlehensbedarf::Kosten() {
     CImmobilie& immobilie = *Immobilie;
-    const std::vector<Posten> sanierung = immobilie.KPzusammenfassen
-                                              ? std::vector<Posten>()
-                                              : kostenposten::Sanierung(immobilie, immobilie.Sanierungsbezeichnung());
     const bool sanierungZuerst = kostenposten::SanierungVorGebuehren(immobilie);
 
     PDFBlock block(this);
     block.AddTitle("Kosten- und Darlehensbedarfsrechnung");
     AddKaufpreis(block);
-    if (sanierungZuerst) AddPosten(block, sanierung);
+    if (sanierungZuerst) AddPosten(block, Sanierung(immobilie));
     AddGebuehren(block);
-    if (!sanierungZuerst) AddPosten(block, sanierung);
+    if (!sanierungZuerst) AddPosten(block, Sanierung(immobilie));
     AddPosten(block, WeitereKosten(immobilie), farbe_);
     block.AddMoneyLine();
     return block;

@@ -68,6 +68,7 @@ PDFBlock CKurzbetrachtung::Gesamtaufwand() {
                           Immobilie->Kauf.Jahr, Immobilie->Fertigstellung.Jahr));
     block.AddRow("Kaufpreis", Immobilie->Kaufpreis());
     block.AddRow("Nebenkosten", Immobilie->Nebenkosten());
+    block.AddRow("Marketing", Immobilie->Marketing);
     block.AddLine();
     block.AddRow("Gesamtaufwand", Immobilie->Gesamtaufwand());
     return block;

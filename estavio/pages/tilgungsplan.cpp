@@ -109,7 +109,7 @@ std::vector<Angabe> Betraege(const CDarlehen& darlehen) {
 
 std::vector<Angabe> Konditionen(const CDarlehen& darlehen) {
     return {
-        {"Nominalzins", Prozent(darlehen.GetNominalProzent().Text())},
+        {"Nominalzins", Prozent(darlehen.GetNominalZinssatz().Text())},
         {"Effektivzins gemäß PAngV", Prozent(darlehen.EffektivzinsText())},
         {"Zinsbindungsdauer", Format("%d Jahre", darlehen.GetFestschreibung())},
     };

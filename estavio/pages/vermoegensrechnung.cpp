@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "estavio/financing/zinssuche.h"
@@ -21,6 +22,23 @@ std::string GenannterSatz(const Kapitalverzinsung& verzinsung) {
 }
 
 }  // namespace
+
+Kapitalverzinsung Kapitalverzinsung::Aus(const std::vector<double>& zahlungen, double endwert) {
+    // A payment at the end of the last year earns nothing, so no rate would balance it.
+    const auto eingezahlt = [](double zahlung) { return zahlung > 0; };
+    if (zahlungen.empty() || std::none_of(zahlungen.begin(), zahlungen.end() - 1, eingezahlt)) return {};
+
+    CBarwertAnalyse analyse;
+    analyse.Anfangsbetrag = endwert;
+    for (double zahlung : zahlungen) analyse.AddZahlung(zahlung);
+    const Kapitalverzinsung verzinsung{analyse.GetBarwert(0), analyse.GetBarwert(1)};
+
+    const auto [kleiner, groesser] = std::minmax(verzinsung.vorschuessig, verzinsung.nachschuessig);
+    if (IstZinsmarke(kleiner) && kleiner != ZinsUeber30) return {};
+    // That mark says no more than that its rate lies beyond the range of the search.
+    if (groesser == ZinsUeber30 && !Kapitalverzinsung{kleiner, HoechsterSuchzins}.UeberHoechstwert()) return {};
+    return verzinsung;
+}
 
 std::string Kapitalverzinsung::Satz() const {
     return fmt::format(
@@ -122,16 +140,14 @@ Kapitalverzinsung Vermoegensrechnung::VerzinsungMitVertrautenKosten() const {
 }
 
 Kapitalverzinsung Vermoegensrechnung::Verzinsung(bool vertrauteKostenAbziehen) const {
-    CBarwertAnalyse analyse;
-    analyse.Anfangsbetrag = bilanz_.objektwert - bilanz_.restschuld;
+    std::vector<double> zahlungen;
     for (int jahr : Jahre(bilanz_.von, bilanz_.bis)) {
         double zahlung = immobilie_.Aufwand(jahr) - immobilie_.GeldwerterVorteilSelbsnutzer(jahr);
         if (jahr == bilanz_.von) zahlung += bilanz_.eigenkapital;
         if (vertrauteKostenAbziehen) zahlung -= immobilie_.sumVertrauteKostenN(jahr);
-        analyse.AddZahlung(zahlung);
+        zahlungen.push_back(zahlung);
     }
-    if (!analyse.HatZahlungen()) return {};
-    return {analyse.GetBarwert(0), analyse.GetBarwert(1)};
+    return Kapitalverzinsung::Aus(zahlungen, bilanz_.objektwert - bilanz_.restschuld);
 }
 
 std::string Vermoegensrechnung::Fussnote(const std::string& zeilenende) const {

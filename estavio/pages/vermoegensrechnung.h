@@ -13,6 +13,10 @@ struct Kapitalverzinsung {
     double vorschuessig = 0;
     double nachschuessig = 0;
 
+    /// The rate at which yearly payments grow to `endwert`. Both rates are 0 where no yield can be claimed: when no
+    /// money is put in before the last year, when the search fails, and when it leaves the mean open.
+    static Kapitalverzinsung Aus(const std::vector<double>& zahlungen, double endwert);
+
     double Mittel() const { return (vorschuessig + nachschuessig) / 2; }
     bool UeberHoechstwert() const { return Mittel() > Hoechstwert; }
 
@@ -50,7 +54,7 @@ public:
     std::vector<Zeile> Zeilen() const;
     Zeile Ergebnis() const;
 
-    /// On what the buyers put in; 0 when that is nothing.
+    /// On what the buyers put in.
     Kapitalverzinsung Verzinsung() const;
     /// The same, not counting what they are used to paying anyway.
     Kapitalverzinsung VerzinsungMitVertrautenKosten() const;

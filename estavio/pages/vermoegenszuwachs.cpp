@@ -125,14 +125,11 @@ PDFBlock CVermoegenszuwachs::Barwertanalyse(const Renditen& renditen) {
 }
 
 PDFBlock CVermoegenszuwachs::Fussnoten(const Vermoegensrechnung& rechnung, const Renditen& renditen) {
-    // The footnote on the costs comes second or, when own use is the first to be mentioned, third. Second place goes
-    // by the usual threshold, not by `BarwertAb`.
-    constexpr double schwelle = Vermoegensrechnung::UeblicheSchwelle;
+    // The footnote on the costs comes second or, when own use is the first to be mentioned, third.
+    const double schwelle = Immobilie->BarwertAb.Value();
     const bool kostenZuerst = MitEigennutzung() ? renditen.Verschieden() && renditen.ohneKosten.Mittel() < schwelle
                                                 : renditen.ZweiteAb(schwelle);
-    const bool kostenZuletzt = MitEigennutzung() && !kostenZuerst &&
-                               renditen.ohneKosten.Mittel() >= Immobilie->BarwertAb &&
-                               renditen.ZweiteAb(Immobilie->BarwertAb.Value());
+    const bool kostenZuletzt = !kostenZuerst && renditen.ZweiteAb(schwelle);
     const std::string kosten = Immobilie->VKText.empty() ? "" : "Ohne " + Immobilie->VKText;
 
     PDFBlock block(this);

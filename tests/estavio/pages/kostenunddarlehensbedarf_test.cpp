@@ -70,6 +70,12 @@ TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
                                "Aussenanlagen 2.500,--, Küche 6.000,-- ./. Herstellungskostenzuschuss"));
     EXPECT_NEAR(SummeDerPosten(pdf), flat.Gesamtaufwand().Value(), 0.5);
     EXPECT_NEAR(SummeDerPosten(HtmlWorte(html)), flat.Gesamtaufwand().Value(), 0.5);
+
+    flat.KPzusammenfassen = 1;
+    EXPECT_NEAR(SummeDerPosten(Pdf().FlowingText()), flat.Gesamtaufwand().Value(), 0.5);
+    flat.KpGrund = flat.KpAltbau = flat.KpAussenanlagen = 0;
+    flat.DenkmalzuschussProQm = 25;
+    EXPECT_NEAR(SummeDerPosten(Pdf().FlowingText()), flat.Gesamtaufwand().Value(), 2) << "no price to add them to";
 }
 
 TEST_F(KostenUndDarlehensbedarf, ThePriceCanIncludeTheRenovation) {

@@ -42,6 +42,12 @@ TEST_F(Kurzbetrachtung, BothFormsSumUpTheExample) {
                       EndsWith("</p>\n</td>\n</tr>\n</table>\n")));
 }
 
+TEST_F(Kurzbetrachtung, MarketingIsListedSoThatTheRowsAddUp) {
+    // It bears 7 % of transfer tax and notary's fees.
+    immobilie->Marketing = 1'000;
+    BeideSagen({"Kaufpreis 315.000,-- EUR Nebenkosten 30.520,-- EUR Marketing 1.000,-- EUR Gesamtaufwand 346.520,--"});
+}
+
 TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
     Grundstueck();
     BeideSagen({"Nutzungsphase (Betrachtet wird hier das erste Jahr nach Bezug des Objekts, also 2025)"});

@@ -78,6 +78,12 @@ TEST_F(Tilgungsplan, AFailedSearchForTheEffectiveRateLeavesItsCellEmpty) {
     EXPECT_THAT(PdfCheck::Of(darlehen).Text(), HasSubstr("Effektivzins gemäß PAngV\n"));
 }
 
+TEST_F(Tilgungsplan, WithStepsTheNominalRateIsTheFirstOfThem) {
+    CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_ENDFAELLIG);
+    darlehen.AddZinssatz(10, 3);
+    EXPECT_THAT(PdfCheck::Of(darlehen).Text(), AllOf(HasSubstr("Nominalzins 3,00 %"), HasSubstr("2025 3.000,--")));
+}
+
 TEST_F(Tilgungsplan, TheCountedPagesAreThosePrinted) {
     // Under the shortest head 35 rows begin above the lower limit.
     const struct {

@@ -4,6 +4,7 @@
 #include "estavio/financing/vkosten.h"
 #include "shared/global.h"
 #include "tests/estavio/pages/ergebnisseiten.h"
+#include "estavio/pages/vermoegensrechnung.h"
 
 namespace {
 
@@ -106,6 +107,24 @@ TEST_F(Vermoegenszuwachs, WithoutAPaymentNoYieldIsClaimed) {
     EXPECT_THAT(PdfText(), Not(HasSubstr("Barwertanalyse")));
 }
 
+TEST(Kapitalverzinsung, ASearchMarkIsNoRate) {
+    const struct {
+        std::vector<double> zahlungen;
+        double endwert;
+        bool ueber18;
+    } faelle[] = {
+        {{100'000}, 105'000, false},           // 5 %, but no time passes after the end of the only year.
+        {{-1'000, -1'000}, 50'000, false},     // Nothing is put in.
+        {{1'000, 100'000}, 104'000, false},    // 2.9 % and an unknown rate above 30 %.
+        {{100'000, 0}, 135'000, true},         // 16.2 % and 35 %.
+        {{100'000, 0}, 200'000, true},         // 41 % and 100 %.
+    };
+    for (const auto& [zahlungen, endwert, ueber18] : faelle) {
+        const Kapitalverzinsung verzinsung = Kapitalverzinsung::Aus(zahlungen, endwert);
+        EXPECT_TRUE(ueber18 ? verzinsung.UeberHoechstwert() : verzinsung.Mittel() == 0) << endwert;
+    }
+}
+
 TEST_F(Vermoegenszuwachs, FamiliarCostsGiveASecondYieldWithAFootnote) {
     // The rates solve 100,000 = 95,000 q^3 - 5,000 q^2 - 5,000 q, and the same with one power less.
     Grundstueck();
@@ -121,6 +140,16 @@ TEST_F(Vermoegenszuwachs, FamiliarCostsGiveASecondYieldWithAFootnote) {
     immobilie->Wohnflaeche = immobilie->FlaecheSelbstgenutzt = 80;
     EXPECT_THAT(PdfText(), AllOf(HasSubstr("Jahreswerte³ sowohl"), HasSubstr("3) Der Geldwerte Vorteil")));
     EXPECT_THAT(Html(), HasSubstr("<br>\n<sup>2)</sup> Der Geldwerte Vorteil"));
+}
+
+TEST_F(Vermoegenszuwachs, FootnotesFollowTheirMarksAtAnyThreshold) {
+    // The yields are 8.3 % without and about 14 % with the familiar costs.
+    Grundstueck();
+    SetVertrauteKosten(5'000);
+    immobilie->Wohnflaeche = immobilie->FlaecheSelbstgenutzt = 80;
+    immobilie->BarwertAb = 10;
+    EXPECT_THAT(PdfText(), AllOf(HasSubstr("vertrauter Kosten²"), HasSubstr("2) Ohne Kosten der Mietwohnung"),
+                                 HasSubstr("Jahreswerte³"), HasSubstr("3) Der Geldwerte Vorteil")));
 }
 
 TEST_F(Vermoegenszuwachs, TheFullestPageIsTidyAndShowsOutsideTextsAsTheyAre) {
