@@ -4,6 +4,14 @@
 
 #include "estavio/property/immobilie.h"
 
+namespace {
+
+bool HeisstWerterhalt(const CImmobilie& immobilie) {
+    return immobilie.Text_Wertsteigerung == "Werterhalt";
+}
+
+}  // namespace
+
 std::string KostensteigerungSatz(const CImmobilie& immobilie) {
     if (immobilie.IndexKosten == 0) return "";
     return Format(
@@ -13,11 +21,22 @@ std::string KostensteigerungSatz(const CImmobilie& immobilie) {
 
 std::string WertsteigerungSatz(const CImmobilie& immobilie, bool inflationNennen) {
     if (immobilie.IndexObjektwert == 0) return "";
-    const bool werterhalt = immobilie.Text_Wertsteigerung == "Werterhalt";
+    const bool werterhalt = HeisstWerterhalt(immobilie);
     return Format("%s der Immobilie wird %sab dem Jahr %ld mit jährlich %s &#x25; angenommen.",
                   werterhalt ? "Der Werterhalt" : "Die Wertsteigerung",
                   werterhalt && inflationNennen ? "aufgrund der Inflation " : "", immobilie.Fertigstellung.Jahr + 1L,
                   immobilie.IndexObjektwert.Str(2));
+}
+
+std::string AngenommeneWertentwicklung(const CImmobilie& immobilie, bool kurz, const char* umbruch) {
+    const CMoney& satz = immobilie.IndexObjektwert;
+    return Format(HeisstWerterhalt(immobilie) ? "einem %sangenommenen Werterhalt von %s &#x25; p.a."
+                                              : "einer %sangenommenen Wertsteigerung von %s &#x25; p.a.",
+                  umbruch, kurz ? satz.Short(2, true) : satz.Str(2));
+}
+
+std::string FehlendeWertentwicklung(const CImmobilie& immobilie) {
+    return HeisstWerterhalt(immobilie) ? "angenommenen Werterhalt" : "angenommene Wertsteigerung";
 }
 
 std::string WohnflaecheMitEigennutzung(const CImmobilie& immobilie) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estavio/pdf/messblatt.h"
 #include "estavio/property/immobild.h"
 #include "estavio/property/immobilie.h"
 
@@ -27,10 +28,8 @@ void CBlockSeite::TabelleAnfuegen(Abschnitte& inhalt, const Tabelle& tabelle, PD
 
 int CBlockSeite::PageCount() {
     if (PdfLib) return BlaetterZaehlen();
-    PDFlib kit;
-    kit.open_file("");
-    PdfLib = &kit;
-    LoadArial();
+    Messblatt messblatt;
+    CPDF::Assign(&messblatt);
     const int blaetter = BlaetterZaehlen();
     PdfLib = nullptr;
     return blaetter;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/zahlentexte.h"
 #include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/pdf_block.h"
 #include "estavio/property/immobilie.h"
@@ -77,10 +78,6 @@ void PrintTitel(CPDF& page, Form form) {
     if (form == Form::Kosten) Linie(page, page.Y + darlehensabstand);
     page.Y -= linienabstand;
     Linie(page, page.Y);
-}
-
-std::string MitProzent(const std::string& zahl) {
-    return zahl.empty() ? zahl : zahl + " %";
 }
 
 /// Only the short view prints a rate of 0.

@@ -5,6 +5,7 @@
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/jahreswerte.h"
+#include "estavio/pages/zahlentexte.h"
 #include "estavio/pdf/html_marks.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
@@ -18,10 +19,6 @@ constexpr double kleinsteRendite = 5;
 constexpr float ertragX = 430;
 constexpr float zeilenabstand = 16;
 constexpr float kleineSchrift = 8;
-
-std::string Euro(const CMoney& betrag) {
-    return betrag.Text(CMoney::Dashes);
-}
 
 std::string EuroOderNull(const CMoney& betrag) {
     return betrag.Text(CMoney::Dashes, true);
@@ -42,7 +39,7 @@ struct Entschuldung::Vergleich {
     CMoney mit;
     CMoney ohne;
 
-    std::vector<std::string> Texte() const { return {Euro(mit), Euro(ohne)}; }
+    std::vector<std::string> Texte() const { return {GanzeEuro(mit), GanzeEuro(ohne)}; }
 
     /// Lists an item and adds it to this sum.
     void AddPosten(Aufstellung& liste, float abstand, const std::string& text, const Vergleich& posten) {
@@ -97,7 +94,7 @@ std::optional<Aufstellung> Entschuldung::Restschuldrechnung(float links) const {
     if (prozent_ < 100) {
         const CMoney proQm = immo_.Wohnflaeche != 0 ? verbleibend_ / immo_.Wohnflaeche : 0;
         const std::string satz =
-            "Es verbleibt eine Restbelastung von nur " + Euro(proQm) + " pro m² " + immo_.WohnflaecheTxt() + ".";
+            "Es verbleibt eine Restbelastung von nur " + GanzeEuro(proQm) + " pro m² " + immo_.WohnflaecheTxt() + ".";
         liste.zeilen.push_back({.abstand = 25, .text = satz, .fett = true});
     }
     if (immo_.RenditeInDenkmal) AddNettomietrendite(liste);
@@ -119,7 +116,7 @@ std::string Entschuldung::Ueberschrift() const {
 void Entschuldung::AddGuthaben(Aufstellung& liste) const {
     const auto add = [&](const std::string& quelle, const CMoney& betrag, const std::string& annahme) {
         if (betrag == 0) return;
-        liste.zeilen.push_back({zeilenabstand, "./. Guthaben aus " + quelle, {Euro(betrag)}});
+        liste.zeilen.push_back({zeilenabstand, "./. Guthaben aus " + quelle, {GanzeEuro(betrag)}});
         if (!annahme.empty())
             liste.zeilen.push_back({.abstand = 8, .text = annahme, .groesse = kleineSchrift, .einzug = 12});
     };
@@ -127,10 +124,10 @@ void Entschuldung::AddGuthaben(Aufstellung& liste) const {
 
     add(PdfText(immo_.IF_Bezeichnung), fonds_, verzinsung(immo_.IF_Zinssatz));
     add("angelegter Zusatzsicherheit", einmalanlage_,
-        Euro(immo_.SSP_EinmaligeEinzahlung) + ", " + verzinsung(immo_.SSP_Zinssatz));
+        GanzeEuro(immo_.SSP_EinmaligeEinzahlung) + ", " + verzinsung(immo_.SSP_Zinssatz));
     add("Sparplan", sparplan_,
-        "monatlich " + Euro(immo_.SSP_MonatlicheEinzahlung) + " ab " + immo_.GetSSPMonatlichBeginn().Text() + ", " +
-            verzinsung(immo_.SSP_Zinssatz));
+        "monatlich " + GanzeEuro(immo_.SSP_MonatlicheEinzahlung) + " ab " + immo_.GetSSPMonatlichBeginn().Text() +
+            ", " + verzinsung(immo_.SSP_Zinssatz));
     add("BSV", bausparguthaben_, "");
 }
 
@@ -143,9 +140,9 @@ void Entschuldung::AddNettomietrendite(Aufstellung& liste) const {
 
     const std::string satz =
         "Zur verbleibenden Restschuld ergibt sich eine Nettomietrendite von " + rendite.ShortText(2) + " %.";
-    const std::string formel = "(Mieteinnahmen " + Euro(miete) + " ./. Verwaltung " + Euro(verwaltung) +
-                               " ./. Instandhaltung " + Euro(instandhaltung) + ") * 100 / Restschuld " +
-                               Euro(verbleibend_);
+    const std::string formel = "(Mieteinnahmen " + GanzeEuro(miete) + " ./. Verwaltung " + GanzeEuro(verwaltung) +
+                               " ./. Instandhaltung " + GanzeEuro(instandhaltung) + ") * 100 / Restschuld " +
+                               GanzeEuro(verbleibend_);
     liste.zeilen.push_back({.abstand = zeilenabstand, .text = satz, .fett = true});
     liste.zeilen.push_back({.abstand = 10, .text = formel, .groesse = kleineSchrift});
 }
@@ -159,7 +156,7 @@ std::optional<Aufstellung> Entschuldung::Ertragsrechnung(float rechts) const {
                             .fett = true});
     liste.zeilen.push_back({20,
                             verbleibend_ < 0 ? "Verbliebens Guthaben / Restschuld" : "Verbliebene Restschuld",
-                            {Euro(std::abs(verbleibend_.Value())), Euro(restschuld_)}});
+                            {GanzeEuro(std::abs(verbleibend_.Value())), GanzeEuro(restschuld_)}});
     const Vergleich ausgaben = AddAusgaben(liste);
     const Vergleich einnahmen = AddEinnahmen(liste, ausgaben);
     const Vergleich ertrag{einnahmen.mit - ausgaben.mit, einnahmen.ohne - ausgaben.ohne};

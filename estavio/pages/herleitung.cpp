@@ -1,5 +1,6 @@
 #include "estavio/pages/herleitung.h"
 
+#include "estavio/pages/kostenposten.h"
 #include "estavio/property/immobilie.h"
 
 namespace {
@@ -115,9 +116,7 @@ private:
 
     /// Without a caption in the settings the PDF says "Kostenzuschuss" for every part.
     void AddKostenzuschuss(const char* imHtml, const CMoney& betrag) {
-        std::string name = immo_.TextKostenzuschuss;
-        if (name.empty()) name = html_ ? imHtml : "Kostenzuschuss";
-        Add("./. " + name + " " + immo_.DenkmalzuschussProQm.Text(2) + " EUR/m&sup2;", betrag);
+        Add(kostenposten::Zuschuss(immo_, html_ ? imHtml : "Kostenzuschuss", betrag).text, betrag);
     }
 
     void AddNeubaupreis(const std::string& zusatz) {

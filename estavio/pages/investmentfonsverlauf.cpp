@@ -5,6 +5,7 @@
 
 #include "estavio/api/page_kinds.h"
 #include "estavio/pages/fondsverlauf_texte.h"
+#include "estavio/pages/zahlentexte.h"
 #include "estavio/property/immobilie.h"
 
 namespace {
@@ -37,10 +38,6 @@ void PrintHintergrund(CPDF& page) {
     page.UseBlack();
 }
 
-std::string Euro(const CMoney& betrag) {
-    return betrag.Text(CMoney::Dashes);
-}
-
 PDFStrips DepotwertentwicklungStrips(PDFBlock* block) {
     CEstavioPDF& page = *block->Page;
     const auto printLinie = [&page] { page.Rule(page.LeftX, page.RightX, page.Y, 1); };
@@ -53,8 +50,8 @@ PDFStrips DepotwertentwicklungStrips(PDFBlock* block) {
     PDFStrips strips = {{linienabstand, printTitel, true}};
     bool grau = false;
     for (const CIFJahr& jahr : fondsverlauf::Jahre(*page.Immobilie)) {
-        const Zeile zeile = {std::to_string(jahr.Jahr), Euro(jahr.EinzahlungBetrag), Euro(jahr.AuszahlungBetrag),
-                             Euro(jahr.StandBetrag)};
+        const Zeile zeile = {std::to_string(jahr.Jahr), GanzeEuro(jahr.EinzahlungBetrag),
+                             GanzeEuro(jahr.AuszahlungBetrag), GanzeEuro(jahr.StandBetrag)};
         const auto printJahr = [&page, zeile, grau] {
             if (grau) PrintHintergrund(page);
             PrintZeile(page, zeile, page.FontNormal, page.Y);
@@ -64,7 +61,7 @@ PDFStrips DepotwertentwicklungStrips(PDFBlock* block) {
     }
 
     const CInvestmentfonds& fonds = page.Immobilie->Investmentfonds;
-    const Zeile summen = {"", Euro(fonds.SummeEinzahlungen), Euro(fonds.SummeAuszahlungen), ""};
+    const Zeile summen = {"", GanzeEuro(fonds.SummeEinzahlungen), GanzeEuro(fonds.SummeAuszahlungen), ""};
     // The sums and the sentence after the table never stand on a sheet without a year.
     strips.back().KeepWithNext = true;
     strips.push_back({linienabstand, printLinie, true});

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "estavio/pages/wertentwicklung.h"
+#include "estavio/pages/annahmen.h"
 #include "estavio/property/immobilie.h"
 
 namespace {

@@ -15,12 +15,6 @@ void PrintStrich(CPDF& seite, Aufstellung::Strich strich, float links, float rec
 
 }  // namespace
 
-Messblatt::Messblatt() {
-    PdfLib = &kit_;
-    kit_.open_file("");
-    LoadArial();
-}
-
 float Aufstellung::Hoehe() const {
     float hoehe = 0;
     for (const Zeile& zeile : zeilen) hoehe += zeile.abstand;

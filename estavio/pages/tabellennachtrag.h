@@ -3,17 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "estavio/pdf/pdf.h"
-
-/// Measures texts outside any output, in the standard fonts. Tables are laid out with it, so their pages can be
-/// counted before there is a document and do not depend on a substitute font.
-class Messblatt : public CPDF {
-public:
-    Messblatt();
-
-private:
-    PDFlib kit_;
-};
+#include "estavio/pdf/messblatt.h"
 
 /// Lines of labels and amounts that are printed on one page.
 struct Aufstellung {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/zahlentexte.h"
+#include "estavio/pdf/messblatt.h"
 #include "shared/installation.h"
 
 namespace {
@@ -86,31 +88,24 @@ std::vector<Planspalte> PdfSpalten(const CDarlehen& darlehen) {
             restschuld};
 }
 
-std::string Euro(const CMoney& betrag) {
-    return betrag.Text(CMoney::Dashes);
-}
-
-std::string Prozent(const std::string& zahl) {
-    return zahl.empty() ? zahl : zahl + " %";
-}
-
 std::vector<Angabe> Betraege(const CDarlehen& darlehen) {
     std::vector<Angabe> angaben = {
-        {"Darlehenssumme", Euro(darlehen.GetBrutto())},
-        {"Auszahlung " + Prozent(darlehen.Auszahlung().Text(2)), Euro(darlehen.GetNettobetrag())},
+        {"Darlehenssumme", GanzeEuro(darlehen.GetBrutto())},
+        {"Auszahlung " + MitProzent(darlehen.Auszahlung().Text(2)), GanzeEuro(darlehen.GetNettobetrag())},
     };
     if (const CMoney disagio = darlehen.GetDisagioProzent(); disagio != 0)
-        angaben.push_back({"Disagio " + Prozent(disagio.Text(2)), Euro(darlehen.GetDisagiobetrag())});
+        angaben.push_back({"Disagio " + MitProzent(disagio.Text(2)), GanzeEuro(darlehen.GetDisagiobetrag())});
     if (const CMoney gebuehr = darlehen.GetBearbeitungProzent(); gebuehr != 0)
-        angaben.push_back({"Bearbeitungsgebühr " + Prozent(gebuehr.Text(2)), Euro(darlehen.Bearbeitungbetrag())});
+        angaben.push_back(
+            {"Bearbeitungsgebühr " + MitProzent(gebuehr.Text(2)), GanzeEuro(darlehen.Bearbeitungbetrag())});
     angaben.push_back({"Darlehensbeginn", darlehen.GetDarlehensbeginn().Text(DATUM_LANG)});
     return angaben;
 }
 
 std::vector<Angabe> Konditionen(const CDarlehen& darlehen) {
     return {
-        {"Nominalzins", Prozent(darlehen.GetNominalZinssatz().Text())},
-        {"Effektivzins gemäß PAngV", Prozent(darlehen.EffektivzinsText())},
+        {"Nominalzins", MitProzent(darlehen.GetNominalZinssatz().Text())},
+        {"Effektivzins gemäß PAngV", MitProzent(darlehen.EffektivzinsText())},
         {"Zinsbindungsdauer", Format("%d Jahre", darlehen.GetFestschreibung())},
     };
 }
@@ -200,7 +195,7 @@ void PrintTabellenkopf(CDarlehen& darlehen) {
 }
 
 void PrintBetraege(CDarlehen& darlehen, const Planzeile& zeile) {
-    for (const Planspalte& spalte : PdfSpalten(darlehen)) darlehen.ShowRight(Euro(zeile.*spalte.betrag), spalte.x);
+    for (const Planspalte& spalte : PdfSpalten(darlehen)) darlehen.ShowRight(GanzeEuro(zeile.*spalte.betrag), spalte.x);
 }
 
 void PrintZeile(CDarlehen& darlehen, const Planzeile& zeile, bool gestreift) {
@@ -287,12 +282,12 @@ void CDarlehen::Pdf() {
 
 int CDarlehen::PageCount() {
     const int zeilen = static_cast<int>(Planzeilen(*this).size());
-    const auto seiten = [&](PDFlib& kit, int font) { return 1 + (zeilen - 1) / ZeilenJeSeite(*this, kit, font); };
-    if (PdfLib) return seiten(*PdfLib, FontNormal);
-
-    PDFlib kit;
-    kit.open_file("");
-    return seiten(kit, kit.load_font("Helvetica", "host"));
+    const auto seiten = [&](CPDF& blatt) {
+        return 1 + (zeilen - 1) / ZeilenJeSeite(*this, *blatt.PdfLib, blatt.FontNormal);
+    };
+    if (PdfLib) return seiten(*this);
+    Messblatt messblatt;
+    return seiten(messblatt);
 }
 
 void CDarlehen::PdfPageHeader() {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "estavio/financing/zinssuche.h"
-#include "estavio/pages/wertentwicklung.h"
+#include "estavio/pages/annahmen.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 #include "shared/numeric.h"

@@ -164,7 +164,8 @@ TEST_F(AnlageV, ACarriedLossIsListedAboveTheNewIncome) {
     // Each buyer's share of the first year's loss exceeds the income.
     immo->addWerbkost(2024, "Schaden", 200'000);
     immo->AnlageVJahr = 2025;
-    // Leaving cents aside: 231,128 of loss less 190,000 of income; then 60 % of 20,735 and 28,677 of it come off 111,100.
+    // Leaving cents aside: 231,128 of loss less 190,000 of income; then 60 % of 20,735 and 28,677 of it come off
+    // 111,100.
     EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(),
                 HasSubstr("./. Verlust aus Vermietung und Verpachtung € 20.735\n"
                           "./. Verlustvortrag aus 2024 € 41.128\n"

@@ -241,8 +241,8 @@ TEST_F(TotalTable, SetsTheSavingsAgainstTheDebt) {
     expectWith(500,
                {"Nach nur 10 Jahren ist eine Entschuldung der Immobilie um 60 % möglich:", "Ertrag ab dem 11. Jahr:",
                 "./. Guthaben aus Sparkonto 60.000,--", "Verbleibende Restschuld 40.000,--",
-                "Restbelastung von nur 800,-- pro m²", "Nettomietrendite von 15 %.",
-                "angenommene Verzinsung 0 %", "5 % Darlehenszinsen 2.000,-- 5.000,--", "Ertrag 4.000,-- 1.000,--"});
+                "Restbelastung von nur 800,-- pro m²", "Nettomietrendite von 15 %.", "angenommene Verzinsung 0 %",
+                "5 % Darlehenszinsen 2.000,-- 5.000,--", "Ertrag 4.000,-- 1.000,--"});
     expectWith(1'000, {"vollständige Entschuldung", "Verbleibendes Guthaben 20.000,--",
                        "Verbliebens Guthaben / Restschuld 20.000,-- 100.000,--", "Ertrag 6.000,-- 1.000,--"});
     EXPECT_THAT(expectWith(166, {"Verbliebene Restschuld 80.080,-- 100.000,--"}), Not(HasSubstr("Entschuldung")));

@@ -2,9 +2,9 @@
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/vkosten.h"
+#include "estavio/pages/vermoegensrechnung.h"
 #include "shared/global.h"
 #include "tests/estavio/pages/ergebnisseiten.h"
-#include "estavio/pages/vermoegensrechnung.h"
 
 namespace {
 
@@ -113,11 +113,11 @@ TEST(Kapitalverzinsung, ASearchMarkIsNoRate) {
         double endwert;
         bool ueber18;
     } faelle[] = {
-        {{100'000}, 105'000, false},           // 5 %, but no time passes after the end of the only year.
-        {{-1'000, -1'000}, 50'000, false},     // Nothing is put in.
-        {{1'000, 100'000}, 104'000, false},    // 2.9 % and an unknown rate above 30 %.
-        {{100'000, 0}, 135'000, true},         // 16.2 % and 35 %.
-        {{100'000, 0}, 200'000, true},         // 41 % and 100 %.
+        {{100'000}, 105'000, false},         // 5 %, but no time passes after the end of the only year.
+        {{-1'000, -1'000}, 50'000, false},   // Nothing is put in.
+        {{1'000, 100'000}, 104'000, false},  // 2.9 % and an unknown rate above 30 %.
+        {{100'000, 0}, 135'000, true},       // 16.2 % and 35 %.
+        {{100'000, 0}, 200'000, true},       // 41 % and 100 %.
     };
     for (const auto& [zahlungen, endwert, ueber18] : faelle) {
         const Kapitalverzinsung verzinsung = Kapitalverzinsung::Aus(zahlungen, endwert);
