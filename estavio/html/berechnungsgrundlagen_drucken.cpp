@@ -23,12 +23,12 @@ void PrintSpacer() {
 }
 
 void PrintHeading(const std::string& html) {
-    aligned_row("bottom", table_cell(wholeWidth, "<b>" + html + "</b>"));
+    aligned_row("bottom", table_cell(wholeWidth, Bold(html)));
     PrintRule();
 }
 
 void PrintAngabe(const std::string& name, const std::string& html) {
-    aligned_row("top", table_cell("colspan=4", "<b>" + name + "</b>") + table_cell("colspan=2", html));
+    aligned_row("top", table_cell("colspan=4", Bold(name)) + table_cell("colspan=2", html));
 }
 
 void PrintPersoenlicheDaten(const CImmobilie& immo) {

@@ -22,17 +22,16 @@ void PrintLinie() {
 }
 
 void PrintTabelle(CImmobilie& immobilie) {
-    const auto euro = [](const CMoney& betrag) { return betrag.Text(CMoney::Dashes); };
     const CInvestmentfonds& fonds = immobilie.Investmentfonds;
 
     Write("<table border=0 cellpadding=2 cellspacing=0 width=600 align=center>\n");
     PrintZeile("<b>Jahr</b>", "<b>Einzahlungen</b>", "<b>Auszahlungen</b>", "<b>Depotwert</b>");
     PrintLinie();
     for (const CIFJahr& jahr : fondsverlauf::Jahre(immobilie))
-        PrintZeile(std::to_string(jahr.Jahr), euro(jahr.EinzahlungBetrag), euro(jahr.AuszahlungBetrag),
-                   euro(jahr.StandBetrag));
+        PrintZeile(std::to_string(jahr.Jahr), WholeEuros(jahr.EinzahlungBetrag), WholeEuros(jahr.AuszahlungBetrag),
+                   WholeEuros(jahr.StandBetrag));
     PrintLinie();
-    PrintZeile("&nbsp;", "<b>" + euro(fonds.SummeEinzahlungen) + "</b>", "<b>" + euro(fonds.SummeAuszahlungen) + "</b>",
+    PrintZeile("&nbsp;", Bold(WholeEuros(fonds.SummeEinzahlungen)), Bold(WholeEuros(fonds.SummeAuszahlungen)),
                "&nbsp;");
     Write("</table>\n");
 }

@@ -1,6 +1,6 @@
 // The HTML page that leads from the costs of the purchase to the loan need.
 
-#include "estavio/html/html_text.h"
+#include "estavio/html/rechnung_rows.h"
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
 #include "estavio/pages/kostenposten.h"
@@ -11,14 +11,8 @@ namespace {
 
 using output::Write;
 
-/// Items without an amount are left out.
-void PrintPosten(const std::vector<Posten>& liste) {
-    for (const Posten& posten : liste)
-        if (posten.betrag != 0) table_row(HtmlText(posten.text), posten.betrag.Text(CMoney::Dashes), "EUR", 3);
-}
-
 void PrintSumme(const std::string& text, const CMoney& betrag) {
-    if (betrag != 0) table_row("<b>" + text + "</b>", "<b>" + betrag.Text(CMoney::Dashes) + "</b>", "<b>EUR</b>", 3);
+    if (betrag != 0) sum_row(Bold(text), betrag);
 }
 
 std::string KaufpreisText(const CImmobilie& immobilie) {
@@ -29,9 +23,9 @@ std::string KaufpreisText(const CImmobilie& immobilie) {
 }
 
 void PrintKaufpreis(const CImmobilie& immobilie) {
-    PrintPosten({{KaufpreisText(immobilie), immobilie.KaufpreisNurObjekt()}});
-    PrintPosten(kostenposten::GaragenUndStellplaetze(immobilie));
-    PrintPosten({kostenposten::Zuschuss(immobilie, "Kostenzuschuss", immobilie.AltbauZuschuss()),
+    posten_rows({{KaufpreisText(immobilie), immobilie.KaufpreisNurObjekt()}});
+    posten_rows(kostenposten::GaragenUndStellplaetze(immobilie));
+    posten_rows({kostenposten::Zuschuss(immobilie, "Kostenzuschuss", immobilie.AltbauZuschuss()),
                  kostenposten::Neubauzuschuss(immobilie),
                  {"Marketing", immobilie.Marketing}});
 }
@@ -48,40 +42,40 @@ void PrintGebuehren(CImmobilie& immobilie) {
         if (immobilie.Erbpachtzinsen != 0) steuer.text += Format("<small> %s</small>", kostenposten::erbpachtHinweis);
         notar.text = "ca. " + immobilie.NotarProzent.Text(2) + " &#x25; " + notar.text;
     }
-    PrintPosten({steuer, notar, makler});
+    posten_rows({steuer, notar, makler});
 }
 
 void PrintWeitereKosten(CImmobilie& immobilie) {
     Posten fondseinlage = kostenposten::Fondseinlage(immobilie);
     fondseinlage.text += "<br>\n";
-    PrintPosten(kostenposten::Mitfinanziertes(immobilie));
-    PrintPosten({{"Bankgebühren", immobilie.sumBearbeitung()},
+    posten_rows(kostenposten::Mitfinanziertes(immobilie));
+    posten_rows({{"Bankgebühren", immobilie.sumBearbeitung()},
                  {immobilie.KuecheBezeichnung, immobilie.GetKueche()},
                  {immobilie.MoebelBezeichnung, immobilie.GetMoebel()},
                  {immobilie.ZusatzKostenText, immobilie.ZusatzKosten},
                  fondseinlage,
                  kostenposten::Bauspareinlage(immobilie)});
     immobilie.listWerbkost(0);
-    table_row("./. " + kostenposten::Foerderprogramm(), immobilie.FGMZuschuss.Text(CMoney::Dashes), "EUR", 3);
+    posten_row({"./. " + kostenposten::Foerderprogramm(), immobilie.FGMZuschuss});
 }
 
 void PrintKosten(CImmobilie& immobilie) {
     const std::vector<Posten> sanierung = kostenposten::Sanierung(immobilie, "Sanierungskosten");
     const bool sanierungZuerst = kostenposten::SanierungVorGebuehren(immobilie);
     PrintKaufpreis(immobilie);
-    if (sanierungZuerst) PrintPosten(sanierung);
+    if (sanierungZuerst) posten_rows(sanierung);
     PrintGebuehren(immobilie);
-    if (!sanierungZuerst) PrintPosten(sanierung);
+    if (!sanierungZuerst) posten_rows(sanierung);
     PrintWeitereKosten(immobilie);
     line_row();
 }
 
 void PrintBedarf(CImmobilie& immobilie) {
     PrintSumme("Gesamtkosten", immobilie.Gesamtaufwand());
-    PrintPosten({{"./. Eigenkapital", immobilie.Eigenkapital()}});
+    posten_rows({{"./. Eigenkapital", immobilie.Eigenkapital()}});
     line_row();
     if (kostenposten::MitDisagio(immobilie)) {
-        PrintPosten(
+        posten_rows(
             {{"<b>Finanzierungsbedarf</b>", immobilie.Finanzierungsbedarf()}, {"+ Disagio", immobilie.sumDisagio()}});
         line_row();
     }
@@ -99,8 +93,8 @@ void CImmobilie::KostenDarlehensbedarfDrucken(int print) {
 
     next_page_box_row("align=left valign=top");
     Write(Format("<table border=0 cellpadding=\"%d\" width=600 align=\"center\">\n", XRQ() ? 2 : 4));
-    table_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>" : "<h2>Kosten und Darlehensbedarf</h2>",
-              "", "", 3);
+    heading_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>"
+                      : "<h2>Kosten und Darlehensbedarf</h2>");
     PrintKosten(*this);
     PrintBedarf(*this);
     Write("</table>\n");

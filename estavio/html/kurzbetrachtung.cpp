@@ -78,9 +78,8 @@ void PrintLiquiditaet(const KurzbetrachtungWerte& werte) {
 }
 
 void PrintFett(const Posten& posten) {
-    row_of_cells(table_cell("width=70&#x25; colspan=4", "<b>" + posten.text + "</b>") +
-                 table_cell(rechts, "<b>" + posten.betrag.Text(CMoney::Dashes) + "</b>") +
-                 table_cell(rechts, "<b>EUR</b>"));
+    row_of_cells(table_cell("width=70&#x25; colspan=4", Bold(posten.text)) +
+                 table_cell(rechts, Bold(WholeEuros(posten.betrag))) + table_cell(rechts, "<b>EUR</b>"));
 }
 
 void PrintSumme(const KurzbetrachtungWerte::Summe& summe) {

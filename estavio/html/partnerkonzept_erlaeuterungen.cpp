@@ -30,7 +30,7 @@ std::string Konditionen(CImmobilie& immobilie) {
     return Format(
         "<br>\nNominalzins %s &#x25;<br>\nAuszahlung %s &#x25;<br>\nZinsbindungsdauer %d Jahre<br>\n"
         "Anfänglicher effektiver Zinssatz (gemäß PangV) %s &#x25;%s",
-        darlehen.GetNominalProzent().Str(2), darlehen.Auszahlung().Short(), darlehen.GetFestschreibung(),
+        darlehen.GetNominalZinssatz().Str(2), darlehen.Auszahlung().Short(), darlehen.GetFestschreibung(),
         darlehen.EffektivzinsText().c_str(), EnthalteneZinsen(immobilie).c_str());
 }
 
@@ -78,7 +78,7 @@ std::string Kapitel(const std::string& titel) {
     return "<big><b>" + titel + "</b></big>";
 }
 
-std::string KostenUndDarlehensbedarf(const CImmobilie& immobilie) {
+std::string KostenUndDarlehensbedarf(CImmobilie& immobilie) {
     return Anschlusszins(immobilie) +
            "<br>\n<b>Grund und Boden</b><br>\n"
            "Der Wert des Grund und Bodens ist aus der amtlichen Bodenrichtwertkarte abgeleitet." +
@@ -88,7 +88,8 @@ std::string KostenUndDarlehensbedarf(const CImmobilie& immobilie) {
            Absatz("Kaufpreis Wohnung", "Der Kaufpreis der Wohnung ist ein Festpreis.") +
            Absatz("Kaufpreis Garage / Stellplatz", "Der Kaufpreis für Garage oder Stellplatz ist ein Festpreis.") +
            Absatz("Grunderwerbsteuer",
-                  "Die Grunderwerbsteuer beträgt 3,5 &#x25; der Kaufpreise von Wohnung und Garage / Stellplatz.") +
+                  Format("Die Grunderwerbsteuer beträgt %s &#x25; der Kaufpreise von Wohnung und Garage / Stellplatz.",
+                         immobilie.GrunderwerbsteuerProzent().Short())) +
            Absatz("Notar- und Gerichtskosten",
                   Format("Die Notar- und Gerichtskosten sind mit %s &#x25; des Kaufpreises pauschal kalkuliert und vom "
                          "Käufer direkt zu zahlen. Sie umfassen die Beurkundung und die Eintragungen im Grundbuch.",

@@ -16,7 +16,6 @@ using output::Write;
 
 constexpr std::string_view tableStart = "<table border=0 cellpadding=\"2\" width=600 align=\"center\">\n";
 constexpr std::string_view tableEnd = "</table>\n";
-constexpr std::string_view documentEnd = "</body>\n</html>\n";
 
 /// Keeps a property in the partner concept's mode while it lives.
 class Partnermodus {
@@ -51,10 +50,6 @@ void PrintTextTable(std::string_view markup) {
 
 // ---- The letter's table of figures: a label, a unit and an item, a gap, a unit and a total ----
 
-std::string Euro(const CMoney& betrag) {
-    return betrag.Text(CMoney::Dashes);
-}
-
 std::string Spanning(std::string_view content, int columns) {
     return flat_cell(Format("colspan=%d", columns), content);
 }
@@ -70,7 +65,7 @@ std::string BlankCells(int count) {
 }
 
 std::string TotalCells(const CMoney& betrag) {
-    return Cell("<b>EUR</b><br>\n") + RightCell("<b>" + Euro(betrag) + "</b>");
+    return Cell("<b>EUR</b><br>\n") + RightCell(Bold(WholeEuros(betrag)));
 }
 
 void PrintAcross(std::string_view markup) {
@@ -78,7 +73,8 @@ void PrintAcross(std::string_view markup) {
 }
 
 void PrintItem(std::string_view label, const CMoney& betrag) {
-    row_of_cells(Cell(label) + Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + Euro(betrag) + "<br>\n") + BlankCells(3));
+    row_of_cells(Cell(label) + Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + WholeEuros(betrag) + "<br>\n") +
+                 BlankCells(3));
 }
 
 void PrintAufwand(const Partnerkonzept& konzept) {
@@ -88,7 +84,8 @@ void PrintAufwand(const Partnerkonzept& konzept) {
               -konzept.liquiditaetsbedarf);
     PrintItem("Tilgung (Fondsgeb. Lebensversicherung)<br>\n", -konzept.beitraege);
     row_of_cells(Cell("Steuerersparnis<br>\n") + Cell("EUR<br>\n") +
-                 RightCell(Euro(konzept.steuerersparnis) + "<br>\n") + BlankCells(1) + TotalCells(konzept.Saldo()));
+                 RightCell(WholeEuros(konzept.steuerersparnis) + "<br>\n") + BlankCells(1) +
+                 TotalCells(konzept.Saldo()));
     row_of_cells(Spanning("&nbsp;", 1) + Spanning("<hr noshade size=1>", 2) + Spanning("&nbsp;", 3));
 }
 
@@ -96,7 +93,7 @@ void PrintErtrag(const Partnerkonzept& konzept) {
     PrintAcross("<b>Ertrag</b><br>\n");
     row_of_cells(Cell("Verkauf der lastenfreien<br>\nSachwertinvestition<br>\n") + Cell("<br>\n&nbsp;") +
                  Cell("<br>\n&nbsp;<br>\n") + BlankCells(1) + Cell("<br>\nEUR<br>\n") +
-                 RightCell("<br>\n" + Euro(konzept.verkaufswert)));
+                 RightCell("<br>\n" + WholeEuros(konzept.verkaufswert)));
     row_of_cells(Spanning("&nbsp;", 4) + Spanning("<hr noshade size=1>", 2));
     row_of_cells(Cell("<b>Überschuss</b><br>\n") + BlankCells(3) + TotalCells(konzept.Ueberschuss()));
 }
@@ -167,7 +164,7 @@ void CImmobilie::XRQLumara(int print) {
     Berechnungsnummer();
     Write("<h3 style=\"page-break-before:always\">&nbsp;</h3>");
     PrintAnlagenUndSchluss(*this);
-    Write(documentEnd);
+    end_document();
 }
 
 void CImmobilie::XRQErlaeuterungenKostenDarlehensbedarf() {
@@ -177,17 +174,19 @@ void CImmobilie::XRQErlaeuterungenKostenDarlehensbedarf() {
 void CImmobilie::XRQErlaeuterungenPrognose() {
     HTMLKopf(0, 0);
     PrintTextTable(partnertexte::Prognose(*this));
-    Write(documentEnd);
+    end_document();
 }
 
 void CImmobilie::XRQRisikohinweise() {
     HTMLKopf(0, 0);
     Write(tableStart);
     PrintText(partnertexte::RisikenDerFinanzierung(*this));
-    Write("<h4 style=\"page-break-before:always\">&nbsp;</h4>");
-    // This text has no cell. Left bare, a browser would move it in front of the table and so above the title.
-    Write("<caption style=\"caption-side:bottom; text-align:left; font-size:10pt; padding:4px\">" +
-          partnertexte::RisikenDerAnlage(*this) + "</caption>");
+    // The page break and this text have no cell. Left bare, a browser would move them in front of the table: an empty
+    // sheet, and the text above the title.
+    Write(
+        "<caption style=\"caption-side:bottom; text-align:left; font-size:10pt; padding:4px\">"
+        "<h4 style=\"page-break-before:always\">&nbsp;</h4>" +
+        partnertexte::RisikenDerAnlage(*this) + "</caption>");
     Write("\t\t</td>\n\t</tr>\n");
     Write(tableEnd);
 
@@ -195,5 +194,5 @@ void CImmobilie::XRQRisikohinweise() {
     PrintTextTable(partnertexte::RisikenDerInstandhaltung());
     printed_by_kandora(this);
     if (DivadiDrucken) Write("<h1 style=\"page-break-after:always\">&nbsp;</h1>\n");
-    Write(documentEnd);
+    end_document();
 }

@@ -18,7 +18,7 @@ std::string Schlusswort(const CImmobilie& immobilie);
 std::string NurMitAngebotsunterlagen();
 
 // The explanations
-std::string KostenUndDarlehensbedarf(const CImmobilie& immobilie);
+std::string KostenUndDarlehensbedarf(CImmobilie& immobilie);
 std::string Prognose(CImmobilie& immobilie);
 
 // The risk notes, in their order

@@ -56,12 +56,14 @@ CMoney CImmobilie::LiquiditaetsbedarfVorSteuernUndTilgung(int von, int bis) {
 CMoney CImmobilie::XRQGetDurchschnittlicherMonatlicherAufwand() {
     const auto jahre = Jahre(Kauf.Jahr, RAPEnde.Jahr);
     if (jahre.empty()) return 0;
+    InvestmentfondsKalkulieren();
     const double summe =
         SummeDerJahre(Kauf.Jahr, RAPEnde.Jahr, [this](int jahr) { return KostenAbzueglichMiete(*this, jahr); });
     return summe / static_cast<double>(jahre.size()) / 12;
 }
 
 CMoney CImmobilie::XRQGetHoechstenMonatlichenAufwand(int von, int bis) {
+    InvestmentfondsKalkulieren();
     double hoechster = 0;
     for (int jahr : Jahre(von, bis))
         hoechster = std::max(hoechster, KostenAbzueglichMiete(*this, jahr) + sumBeitrag(jahr));

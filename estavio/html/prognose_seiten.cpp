@@ -44,7 +44,6 @@ public:
     void Note(std::string_view text) const { row_of_cells(flat_cell("colspan=11 class=klein", text)); }
 
 private:
-    static std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
     static std::string Euro(const CMoney& betrag) { return betrag.Text(CMoney::Whole); }
     static std::string Label(const std::string& label) { return flat_cell("class=klein", label); }
 
@@ -177,9 +176,6 @@ void CImmobilie::XRQMakeTabelle(int print, int von, int bis) {
     tabelle.Note(legendeVuV);
     tabelle.Close();
 
-    if (XRQ())
-        Berechnungsnummer();
-    else
-        printed_by_kandora(this);
-    Write("</body>\n</html>\n");
+    print_foot(*this);
+    end_document();
 }

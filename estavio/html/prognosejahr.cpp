@@ -40,7 +40,7 @@ void SetLiquiditaet(Prognosejahr& p, CImmobilie& immobilie) {
 
     p.liquiditaet = -immobilie.Aufwand(p.jahr);
     p.liquiditaetMonatlich = p.liquiditaet < 0 ? -immobilie.AufwandMonat : immobilie.AufwandMonat.Value();
-    p.tilgungMonatlich = -p.tilgungUndBeitraege / 12;
+    p.tilgungMonatlich = immobilie.Tilgungsanteil(p.jahr).Value();
     if (!immobilie.Darlehen.empty()) p.beitragMonatlich = immobilie.Darlehen.front()->Beitrag / 12;
 }
 

@@ -19,5 +19,14 @@ void heading_row(const std::string& html) {
 }
 
 void posten_row(const Posten& posten) {
-    table_row(HtmlText(posten.text), posten.betrag.Text(CMoney::Dashes), "EUR", 3);
+    table_row(HtmlText(posten.text), WholeEuros(posten.betrag), "EUR", 3);
+}
+
+void posten_rows(const Rechnung& rechnung) {
+    for (const Posten& posten : rechnung)
+        if (posten.betrag != 0) posten_row(posten);
+}
+
+void sum_row(const std::string& html, const CMoney& betrag) {
+    table_row(html, Bold(betrag != 0 ? WholeEuros(betrag) : "0,--"), Bold("EUR"), 3);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "estavio/pages/posten.h"
+#include "estavio/pages/rechnung.h"
 
 // Sums as tables of three columns: text, whole euros, "EUR".
 
@@ -14,3 +14,7 @@ void close_rechnung();
 void heading_row(const std::string& html);
 /// The text is made safe here. An amount of 0 leaves its cell empty.
 void posten_row(const Posten& posten);
+/// Leaves out the lines without an amount.
+void posten_rows(const Rechnung& rechnung);
+/// A result in bold type, which shows 0 too. `html` is markup.
+void sum_row(const std::string& html, const CMoney& betrag);

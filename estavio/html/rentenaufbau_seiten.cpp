@@ -14,10 +14,6 @@ using output::Write;
 constexpr std::string_view tableStart = "<table cellpadding=\"2\" border=0 width=600 align=\"center\">\n";
 constexpr int spalten = 7;
 
-std::string Euro(const CMoney& betrag) {
-    return betrag.Text(CMoney::Dashes);
-}
-
 std::string Fondsname(const CImmobilie& immobilie) {
     return HtmlText(immobilie.RAPInvestmentfonds.Fondsbezeichnung);
 }
@@ -34,7 +30,7 @@ void CloseTable(const CImmobilie& immobilie) {
 
 void ClosePage(const CImmobilie& immobilie) {
     CloseTable(immobilie);
-    Write("</body>\n</html>\n");
+    end_document();
 }
 
 // ---- The summary ----
@@ -50,14 +46,14 @@ void PrintLine(const std::string& markup) {
 /// `before` and `after` space the row; they go into each of its cells.
 void PrintAmount(const std::string& label, const CMoney& betrag, const char* before = "", const char* after = "") {
     const auto cell = [&](const std::string& text) { return Large(before + text) + after; };
-    table_row(cell(label), cell(Euro(betrag)), cell("EUR"), 3);
+    table_row(cell(label), cell(WholeEuros(betrag)), cell("EUR"), 3);
 }
 
 void PrintAufwand(CImmobilie& immobilie, const Rentenaufbau& plan) {
     PrintLine(Large("<b><br><br>Aufwand</b>"));
     PrintAmount("Etwa " + immobilie.EigenkapitalInProzent() + " Eigenkapital", plan.eigenkapital, "", "&nbsp;<br>\n");
     PrintLine(Large(HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge (monatlich EUR " +
-                    Euro(immobilie.RAPLvBeitragMtl) + ")"));
+                    WholeEuros(immobilie.RAPLvBeitragMtl) + ")"));
     PrintAmount(immobilie.RAPText2(), plan.beitraege);
     if (plan.unterdeckung != 0) PrintAmount("verbleibender Aufwand ca.", plan.unterdeckung, "<br>");
 }
@@ -72,7 +68,7 @@ void PrintErtrag(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     }
     PrintLine(Large(Format("%s aus einem Entnahmeplan:", plan.HatRestkapital() ? "ergeben" : "ergibt")));
     PrintLine(Format("<center><h3><br><br><br>Monatliche Rente - %d Jahre - EUR %s</h3></center>\n",
-                     immobilie.RAPRentenJahre, Euro(plan.monatsrente).c_str()));
+                     immobilie.RAPRentenJahre, WholeEuros(plan.monatsrente).c_str()));
 }
 
 // ---- The result table ----
@@ -89,7 +85,7 @@ std::string Cell(const std::string& content, const char* align = nullptr, int sp
 }
 
 std::string BoldCell(const std::string& content, const char* align = nullptr, int span = 1) {
-    return Cell("<b>" + content + "</b>", align, span);
+    return Cell(Bold(content), align, span);
 }
 
 void PrintAcross(const std::string& content) {
@@ -117,13 +113,14 @@ void PrintColumnTitles(const CImmobilie& immobilie) {
 void PrintYear(const Aufbaujahr& jahr) {
     std::string cells = Cell(std::to_string(jahr.jahr));
     for (const CMoney& betrag : {jahr.ergebnis, jahr.einzahlung, jahr.auszahlung, jahr.unterdeckung, jahr.beitrag})
-        cells += Cell(Euro(betrag), right);
-    row_of_cells(cells + Cell(jahr.objektwert ? Euro(*jahr.objektwert) : "&nbsp;", right));
+        cells += Cell(WholeEuros(betrag), right);
+    row_of_cells(cells + Cell(jahr.objektwert ? WholeEuros(*jahr.objektwert) : "&nbsp;", right));
 }
 
 /// The amount stands in `spalte`, counted from 1, and its mark in the next one.
 void PrintTotal(const std::string& label, int spalte, const CMoney& betrag, const char* mark = nullptr) {
-    row_of_cells(Cell(label, nullptr, spalte - 1) + BoldCell(Euro(betrag), right) + (mark ? BoldCell(mark, left) : ""));
+    row_of_cells(Cell(label, nullptr, spalte - 1) + BoldCell(WholeEuros(betrag), right) +
+                 (mark ? BoldCell(mark, left) : ""));
 }
 
 void PrintTotals(const CImmobilie& immobilie, const Rentenaufbau& plan) {
@@ -138,21 +135,22 @@ void PrintTotals(const CImmobilie& immobilie, const Rentenaufbau& plan) {
 std::string ZuzahlungText(const Rentenaufbau& plan) {
     return "Die Entnahme aus dem Sparkonto reicht nicht aus, um das laufende Ergebnis der Immobilie zu decken. "
            "Es sind im späteren Verlauf Zuzahlungen in Höhe von EUR " +
-           Euro(plan.unterdeckung) + " zu leisten.";
+           WholeEuros(plan.unterdeckung) + " zu leisten.";
 }
 
 std::string RenteText(const CImmobilie& immobilie, const Rentenaufbau& plan) {
-    std::string text = "<br>\n<br>\nEin Verkaufserlös der Immobilie von EUR " + Euro(plan.verkaufswert) + " ";
+    std::string text = "<br>\n<br>\nEin Verkaufserlös der Immobilie von EUR " + WholeEuros(plan.verkaufswert) + " ";
     if (plan.HatRestkapital())
         text += " und das Restkapital der " + Fondsname(immobilie) + "-Anteile in Höhe von EUR " +
-                Euro(plan.restkapital) + "  ergeben";
+                WholeEuros(plan.restkapital) + "  ergeben";
     else
         text += " ergibt";
     return text + Format(
                       " aus einem Entnahmeplan bei einer Wertentwicklung von %s &#x25; (mit Kapitalverzehr) eine "
                       "monatliche Rente von EUR %s für die Dauer von %d Jahren.<br>\n<br>\n<br>\n"
                       "Bitte beachten Sie die Hinweise auf der folgenden Seite!\n",
-                      immobilie.RAPRenteZinssatz.Str(2), Euro(plan.monatsrente).c_str(), immobilie.RAPRentenJahre);
+                      immobilie.RAPRenteZinssatz.Str(2), WholeEuros(plan.monatsrente).c_str(),
+                      immobilie.RAPRentenJahre);
 }
 
 std::string RenditeText(const std::string& verzinsung, const Kapitalverzinsung& rendite) {

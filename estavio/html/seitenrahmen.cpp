@@ -127,17 +127,25 @@ void printed_by_kandora(const CImmobilie* immobilie) {
     Write("</td></tr></table></td></tr></table></p>\n");
 }
 
-void close_document() {
-    close_page_box();
-    Write("</body>\n</html>\n");
-}
-
-void close_document_with_foot(const CImmobilie& immobilie) {
-    next_page_box_row("align=left valign=bottom");
+void print_foot(const CImmobilie& immobilie) {
     if (immobilie.XRQ())
         immobilie.Berechnungsnummer();
     else
         printed_by_kandora(&immobilie);
+}
+
+void end_document() {
+    Write("</body>\n</html>\n");
+}
+
+void close_document() {
+    close_page_box();
+    end_document();
+}
+
+void close_document_with_foot(const CImmobilie& immobilie) {
+    next_page_box_row("align=left valign=bottom");
+    print_foot(immobilie);
     close_document();
 }
 

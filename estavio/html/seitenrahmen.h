@@ -16,7 +16,12 @@ void close_page_box();
 /// Prints the foot of a page. It has the page number unless `immobilie` is null or has that switched off.
 void printed_by_kandora(const CImmobilie* immobilie);
 
-/// Closes the page box, and the body and the document after it.
+/// The same, but in the partner concept the calculation number in its place.
+void print_foot(const CImmobilie& immobilie);
+
+/// Closes the body and the document.
+void end_document();
+/// Closes the page box, and the document after it.
 void close_document();
-/// The same after a last row with the foot, which in the partner concept is the calculation number.
+/// The same after a last row with `print_foot`.
 void close_document_with_foot(const CImmobilie& immobilie);

@@ -12,19 +12,6 @@ namespace {
 constexpr const char* sectionCell = "align=left valign=center";
 constexpr double dmProEuro = 1.95583;
 
-std::string Bold(const std::string& html) {
-    return "<b>" + html + "</b>";
-}
-
-void PrintBoldRow(const std::string& html, const CMoney& betrag) {
-    table_row(html, Bold(betrag != 0 ? betrag.Text(CMoney::Dashes) : "0,--"), Bold("EUR"), 3);
-}
-
-void PrintRows(const Rechnung& rechnung) {
-    for (const Posten& posten : rechnung)
-        if (posten.betrag != 0) posten_row(posten);
-}
-
 /// The partner concept shows the year of the purchase without its number.
 void PrintHeading(const CImmobilie& immo, int jahr, const std::string& thema, const char* vorJahr) {
     if (immo.XRQ() && jahr == immo.Kauf.Jahr)
@@ -35,22 +22,22 @@ void PrintHeading(const CImmobilie& immo, int jahr, const std::string& thema, co
 
 void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
     PrintHeading(immo, jahr, "Steuerrechnung", "für");
-    PrintRows(ansicht.Werbungskosten());
+    posten_rows(ansicht.Werbungskosten());
     if (!immo.Selbstnutzer()) immo.listWerbkost(jahr);
 
     if (const CMoney verlust = immo.steuerlicherVerlust(jahr); verlust != 0) {
         const std::string hinweis = ansicht.Selbstnutzungshinweis();
         line_row();
-        PrintBoldRow("<b>Verlust</b> " + (hinweis.empty() ? "" : "<small> " + hinweis + "</small>"), verlust);
+        sum_row("<b>Verlust</b> " + (hinweis.empty() ? "" : "<small> " + hinweis + "</small>"), verlust);
     }
-    PrintRows({ansicht.AfASelbstnutzer()});
+    posten_rows({ansicht.AfASelbstnutzer()});
     for (const Posten& posten : {ansicht.Verlustvortrag(), ansicht.Mieteinnahmen()}) {
         if (posten.betrag == 0) continue;
         posten_row(posten);
         line_row();
     }
     if (const CMoney verlust = ansicht.Gesamtverlust(); verlust != 0)
-        PrintBoldRow(Bold("Verlust aus Vermietung und Verpachtung"), verlust);
+        sum_row(Bold("Verlust aus Vermietung und Verpachtung"), verlust);
     line_row();
 }
 
@@ -58,17 +45,17 @@ void PrintEinkommensteuer(CImmobilie& immo, int jahr, const Steueransicht& ansic
     immo.listEinkommen(jahr);
     immo.listNeuEinkommen(jahr);
     if (const CMoney ersparnis = immo.Steuerersparnis(jahr); ersparnis != 0) {
-        PrintBoldRow(Bold("Voraussichtliche Steuererstattung") + ansicht.Monatshinweis(ersparnis), ersparnis);
+        sum_row(Bold("Voraussichtliche Steuererstattung") + ansicht.Monatshinweis(ersparnis), ersparnis);
         line_row();
     }
 }
 
 void PrintAufwandRow(const CImmobilie& immo, const std::string& titel, const CMoney& betrag) {
-    if (!immo.ZusaetzlichDM) return PrintBoldRow(titel, betrag);
-    PrintBoldRow(Format("<table cellpadding=0 cellspacing=0 width=100&#x25;>\n<tr>\n<td>\n%s\n</td>\n"
-                        "<td align=right>\n%s DM\n</td>\n</tr>\n</table>\n",
-                        titel.c_str(), CMoney(betrag * dmProEuro).Str(CMoney::Dashes)),
-                 betrag);
+    if (!immo.ZusaetzlichDM) return sum_row(titel, betrag);
+    sum_row(Format("<table cellpadding=0 cellspacing=0 width=100&#x25;>\n<tr>\n<td>\n%s\n</td>\n"
+                   "<td align=right>\n%s DM\n</td>\n</tr>\n</table>\n",
+                   titel.c_str(), CMoney(betrag * dmProEuro).Str(CMoney::Dashes)),
+            betrag);
 }
 
 /// The standard caption of the figures without the trusted costs begins with "Ohne" itself.
@@ -78,20 +65,20 @@ std::string OhneHinweis(const std::string& caption) {
 
 void PrintAufwand(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
     PrintHeading(immo, jahr, "Aufwand", "in");
-    PrintRows(ansicht.Belastungen());
+    posten_rows(ansicht.Belastungen());
     if (const CMoney brutto = immo.Bruttobelastung(jahr); brutto != 0) {
         line_row();
-        PrintBoldRow(Bold("Bruttobelastung"), brutto);
+        sum_row(Bold("Bruttobelastung"), brutto);
     }
-    PrintRows(ansicht.Entlastungen(immo.Steuerersparnis(jahr)));
+    posten_rows(ansicht.Entlastungen(immo.Steuerersparnis(jahr)));
 
     immo.Aufwand(jahr);
     line_row();
     PrintAufwandRow(immo, immo.AufwandTitel, immo.AufwandJahr);
     PrintAufwandRow(immo, immo.AufwandTitelMonat, immo.AufwandMonat);
-    if (const auto tilgung = ansicht.Tilgungsanteil()) PrintBoldRow(Bold(tilgung->text), tilgung->betrag);
+    if (const auto tilgung = ansicht.Tilgungsanteil()) sum_row(Bold(tilgung->text), tilgung->betrag);
     if (const auto tatsaechlich = ansicht.OhneVertrauteKosten())
-        PrintBoldRow(Bold(tatsaechlich->text) + OhneHinweis(immo.GetVKTextN()), tatsaechlich->betrag);
+        sum_row(Bold(tatsaechlich->text) + OhneHinweis(immo.GetVKTextN()), tatsaechlich->betrag);
 }
 
 }  // namespace

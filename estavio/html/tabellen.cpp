@@ -11,13 +11,8 @@ namespace {
 
 using output::Write;
 
-/// A cell whose content is neither indented nor closed by a line end.
-std::string KnappeZelle(const std::string& attribute, const std::string& inhalt) {
-    return "\t\t<td " + attribute + ">\n" + inhalt + "\t\t</td>\n";
-}
-
 std::string FetteZelle(const std::string& attribute, const std::string& inhalt) {
-    return table_cell(attribute, "<b>" + inhalt + "</b>");
+    return table_cell(attribute, Bold(inhalt));
 }
 
 std::string Jahreszelle(const std::string& jahr) {
@@ -29,7 +24,7 @@ std::string Betrag(const CMoney& betrag) {
 }
 
 void BeendeSeite(const CImmobilie& immo) {
-    Write("</body>\n</html>\n");
+    end_document();
     printed_by_kandora(&immo);
 }
 
@@ -108,11 +103,11 @@ std::vector<std::string> Zinsfussnoten(CImmobilie& immo) {
 }
 
 std::string Aufwandskopf() {
-    return KnappeZelle("nowrap colspan=2 class=klein valign=center align=center",
-                       "\t\t\t<b>(-) Aufwand / Überschuss</b>\n"
-                       "<table cellspacing=0 cellpadding=0 border=0 width=100&#x25; align=center>\n\t<tr>\n" +
-                           FetteZelle("width=50&#x25; class=klein align=left", "jährlich") +
-                           FetteZelle("width=50&#x25; class=klein align=right", "monatlich") + "\t</tr>\n</table>\n");
+    return flat_cell("nowrap colspan=2 class=klein valign=center align=center",
+                     "\t\t\t<b>(-) Aufwand / Überschuss</b>\n"
+                     "<table cellspacing=0 cellpadding=0 border=0 width=100&#x25; align=center>\n\t<tr>\n" +
+                         FetteZelle("width=50&#x25; class=klein align=left", "jährlich") +
+                         FetteZelle("width=50&#x25; class=klein align=right", "monatlich") + "\t</tr>\n</table>\n");
 }
 
 void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFussnote) {
@@ -136,7 +131,7 @@ void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten
         std::string zellen = Jahreszelle(std::to_string(jahr));
         for (std::size_t i = 0; i < spalten.size(); ++i) {
             const std::string breite = spalten[i].kopf ? "" : "width=10&#x25; ";
-            zellen += KnappeZelle(breite + "nowrap class=klein align=\"right\"", Betrag(spalten[i], werte[i]));
+            zellen += flat_cell(breite + "nowrap class=klein align=\"right\"", Betrag(spalten[i], werte[i]));
         }
         row_of_cells(zellen);
     }
@@ -155,7 +150,7 @@ void PrintFussnoten(CImmobilie& immo, std::vector<std::string> fussnoten) {
         fussnoten.push_back(HtmlText(hinweis) + "\n");
 
     Write("<br>\n<table cellspacing=0 cellpadding=2 border=0>\n");
-    for (const std::string& fussnote : fussnoten) row_of_cells(KnappeZelle("nowrap class=klein", fussnote));
+    for (const std::string& fussnote : fussnoten) row_of_cells(flat_cell("nowrap class=klein", fussnote));
     Write("</table>\n");
 }
 

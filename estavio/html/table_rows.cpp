@@ -1,6 +1,15 @@
 #include "estavio/html/table_rows.h"
 
 #include "platform/desktop/output.h"
+#include "shared/money.h"
+
+std::string Bold(std::string_view html) {
+    return "<b>" + std::string(html) + "</b>";
+}
+
+std::string WholeEuros(const CMoney& betrag) {
+    return betrag.Text(CMoney::Dashes);
+}
 
 std::string flat_cell(std::string_view attributes, std::string_view text) {
     const std::string tag = attributes.empty() ? "<td>" : "<td " + std::string(attributes) + ">";

@@ -7,7 +7,7 @@ using namespace ::testing;
 
 class Partnerbericht : public RentenplanTest {
 protected:
-    std::string Html(int withForecast) { return Page(&CImmobilie::XRQDrucken, 0, withForecast); }
+    std::string Html(int withForecast) { return Printed(&CImmobilie::XRQDrucken, immo, 0, withForecast); }
     std::string Text(int withForecast) { return VisibleText(Html(withForecast)); }
 };
 
@@ -20,6 +20,7 @@ TEST_F(Partnerbericht, ThePagesFollowEachOtherInThePartnerMode) {
                          "Ihr Berater: Jörg Beispiel",
                          "<h1>Berechnungsgrundlagen</h1>",
                          "Zinsbindungsfrist: nominal 4,50 &#x25;",
+                         "Grunderwerbsteuer beträgt 5,5 &#x25;",
                          "mit 1,50 &#x25; des Kaufpreises",
                          "name=\"SteuerlicheBetrachtung\"",
                          "Depotwertentwicklung",
@@ -46,7 +47,7 @@ TEST_F(Partnerbericht, ThePagesFollowEachOtherInThePartnerMode) {
 
     EXPECT_THAT(Html(0), AllOf(HasSubstr("name=\"SteuerlicheBetrachtung\""), Not(HasSubstr("Kosten FLV")),
                                Not(HasSubstr("Wichtiger Hinweis")), EndsWith("</a>\n</center>")));
-    EXPECT_EQ(Occurrences(Page(&CImmobilie::XRQDrucken, 1, 1), "onLoad"), 1);
+    EXPECT_EQ(Occurrences(Printed(&CImmobilie::XRQDrucken, immo, 1, 1), "onLoad"), 1);
 }
 
 // 235,000 over ten years are 1,958 a month. The yield is the rate at which 105,000 now and 1,200 in each of ten years
@@ -124,6 +125,17 @@ TEST_F(Partnerbericht, MonthlyOutlays) {
     EXPECT_EQ(immo->XRQGetHoechstenMonatlichenAufwandInDenErstenZehnJahren().Value(), 200);
     immo->RAPEnde = CDatum();
     EXPECT_EQ(immo->XRQGetDurchschnittlicherMonatlicherAufwand().Value(), 0);
+}
+
+TEST_F(Partnerbericht, MonthlyOutlaysKnowOfTheFundsRepaymentBeforeAnyPageIsPrinted) {
+    UseExample();
+    immo->Mieten.DeleteAll();
+    immo->IF_MonatlicheEinzahlungen = 500;
+    immo->IF_Ende = 1;
+    immo->IF_Endjahr = 2030;
+    const CMoney vorher = immo->XRQGetHoechstenMonatlichenAufwand(2035, 2040);
+    Html(0);
+    EXPECT_EQ(immo->XRQGetHoechstenMonatlichenAufwand(2035, 2040).Value(), vorher.Value());
 }
 
 TEST_F(Partnerbericht, TheLoansContributionIsTheCostOfTheInsuranceAndNoNeedBeforeRepayment) {

@@ -7,8 +7,8 @@ using namespace ::testing;
 
 class Prognose : public RentenplanTest {
 protected:
-    std::string Report() { return Page(&CImmobilie::PrognoseberechnungDrucken, 0); }
-    std::string Partner() { return Page(&CImmobilie::XRQTabelleDrucken, 0); }
+    std::string Report() { return Printed(&CImmobilie::PrognoseberechnungDrucken, immo, 0); }
+    std::string Partner() { return Printed(&CImmobilie::XRQTabelleDrucken, immo, 0); }
 };
 
 // The figures of 2026 are those of the example's calculation by hand.
@@ -16,7 +16,7 @@ TEST_F(Prognose, AYearOfTheExampleAgreesWithTheCalculationByHand) {
     UseExample();
     immo->Darlehen.front()->Beitrag = 1'200;  // Without effect on an annuity loan, but shown.
     immo->InvestmentfondsKalkulieren();
-    ExpectInOrder(VisibleText(Page(&CImmobilie::XRQMakeTabelle, 0, 2026, 2026)),
+    ExpectInOrder(VisibleText(Printed(&CImmobilie::XRQMakeTabelle, immo, 0, 2026, 2026)),
                   {"Jahr 2026", "Netto-Kaltmiete 11.750 Miete Stellpl. / Garage 734 Summe Einnahmen 12.485",
                    "Darlehenszinsen 10.129", "Verwaltung) 687 Instandhaltungsrücklage 499 Summe Ausgaben 11.315",
                    "Saldo Einnahmen / Ausgaben 1.170", "(AfA) -21.943 Werbungskosten Einkünfte aus V. u. V. -20.273",
@@ -38,6 +38,17 @@ TEST_F(Prognose, TheLiquidityIsTheSumOfItsRows) {
     ExpectInOrder(VisibleText(Report()),
                   {"&lt;script&gt;x&lt;/script&gt; 5%s%n -2.400 -1.200 Ein- / Auszahlungen Sparplan -3.000 -6.000",
                    "Liquidität p.a. -2.400 -1.200", "Liquidität p.m. -400 -100"});
+}
+
+TEST_F(Prognose, TheRepaymentOfThePurchaseYearIsSpreadOverItsMonths) {
+    UsePlainProperty();
+    immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 7, 2024);
+    immo->TabellenBis = 2025;
+    CDarlehen& darlehen = *immo->addDarlehen();
+    darlehen.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+    darlehen.SetBrutto(100'000);
+    darlehen.Beitrag = 2'400;
+    ExpectInOrder(VisibleText(Report()), {"Tilgungsbeiträge -1.200 -2.400", "Tilgungsanteil pro Monat 200 200"});
 }
 
 TEST_F(Prognose, TenYearsGoToAPageAndOnlyTheReportCountsThem) {

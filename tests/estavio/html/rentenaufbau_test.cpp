@@ -10,7 +10,7 @@ using namespace ::testing;
 
 class Rentenprogramm : public RentenplanTest {
 protected:
-    std::string Html() { return Page(&CImmobilie::RAPDrucken, 0); }
+    std::string Html() { return Printed(&CImmobilie::RAPDrucken, immo, 0); }
     std::string Text() { return VisibleText(Html()); }
 };
 

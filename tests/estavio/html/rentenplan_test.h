@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 #include "estavio/financing/darlehen.h"
 #include "estavio/property/erwerber.h"
-#include "platform/desktop/output.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -46,23 +43,6 @@ protected:
         miete.Jahr = ab;
         miete.Objekt = monatlich;
         immo->Mieten.AddMietJahr(miete);
-    }
-
-    /// What the writer prints when it is called with these arguments.
-    template <class Writer, class... Arguments>
-    std::string Page(Writer writer, Arguments... arguments) {
-        const output::Capture page;
-        std::invoke(writer, *immo, arguments...);
-        return page.Text();
-    }
-
-    static void ExpectInOrder(const std::string& text, std::initializer_list<std::string_view> parts) {
-        std::size_t at = 0;
-        for (std::string_view part : parts) {
-            const std::size_t found = text.find(part, at);
-            ASSERT_NE(found, text.npos) << "no \"" << part << "\" in: " << text.substr(at, 1500);
-            at = found + part.size();
-        }
     }
 
     std::unique_ptr<CImmobilie> immo;

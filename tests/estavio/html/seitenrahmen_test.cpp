@@ -6,21 +6,18 @@
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
+#include "tests/support/html_check.h"
 
 namespace {
 
 using namespace ::testing;
 
 std::string Kopf(CImmobilie& immobilie, int print, int withHeader) {
-    const output::Capture seite;
-    immobilie.HTMLKopf(print, withHeader);
-    return seite.Text();
+    return Printed(&CImmobilie::HTMLKopf, immobilie, print, withHeader);
 }
 
 std::string Fuss(const CImmobilie* immobilie) {
-    const output::Capture seite;
-    printed_by_kandora(immobilie);
-    return seite.Text();
+    return Printed(printed_by_kandora, immobilie);
 }
 
 TEST(Seitenrahmen, OnlyTheFirstPageHasNoBreakAndStartsTheNavigation) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/desktop/output.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -21,16 +20,10 @@ protected:
     std::string YearTable(std::initializer_list<const char*> columns, int withoutFrame) {
         immo->delCSpalte();
         for (const char* column : columns) immo->addCSpalte(column);
-        const output::Capture page;
-        immo->TabellenDrucken(0, withoutFrame);
-        return page.Text();
+        return Printed(&CImmobilie::TabellenDrucken, immo, 0, withoutFrame);
     }
 
-    std::string TotalTable() {
-        const output::Capture page;
-        immo->GesamtTabelleDrucken(0);
-        return page.Text();
-    }
+    std::string TotalTable() { return Printed(&CImmobilie::GesamtTabelleDrucken, immo, 0); }
 
     std::unique_ptr<CImmobilie> immo;
 };

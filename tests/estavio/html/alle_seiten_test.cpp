@@ -1,0 +1,184 @@
+// What holds for every HTML page.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "estavio/api/page_kinds.h"
+#include "estavio/financing/darlehen.h"
+#include "estavio/pages/immotabelle.h"
+#include "estavio/property/erwerber.h"
+#include "estavio/tax/werbungskosten.h"
+#include "platform/desktop/files.h"
+#include "shared/feld.h"
+#include "shared/global.h"
+#include "tests/support/database_test.h"
+#include "tests/support/estavio/crowded_property.h"
+#include "tests/support/estavio/example_property.h"
+#include "tests/support/html_check.h"
+#include "tests/support/pdf_check.h"
+
+namespace {
+
+using namespace ::testing;
+using I = CImmobilie;
+
+struct Seite {
+    const char* name;
+    std::function<void(CImmobilie&)> drucken;
+    bool zeigtTexte = true;  ///< It prints at least one text that a user wrote.
+};
+
+template <class Writer, class... Arguments>
+auto Mit(Writer writer, Arguments... arguments) {
+    return [=](CImmobilie& immo) { (immo.*writer)(0, arguments...); };
+}
+
+const Seite seiten[] = {
+    {"Deckblatt", Mit(&I::DeckblattDrucken)},
+    {"Berechnungsgrundlagen", Mit(&I::BerechnungsgrundlagenDrucken)},
+    {"Kurzbetrachtung", Mit(&I::KurzbetrachtungDrucken)},
+    {"Kosten", Mit(&I::KostenDarlehensbedarfDrucken)},
+    {"Bemessungsgrundlagen", Mit(&I::BemessungsgrundlagenDrucken)},
+    {"Steuer2024", Mit(&I::SteuerlicheBetrachtungDrucken, 2024)},
+    {"Steuer2035", Mit(&I::SteuerlicheBetrachtungDrucken, 2035)},
+    {"Tabellen", Mit(&I::TabellenDrucken, 0)},
+    {"Gesamttabelle", Mit(&I::GesamtTabelleDrucken)},
+    {"Prognose", Mit(&I::PrognoseberechnungDrucken)},
+    {"Fondsverlauf", Mit(&I::InvestmentfondsverlaufDrucken)},
+    {"Grafiken", Mit(&I::GrafikenDrucken)},
+    {"WerZahltWas", Mit(&I::WerZahltWasDrucken), false},
+    {"Vermoegenszuwachs", Mit(&I::VermoegenszuwachsbetrachtungDrucken)},
+    {"Hinweise", Mit(&I::HinweiseDrucken)},
+    {"Rentenprogramm", Mit(&I::RAPDrucken)},
+    {"Partnertabelle", Mit(&I::XRQTabelleDrucken), false},
+    {"Partnerkonzept", Mit(&I::XRQDrucken, 1)},
+};
+
+class AlleSeiten : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        id_ = StoreExampleProperty();
+    }
+
+    /// The example with every row and column that a page can have.
+    std::unique_ptr<CImmobilie> Volle() const {
+        auto immo = LoadExampleProperty(id_);
+        AddEveryBuildingPart(*immo);
+        immo->AnzahlGarage = 1;
+        immo->KpGarage = immo->ZusatzKosten = immo->IF_EinmaligeEinzahlung = 1'000;
+        immo->XRQSetInvestmentfondsModell(1);
+        immo->RAPEnde = immo->RAPInvestmentfonds.Fondsende = CDatum(31, 12, 2040);
+        immo->RAPRentenJahre = 20;
+        for (const CITabellenSpalte& spalte : immo->TabellenSpalten) immo->addCSpalte(spalte.Name.c_str());
+
+        CDarlehen& endfaellig = *immo->Darlehen.back();
+        endfaellig.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+        endfaellig.Beitrag = 2'400;
+        return immo;
+    }
+
+    /// Its pages share all the state there is: the buyers carry losses forward, and a fund that takes the surpluses
+    /// and sizes its own deposit repays the main loan. The tables begin after the purchase.
+    std::unique_ptr<CImmobilie> Verflochtene() const {
+        auto immo = Volle();
+        for (CErwerber& erwerber : immo->Erwerber) erwerber.Steuerdaten.Einkommensjahre.front().Einkommen = 12'000;
+        immo->Mieten.DeleteAll();
+        CMietJahr miete;
+        miete.Jahr = 2025;
+        miete.Objekt = 1'700;
+        immo->Mieten.AddMietJahr(miete);
+        immo->Darlehen.back()->SetBrutto(5'000);
+        immo->IF_Automatik = 1;
+        immo->TabellenVon = 2027;
+        return immo;
+    }
+
+    /// The PDF report with every page of the calculation.
+    static std::string PdfText(CImmobilie& immo) {
+        CEstavioPDF bericht;
+        bericht.Immobilie = &immo;
+        bericht.JahrVon = bericht.JahrBis = 2035;
+        for (int art = page_kind::Deckblatt; art <= page_kind::Tilgungsplaene; ++art) bericht.Seiten.push_back(art);
+        CImmoTabelle& tabelle = *bericht.Tabellen.emplace_back(std::make_shared<CImmoTabelle>());
+        for (const CSpalte& spalte : immo.Spalten) tabelle.Spalten.push_back({spalte.Spaltenname});
+        return PdfCheck::Of(bericht).FlowingText();
+    }
+
+    /// A page as if it were the first, without a number, and with a digest of each chart in place of its path.
+    static std::string Inhalt(const Seite& seite, CImmobilie& immo) {
+        immo.ErsteSeite = true;
+        immo.SeitennummerDrucken = 0;
+        std::string html = Printed(seite.drucken, immo);
+        immo.SeitennummerDrucken = 1;
+        for (const std::string& pfad : ImagePaths(html))
+            if (const auto bild = desktop::ReadFile(pfad))
+                Replace(html, pfad, std::to_string(std::hash<std::string>()(*bild)));
+        return html;
+    }
+
+private:
+    unsigned id_ = 0;
+};
+
+void SetTextColumns(CTabelle& record, const std::string& text) {
+    for (const CFeld& feld : record.Columns())
+        if (feld.type == CFeld::Text) feld.As<std::string>() = text;
+}
+
+void SetEveryText(CImmobilie& immo, const std::string& text) {
+    SetTextsOfBases(immo, text.c_str());
+    SetTextColumns(immo, text);
+    for (const auto& darlehen : immo.Darlehen) SetTextColumns(*darlehen, text);
+    for (CTexte& hinweis : immo.HinweisTexte) SetTextColumns(hinweis, text);
+    for (CErwerber& erwerber : immo.Erwerber) {
+        SetTextColumns(erwerber.Person, text);
+        SetTextColumns(erwerber.Adresse, text);
+    }
+    for (int i = 0; i < I::ChartCount; ++i) immo.Grafik(i).Titel = immo.Grafik(i).Text = text;
+    immo.BerechnungsNummer = immo.EkZusatztext = immo.AufwandMitOhneVK = immo.SanierungsBezeichnung = text;
+    immo.RAPLvBezeichnung = immo.RAPHinweise = immo.RAPInvestmentfonds.Fondsbezeichnung = text;
+    immo.addCSpalte(text.c_str());
+    CGlobal().Set("ESTAVIO Vermittler im Haftungsausschluss", 1);
+    CGlobal().Set("ESTAVIO Vermittler-Bezeichnung", text.c_str());
+}
+
+TEST_F(AlleSeiten, NoOutsideTextIsMarkupOrAFormat) {
+    const auto immo = Volle();
+    immo->FlaecheSelbstgenutzt = 20;
+    immo->Erwerber[1]->Steuerdaten.Steuerprogression = 30;
+    SetEveryText(*immo, "<script>x</script> 5%s%n");
+    immo->Zusatzhinweis += "<br>Zweite Zeile";
+
+    for (const Seite& seite : seiten) {
+        SCOPED_TRACE(seite.name);
+        const std::string html = Printed(seite.drucken, *immo);
+        const int unversehrt = Occurrences(html, "&lt;script&gt;x&lt;/script&gt; 5%s%n");
+        EXPECT_EQ(Occurrences(html, "script"), 2 * unversehrt);
+        EXPECT_EQ(unversehrt > 0, seite.zeigtTexte);
+    }
+    EXPECT_THAT(Printed(&I::HinweiseDrucken, immo, 0), HasSubstr("5%s%n<br>Zweite Zeile"));
+    EXPECT_THAT(PdfText(*immo), AllOf(HasSubstr("<script>x</script> 5%s%n"), Not(HasSubstr("&lt;"))));
+}
+
+TEST_F(AlleSeiten, NoPageDependsOnThePageBeforeIt) {
+    for (const Seite& seite : seiten) {
+        const std::string allein = Inhalt(seite, *Verflochtene());
+        for (const Seite& davor : seiten) {
+            const auto immo = Verflochtene();
+            Printed(davor.drucken, *immo);
+            EXPECT_TRUE(Inhalt(seite, *immo) == allein) << seite.name << " after " << davor.name;
+        }
+    }
+}
+
+TEST_F(AlleSeiten, ThePdfReportAndThePagesLeaveEachOtherAlone) {
+    const auto htmlZuerst = Verflochtene(), pdfZuerst = Verflochtene();
+    const std::string pdfAllein = PdfText(*pdfZuerst);
+    for (const Seite& seite : seiten)
+        EXPECT_TRUE(Inhalt(seite, *pdfZuerst) == Inhalt(seite, *htmlZuerst)) << seite.name << " after the report";
+    EXPECT_TRUE(PdfText(*htmlZuerst) == pdfAllein);
+}
+
+}  // namespace
