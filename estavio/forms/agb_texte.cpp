@@ -64,7 +64,7 @@ std::vector<AGBAbschnitt> AGBAbschnitte() {
          "Soweit nicht bereits in Fällen des Vorsatzes oder der groben Fahrlässigkeit zwingend unbeschränkt gehaftet "
          "wird, ist die Haftung auf das beschränkt, was die Betriebshaftpflichtversicherung von Norvale deckt. Norvale "
          "ist nicht verpflichtet, eine solche Versicherung zu unterhalten. Ansprüche wegen leichter Fahrlässigkeit und "
-         "wegen mittelbarer Schäden wie Datenverlust, entgangenen Gewinns oder Betriebsunterbrechung sind "
+         "wegen mittelbarer Schäden (Datenverlust, entgangener Gewinn, Betriebsunterbrechung) sind "
          "ausgeschlossen."},
         {"10. Absatzbindung",
          "Sofern dem Kunden bekannt ist, oder er vermuten muß, daß die Ware einer Absatzbindung des Herstellers oder "
@@ -82,8 +82,8 @@ std::vector<AGBAbschnitt> AGBAbschnitte() {
         {"13. Verschiedenes",
          "Der Kunde ist damit einverstanden, daß seine personenbezogenen Daten nach Maßgabe des Datenschutzrechts "
          "gespeichert und verarbeitet werden, soweit dies für den Vertrag erforderlich ist. Ist eine Bestimmung "
-         "unwirksam, so bleiben die übrigen wirksam. An ihre Stelle tritt diejenige wirksame Bestimmung, die ihrem "
-         "wirtschaftlichen Zweck am nächsten kommt."},
+         "unwirksam, so bleiben die übrigen wirksam. An die Stelle der unwirksamen Bestimmung tritt diejenige "
+         "wirksame, die ihrem wirtschaftlichen Zweck am nächsten kommt."},
     };
 }
 

@@ -14,7 +14,7 @@ constexpr char einwilligung[] =
     "Mit der Verarbeitung und Nutzung meiner/unserer vorstehend gelieferten personenbezogenen Daten bin ich/sind wir "
     "einverstanden.\n\n"
     "Ich/Wir willige/n ein, dass diese Ausfertigung zum Zweck einer Darlehensanfrage an Kreditinstitute weitergegeben "
-    "wird, damit diese ein Finanzierungsangebot prüfen und gegebenenfalls erstellen können.\n\n"
+    "wird, damit diese die Anfrage prüfen und gegebenenfalls ein Finanzierungsangebot erstellen können.\n\n"
     "Diese Institute dürfen den Vermittler informieren, soweit dies für meine/unsere Beratung und Betreuung "
     "erforderlich ist.\n\n"
     "Soweit Daten weitergegeben werden dürfen, entbinde/n ich/wir die Institute vom Bankgeheimnis.\n\n"

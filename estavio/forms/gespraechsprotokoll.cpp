@@ -30,7 +30,7 @@ constexpr std::pair<const char*, int> dritter[] = {{"Name: ", 70}, {"Geburtsdatu
 constexpr char vermoegenTitel[] = "2. Erklärung zu den Vermögensverhältnissen";
 constexpr char vermoegen[] =
     "Ich erkläre, dass weder früher noch gegenwärtig ein Antrag auf Abgabe der Eidesstattlichen Versicherung oder auf "
-    "Eröffnung eines Konkurs-, Vergleichs- oder Insolvenzverfahrens über mein Vermögen gestellt wurde.";
+    "Eröffnung eines Konkurs-, Vergleichs- oder Insolvenzverfahrens über mein Vermögen gestellt worden ist.";
 constexpr char keineEintragungen[] =
     "Ferner bestätige ich, dass bei der SCHUFA oder anderen Auskunftstellen keine negativen Eintragungen vorhanden "
     "sind.";

@@ -29,8 +29,7 @@ constexpr char kostenIntro[] =
 constexpr char bestaetigung[] =
     "Es bestand ausreichend Zeit, die umfassenden Gesamtunterlagen (Objekt, Finanzierung, Musterberechnung, "
     "Teilungserklärung, notarieller Kaufvertrag usw.) zu lesen und zu prüfen und den Vermittler zu beauftragen. Auf "
-    "die "
-    "allgemeinen Hinweise der Musterberechnung wird ausdrücklich hingewiesen.";
+    "die allgemeinen Hinweise der Musterberechnung wird ausdrücklich hingewiesen.";
 
 std::string Notartermin(const CImmobilie& immo) {
     return "Notartermin findet statt am " + immo.Notar.Text(DATUM_LANG) +
@@ -48,7 +47,7 @@ constexpr char widerrufsrecht[] =
     "Widerrufsfrist beträgt vierzehn Tage ab dem Tag des Vertragsabschlusses.\n\n"
     "Der Widerruf ist gegenüber dem Vermittler [%s] durch eine eindeutige Mitteilung (z.B. Brief, Telefax oder E-Mail) "
     "zu erklären.\n\n"
-    "Die Frist ist gewahrt, wenn Sie die Mitteilung vor ihrem Ablauf absenden.";
+    "Zur Wahrung der Frist genügt es, dass Sie die Mitteilung vor Ablauf der Frist absenden.";
 
 constexpr char erklaerungenTitel[] = "Zusätzliche Erklärungen";
 constexpr char verlangen[] =

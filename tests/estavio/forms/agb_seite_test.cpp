@@ -1,5 +1,6 @@
 #include "estavio/forms/agb_seite.h"
 
+#include "estavio/forms/agb_texte.h"
 #include "shared/global.h"
 #include "tests/support/database_test.h"
 #include "tests/support/pdf_check.h"
@@ -36,6 +37,10 @@ TEST_F(AGBSeite, FitsInTwoColumnsOnOnePage) {
     EXPECT_NEAR(pdf.Word("veräußern;", 2).Baseline(), 660, 0.1);
     EXPECT_THAT(pdf.Text(2), HasSubstr("Musterstadt, den 26. Januar 1993"));
     EXPECT_THAT(pdf.Text(2), Not(HasSubstr("printed by")));
+}
+
+TEST_F(AGBSeite, ReplacesOnlyTheInvalidProvision) {
+    EXPECT_THAT(AGBAbschnitte().back().text, HasSubstr("An die Stelle der unwirksamen Bestimmung tritt"));
 }
 
 TEST_F(AGBSeite, PrintsOnTheCallersPaperForFollowingPagesOrThatOfTheSettings) {

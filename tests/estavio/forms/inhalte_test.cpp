@@ -77,8 +77,10 @@ TEST_F(Formular, ConversationProtocolIsPrintedForEachBuyerWithTheirOwnAgent) {
     ExpectAll(pdf.Text(4), {"Antragsteller: Herr Jürgen Müller\n", "Telefonnummer: 0711 / 123456\n", "Vermittler:\n"});
 }
 
-TEST_F(Formular, ConsentShowsTheApplicantsSideBySide) {
-    ExpectAll(Print(Einverstaendnis).Text(),
+TEST_F(Formular, ConsentNamesItsPurposeAndShowsTheApplicantsSideBySide) {
+    const PdfCheck pdf = Print(Einverstaendnis);
+    EXPECT_THAT(pdf.FlowingText(), HasSubstr("die Anfrage prüfen und gegebenenfalls ein Finanzierungsangebot"));
+    ExpectAll(pdf.Text(),
               {"Name Frau Dr. Anna Müller Herr Jürgen Müller\nAnschrift Am Schloßgarten 5 Am Schloßgarten 5\n"
                "70173 Stuttgart 70173 Stuttgart\nGeburtsdatum 12.04.1982 30.09.1979\n"
                "Staatsangehörigkeit deutsch deutsch\n"});
@@ -101,7 +103,8 @@ TEST_F(Formular, BrokerageOrderListsPricesAndFinancedCosts) {
                "Ohne Betrag: EUR\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
     ExpectAll(pdf.FlowingText(1), {"Die Erwerber beauftragen hiermit Jörg Beispiel verbindlich",
                                    "Objekt: Leipzig, Stadtpalais Lindenhöfe, Lindenstraße 12"});
-    EXPECT_THAT(pdf.FlowingText(2), HasSubstr("[Beispiel Immobilien GmbH, Marktgasse 3, 04109 Leipzig, Tel. 0341"));
+    ExpectAll(pdf.FlowingText(2), {"[Beispiel Immobilien GmbH, Marktgasse 3, 04109 Leipzig, Tel. 0341",
+                                   "die Mitteilung vor Ablauf der Frist absenden"});
 
     KeepBuyers(1);
     immo->Vermittleranschrift = "die 100 %s GmbH";
