@@ -2,6 +2,7 @@
 
 #include "estavio/api/reihenfolge.h"
 #include "estavio/property/immobilie.h"
+#include "kdFundus/read_watch.h"
 
 namespace {
 
@@ -38,11 +39,12 @@ void CEstavioTabSpalte::BindColumns(CFeldListe& columns) {
 }
 
 void CEstavioTabSpalte::Add(unsigned idEstavioTab, const std::string& titel) {
+    const CReadWatch reads;
     if (idEstavioTab == 0 || Find(idEstavioTab, titel)) return;
     IDEstavioTab = idEstavioTab;
     Spaltentitel = titel;
     SetNextFreePos();
-    Insert();
+    if (!reads.Failed()) Insert();
 }
 
 unsigned CEstavioTabSpalte::Find(unsigned idEstavioTab, const std::string& titel) const {

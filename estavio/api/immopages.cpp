@@ -2,6 +2,7 @@
 
 #include "estavio/api/entry.h"
 #include "estavio/api/reihenfolge.h"
+#include "kdFundus/read_watch.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ std::string CImmoPages::ShortTitle() const {
 }
 
 void CImmoPages::AddPage(const char* title, int html, int pdf, unsigned idLayout) const {
+    const CReadWatch reads;
     CImmoPages page;
     page.Get(title, idLayout);
     if (page.ID == 0) {
@@ -90,7 +92,7 @@ void CImmoPages::AddPage(const char* title, int html, int pdf, unsigned idLayout
     }
     page.HTML = html;
     page.PDF = pdf;
-    page.Save();
+    if (!reads.Failed()) page.Save();
 }
 
 void CImmoPages::Init(unsigned idLayout) const {

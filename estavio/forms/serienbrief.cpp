@@ -4,15 +4,33 @@
 #include "estavio/forms/beteiligte.h"
 #include "estavio/parties/user.h"
 #include "estavio/pdf/estavio_pdf.h"
+#include "kdFundus/read_watch.h"
+#include "kdFundus/transaction.h"
 #include "shared/global.h"
 
 namespace {
 
 constexpr unsigned clerk = 1;  ///< The user who is named in every letter, whoever prints it.
 
+/// Beside the error numbers of the PDF kit.
+constexpr int dateError = 9001;
+
 constexpr float pageTop = 680;
 constexpr float footerY = 80;
 constexpr float lastLineY = footerY + 10;
+
+/// Dates all of the sendings, or none.
+bool StoreAusgabe(CDatenbank* database, const std::vector<CRow>& sendings, const CDatumZeit& ausgabe) {
+    CSerienbrief sending;
+    sending.SetDatabase(database);
+    CTransaction transaction(sending);
+    for (const CRow& row : sendings) {
+        sending.GetData(row);
+        sending.Ausgabe = ausgabe;
+        sending.QuickUpdate();
+    }
+    return transaction.Commit();
+}
 
 }  // namespace
 
@@ -36,18 +54,28 @@ unsigned CSerienbrief::Add(CAdresse& address, CBrief& letter) {
 void CSerienbrief::Pdf() {
     LineHeight = 12;
     BottomY = footerY;
+    const CReadWatch reads;
     LoadBrief();
+
+    CDatumZeit now;
+    now.Now();
+    std::vector<CRow> undated;
     for (const CRow& sending : SelectWhere("IDBrief=%u", IDBrief)) {
         GetData(sending);
         if (Ausgabe.Datum.IsEmpty()) {
-            Ausgabe.Now();
-            QuickUpdate();
+            Ausgabe = now;
+            undated.push_back(sending);
         }
         Adresse = GespeicherteAdresse(IDAdr);
         Adresse.SelectPerson(IDPerson);
         PrintBrief();
     }
     if (Brief.AGB) PrintAGB();
+
+    // A run whose data could not be read has sent nothing, and its date would stay on the letters for good.
+    if (reads.Failed() || undated.empty()) return;
+    if (!StoreAusgabe(GetDatabase(), undated, now))
+        throw PDFlib::Exception(dateError, "Das Ausgabedatum konnte nicht gespeichert werden.", "Pdf");
 }
 
 void CSerienbrief::LoadBrief() {

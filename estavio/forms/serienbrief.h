@@ -26,7 +26,7 @@ public:
 protected:
     void BindColumns(CFeldListe& columns) override;
 
-    /// Afterwards the record holds the last sending.
+    /// Dates the new sendings once all are set, and fails when it cannot. Afterwards the record holds the last one.
     void Pdf() override;
     void PdfPageHeader() override;
     static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);

@@ -1,5 +1,7 @@
 #include "estavio/property/immoerwerbertext.h"
 
+#include "kdFundus/read_watch.h"
+
 void CImmoErwerberText::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);
     columns.Add("IDImmobilie", IDImmobilie, 10, 0, Indexed);
@@ -9,7 +11,8 @@ void CImmoErwerberText::BindColumns(CFeldListe& columns) {
 
 unsigned CImmoErwerberText::GetByIDs(unsigned immobilie, unsigned adresse) {
     if (immobilie == 0 || adresse == 0) return 0;
-    if (SeekWhere("IDImmobilie=%u AND IDAdr=%u", immobilie, adresse)) return ID;
+    const CReadWatch reads;
+    if (SeekWhere("IDImmobilie=%u AND IDAdr=%u", immobilie, adresse) || reads.Failed()) return ID;
     IDImmobilie = immobilie;
     IDAdr = adresse;
     return Insert();

@@ -12,7 +12,7 @@ public:
     std::string EkZusatztext;
 
     /// Loads the note and returns its key. A missing one is stored, with the text that the record holds.
-    /// 0 when either key is 0.
+    /// 0 when either key is 0, and on failure.
     unsigned GetByIDs(unsigned immobilie, unsigned adresse);
 
     std::string TableName() const override { return "immoerwerbertext"; }

@@ -2,6 +2,7 @@
 
 #include "estavio/parties/lookup.h"
 #include "estavio/property/own_or.h"
+#include "kdFundus/read_watch.h"
 #include "kdFundus/transaction.h"
 
 namespace {
@@ -94,12 +95,13 @@ void CObjektsteckbrief::BindColumns(CFeldListe& columns) {
 unsigned CObjektsteckbrief::Get(unsigned idCompany, const std::string& objekt) {
     // Two reports that are printed at once must not both create the profile.
     const CServerLock lock(*this, TableName());
+    const CReadWatch reads;
     if (SeekWhere("IDCompany=%u AND %s", idCompany, parties::ColumnIs(*this, "Objekt", objekt).c_str())) return ID;
     IDCompany = idCompany;
     Objekt = objekt;
     Titel = standardtitel;
     Stand.Today();
-    return lock ? QuickInsert() : 0;
+    return lock && !reads.Failed() ? QuickInsert() : 0;
 }
 
 std::string CObjektsteckbrief::GetName() const {

@@ -122,6 +122,20 @@ TEST_F(Layout, AWalkStartsAgainAndIsNotSharedWithCopies) {
     EXPECT_THAT(inPdf, ElementsAre("Vermittlungsauftrag", "pdf"));
 }
 
+TEST_F(Layout, APageOrColumnThatCannotBeReadIsNotAddedAgain) {
+    const auto add = [] {
+        CImmoPages().AddPage("Deckblatt", 1, 1, 1);
+        CEstavioTabSpalte().Add(1, "Zinsen");
+    };
+    add();
+    const std::string tables[] = {"immopages", "estaviotabspalte"};
+    // This fails reads, but no insert.
+    for (const std::string& table : tables) Sql("ALTER TABLE " + table + " RENAME COLUMN ID TO Nummer");
+    ExpectSqlErrors();
+    add();
+    for (const std::string& table : tables) EXPECT_EQ(CountRows(table), 1) << table;
+}
+
 TEST_F(Layout, ColumnsStayNumberedWithoutGaps) {
     CEstavioTab table;
     table.Add(1);

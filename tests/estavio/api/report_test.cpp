@@ -150,6 +150,7 @@ TEST_F(Report, EveryKindOfPageIsCountedAsItIsPrinted) {
     const PdfCheck pdf = Print(*example, layout);
 
     EXPECT_EQ(report.Seiten.size(), 27u);
+    EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr(Format("Seite %d von ", pdf.PageCount())));
     EXPECT_TRUE(pdf.IsValid());
     EXPECT_EQ(example->Seitenanzahl, pdf.PageCount());
     EXPECT_LT(UnnumberedPages(pdf).size(), 10u);

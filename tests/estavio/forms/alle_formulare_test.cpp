@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "estavio/api/immolayout.h"
-#include "estavio/api/immopages.h"
 #include "estavio/financing/darlehen.h"
 #include "estavio/property/objektsteckbrief.h"
 #include "tests/estavio/forms/formular_test.h"
@@ -124,19 +122,4 @@ TEST_F(AlleFormulare, KeepTheirPagesUnderEndlessTexts) {
     const PdfCheck pdf = Print(allForms);
     EXPECT_TRUE(pdf.IsValid());
     EXPECT_THAT(pdf.Run({"pdfinfo", "FILE"}), testing::ContainsRegex("Pages: +19\n"));
-}
-
-TEST_F(AlleFormulare, CloseAReportOfEveryKindOfPageWithItsTotal) {
-    const unsigned layout = CImmoLayout().Add(exampleUser, 0);
-    CImmoPages pages;
-    for (int code = Deckblatt; code <= KFWEinwilligung; ++code)
-        if (const PageKind* kind = PageKind::WithCode(code); kind && !kind->title.empty())
-            pages.AddPage(std::string(kind->title).c_str(), 0, 1, layout);
-    pages.SelectAll(layout);
-
-    ASSERT_TRUE(report.Output("Bericht", immo.get(), layout, "", false));
-    const PdfCheck pdf = PdfCheck::FromFile(TempPath("Bericht.pdf"));
-    EXPECT_TRUE(pdf.IsValid());
-    EXPECT_THAT(allForms, testing::IsSubsetOf(report.Seiten));
-    EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr(Format("Seite %d von %d ", pdf.PageCount(), pdf.PageCount())));
 }

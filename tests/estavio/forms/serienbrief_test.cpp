@@ -92,6 +92,21 @@ TEST_F(Serienbrief, ALaterRunKeepsTheStoredDates) {
     EXPECT_THAT(pdf.Text(2), HasSubstr("01. Juli 2024"));
 }
 
+TEST_F(Serienbrief, ARunThatCannotReadItsRecipientsDatesNoSending) {
+    AddRecipient("Adler");
+    Sql("ALTER TABLE adressen RENAME COLUMN ID TO Nummer");
+    ExpectSqlErrors();
+    run.MakePdfFile("Briefe", false);
+    EXPECT_EQ(CountRows("serienbrief", "YEAR(Ausgabe)=2024"), 0);
+}
+
+TEST_F(Serienbrief, ADateThatCannotBeStoredFailsTheRun) {
+    AddRecipient("Adler");
+    FailWrites("serienbrief", "UPDATE");
+    EXPECT_FALSE(run.MakePdfFile("Briefe", true));
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
 TEST_F(Serienbrief, ALongLetterLosesNoLineWhereverTheSignatureFalls) {
     letter.AGB = 0;
     AddRecipient("Adler");

@@ -253,6 +253,11 @@ TEST_F(ImmobilieRecord, AskingForAnEquityNoteCreatesItOnce) {
     const unsigned id = CImmoErwerberText().GetByIDs(5, 9);
     EXPECT_EQ(CImmoErwerberText().GetByIDs(5, 9), id);
     EXPECT_THAT(SqlRows("SELECT IDImmobilie, IDAdr FROM immoerwerbertext"), ElementsAre("5|9"));
+
+    Sql("ALTER TABLE immoerwerbertext RENAME COLUMN ID TO Nummer");  // Fails reads, but no insert.
+    ExpectSqlErrors();
+    EXPECT_EQ(CImmoErwerberText().GetByIDs(5, 9), 0u);
+    EXPECT_EQ(CountRows("immoerwerbertext"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ TEST_F(Objektsteckbrief, ACompanyHasOneForEachProject) {
     EXPECT_EQ(CObjektsteckbrief().Columns().size(), 62u);
 }
 
+TEST_F(Objektsteckbrief, OneThatCannotBeReadIsNotCreatedAgain) {
+    CObjektsteckbrief().Get(7, "Lindenhöfe");
+    Sql("ALTER TABLE objektsteckbrief RENAME COLUMN ID TO Nummer");  // Fails reads, but no insert.
+    ExpectSqlErrors();
+    EXPECT_EQ(CObjektsteckbrief().Get(7, "Lindenhöfe"), 0u);
+    EXPECT_EQ(CountRows("objektsteckbrief"), 1);
+}
+
 TEST_F(Objektsteckbrief, RangesLeaveOutAnEndOfZero) {
     const struct {
         double von, bis;
