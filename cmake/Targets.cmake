@@ -7,6 +7,7 @@ function(kandora_library name)
     add_library(${name} SHARED)
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    target_compile_features(${name} PUBLIC cxx_std_20)
     target_link_libraries(${name} PRIVATE fmt::fmt)
 endfunction()
 
