@@ -74,6 +74,11 @@ const Row* InKraft(std::span<const Row> rows, int jahr) {
     return row != rows.end() ? &*row : nullptr;
 }
 
+/// Rounds down. An amount that is whole on paper stays whole, although its double may lie just below.
+double Abrunden(double betrag) {
+    return std::floor(betrag * (1 + 4e-15));
+}
+
 double Einkommensteuer(int jahr, double einkommen) {
     const Tarif* tarif = InKraft<Tarif>(tarife, jahr);
     if (!tarif || !(einkommen > tarif->grundfreibetrag)) return 0;
@@ -84,10 +89,10 @@ double Einkommensteuer(int jahr, double einkommen) {
     if (einkommen <= tarif->zone3.bis) {
         const Progressionszone& zone = einkommen <= tarif->zone2.bis ? tarif->zone2 : tarif->zone3;
         const double y = std::max(x - zone.ab, 0.0) / 10000;
-        return std::floor((zone.a * y + zone.b) * y + zone.c);
+        return Abrunden((zone.a * y + zone.b) * y + zone.c);
     }
     const Proportionalzone& zone = einkommen <= tarif->zone4.bis ? tarif->zone4 : tarif->zone5;
-    return std::floor(zone.satz * x - zone.abzug);
+    return Abrunden(zone.satz * x - zone.abzug);
 }
 
 double Solidaritaetszuschlag(int jahr, double steuer) {
@@ -98,7 +103,7 @@ double Solidaritaetszuschlag(int jahr, double steuer) {
     const double ueberGrenze = steuer - zuschlag->freigrenze;
     double betrag = std::min(steuer * zuschlag->prozent / 100, 0.2 * ueberGrenze);
     if (zuschlag->milderungProzent != 0) betrag = std::min(betrag, ueberGrenze * zuschlag->milderungProzent / 100);
-    return std::floor(betrag * 100) / 100;
+    return Abrunden(betrag * 100) / 100;
 }
 
 }  // namespace
@@ -108,5 +113,5 @@ double Steuerlast(int jahr, double einkommen, const Veranlagung& veranlagung) {
     const double steuerJePerson = Einkommensteuer(jahr, einkommen / personen);
     const double steuer = personen * steuerJePerson;
     const double zuschlag = personen * Solidaritaetszuschlag(jahr, steuerJePerson);
-    return std::floor(steuer + steuer * veranlagung.kirchensteuerProzent / 100 + zuschlag);
+    return Abrunden(steuer + steuer * veranlagung.kirchensteuerProzent / 100 + zuschlag);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "estavio/tax/steuerdaten.h"
 #include "tests/estavio/tax/einkommenszeile.h"
 
@@ -39,6 +41,15 @@ TEST(Tarif, NoYearJumpsBetweenItsZones) {
             const double mehr = Steuerlast(jahr, einkommen + 36) - Steuerlast(jahr, einkommen);
             ASSERT_TRUE(mehr >= 0 && mehr <= 20) << jahr << " at " << einkommen << ": " << mehr;
         }
+}
+
+TEST(Tarif, RoundingDownLosesNoEuro) {
+    // The 42 % zone of 2023 with surcharge and 9 % church tax, in whole cents.
+    for (long einkommen = 62'810; einkommen <= 277'825; ++einkommen) {
+        const long steuer = (42 * einkommen - 997'298) / 100;
+        const long zuschlag = std::min(steuer * 55, std::max(steuer - 17'543, 0L) * 119) / 10;
+        ASSERT_EQ(Steuerlast(2023, einkommen, {.kirchensteuerProzent = 9}), (steuer * 109 + zuschlag) / 100) << einkommen;
+    }
 }
 
 }  // namespace
