@@ -1,0 +1,53 @@
+#include "tests/support/estavio/full_report.h"
+
+#include "estavio/api/immolayout.h"
+#include "estavio/api/immopages.h"
+#include "estavio/financing/darlehen.h"
+#include "tests/support/estavio/example_property.h"
+
+namespace {
+
+void StoreThirdLoanAndFund(unsigned property) {
+    CDarlehen loan;
+    loan.IDImmobilie = property;
+    loan.Kreditinstitut = "Landesbank";
+    loan.SetBrutto(30'000);
+    loan.SetNominalProzent(3.1);
+    loan.SetTilgungProzent(3);
+    loan.SetFestschreibung(15);
+    loan.SetZinsNfProzent(4.5);
+    loan.Insert();
+
+    CImmobilie flat;
+    flat.Seek(property);
+    flat.IF_Bezeichnung = "Musterfonds Europa";
+    flat.IF_Zinssatz = 4;
+    flat.IF_MonatlicheEinzahlungen = 50;
+    flat.Update();
+}
+
+unsigned StoreLayoutOfAllPages() {
+    CImmoLayout layout;
+    layout.Seek(layout.Add(exampleUser, 0));
+    layout.Gesamttabelle = 1;
+    layout.Update();
+
+    CImmoPages pages;
+    pages.Options = CImmoPages::MitTilgungInZwoelf;
+    pages.Init(layout.ID);
+    pages.AddPage("Objektsteckbrief", 0, 1, layout.ID);
+    pages.SelectAll(layout.ID);
+    return layout.ID;
+}
+
+}  // namespace
+
+FullReport::FullReport(unsigned property) : property_(property), layout_(StoreLayoutOfAllPages()) {
+    StoreThirdLoanAndFund(property);
+}
+
+int FullReport::Print(int years) const {
+    const auto property = LoadExampleProperty(property_);
+    property->TabellenBis = property->TabellenVon + years - 1;
+    return CEstavioPDF().Output("Bericht", property.get(), layout_, "", false) ? property->Seitenanzahl : 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+/// The largest report there is: the example property with a third loan and a fund savings plan, printed through a
+/// layout that selects every kind of page and all charts.
+class FullReport {
+public:
+    /// Extends the stored example property with this key, and stores the layout.
+    explicit FullReport(unsigned property);
+
+    /// Loads the property and prints a forecast of so many years to "Bericht.pdf" in the temporary folder.
+    /// Returns the number of pages; 0 on failure.
+    int Print(int years) const;
+
+private:
+    unsigned property_;
+    unsigned layout_;
+};
