@@ -9,6 +9,10 @@ function(kandora_library name)
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_link_libraries(${name} PRIVATE fmt::fmt)
+    # A library calls its own functions, never another's copy of an inline one, and all of them must be defined.
+    set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports},-Bsymbolic-functions,--no-undefined)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports})
 endfunction()
 
 # Compiles the source files of the current folder into `target`.
