@@ -1,7 +1,7 @@
 #pragma once
 
 /// Tells whether a record's SELECT has failed since the watch was made. A failed one reads like an empty table, which
-/// must not pass for the truth on a printed page.
+/// must not pass for the truth on a printed page. Having no database at all is no failure.
 class CReadWatch {
 public:
     bool Failed() const { return Failures() != failuresBefore_; }

@@ -105,7 +105,8 @@ CResult CTabelle::SelectWhere(const char* condition, ...) {
 
 CResult CTabelle::Query(std::string_view statement) {
     CDatenbank* database = GetDatabase();
-    const CResult result = database ? database->Query(statement) : CResult();
+    if (!database) return {};
+    const CResult result = database->Query(statement);
     if (!result && statement.starts_with("SELECT ")) CReadWatch::NoteFailure();
     return result;
 }

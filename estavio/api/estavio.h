@@ -159,7 +159,7 @@ int DeleteAllTableColumns(int Property);
 // ---------------------------------------------------------------------------------------------------------------------
 // HTML pages
 //
-// Each function prints one page of a property and returns 1; 0 when writing it or one of its charts failed. The pages
+// Each function prints one page of a property and returns 1; 0 when a read, the page or a chart failed. The pages
 // of one property are numbered on, and each after the first begins with a page break. Charts are written to a new
 // folder below the temporary one, `$TMPDIR/kandora-<uid>/`, which the page names and the caller removes when it is
 // done with it.

@@ -4,6 +4,7 @@
 #include "estavio/api/estavio_cxx.h"
 #include "estavio/api/handles.h"
 #include "estavio/property/immobilie.h"
+#include "kdFundus/read_watch.h"
 #include "platform/desktop/output.h"
 
 using namespace api;
@@ -17,17 +18,19 @@ constexpr int withFrame = 0;
 template <class Writer, class... Arguments>
 int ToChannel(int property, Writer writer, Arguments... arguments) {
     return handles::With<CImmobilie>(property, [&](CImmobilie& immobilie) {
+        const CReadWatch reads;
         std::invoke(writer, immobilie, arguments...);
-        return output::Flush();
+        return output::Flush() && !reads.Failed();
     });
 }
 
 template <class Writer, class... Arguments>
 int ToFile(int property, const char* path, Writer writer, Arguments... arguments) {
     return handles::With<CImmobilie>(property, [&](CImmobilie& immobilie) {
+        const CReadWatch reads;
         output::ToFile file(Text(path));
         if (file.IsOpen()) std::invoke(writer, immobilie, arguments...);
-        return file.Close();
+        return file.Close() && !reads.Failed();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "estavio/pages/immotabelle.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
+#include "kdFundus/read_watch.h"
 #include "shared/global.h"
 #include "shared/numeric.h"
 
@@ -72,6 +73,7 @@ std::vector<CountedPage> MakePages(const CEstavioPDF& report) {
 
 bool CEstavioPDF::Output(const char* file, CImmobilie* immobilie, unsigned layout, const std::string& seite,
                          bool internet) {
+    const CReadWatch reads;
     CImmoLayout record;
     record.Seek(layout);
     Gesamttabelle = record.Gesamttabelle != 0;
@@ -83,7 +85,7 @@ bool CEstavioPDF::Output(const char* file, CImmobilie* immobilie, unsigned layou
     Tabellen.clear();
     for (const std::string& title : seite.empty() ? SelectedTitles(layout) : std::vector{seite})
         if (const PageKind* kind = PageKind::WithTitle(title)) ChoosePage(*this, kind->code, layout);
-    if (Seiten.empty()) return false;
+    if (Seiten.empty() || reads.Failed()) return false;
     return internet ? InternetOutput("") : MakePdfFile(file, true);
 }
 

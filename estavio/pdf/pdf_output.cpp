@@ -1,11 +1,15 @@
 #include <optional>
 
 #include "estavio/pdf/pdf.h"
+#include "kdFundus/read_watch.h"
 #include "kdFundus/text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/output.h"
 
 namespace {
+
+/// Beside the error numbers of the PDF kit.
+constexpr int readError = 9000;
 
 /// The first of the 101 names of a document that can be written.
 std::optional<std::string> FreePath(const std::string& name) {
@@ -104,8 +108,10 @@ void CPDF::WriteDocument(PDFlib& kit) {
     PdfLib = &kit;
     PageCounter = 0;
     LowestY = InitialLowestY;
+    const CReadWatch reads;
     PdfDocumentHeader();
     Pdf();
     PdfDocumentFooter();
+    if (reads.Failed()) throw PDFlib::Exception(readError, "Die Daten konnten nicht gelesen werden.", "Pdf");
     kit.close();
 }

@@ -90,7 +90,8 @@ public:
     /// within 50 years of the purchase, and loads children and settings. The buyers are those of `IDUser`.
     /// It writes too: the main loan is created or resized, and the first buyer gets an equity note.
     /// With a `target` that property is completed instead of this one.
-    void SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigned IDOwner);
+    /// False when something could not be read; the property must not be printed then.
+    bool SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigned IDOwner);
     /// Each of these replaces one kind of children by the stored ones.
     void SetImmoHinweisTexte();
     void SetWerbungskosten();

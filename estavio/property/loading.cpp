@@ -5,6 +5,7 @@
 #include "estavio/property/settings_loader.h"
 #include "estavio/tax/werbungskosten.h"
 #include "kdFundus/query.h"
+#include "kdFundus/read_watch.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -53,9 +54,10 @@ void LoadTaxData(CErwerber& erwerber) {
 
 }  // namespace
 
-void CImmobilie::SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigned IDOwner) {
+bool CImmobilie::SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigned IDOwner) {
     if (target) return target->SetImmobilienDaten(IDUser, nullptr, IDOwner);
 
+    const CReadWatch reads;
     RepairDates(*this);
     SettingsLoader settings(IDUser, IDOwner);
     DisagioNoLimit = settings.DisagioNoLimit();  // The loans take it when they are made.
@@ -64,9 +66,12 @@ void CImmobilie::SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigne
     SetWerbungskosten();
     SetMieteinnahmen();
     SetDarlehen();
+    // Loans or costs that could not be read would have the main loan stored anew, or at the wrong size.
+    if (reads.Failed()) return false;
     SetHauptdarlehen(Eigenkapital(), settings.DarlehenRunden(), settings.EigenkapitalGleichNebenkosten());
     SetErwerber(IDUser);
     settings.ApplyTo(*this);
+    return !reads.Failed();
 }
 
 void CImmobilie::SetImmoHinweisTexte() {

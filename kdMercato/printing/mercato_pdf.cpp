@@ -8,9 +8,6 @@
 
 namespace {
 
-/// Beside the error numbers of the PDF kit.
-constexpr int readError = 9000;
-
 constexpr char houseColour[] = "000099";
 /// The labels of the totals, from the right edge.
 constexpr float totalsIndent = 150;
@@ -23,15 +20,6 @@ constexpr float referenzWidth = 105;
 enum LineCap { Butt = 0, Round = 1 };
 
 }  // namespace
-
-void CMercatoPDF::PdfDocumentHeader() {
-    reads_ = {};
-    CPDF::PdfDocumentHeader();
-}
-
-void CMercatoPDF::PdfDocumentFooter() {
-    if (reads_.Failed()) throw PDFlib::Exception(readError, "Die Daten konnten nicht gelesen werden.", "Pdf");
-}
 
 void CMercatoPDF::BeginDocument() {
     PageCounter = 0;

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "estavio/pdf/pdf.h"
-#include "kdFundus/read_watch.h"
 
 struct Artikeldaten;
 
 /// Base of everything that the trade module prints: the elements its pages share, and text that runs over pages.
-/// The output fails when any query behind it does.
 class CMercatoPDF : public CPDF {
 protected:
     static constexpr float SmallSize = 8;
@@ -25,8 +23,6 @@ protected:
 
     // Pages
 
-    void PdfDocumentHeader() override;
-    void PdfDocumentFooter() override;
     /// Starts from page 1, without a table.
     void BeginDocument();
     /// Ends the page and begins the next.
@@ -100,7 +96,6 @@ private:
     void PdfPrintedBy(float right, float y);
     float TextSize() const { return FontSize - 2; }
 
-    CReadWatch reads_;
     float titleRule_ = 0;                    ///< The width of the rule under the column titles; 0 outside a table.
     const Artikeldaten* artikel_ = nullptr;  ///< What the columns are bound to.
     float artikelX_ = 0;

@@ -2,6 +2,7 @@
 
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
+#include "kdFundus/read_watch.h"
 #include "kdMercato/records/rechnungy.h"
 #include "platform/desktop/output.h"
 

@@ -156,6 +156,21 @@ TEST_F(Report, EveryKindOfPageIsCountedAsItIsPrinted) {
     EXPECT_LT(UnnumberedPages(pdf).size(), 10u);
 }
 
+TEST_F(Report, UnreadableSettingsFailThePrintButNoDatabaseDoesNot) {
+    const int property = CreateSampleFlat();
+    FixedReport(property);
+    Sql("ALTER TABLE global DROP COLUMN Wert");
+    ExpectSqlErrors();
+    const output::Capture html;
+    EXPECT_EQ(EstavioPDF(property), 0);
+    EXPECT_EQ(Hinweise(property), 0);
+
+    SetDefaultDatabase(nullptr);
+    EXPECT_EQ(EstavioPDF(property), 1);
+    EXPECT_EQ(Hinweise(property), 1);
+    DeleteProperty(property);
+}
+
 TEST_F(Report, ASingleTitleIgnoresTheSelection) {
     const unsigned layout = Layout({"Deckblatt"});
     const PdfCheck protocols = Print(immobilie, layout, "Gesprächsprotokoll / SCHUFA-Klausel");

@@ -44,6 +44,16 @@ TEST_F(Loading, BringsAllChildrenAndDoublesNoneTheSecondTime) {
     EXPECT_EQ(immo->Erwerber[1]->Steuerdaten.GetEinkommen(2024).Einkommen.Value(), 80'000);
 }
 
+TEST_F(Loading, UnreadableLoansAreReportedAndNotReplacedByANewOne) {
+    const auto immo = ExampleProperty();
+    EXPECT_TRUE(immo->SetImmobilienDaten(exampleUser, nullptr, exampleOwner));
+    // Reading orders by this column; an insert does not name it.
+    Sql("ALTER TABLE darlehen RENAME COLUMN ID TO Nummer");
+    ExpectSqlErrors();
+    EXPECT_FALSE(immo->SetImmobilienDaten(exampleUser, nullptr, exampleOwner));
+    EXPECT_EQ(CountRows("darlehen"), 2);
+}
+
 TEST_F(Loading, MonthsThatALoanLeavesOpenBecomeThatOfItsStart) {
     const unsigned id = StoreExampleProperty();
     Sql("UPDATE darlehen SET STMonat=0, AblaufMonat=0 WHERE ID>0");
