@@ -1,6 +1,7 @@
 #include "estavio/html/prognosejahr.h"
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/gezahlte_zinsen.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 
@@ -11,10 +12,8 @@ void SetEinnahmenUndAusgaben(Prognosejahr& p, CImmobilie& immobilie, Erbpacht er
     p.mieteStellplatz = immobilie.MieteinnahmenGarageStellplatz(p.jahr).Value();
     p.einnahmen = immobilie.Mieteinnahmen(p.jahr).Value();
 
-    p.zinsen = immobilie.sumZinsen(p.jahr).Value();
+    p.zinsen = GezahlteZinsen(immobilie, p.jahr).Value();
     if (erbpacht == Erbpacht::AlsZinsen) p.zinsen += immobilie.ErbpachtZinsen(p.jahr);
-    if (!immobilie.BauzeitzinsenFinanzieren) p.zinsen += immobilie.BauzeitZinsen(p.jahr);
-    if (!immobilie.BereitstFinanzieren) p.zinsen += immobilie.sumBereitstellungsZinsen(p.jahr);
     p.verwaltung = immobilie.Verwaltungskosten(p.jahr).Value();
     p.instandhaltung = immobilie.Instandhaltungsruecklage(p.jahr).Value();
     p.ausgaben = p.zinsen + p.verwaltung + p.instandhaltung;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "estavio/html/html_text.h"
+#include "estavio/pages/gezahlte_zinsen.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 
@@ -41,14 +42,6 @@ CMoney LaufendesErgebnis(CImmobilie& immo, int jahr) {
 
 CMoney SteuerlicherVerlust(CImmobilie& immo, int jahr) {
     return immo.VerlustausVuV(jahr) + immo.sumVerlustvortrag(jahr);
-}
-
-/// Interest that is financed is a part of the loans instead.
-CMoney Zinsen(CImmobilie& immo, int jahr) {
-    CMoney zinsen = immo.sumZinsen(jahr);
-    if (!immo.BauzeitzinsenFinanzieren) zinsen += immo.BauzeitZinsen(jahr);
-    if (!immo.BereitstFinanzieren) zinsen += immo.sumBereitstellungsZinsen(jahr);
-    return zinsen;
 }
 
 CMoney Tilgung(CImmobilie& immo, int jahr) {
@@ -165,7 +158,7 @@ constexpr Jahresspalte jahresspalten[] = {
      .pdfKopf = [](CImmobilie& immo) { return std::string(immo.GetVKTextN()); },
      .htmlKopf = [](CImmobilie& immo) { return HtmlText(immo.GetVKTextN()); }},
     {.titel = "Verwaltung", .wert = Von<&CImmobilie::Verwaltungskosten>, .pdfKopf = KopfVerwaltung},
-    {.titel = "Zinsen", .wert = Zinsen, .thema = Jahresspalte::Darlehen},
+    {.titel = "Zinsen", .wert = GezahlteZinsen, .thema = Jahresspalte::Darlehen},
 
     // These stay empty until a caller registers them with `AddTabellenSpalte`.
     {.titel = "Baukindergeld", .wert = Von<&CImmobilie::Baukindergeld>},

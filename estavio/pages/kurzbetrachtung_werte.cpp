@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "estavio/pages/gezahlte_zinsen.h"
 #include "estavio/property/immobilie.h"
 #include "shared/numeric.h"
 
@@ -29,10 +30,7 @@ void Investitionsphase(CImmobilie& immobilie, KurzbetrachtungWerte& werte) {
 }
 
 KurzbetrachtungWerte::Summe Ausgaben(CImmobilie& immobilie, int jahr) {
-    // Interest that the loans finance is not paid by the month.
-    CMoney zinsen = immobilie.sumZinsen(jahr);
-    if (!immobilie.BauzeitzinsenFinanzieren) zinsen += immobilie.BauzeitZinsen(jahr);
-    if (!immobilie.BereitstFinanzieren) zinsen += immobilie.sumBereitstellungsZinsen(jahr);
+    const CMoney zinsen = GezahlteZinsen(immobilie, jahr);
     const double kosten =
         immobilie.ErbpachtZinsen(jahr) + immobilie.Verwaltungskosten(jahr) + immobilie.Instandhaltungsruecklage(jahr);
     return {{"Monatliche Ausgaben", zinsen / 12 + kosten / 12},

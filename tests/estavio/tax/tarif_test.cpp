@@ -48,7 +48,8 @@ TEST(Tarif, RoundingDownLosesNoEuro) {
     for (long einkommen = 62'810; einkommen <= 277'825; ++einkommen) {
         const long steuer = (42 * einkommen - 997'298) / 100;
         const long zuschlag = std::min(steuer * 55, std::max(steuer - 17'543, 0L) * 119) / 10;
-        ASSERT_EQ(Steuerlast(2023, einkommen, {.kirchensteuerProzent = 9}), (steuer * 109 + zuschlag) / 100) << einkommen;
+        ASSERT_EQ(Steuerlast(2023, einkommen, {.kirchensteuerProzent = 9}), (steuer * 109 + zuschlag) / 100)
+            << einkommen;
     }
 }
 
