@@ -10,7 +10,6 @@
 #include "examples/calculation/sample_flat.h"
 #include "platform/desktop/output.h"
 #include "tests/support/estavio/example_property.h"
-#include "tests/support/pdf_check.h"
 #include "tests/support/process.h"
 #include "tests/system/system_test.h"
 
@@ -124,8 +123,8 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
 
     const int flat = CreateSampleFlat();
     EXPECT_FALSE(WriteReport(flat, layout, "Bericht"));
-    EXPECT_EQ(EstavioPDF(flat), 1) << "the fixed report needs no database";
-    EXPECT_TRUE(PdfCheck::FromFile(TempPath("Berechnung.pdf")).IsValid());
+    EXPECT_EQ(EstavioPDF(flat), 0) << "defaults would stand in for the stored settings";
+    EXPECT_FALSE(std::filesystem::exists(TempPath("Berechnung.pdf")));
     DeleteProperty(flat);
 
     std::filesystem::remove(socket);
