@@ -10,6 +10,7 @@
 #include "kdFundus/text.h"
 #include "platform/desktop/encoding.h"
 #include "shared/datenbank.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -81,9 +82,13 @@ std::optional<CResult> Connection::Run(std::string_view statement) {
 
 std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
+    CResult* const cached = CReadCache::PlaceFor(*this, statement);
+    if (cached && *cached) return *cached;
+
     const bool sent = mysql_real_query(handle_, statement.data(), statement.size()) == 0;
     const CResult result(sent ? mysql_store_result(handle_) : nullptr);
     const unsigned error = mysql_errno(handle_);
+    if (cached) *cached = result;
     if (sqlObserver) sqlObserver(statement, error, mysql_error(handle_));
     if (sent && !error) return result;
 

@@ -9,6 +9,7 @@
 #include "kdFundus/read_watch.h"
 #include "shared/global.h"
 #include "shared/numeric.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void CEstavioPDF::RODORUOutput(CImmobilie* immobilie, bool internet) {
 }
 
 void CEstavioPDF::PrintSeiten() {
+    const CReadCache cache;
     if (!Immobilie) return;
     std::vector<CountedPage> pages = MakePages(*this);
 

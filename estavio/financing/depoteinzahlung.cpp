@@ -4,15 +4,25 @@
 
 #include "estavio/property/immobilie.h"
 
+namespace {
+
+/// The latest year first. The statement is the same for every year, so a `CReadCache` can answer it.
+CResult Einzahlungen(CDepotEinzahlung& depot, unsigned idImmobilie, CDepotEinzahlung::Art art) {
+    return depot.SelectWhere("IDImmobilie=%u AND MonatlichEinmalig=%d ORDER BY Jahr DESC", idImmobilie, art);
+}
+
+}  // namespace
+
 CMoney CDepotEinzahlung::GetMonatlicheEinzahlungPa(int jahr, unsigned idImmobilie) {
-    CResult rows = SelectWhere("IDImmobilie=%u AND Jahr<=%d AND MonatlichEinmalig=%d ORDER BY Jahr DESC", idImmobilie,
-                               jahr, Monatlich);
-    return rows.FetchRow().GetDoubleField("Betrag") * 12;
+    for (const CRow& row : Einzahlungen(*this, idImmobilie, Monatlich))
+        if (row.GetIntField("Jahr") <= jahr) return row.GetDoubleField("Betrag") * 12;
+    return 0;
 }
 
 CMoney CDepotEinzahlung::GetEinmaligeEinzahlung(int jahr, unsigned idImmobilie) {
-    CResult rows = SelectWhere("IDImmobilie=%u AND Jahr=%d AND MonatlichEinmalig=%d", idImmobilie, jahr, Einmalig);
-    return rows.FetchRow().GetDoubleField("Betrag");
+    for (const CRow& row : Einzahlungen(*this, idImmobilie, Einmalig))
+        if (row.GetIntField("Jahr") == jahr) return row.GetDoubleField("Betrag");
+    return 0;
 }
 
 int CDepotEinzahlung::GetNextJahr(int art, const CImmobilie* immobilie) {

@@ -8,6 +8,7 @@
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/monate.h"
 #include "shared/numeric.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ double SSPEndstand(const CImmobilie& immobilie, const CDatum& beginn, double imE
 }  // namespace
 
 void CImmobilie::InvestmentfondsKalkulieren() {
+    const CReadCache cache;
     InvestmentfondsKalkulierenIntern();
     const bool rateTilgt =
         IF_Verwendung == FondsTilgt && !IF_UnterdeckungAusgleichen && Investmentfonds.Fondsende.Jahr <= TabellenBis;

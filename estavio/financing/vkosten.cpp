@@ -6,8 +6,10 @@
 
 CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
     if (idParent == 0) return 0;
-    const CRow geltende =
-        SelectWhere("IDParent=%u AND Jahr<=%d ORDER BY Jahr DESC, ID DESC", idParent, jahr).FetchRow();
+    // The same statement for every year, which a `CReadCache` can answer.
+    CRow geltende;
+    for (const CRow& row : SelectWhere("IDParent=%u ORDER BY Jahr", idParent))
+        if (row.GetIntField("Jahr") <= jahr) geltende = row;
     if (!geltende) return 0;
 
     CImmobilie immobilie;

@@ -6,6 +6,7 @@
 #include "estavio/pages/jahreswerte.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void PrintFussnoten(CImmobilie& immo, std::vector<std::string> fussnoten) {
 }  // namespace
 
 void CImmobilie::TabellenDrucken(int print, int ohneRahmen) {
+    const CReadCache cache;
     ++Seitenzaehler;
     InvestmentfondsKalkulieren();
     if (ohneRahmen) return PrintJahrestabelle(*this);
@@ -168,6 +170,7 @@ void CImmobilie::TabellenDrucken(int print, int ohneRahmen) {
 }
 
 void CImmobilie::GesamtTabelleDrucken(int print) {
+    const CReadCache cache;
     HTMLKopf(print, 0);
     InvestmentfondsKalkulieren();
     HTMLAnker("Tabellen");

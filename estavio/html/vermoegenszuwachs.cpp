@@ -6,6 +6,7 @@
 #include "estavio/pages/vermoegensrechnung.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void PrintFussnoten(const Vermoegensrechnung& rechnung, bool eigennutzung) {
 }  // namespace
 
 void CImmobilie::VermoegenszuwachsbetrachtungDrucken(int print) {
+    const CReadCache cache;
     ++Seitenzaehler;
     const Vermoegensrechnung rechnung(*this, Vermoegensrechnung::Html);
     const bool eigennutzung = AnteilSelbstgenutzt() != 0;

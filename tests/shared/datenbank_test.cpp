@@ -1,4 +1,5 @@
 #include "shared/global.h"
+#include "shared/read_cache.h"
 #include "tests/support/database_test.h"
 
 namespace {
@@ -17,6 +18,17 @@ TEST_F(Datenbank, AnUpdateOfAllRowsNeedsConfirmation) {
     Sql("UPDATE global SET Zahl=Zahl+100");
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(CGlobal().GetZahl("a"), 111);
+}
+
+TEST_F(Datenbank, ACachedReadLastsUntilTheNextWrite) {
+    CGlobal settings;
+    settings.Set("a", 1);
+    const CReadCache cache;
+    statements.clear();
+    EXPECT_EQ(settings.GetZahl("a") + settings.GetZahl("a"), 2);
+    EXPECT_EQ(statements.size(), 1u);
+    settings.Set("a", 5);
+    EXPECT_EQ(settings.GetZahl("a"), 5);
 }
 
 TEST_F(Datenbank, ListsTablesAndFields) {

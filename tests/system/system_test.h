@@ -3,12 +3,11 @@
 #include <string>
 
 #include "tests/support/database_test.h"
+#include "tests/support/estavio/full_report.h"
 
 /// A test of the library as a whole.
 class SystemTest : public DatabaseTest {
 protected:
-    /// Stores a layout that selects every kind of page, the forms included.
-    static unsigned LayoutWithEveryPage();
     /// Writes the report of a layout to `name` + ".pdf". False when that failed.
     static bool WriteReport(int property, unsigned layout, const std::string& name);
 

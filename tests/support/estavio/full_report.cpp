@@ -3,11 +3,13 @@
 #include "estavio/api/immolayout.h"
 #include "estavio/api/immopages.h"
 #include "estavio/financing/darlehen.h"
+#include "estavio/financing/depoteinzahlung.h"
+#include "estavio/financing/vkosten.h"
 #include "tests/support/estavio/example_property.h"
 
 namespace {
 
-void StoreThirdLoanAndFund(unsigned property) {
+void StoreExtras(unsigned property) {
     CDarlehen loan;
     loan.IDImmobilie = property;
     loan.Kreditinstitut = "Landesbank";
@@ -23,10 +25,25 @@ void StoreThirdLoanAndFund(unsigned property) {
     flat.IF_Bezeichnung = "Musterfonds Europa";
     flat.IF_Zinssatz = 4;
     flat.IF_MonatlicheEinzahlungen = 50;
+    flat.IF_GesonderteEinzahlungen = 1;
     flat.Update();
+
+    CDepotEinzahlung deposit;
+    deposit.IDImmobilie = property;
+    deposit.Jahr = 2030;
+    deposit.Betrag = 25;
+    deposit.Insert();
+
+    CVKosten familiarCosts;
+    familiarCosts.IDParent = property;
+    familiarCosts.Jahr = 2024;
+    familiarCosts.Betrag = 600;
+    familiarCosts.Insert();
 }
 
-unsigned StoreLayoutOfAllPages() {
+}  // namespace
+
+unsigned LayoutWithEveryPage() {
     CImmoLayout layout;
     layout.Seek(layout.Add(exampleUser, 0));
     layout.Gesamttabelle = 1;
@@ -40,10 +57,8 @@ unsigned StoreLayoutOfAllPages() {
     return layout.ID;
 }
 
-}  // namespace
-
-FullReport::FullReport(unsigned property) : property_(property), layout_(StoreLayoutOfAllPages()) {
-    StoreThirdLoanAndFund(property);
+FullReport::FullReport(unsigned property) : property_(property), layout_(LayoutWithEveryPage()) {
+    StoreExtras(property);
 }
 
 int FullReport::Print(int years) const {

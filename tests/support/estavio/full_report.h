@@ -1,5 +1,8 @@
 #pragma once
 
+/// Stores a layout that selects every kind of page, and returns its key.
+unsigned LayoutWithEveryPage();
+
 /// The largest report there is: the example property with a third loan and a fund savings plan, printed through a
 /// layout that selects every kind of page and all charts.
 class FullReport {
