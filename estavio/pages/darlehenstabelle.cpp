@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/append.h"
 #include "estavio/pages/zahlentexte.h"
 #include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/pdf_block.h"
@@ -56,10 +57,6 @@ PDFStrip Satz(CPDF& page, float hoehe, const std::string& text) {
 
 void Linie(CPDF& page, float y) {
     page.Rule(page.LeftX, page.RightX, y, 1);
-}
-
-void Append(PDFStrips& strips, const PDFStrips& more) {
-    strips.insert(strips.end(), more.begin(), more.end());
 }
 
 /// The cursor is on the rule under the titles.

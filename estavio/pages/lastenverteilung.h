@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "estavio/html/diagramm.h"
+#include "estavio/pages/rechnung.h"
 #include "estavio/tax/endbilanz.h"
 
 /// Who has paid for the property when the forecast ends: the pie and the paragraphs of the page "Wer zahlt was?".
 /// The texts carry HTML marks and are not yet made safe for HTML.
 class Lastenverteilung {
 public:
-    /// Only the PDF form shows an extra tax burden as such and lists the special repayments.
-    enum Form { Html, Pdf };
+    using enum Berichtsform;
 
     struct Absatz {
         std::string titel;
@@ -21,7 +21,9 @@ public:
 
     static const char* const Ueberschrift;
 
-    Lastenverteilung(CImmobilie& immobilie, Form form) : immobilie_(immobilie), bilanz_(immobilie), form_(form) {}
+    /// Only the PDF form shows an extra tax burden as such and lists the special repayments.
+    Lastenverteilung(CImmobilie& immobilie, Berichtsform form)
+        : immobilie_(immobilie), bilanz_(immobilie), form_(form) {}
 
     CTortenDiagramm Torte() const;
     std::string Einleitung() const;
@@ -41,5 +43,5 @@ private:
 
     const CImmobilie& immobilie_;
     Endbilanz bilanz_;
-    Form form_;
+    Berichtsform form_;
 };

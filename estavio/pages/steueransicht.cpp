@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "estavio/pages/append.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/monate.h"
 
 namespace {
-
-void Append(Rechnung& rechnung, const Rechnung& weitere) {
-    rechnung.insert(rechnung.end(), weitere.begin(), weitere.end());
-}
 
 CMoney NurWenn(bool bedingung, const CMoney& betrag) {
     return bedingung ? betrag : CMoney();

@@ -1,12 +1,12 @@
 #include "estavio/pages/deckblatt.h"
 
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-using Deckblatt = Uebersichtsseiten;
+using Deckblatt = BeispielseitenTest;
 
 TEST_F(Deckblatt, BothFormsAddressTheBuyersAndShowNoPageNumber) {
     immobilie->Seitenanzahl = 12;

@@ -8,15 +8,15 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/imaging/picture.h"
-#include "tests/estavio/pages/ergebnisseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-class Grafiken : public Ergebnisseiten {
+class Grafiken : public SeitenTest {
 protected:
-    std::string Html() { return Ergebnisseiten::Html(&CImmobilie::GrafikenDrucken); }
+    std::string Html() { return SeitenTest::Html(&CImmobilie::GrafikenDrucken); }
 
     void NurDiese(std::vector<int> indizes) {
         for (int index = 0; index < CImmobilie::ChartCount; ++index)
@@ -96,7 +96,7 @@ TEST_F(Grafiken, TwoChartsShareASheet) {
         NurDiese(indizes);
         immobilie->Seitenzaehler = 0;
         std::string html = Html();
-        EXPECT_EQ(Bilder(html).size(), indizes.size());
+        EXPECT_EQ(ImagePaths(html).size(), indizes.size());
         EXPECT_EQ(Replace(html, "printed by", ""), fuesse);
         EXPECT_EQ(immobilie->Seitenzaehler, fuesse);
         EXPECT_EQ(immobilie->GrafikPageCount(), blaetter);
@@ -105,7 +105,7 @@ TEST_F(Grafiken, TwoChartsShareASheet) {
 
 TEST_F(Grafiken, EveryCallHasPicturesOfItsOwn) {
     Beispiel();
-    const std::vector<std::string> bilder = Bilder(Html());
+    const std::vector<std::string> bilder = ImagePaths(Html());
     std::vector<std::string> namen;
     for (const std::string& pfad : bilder) {
         EXPECT_THAT(pfad, StartsWith(tempFolder));
@@ -119,11 +119,11 @@ TEST_F(Grafiken, EveryCallHasPicturesOfItsOwn) {
     const auto erstes = desktop::ReadFile(bilder[0]);
     Grundstueck();
     NurDiese({0});
-    EXPECT_NE(desktop::ReadFile(Bilder(Html()).at(0)), erstes);
+    EXPECT_NE(desktop::ReadFile(ImagePaths(Html()).at(0)), erstes);
     EXPECT_EQ(desktop::ReadFile(bilder[0]), erstes);
 
     desktop::CurrentHooks().tempFolder = [] { return ""; };
-    EXPECT_THAT(Bilder(Html()), ElementsAre(""));
+    EXPECT_THAT(ImagePaths(Html()), ElementsAre(""));
 }
 
 TEST_F(Grafiken, TextsAreConvertedForEachOutputAndStayAsTheyAre) {
@@ -148,7 +148,7 @@ TEST_F(Grafiken, LongExplanationsEndAboveTheFoot) {
     EXPECT_NEAR(pdf.Word("printed").Baseline(), 50, 0.1);
 }
 
-TEST_F(Ergebnisseiten, AwkwardPropertiesPrintTidyPages) {
+TEST_F(SeitenTest, AwkwardPropertiesPrintTidyPages) {
     const std::function<void(CImmobilie&)> aenderungen[] = {
         [](CImmobilie& i) { i.delErwerber(nullptr); },
         [](CImmobilie& i) { i.delDarlehen(nullptr); },
@@ -167,7 +167,7 @@ TEST_F(Ergebnisseiten, AwkwardPropertiesPrintTidyPages) {
     }
 }
 
-TEST_F(Ergebnisseiten, FiguresDoNotDependOnWhatWasCalculatedBefore) {
+TEST_F(SeitenTest, FiguresDoNotDependOnWhatWasCalculatedBefore) {
     Beispiel();
     const auto texte = [&] { return Pdf<CWerZahltWas>().Text() + Pdf<CVermoegenszuwachs>().Text(); };
     const auto steuern = [&] { return Jahresgrafik::Gewaehlte(*immobilie).at(2).Daten().Reihe2.at(0).Wert; };

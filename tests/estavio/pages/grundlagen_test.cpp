@@ -3,16 +3,16 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/anlage_v.h"
 #include "estavio/property/erwerber.h"
-#include "tests/estavio/pages/both_forms_test.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace ::testing;
 
-class Berechnungsgrundlagen : public BothFormsTest {
+class Berechnungsgrundlagen : public BeispielseitenTest {
 protected:
-    PdfCheck Pdf() { return BothFormsTest::Pdf({page_kind::Berechnungsgrundlagen}); }
-    std::string Html() { return BothFormsTest::Html(&CImmobilie::BerechnungsgrundlagenDrucken); }
+    PdfCheck Pdf() { return SeitenTest::Pdf({page_kind::Berechnungsgrundlagen}); }
+    std::string Html() { return SeitenTest::Html(&CImmobilie::BerechnungsgrundlagenDrucken); }
 };
 
 TEST_F(Berechnungsgrundlagen, TheExampleFitsOnePage) {
@@ -35,12 +35,12 @@ TEST_F(Berechnungsgrundlagen, TheExampleFitsOnePage) {
 }
 
 TEST_F(Berechnungsgrundlagen, OnlyTheSalutationLosesItsNAndEmptyCaptionsHaveADefault) {
-    CErwerber& erwerber = *immo->Erwerber[1];
+    CErwerber& erwerber = *immobilie->Erwerber[1];
     erwerber.Person.Anrede = "Herrn";
     erwerber.Adresse.Strasse = "Herrnhuter Weg 1";
     erwerber.Steuerdaten.Einkommensjahre.front().Kichensteuersatz = 7;
-    immo->Erwerber[0]->Steuerdaten.Steuerprogression = 35;
-    immo->FertigstellungsBezeichnung = immo->BezugsBezeichnung = "";
+    immobilie->Erwerber[0]->Steuerdaten.Steuerprogression = 35;
+    immobilie->FertigstellungsBezeichnung = immobilie->BezugsBezeichnung = "";
     EXPECT_THAT(Pdf().Text(), AllOf(HasSubstr("Erwerber Herr Geburtsdatum"), HasSubstr("Herrnhuter Weg 1"),
                                     HasSubstr("80.000,-- EUR Splittingtabelle\n"),
                                     HasSubstr("Durchschnittssteuersatz in Höhe von 35,00 % ausgegangen."),
@@ -48,10 +48,10 @@ TEST_F(Berechnungsgrundlagen, OnlyTheSalutationLosesItsNAndEmptyCaptionsHaveADef
 }
 
 TEST_F(Berechnungsgrundlagen, OwnUseAndValuePreservationChangeTheWording) {
-    immo->FlaecheSelbstgenutzt = 80;
-    immo->IndexKostenAbJahr = 2030;
-    immo->Text_Wertsteigerung = "Werterhalt";
-    immo->WerterhaltInflationsbedingt = 1;
+    immobilie->FlaecheSelbstgenutzt = 80;
+    immobilie->IndexKostenAbJahr = 2030;
+    immobilie->Text_Wertsteigerung = "Werterhalt";
+    immobilie->WerterhaltInflationsbedingt = 1;
     const std::string pdf = Pdf().Text(), html = Visible(Html());
     for (const std::string& page : {pdf, html})
         EXPECT_THAT(page, AllOf(HasSubstr("80,00 m², davon selbstgenutzt 80,00 m²"), HasSubstr("\nBezug 01.01.2025"),
@@ -61,7 +61,7 @@ TEST_F(Berechnungsgrundlagen, OwnUseAndValuePreservationChangeTheWording) {
 }
 
 TEST_F(Berechnungsgrundlagen, ThePartnerConceptShortensThePage) {
-    immo->XRQAktiv = 1;
+    immobilie->XRQAktiv = 1;
     EXPECT_THAT(Html(), AllOf(HasSubstr("&nbsp;</a><h1>Berechnungsgrundlagen</h1></td>\n"),
                               HasSubstr("\t<tr valign=\"top\">\n\t\t<td colspan=4>\n\t\t\t<b>Kauf</b>\n\t\t</td>\n"
                                         "\t\t<td colspan=2>\n\t\t\t20.02.2024\n\t\t</td>\n\t</tr>\n"),
@@ -69,18 +69,18 @@ TEST_F(Berechnungsgrundlagen, ThePartnerConceptShortensThePage) {
 }
 
 TEST_F(Berechnungsgrundlagen, IncomesFromSixYearsBeforeToThirtyAfterThePurchaseContinueOnCountedPages) {
-    CSteuerdaten& daten = immo->Erwerber[0]->Steuerdaten;
+    CSteuerdaten& daten = immobilie->Erwerber[0]->Steuerdaten;
     CEinkommen zeile = daten.Einkommensjahre.front();
     for (zeile.Jahr = 2010; zeile.Jahr <= 2060; ++zeile.Jahr) daten.AddEinkommen(zeile);
     EXPECT_THAT(Pdf().Text(), AllOf(HasSubstr("Kirchensteuer\n2018 110.000,--"), HasSubstr("Ab 2054 wird"),
                                     Not(HasSubstr("2055")), HasSubstr("gerundet.")));
 }
 
-class Bemessungsgrundlagen : public BothFormsTest {
+class Bemessungsgrundlagen : public BeispielseitenTest {
 protected:
-    std::string Pdf() { return BothFormsTest::Pdf({page_kind::Bemessungsgrundlagen}).FlowingText(); }
+    std::string Pdf() { return SeitenTest::Pdf({page_kind::Bemessungsgrundlagen}).FlowingText(); }
     std::string Html() {
-        return Replaced(Visible(BothFormsTest::Html(&CImmobilie::BemessungsgrundlagenDrucken)), "\n", " ");
+        return Replaced(Visible(SeitenTest::Html(&CImmobilie::BemessungsgrundlagenDrucken)), "\n", " ");
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Bemessungsgrundlagen, TheExampleCarriesTransferTaxAndHalfTheNotary) {
 }
 
 TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {
-    AddEveryBuildingPart(*immo);
+    AddEveryBuildingPart(*immobilie);
     const std::string pdf = Pdf(), html = Html();
     // The fees are 5.5 + 0.75 + 3 % of the net price.
     for (const std::string& page : {pdf, html})
@@ -117,7 +117,7 @@ TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {
 }
 
 TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
-    immo->KpNeubau = 100'000;
+    immobilie->KpNeubau = 100'000;
     const struct {
         int bauantrag, degressivGewaehlt;
         const char* titel;
@@ -126,26 +126,26 @@ TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
                  {0, 0, "lineare Neubauabschreibung"},
                  {2023, 1, "degressive Abschreibung"}};
     for (const auto& [bauantrag, degressivGewaehlt, titel] : cases) {
-        immo->JahrBauantrag = bauantrag;
-        immo->Neubau6x6 = degressivGewaehlt;
+        immobilie->JahrBauantrag = bauantrag;
+        immobilie->Neubau6x6 = degressivGewaehlt;
         for (const std::string& page : {Pdf(), Html()}) EXPECT_THAT(page, HasSubstr(titel)) << bauantrag;
     }
 }
 
 TEST_F(Bemessungsgrundlagen, APageThatPrintsNothingIsNotCounted) {
-    immo->FlaecheSelbstgenutzt = 80;
+    immobilie->FlaecheSelbstgenutzt = 80;
     EXPECT_EQ(Html(), "");
-    EXPECT_EQ(immo->Seitenzaehler, 0);
+    EXPECT_EQ(immobilie->Seitenzaehler, 0);
 
-    immo->KpGrund = immo->KpAltbau = 0;
-    EXPECT_EQ(BothFormsTest::Pdf({page_kind::Bemessungsgrundlagen, page_kind::AnlageV}).PageCount(), 1);
+    immobilie->KpGrund = immobilie->KpAltbau = 0;
+    EXPECT_EQ(SeitenTest::Pdf({page_kind::Bemessungsgrundlagen, page_kind::AnlageV}).PageCount(), 1);
 }
 
-using AnlageV = BothFormsTest;
+using AnlageV = BeispielseitenTest;
 
 TEST_F(AnlageV, ShowsTheYearAsCalculatedByHand) {
-    immo->AnlageVJahr = 2026;
-    immo->Erwerber[0]->Steuerdaten.SetVerlustvortrag({2026, 999'999});
+    immobilie->AnlageVJahr = 2026;
+    immobilie->Erwerber[0]->Steuerdaten.SetVerlustvortrag({2026, 999'999});
     const PdfCheck pdf = Pdf({page_kind::AnlageV});
     EXPECT_TRUE(pdf.IsValid());
     EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("So könnte Ihre Steuererklärung 2026 aussehen:"),
@@ -162,8 +162,8 @@ TEST_F(AnlageV, ShowsTheYearAsCalculatedByHand) {
 
 TEST_F(AnlageV, ACarriedLossIsListedAboveTheNewIncome) {
     // Each buyer's share of the first year's loss exceeds the income.
-    immo->addWerbkost(2024, "Schaden", 200'000);
-    immo->AnlageVJahr = 2025;
+    immobilie->addWerbkost(2024, "Schaden", 200'000);
+    immobilie->AnlageVJahr = 2025;
     // Leaving cents aside: 231,128 of loss less 190,000 of income; then 60 % of 20,735 and 28,677 of it come off
     // 111,100.
     EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(),
@@ -173,9 +173,9 @@ TEST_F(AnlageV, ACarriedLossIsListedAboveTheNewIncome) {
 }
 
 TEST_F(AnlageV, ThreeBuyersFitAndMoreContinue) {
-    FillUpBuyers(*immo, 3);
+    FillUpBuyers(*immobilie, 3);
     EXPECT_EQ(Pdf({page_kind::AnlageV}).PageCount(), 1);
-    FillUpBuyers(*immo, 6);
+    FillUpBuyers(*immobilie, 6);
     EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(2), HasSubstr("Steuerersparnis für 2024"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(AnlageV, WithoutAPropertyTheFormIsEmpty) {
                                                  Not(AnyOf(HasSubstr("Steuerersparnis"), HasSubstr("Seite")))));
 }
 
-class AwkwardBases : public BothFormsTest {
+class AwkwardBases : public BeispielseitenTest {
 protected:
     std::string AllPdf(int jahr) {
         using namespace page_kind;
@@ -219,8 +219,8 @@ TEST_F(AwkwardBases, AllPagesStayTidyAndFinite) {
     };
     for (const auto& [name, change, jahr] : cases) {
         SCOPED_TRACE(name);
-        immo = LoadExampleProperty(immo->ID);
-        change(*immo);
+        immobilie = LoadExampleProperty(immobilie->ID);
+        change(*immobilie);
         const std::string pdf = AllPdf(jahr);
         EXPECT_THAT(pdf + Visible(AllHtml(jahr)), Not(ContainsRegex("[ -](nan|inf)")));
         EXPECT_EQ(AllPdf(jahr), pdf);
@@ -228,8 +228,8 @@ TEST_F(AwkwardBases, AllPagesStayTidyAndFinite) {
 }
 
 TEST_F(AwkwardBases, OutsideTextsAreNeitherMarkupNorFormats) {
-    AddEveryBuildingPart(*immo);
-    SetTextsOfBases(*immo, "<script>x</script> 5%s%n");
+    AddEveryBuildingPart(*immobilie);
+    SetTextsOfBases(*immobilie, "<script>x</script> 5%s%n");
     EXPECT_THAT(AllHtml(2024),
                 AllOf(Not(HasSubstr("<script>")), HasSubstr("Einzahlung in &lt;script&gt;x&lt;/script&gt; 5%s%n")));
     EXPECT_THAT(AllPdf(2024), AllOf(Not(HasSubstr("&lt;")), HasSubstr("Einzahlung in <script>x</script> 5%s%n")));

@@ -1,15 +1,15 @@
 #include "estavio/pages/haftungsausschluss.h"
 
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-class Haftungsausschluss : public Uebersichtsseiten {
+class Haftungsausschluss : public BeispielseitenTest {
 protected:
     static constexpr auto html = &CImmobilie::HinweiseDrucken;
-    PdfCheck Pdf() { return Uebersichtsseiten::Pdf<CHaftungsausschluss>(); }
+    PdfCheck Pdf() { return SeitenTest::Pdf<CHaftungsausschluss>(); }
 };
 
 TEST_F(Haftungsausschluss, TheSwitchesChooseTheParagraphsOfBothForms) {

@@ -1,22 +1,22 @@
 #include "estavio/pages/investmentfonsverlauf.h"
 
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-class Fondsverlauf : public Uebersichtsseiten {
+class Fondsverlauf : public BeispielseitenTest {
 protected:
     void SetUp() override {
-        Uebersichtsseiten::SetUp();
+        BeispielseitenTest::SetUp();
         immobilie->IF_Bezeichnung = "Sparkonto";
         immobilie->IF_MonatlicheEinzahlungen = 100;
         immobilie->IF_EinmaligeEinzahlung = 5'000;
         immobilie->IF_Augabeaufschlag = 5;
     }
     void BeideSagen(std::initializer_list<const char*> texte) {
-        Uebersichtsseiten::BeideSagen<CInvestmentfonsverlauf>(&CImmobilie::InvestmentfondsverlaufDrucken, texte);
+        SeitenTest::BeideSagen<CInvestmentfonsverlauf>(&CImmobilie::InvestmentfondsverlaufDrucken, texte);
     }
 };
 

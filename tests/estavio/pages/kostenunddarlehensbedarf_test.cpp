@@ -1,17 +1,17 @@
 #include "estavio/pages/kostenunddarlehensbedarf.h"
 
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-class KostenUndDarlehensbedarf : public Uebersichtsseiten {
+class KostenUndDarlehensbedarf : public BeispielseitenTest {
 protected:
     static constexpr auto html = &CImmobilie::KostenDarlehensbedarfDrucken;
-    PdfCheck Pdf() { return Uebersichtsseiten::Pdf<CKostenUndDarlehensbedarf>(); }
+    PdfCheck Pdf() { return SeitenTest::Pdf<CKostenUndDarlehensbedarf>(); }
     void BeideSagen(std::initializer_list<const char*> texte) {
-        Uebersichtsseiten::BeideSagen<CKostenUndDarlehensbedarf>(html, texte);
+        SeitenTest::BeideSagen<CKostenUndDarlehensbedarf>(html, texte);
     }
 
     /// The amounts above "Gesamtkosten", those behind "./." taken off.

@@ -1,17 +1,15 @@
 #include "estavio/pages/kurzbetrachtung.h"
 
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace testing;
 
-class Kurzbetrachtung : public Uebersichtsseiten {
+class Kurzbetrachtung : public BeispielseitenTest {
 protected:
     static constexpr auto html = &CImmobilie::KurzbetrachtungDrucken;
-    void BeideSagen(std::initializer_list<const char*> texte) {
-        Uebersichtsseiten::BeideSagen<CKurzbetrachtung>(html, texte);
-    }
+    void BeideSagen(std::initializer_list<const char*> texte) { SeitenTest::BeideSagen<CKurzbetrachtung>(html, texte); }
 };
 
 // The monthly amounts are twelfths of the year 2026, which the tests of the calculation work out by hand.

@@ -4,13 +4,13 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/vkosten.h"
 #include "estavio/property/erwerber.h"
-#include "tests/estavio/pages/both_forms_test.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
 using namespace ::testing;
 
-class SteuerlicheBetrachtung : public BothFormsTest {
+class SteuerlicheBetrachtung : public BeispielseitenTest {
 protected:
     std::string PdfOf(int jahr) { return Pdf({page_kind::SteuerlicheBetrachtung}, jahr).Text(); }
     std::string MarkupOf(int jahr) { return Html(&CImmobilie::SteuerlicheBetrachtungDrucken, jahr); }
@@ -19,7 +19,7 @@ protected:
 
     void StoreVertrauteKosten(double betrag) {
         CVKosten kosten;
-        kosten.IDParent = immo->ID;
+        kosten.IDParent = immobilie->ID;
         kosten.Jahr = 2024;
         kosten.Betrag = betrag;
         kosten.Insert();
@@ -72,8 +72,8 @@ TEST_F(SteuerlicheBetrachtung, BothFormsShowTheYearAsCalculatedByHand) {
 }
 
 TEST_F(SteuerlicheBetrachtung, WithEveryKindOfCostTheLinesAddUpToTheirSums) {
-    AddEveryBuildingPart(*immo);
-    immo->Darlehen[1]->SetBSV_Abschlussgebuehr(1'000);
+    AddEveryBuildingPart(*immobilie);
+    immobilie->Darlehen[1]->SetBSV_Abschlussgebuehr(1'000);
     const auto sumBeforeLast = [](const std::vector<double>& amounts, std::size_t from = 0) {
         double sum = 0;
         for (std::size_t i = from; i + 1 < amounts.size(); ++i) sum += amounts[i];
@@ -94,14 +94,14 @@ TEST_F(SteuerlicheBetrachtung, WithEveryKindOfCostTheLinesAddUpToTheirSums) {
 }
 
 TEST_F(SteuerlicheBetrachtung, ACarriedLossDoesNotDependOnThePagesPrintedBefore) {
-    immo->delErwerber(immo->Erwerber[1]);
-    CErwerber& erwerber = *immo->Erwerber[0];
+    immobilie->delErwerber(immobilie->Erwerber[1]);
+    CErwerber& erwerber = *immobilie->Erwerber[0];
     erwerber.Anteil = 100;
     erwerber.Steuerdaten.Einkommensjahre.clear();
     const auto forget = [&] { erwerber.Steuerdaten.Verlustvortraege = {{2026, 999'999}}; };
 
     // Without any income all losses pile up.
-    const CMoney vortrag = immo->VerlustausVuV(2024) + immo->VerlustausVuV(2025);
+    const CMoney vortrag = immobilie->VerlustausVuV(2024) + immobilie->VerlustausVuV(2025);
     const std::string zeile = "Verlustvortrag aus 2025 " + vortrag.Text(CMoney::Dashes) + " EUR\n";
     forget();
     EXPECT_THAT(PdfOf(2026), AllOf(HasSubstr(zeile), HasSubstr("Neu zu versteuerndes Einkommen 0,-- EUR\n")));
@@ -110,12 +110,12 @@ TEST_F(SteuerlicheBetrachtung, ACarriedLossDoesNotDependOnThePagesPrintedBefore)
 }
 
 TEST_F(SteuerlicheBetrachtung, AProfitIsIncomeAndCostsTax) {
-    immo->delErwerber(nullptr);
-    immo->addErwerber(0)->Anteil = 100;
-    immo->Erwerber[0]->Steuerdaten.Steuerprogression = 50;
-    immo->Darlehen.clear();
-    immo->Denkmal = immo->Sanierung = immo->KpAltbau = immo->KpStellplatz = immo->Kueche = 0;
-    immo->Verwaltung = immo->VerwaltungSE = immo->Instandhaltung = 0;
+    immobilie->delErwerber(nullptr);
+    immobilie->addErwerber(0)->Anteil = 100;
+    immobilie->Erwerber[0]->Steuerdaten.Steuerprogression = 50;
+    immobilie->Darlehen.clear();
+    immobilie->Denkmal = immobilie->Sanierung = immobilie->KpAltbau = immobilie->KpStellplatz = immobilie->Kueche = 0;
+    immobilie->Verwaltung = immobilie->VerwaltungSE = immobilie->Instandhaltung = 0;
 
     EXPECT_THAT(PdfOf(2025), HasSubstr("Steuerrechnung für 2025\n"
                                        "./. Mieteinnahmen, 12 Monate 12.240,-- EUR\n"
@@ -132,10 +132,10 @@ TEST_F(SteuerlicheBetrachtung, AProfitIsIncomeAndCostsTax) {
 }
 
 TEST_F(SteuerlicheBetrachtung, OwnUseLowersOrRemovesTheDeductions) {
-    immo->FlaecheSelbstgenutzt = 20;
+    immobilie->FlaecheSelbstgenutzt = 20;
     for (const std::string& page : Both(2026)) EXPECT_THAT(page, HasSubstr("Verlust (abzgl. 25,00 % Selbstnutzung) "));
 
-    immo->FlaecheSelbstgenutzt = 80;
+    immobilie->FlaecheSelbstgenutzt = 80;
     for (const std::string& page : Both(2024))
         EXPECT_THAT(page, AllOf(Not(HasSubstr("Gutachten")), Not(HasSubstr("Kapitalbeschaffung")), HasSubstr("§10f")));
     EXPECT_THAT(PdfOf(2024), HasSubstr("steuerlicher Verlust 19.125,-- EUR"));
@@ -144,40 +144,40 @@ TEST_F(SteuerlicheBetrachtung, OwnUseLowersOrRemovesTheDeductions) {
 TEST_F(SteuerlicheBetrachtung, TheActualFigureIsNamedAfterItsOwnSign) {
     StoreVertrauteKosten(1'200);
     // The surplus of 2026 is 1,773 a year.
-    immo->ZusatzKostenMtl = 200;
+    immobilie->ZusatzKostenMtl = 200;
     for (const std::string& page : Both(2026))
         EXPECT_THAT(page, AllOf(HasSubstr("Aufwand 2026 pro Monat 52,--"),
                                 ContainsRegex("Tatsächlicher Überschuss p.m. (.Ohne vertraute Kosten. )?48,-- EUR")));
 
-    immo->Kauf = CDatum(20, 12, 2024);
+    immobilie->Kauf = CDatum(20, 12, 2024);
     for (const std::string& page : Both(2024))
         EXPECT_THAT(page,
                     AllOf(HasSubstr("2024 für 1 Monat "), ContainsRegex("Tatsächlicher [^\n]* [1-9][0-9.]*,-- EUR")));
 }
 
 TEST_F(SteuerlicheBetrachtung, SettingsChooseTheClosingLines) {
-    immo->MonatswerteAbFolgejahr = 1;
-    immo->TilgungsanteilDrucken = 0;
-    immo->ZusaetzlichDM = 1;
+    immobilie->MonatswerteAbFolgejahr = 1;
+    immobilie->TilgungsanteilDrucken = 0;
+    immobilie->ZusaetzlichDM = 1;
     EXPECT_THAT(PdfOf(2024), Not(HasSubstr("pro Monat")));
     EXPECT_THAT(PdfOf(2025), AllOf(HasSubstr("2025 pro Monat"), Not(HasSubstr("Tilgungsanteil"))));
     EXPECT_THAT(HtmlOf(2026), HasSubstr("Überschuss 2026 p.a. 3.467,-- DM\n1.773,-- EUR"));
 }
 
 TEST_F(SteuerlicheBetrachtung, ThePartnerConceptHasItsOwnHeadingsAndFoot) {
-    immo->XRQAktiv = 1;
-    immo->BerechnungsNummer = "4711";
+    immobilie->XRQAktiv = 1;
+    immobilie->BerechnungsNummer = "4711";
     EXPECT_THAT(MarkupOf(2024),
                 AllOf(HasSubstr("align=\"center\">\n<a name=\"SteuerlicheBetrachtung\">&nbsp;</a>\t<tr>\n\t\t<td "
                                 "width=420>\n\t\t\t<b>Steuerrechnung im Investitionsjahr<br></b>"),
                       HasSubstr("½ Notar- und Gerichtskosten"), HasSubstr("<b>Aufwand im Investitionsjahr<br></b>"),
                       EndsWith("<small>4711</small></p>\n</td>\n</tr>\n</table>\n</body>\n</html>\n")));
     EXPECT_THAT(MarkupOf(2025), HasSubstr("<h2>Aufwand in 2025</h2>"));
-    EXPECT_EQ(immo->Seitenzaehler, 2);
+    EXPECT_EQ(immobilie->Seitenzaehler, 2);
 }
 
 TEST_F(SteuerlicheBetrachtung, LongListsContinueOnCountedPages) {
-    while (immo->addWerbkost(2024, "Beleg", 10)) {
+    while (immobilie->addWerbkost(2024, "Beleg", 10)) {
     }
     const PdfCheck pdf = Pdf({page_kind::SteuerlicheBetrachtung});
     std::string text = pdf.Text();

@@ -1,4 +1,4 @@
-#include "tests/estavio/pages/uebersichtsseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 #include "estavio/pages/deckblatt.h"
 #include "estavio/pages/haftungsausschluss.h"
@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing;
 
-class SchwierigeUebersicht : public Uebersichtsseiten {
+class SchwierigeUebersicht : public BeispielseitenTest {
 protected:
     std::vector<std::string> AllePdf() {
         return {Pdf<CDeckblatt>().FlowingText(), Pdf<CKurzbetrachtung>().FlowingText(),

@@ -4,7 +4,7 @@
 #include "estavio/financing/vkosten.h"
 #include "estavio/pages/vermoegensrechnung.h"
 #include "shared/global.h"
-#include "tests/estavio/pages/ergebnisseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ Matcher<std::string> HatZeile(const std::string& text, const std::string& betrag
                      "\n\t\t</td>\n\t\t<td valign=top>\n\t\t\tEUR\n\t\t</td>\n\t</tr>\n");
 }
 
-class Vermoegenszuwachs : public Ergebnisseiten {
+class Vermoegenszuwachs : public SeitenTest {
 protected:
-    std::string Html() { return Ergebnisseiten::Html(&CImmobilie::VermoegenszuwachsbetrachtungDrucken); }
+    std::string Html() { return SeitenTest::Html(&CImmobilie::VermoegenszuwachsbetrachtungDrucken); }
     std::string PdfText() { return Pdf<CVermoegenszuwachs>().FlowingText(); }
 
     void SetVertrauteKosten(double imJahr) {

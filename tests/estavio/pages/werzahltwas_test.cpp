@@ -3,7 +3,7 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/lastenverteilung.h"
 #include "platform/imaging/picture.h"
-#include "tests/estavio/pages/ergebnisseiten.h"
+#include "tests/estavio/pages/seiten_test.h"
 
 namespace {
 
@@ -13,13 +13,11 @@ Matcher<CDiagrammWert> Sektor(const char* beschriftung, double wert, int farbe) 
     return FieldsAre(DoubleNear(wert, 0.01), beschriftung, farbe);
 }
 
-class WerZahltWas : public Ergebnisseiten {
+class WerZahltWas : public SeitenTest {
 protected:
-    std::string Html() { return Ergebnisseiten::Html(&CImmobilie::WerZahltWasDrucken); }
+    std::string Html() { return SeitenTest::Html(&CImmobilie::WerZahltWasDrucken); }
     std::string PdfText() { return Pdf<CWerZahltWas>().FlowingText(); }
-    std::vector<CDiagrammWert> Sektoren(Lastenverteilung::Form form) {
-        return Lastenverteilung(*immobilie, form).Torte().Reihe1;
-    }
+    std::vector<CDiagrammWert> Sektoren(Berichtsform form) { return Lastenverteilung(*immobilie, form).Torte().Reihe1; }
 
     void BeideSagen(std::initializer_list<const char*> saetze) {
         const std::string html = Html(), pdf = PdfText();
@@ -62,8 +60,8 @@ TEST_F(WerZahltWas, WithoutProfitThereIsOneParagraph) {
     EXPECT_THAT(immobilie->Navigation, ElementsAre(StrEq("WerZahltWas")));
     EXPECT_EQ(immobilie->Seitenzaehler, 1);
 
-    const std::string bild = Bilder(html).at(0);
-    EXPECT_THAT(bild, AllOf(StartsWith(tempFolder), EndsWith("/WerZahltWas.png"), Ne(Bilder(Html()).at(0))));
+    const std::string bild = ImagePaths(html).at(0);
+    EXPECT_THAT(bild, AllOf(StartsWith(tempFolder), EndsWith("/WerZahltWas.png"), Ne(ImagePaths(Html()).at(0))));
     EXPECT_EQ(imaging::Picture::Load(bild).GetSize().height, 450);
 }
 
