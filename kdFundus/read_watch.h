@@ -6,7 +6,7 @@ class CReadWatch {
 public:
     bool Failed() const { return Failures() != failuresBefore_; }
 
-    /// For the record base.
+    /// For the record base, and for documents that cannot do without a database.
     static void NoteFailure() { ++Failures(); }
 
 private:

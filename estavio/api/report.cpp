@@ -110,6 +110,8 @@ void CEstavioPDF::RODORUOutput(CImmobilie* immobilie, bool internet) {
 void CEstavioPDF::PrintSeiten() {
     const CReadCache cache;
     if (!Immobilie) return;
+    // A property that was filled by hand needs no database; a stored one would lack its settings and pictures.
+    if (Immobilie->ID && !Immobilie->GetDatabase()) CReadWatch::NoteFailure();
     std::vector<CountedPage> pages = MakePages(*this);
 
     // A page is attached for counting too: it measures its texts in the report's fonts.

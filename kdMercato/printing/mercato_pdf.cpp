@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "estavio/parties/user.h"
+#include "kdFundus/read_watch.h"
 #include "kdMercato/records/artikel.h"
+#include "shared/datenbank.h"
 #include "shared/installation.h"
 
 namespace {
@@ -20,6 +22,11 @@ constexpr float referenzWidth = 105;
 enum LineCap { Butt = 0, Round = 1 };
 
 }  // namespace
+
+void CMercatoPDF::PdfDocumentHeader() {
+    if (!DefaultDatabase()) CReadWatch::NoteFailure();
+    CPDF::PdfDocumentHeader();
+}
 
 void CMercatoPDF::BeginDocument() {
     PageCounter = 0;

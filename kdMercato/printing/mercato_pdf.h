@@ -23,6 +23,8 @@ protected:
 
     // Pages
 
+    /// Without a database the output fails: the document would lack its rows.
+    void PdfDocumentHeader() override;
     /// Starts from page 1, without a table.
     void BeginDocument();
     /// Ends the page and begins the next.

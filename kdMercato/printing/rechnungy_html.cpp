@@ -105,7 +105,7 @@ bool CRechnungY::HTMLOutput() {
     seite += tabelle + HTMLPositionen() + HTMLSummen();
     seite +=
         Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt));
-    if (reads.Failed()) return false;
+    if (reads.Failed() || !GetDatabase()) return false;
     output::Write(seite + tabellenende);
     return true;
 }

@@ -159,6 +159,7 @@ TEST_F(Report, EveryKindOfPageIsCountedAsItIsPrinted) {
 TEST_F(Report, UnreadableSettingsFailThePrintButNoDatabaseDoesNot) {
     const int property = CreateSampleFlat();
     FixedReport(property);
+    const auto stored = ExampleProperty();
     Sql("ALTER TABLE global DROP COLUMN Wert");
     ExpectSqlErrors();
     const output::Capture html;
@@ -168,6 +169,7 @@ TEST_F(Report, UnreadableSettingsFailThePrintButNoDatabaseDoesNot) {
     SetDefaultDatabase(nullptr);
     EXPECT_EQ(EstavioPDF(property), 1);
     EXPECT_EQ(Hinweise(property), 1);
+    EXPECT_FALSE(report.Output("Bericht", stored.get(), 0, "Kurzbetrachtung", false));
     DeleteProperty(property);
 }
 

@@ -138,6 +138,11 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
     EXPECT_FALSE(geschichte.MakePdfFile("Historie", false));
 }
 
+TEST_F(Listen, NothingIsPrintedWithoutADatabase) {
+    SetDefaultDatabase(nullptr);
+    EXPECT_FALSE(CPreisliste().MakePdfFile("Dokument", false));
+}
+
 TEST_F(Listen, NothingIsPrintedFromAFailedQuery) {
     auto rechnung = Beleg<CRechnung>(1);
     CRechnungY andere = RechnungY(1);
