@@ -30,25 +30,29 @@ struct Steuersatz {
 };
 
 /// Rates of the transfer tax. The rows of a state stand newest first; each holds until a later one replaces it.
+/// Before a state's oldest row the rates of all states apply (`vorErhoehungen`).
 // clang-format off
 constexpr Steuersatz steuersaetze[] = {
-    {BW, 5.0},
-    {BY, 3.5},
-    {BE, 6.0},
-    {BB, 6.5, 2015'07'01}, {BB, 5.0},
-    {HB, 5.0},
-    {HH, 5.5, 2023'01'01}, {HH, 4.5},
-    {HE, 6.0, 2014'08'01}, {HE, 5.0},
-    {MV, 6.0, 2019'07'01}, {MV, 5.0},
-    {NI, 5.0},
-    {NW, 6.5, 2015'01'01}, {NW, 5.0},
-    {RP, 5.0},
-    {SL, 6.5, 2015'01'01}, {SL, 5.5},
-    {SN, 5.5, 2023'01'01}, {SN, 3.5},
-    {ST, 5.0},
-    {SH, 6.5},
-    {TH, 5.0, 2024'01'02}, {TH, 6.5, 2017'01'01}, {TH, 5.0},
+    {BW, 5.0, 2011'11'05},
+    {BY, 3.5, 1997'01'01},
+    {BE, 6.0, 2014'01'01}, {BE, 5.0, 2012'04'01}, {BE, 4.5, 2007'01'01},
+    {BB, 6.5, 2015'07'01}, {BB, 5.0, 2011'01'01},
+    {HB, 5.0, 2014'01'01}, {HB, 4.5, 2011'01'01},
+    {HH, 5.5, 2023'01'01}, {HH, 4.5, 2009'01'01},
+    {HE, 6.0, 2014'08'01}, {HE, 5.0, 2013'01'01},
+    {MV, 6.0, 2019'07'01}, {MV, 5.0, 2012'07'01},
+    {NI, 5.0, 2014'01'01}, {NI, 4.5, 2011'01'01},
+    {NW, 6.5, 2015'01'01}, {NW, 5.0, 2011'10'01},
+    {RP, 5.0, 2012'03'01},
+    {SL, 6.5, 2015'01'01}, {SL, 5.5, 2013'01'01}, {SL, 4.5, 2012'01'01}, {SL, 4.0, 2011'01'01},
+    {SN, 5.5, 2023'01'01}, {SN, 3.5, 1997'01'01},
+    {ST, 5.0, 2012'03'01}, {ST, 4.5, 2010'03'01},
+    {SH, 6.5, 2014'01'01}, {SH, 5.0, 2012'01'01},
+    {TH, 5.0, 2024'01'02}, {TH, 6.5, 2017'01'01}, {TH, 5.0, 2011'04'07},
 };
+
+/// The federal rate: 2 % until 1996, 3.5 % from 1997 until a state sets its own.
+constexpr Steuersatz vorErhoehungen[] = {{{}, 3.5, 1997'01'01}, {{}, 2.0}};
 // clang-format on
 
 /// Postal codes without their leading zero. A code that two states share is listed for both and counts for the first.
@@ -119,7 +123,14 @@ const std::string& CBundeslandTabelle::GetBundesland(int plz) const {
 CMoney CBundeslandTabelle::GetGrunderwerbsteuerProzent(int plz, const CDatum& datum) const {
     const std::string& bundesland = GetBundesland(plz);
     const long tag = datum.IsEmpty() ? CDatum::Heute().Long() : datum.Long();
-    for (const Steuersatz& satz : steuersaetze)
-        if (satz.bundesland == bundesland && tag >= satz.ab) return satz.prozent;
+    bool bekannt = false;
+    for (const Steuersatz& satz : steuersaetze) {
+        if (satz.bundesland != bundesland) continue;
+        if (tag >= satz.ab) return satz.prozent;
+        bekannt = true;
+    }
+    if (bekannt)
+        for (const Steuersatz& satz : vorErhoehungen)
+            if (tag >= satz.ab) return satz.prozent;
     return 0;
 }
