@@ -13,6 +13,11 @@ int Nutzungsjahre(int baujahr) {
     return baujahr >= 1925 ? 50 : 40;
 }
 
+/// § 7 Abs. 4 EStG: a building completed from 2023 is written off at 3 % a year, that is in 400 months.
+constexpr int ersterJahrgangDreiProzent = 2023;
+constexpr double prozentAb2023 = 3.0;
+constexpr long monateAb2023 = 400;
+
 constexpr AfAStufe zehnJahreLinear[] = {{10, 10.0}};
 /// § 7h and § 7i EStG, for works applied for from 2004; earlier ones take ten equal years.
 constexpr AfAStufe denkmalAb2004[] = {{8, 9.0}, {4, 7.0}};
@@ -38,11 +43,14 @@ CDatum CImmobilie::AfABeginn() const {
 
 CMoney CImmobilie::afaAltbau(int jahr) {
     if (Selbstnutzer()) return AfAAltbauBetrag = 0;
-    if (AfAAltbauJahre == 0) AfAAltbauJahre = Nutzungsjahre(Baujahr);
+    // 33 1/3 years cannot be stored as whole years, so the 3 % of a recent building is not written back.
+    const bool dreiProzent = AfAAltbauJahre == 0 && Baujahr >= ersterJahrgangDreiProzent;
+    if (AfAAltbauJahre == 0 && !dreiProzent) AfAAltbauJahre = Nutzungsjahre(Baujahr);
 
-    const double prozent = 100.0 / AfAAltbauJahre;
+    const double prozent = dreiProzent ? prozentAb2023 : 100.0 / AfAAltbauJahre;
+    const long laufzeit = dreiProzent ? monateAb2023 : 12L * AfAAltbauJahre;
     const CDatum beginn = AfABeginn();
-    const int monate = MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, 12L * AfAAltbauJahre);
+    const int monate = MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, laufzeit);
     AfAAltbauText = AfAText(prozent, "lineare AfA für Altbau", monate);
     return AfAAltbauBetrag = BemessungsgrundlageAltbau() * prozent / 100 / 12 * monate;
 }

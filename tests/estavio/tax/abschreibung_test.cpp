@@ -169,6 +169,23 @@ TEST_F(Abschreibung, OldBuildingCountsFromTheMonthOfUse) {
     ExpectYears(&CImmobilie::afaAltbau, {{2024, 0}, {2025, 1250}});
 }
 
+TEST_F(Abschreibung, OldBuildingCompletedFrom2023TakesThreePercentOver400Months) {
+    // § 7 (4) EStG: 3 % of 213,500 is 6,405 a year; 33 full years take 396 months, 4 months of 533.75 remain.
+    OhneGebuehren(immo, "01.01.2025");
+    immo.KpAltbau = 213'500;
+    immo.Baujahr = 2023;
+    ExpectYears(&CImmobilie::afaAltbau, {{2024, 0}, {2025, 6405}, {2057, 6405}, {2058, 2135}, {2059, 0}});
+    EXPECT_EQ(immo.AfAAltbauText, "3,00 &#x25; lineare AfA für Altbau, 0 Monate");
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaAltbau), 213'500, cent);
+    EXPECT_EQ(immo.AfAAltbauJahre, 0) << "33 1/3 years are no whole number to store";
+
+    immo.Baujahr = 2022;
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 4270}});
+    immo.Baujahr = 2024;
+    immo.AfAAltbauJahre = 25;
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 8540}, {2049, 8540}, {2050, 0}});
+}
+
 TEST_F(Abschreibung, ListedBuildingTakesEightAndFourYears) {
     immo.Denkmal = 100'000;
     immo.Foerdergebiet = 1;
