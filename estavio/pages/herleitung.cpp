@@ -50,7 +50,8 @@ private:
 
     void SonderAfA() {
         Begin("Sonderabschreibung Neubau, §7b EStG", immo_.BemessungsgrundlageNeubau7b());
-        alle_.back().ergebnis.text += " (maximal EUR 4.000,--/m²)";
+        alle_.back().ergebnis.text +=
+            " (maximal EUR " + immo_.Neubau7bHoechstbetragProQm().Text(CMoney::Dashes) + "/m²)";
         const CMoney proQm = immo_.Wohnflaeche != 0 ? immo_.NeubauKaufpreis() / immo_.Wohnflaeche : 0;
         AddNeubaupreis(" (" + proQm.Text(CMoney::Dashes) + " EUR/m²)");
         AddNeubauzuschuesse();

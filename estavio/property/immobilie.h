@@ -472,6 +472,9 @@ public:
     CMoney BemessungsgrundlageNeubau7b() const;
     /// The new building qualifies for the special depreciation, chosen or not.
     bool Neubau_7b_faehig() const;
+    /// The most per m² of living area on which the special depreciation is taken, by the year of the building
+    /// application; 0 for a year without it.
+    CMoney Neubau7bHoechstbetragProQm() const;
 
     // Depreciation. A kind leaves its label and amount in `ImmobilieResults`, and fills in columns that it derives.
     // An owner-occupier has only `afaDenkmalSelbstnutzer` and `afaAussenanlagen`.

@@ -7,18 +7,23 @@
 
 namespace {
 
-/// § 7b EStG: the highest net price per m² that still qualifies, by the year of the building application.
-constexpr struct {
+/// § 7b EStG by the year of the building application: the highest net price per m² that still qualifies, and the
+/// most per m² of living area on which the special depreciation is taken.
+constexpr struct Sonderabschreibung {
     int vonJahr;
     int bisJahr;
-    double proQm;
-} baukostenobergrenzen[] = {
-    {2018, 2021, 3000},
-    {2023, 2029, 5200},
+    double obergrenzeProQm;
+    double hoechstgrenzeProQm;
+} sonderabschreibungen[] = {
+    {2018, 2021, 3000, 2000},
+    {2023, 2029, 5200, 4000},
 };
 
-/// § 7b EStG: the special depreciation is taken on at most this much per m² of living area.
-constexpr double foerderhoechstgrenzeProQm = 4000;
+const Sonderabschreibung* SonderabschreibungFuer(int jahrBauantrag) {
+    for (const Sonderabschreibung& regel : sonderabschreibungen)
+        if (regel.vonJahr <= jahrBauantrag && jahrBauantrag <= regel.bisJahr) return &regel;
+    return nullptr;
+}
 
 bool IstBauleistung(Gebaeudeteil teil) {
     return teil == Gebaeudeteil::Sanierung || teil == Gebaeudeteil::Denkmal || teil == Gebaeudeteil::Erhaltungsaufwand;
@@ -108,13 +113,17 @@ bool CImmobilie::Neubau_7b_faehig() const {
     const double flaeche = std::max(Wohnflaeche.Value(), Grundflaeche.Value());
     if (netto == 0 || flaeche == 0 || Selbstnutzer()) return false;
 
-    for (const auto& [vonJahr, bisJahr, proQm] : baukostenobergrenzen)
-        if (vonJahr <= JahrBauantrag && JahrBauantrag <= bisJahr) return netto / flaeche <= proQm;
-    return false;
+    const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
+    return regel && netto / flaeche <= regel->obergrenzeProQm;
+}
+
+CMoney CImmobilie::Neubau7bHoechstbetragProQm() const {
+    const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
+    return regel ? regel->hoechstgrenzeProQm : 0;
 }
 
 CMoney CImmobilie::BemessungsgrundlageNeubau7b() const {
     if (!MitSonderAfA()) return 0;
     const double kosten = NeubauKaufpreisNetto() - Foerdermittelerstattung(0) - NeubauZuschuss() - NeubauFGMZuschuss();
-    return std::min(kosten, foerderhoechstgrenzeProQm * Wohnflaeche);
+    return std::min(kosten, Neubau7bHoechstbetragProQm() * Wohnflaeche);
 }

@@ -116,6 +116,14 @@ TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {
     EXPECT_THAT(html, AllOf(HasSubstr("./. Sanierungskostenzuschuss 25,00 EUR/m²"), Not(HasSubstr("Gewerbe"))));
 }
 
+TEST_F(Bemessungsgrundlagen, TheSpecialDepreciationsCapFollowsTheApplicationYear) {
+    AddEveryBuildingPart(*immobilie);
+    immobilie->JahrBauantrag = 2020;  // § 7b EStG: at most 2,000 €/m² for applications of 2018 to 2021
+    for (const std::string& page : {Pdf(), Html()})
+        EXPECT_THAT(page,
+                    AllOf(HasSubstr("Bemessungsgrundlage (maximal EUR 2.000,--/m²)"), Not(HasSubstr("4.000,--/m²"))));
+}
+
 TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
     immobilie->KpNeubau = 100'000;
     const struct {

@@ -48,7 +48,9 @@ TEST_F(Abschreibung, EveryRegimeWritesTheNewBuildingOffExactly) {
                 immo.Neubau6x6 = degressiv;
                 SCOPED_TRACE(Format("%d/%d 7b=%d 6x6=%d", monat, jahr, sonder, degressiv));
                 const double sonderAfA = AlleJahre(immo, &CImmobilie::afaNeubau7b);
-                EXPECT_NEAR(sonderAfA, sonder && jahr >= 2020 ? 60'000 : 0, cent);
+                // 20 % of the price, for an application of 2020 of at most 2,000 €/m² x 100 m².
+                const double erwartet = jahr == 2020 ? 40'000 : 60'000;
+                EXPECT_NEAR(sonderAfA, sonder && jahr >= 2020 ? erwartet : 0, cent);
                 EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau) + sonderAfA, 309'000, cent);
                 EXPECT_EQ(immo.afaNeubau(INT_MAX).Value(), 0);
             }
@@ -138,6 +140,18 @@ TEST_F(Abschreibung, SpecialDepreciationLowersTheResidualFromTheFifthYear) {
     immo.Neubau6x6 = 1;
     const double ende2026 = 290'000 * 0.95 * 0.95;
     ExpectYears(&CImmobilie::afaNeubau, {{2027, ende2026 * 0.05}, {2028, (ende2026 * 0.95 - 60'000) * 0.05}});
+}
+
+TEST_F(Abschreibung, SpecialDepreciationOfAnEarlyApplicationIsTakenOn2000PerSquareMetre) {
+    // § 7b EStG, application 2020: 240,000 on 80 m² (3,000 €/m²) qualifies, but only 80 x 2,000 = 160,000 count;
+    // 5 % of it is 8,000 in each of the four years.
+    immo.Wohnflaeche = 80;
+    immo.KpNeubau = 240'000;
+    immo.JahrBauantrag = 2020;
+    immo.Neubau_7b = 1;
+    EXPECT_EQ(immo.BemessungsgrundlageNeubau7b().Value(), 160'000);
+    ExpectYears(&CImmobilie::afaNeubau7b, {{2023, 0}, {2024, 8000}, {2027, 8000}, {2028, 0}});
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau7b), 32'000, cent);
 }
 
 TEST_F(Abschreibung, DecliningBalanceSwitchesAfter160Months) {

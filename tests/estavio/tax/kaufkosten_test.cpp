@@ -198,10 +198,12 @@ TEST_F(Kaufkosten, BasesAreNetPricesWithFeesLessGrants) {
 }
 
 TEST_F(Kaufkosten, SpecialDepreciationHasLimitsPerSquareMetre) {
+    // § 7b EStG on 100 m²: eligible up to 3,000 €/m² (applications 2018-2021) or 5,200 (2023-2029), taken on at
+    // most 2,000 or 4,000 €/m².
     immo.Neubau_7b = 1;
     const std::tuple<int, double, double, double> cases[] = {
-        {2017, 200'000, 0, 0},       {2018, 200'000, 0, 200'000},   {2021, 300'000, 0, 300'000},
-        {2021, 300'001, 0, 0},       {2021, 330'000, 110, 330'000}, {2022, 100'000, 0, 0},
+        {2017, 200'000, 0, 0},       {2018, 200'000, 0, 200'000},   {2021, 300'000, 0, 200'000},
+        {2021, 300'001, 0, 0},       {2021, 330'000, 110, 200'000}, {2022, 100'000, 0, 0},
         {2023, 520'000, 0, 400'000}, {2029, 520'001, 0, 0},         {2030, 100'000, 0, 0}};
     for (const auto& [antrag, preis, grundflaeche, grundlage] : cases) {
         immo.JahrBauantrag = antrag;
