@@ -117,7 +117,8 @@ public:
     CMoney GetZinssatz(int stufe) const;
     /// Appends a step in memory only and returns the number of steps.
     int AddZinssatz(int dauer, CMoney zinssatz);
-    /// `EffektivProzent`, or when that is 0 the rate of the loan taken as interest-only until the fixed rate ends.
+    /// `EffektivProzent`, or when that is 0 the rate of the loan taken as interest-only until the fixed rate ends,
+    /// at the rate that it charges first (its first step, where it has steps).
     /// That may be a mark of a failed search (see `IstZinsmarke`).
     CMoney Effektivzins() const;
     /// `Effektivzins()` for a page, without the percent sign; empty for 0 and for a failed search.

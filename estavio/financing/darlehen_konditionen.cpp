@@ -139,7 +139,7 @@ CMoney CDarlehen::Effektivzins() const {
     const CEffektivzins suche{.Auszahlung = GetNettobetrag() - Bearbeitungbetrag(),
                               .Restschuld = Brutto.Value(),
                               .Monate = ToInt(12.0 * Festschreibung),
-                              .Monatsrate = Brutto * NominalProzent / 100 / 12};
+                              .Monatsrate = Brutto * GetNominalZinssatz() / 100 / 12};
     return suche.GetEffektivzins();
 }
 

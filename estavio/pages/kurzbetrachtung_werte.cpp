@@ -33,8 +33,12 @@ KurzbetrachtungWerte::Summe Ausgaben(CImmobilie& immobilie, int jahr) {
     const CMoney zinsen = GezahlteZinsen(immobilie, jahr);
     const double kosten =
         immobilie.ErbpachtZinsen(jahr) + immobilie.Verwaltungskosten(jahr) + immobilie.Instandhaltungsruecklage(jahr);
-    return {{"Monatliche Ausgaben", zinsen / 12 + kosten / 12},
-            {{"Zinsen", zinsen / 12}, {"Nebenkosten", kosten / 12}}};
+    // The monthly costs without effect on taxes, a row of their own as in the tax view.
+    const double zusatzkosten = immobilie.ZusatzkostenMtlPA(jahr).Value();
+    KurzbetrachtungWerte::Summe ausgaben{{"Monatliche Ausgaben", zinsen / 12 + kosten / 12 + zusatzkosten / 12},
+                                         {{"Zinsen", zinsen / 12}, {"Nebenkosten", kosten / 12}}};
+    if (zusatzkosten != 0) ausgaben.teile.push_back({immobilie.ZusatzKostenMtlText, zusatzkosten / 12});
+    return ausgaben;
 }
 
 KurzbetrachtungWerte::Summe Einnahmen(CImmobilie& immobilie, int jahr) {

@@ -225,6 +225,18 @@ TEST(Darlehen, EffectiveRate) {
     }
 }
 
+TEST(Darlehen, TheEffectiveRateOfALoanWithStepsIsThatOfItsFirstStep) {
+    // Charged 3.20 % monthly at first: (1 + 0.032 / 12)^12 - 1 = 3.2474 %; the column's 3.8 % would give 3.87 %.
+    CDarlehen darlehen;
+    darlehen.SetBrutto(100'000);
+    darlehen.SetNominalProzent(3.8);
+    darlehen.SetFestschreibung(10);
+    EXPECT_EQ(darlehen.EffektivzinsText(), "3,87");
+    darlehen.AddZinssatz(5, 3.2);
+    darlehen.AddZinssatz(5, 4.4);
+    EXPECT_EQ(darlehen.EffektivzinsText(), "3,25");
+}
+
 TEST(Darlehen, TheRepaymentRateIsFittedToATerm) {
     CDarlehen darlehen = Beispieldarlehen();
     darlehen.SetFestschreibung(40);

@@ -40,6 +40,22 @@ TEST_F(Kurzbetrachtung, BothFormsSumUpTheExample) {
                       EndsWith("</p>\n</td>\n</tr>\n</table>\n")));
 }
 
+TEST_F(Kurzbetrachtung, MonthlyCostsWithoutTaxEffectCountInTheYearsTheyApply) {
+    // 100 a month more to pay leave the tax refund of 638 as it is: 943 + 100 out, 735 - 100 and 148 - 100 left.
+    immobilie->AufwandNachTilgungInKurzbetrachtung = 1;
+    immobilie->ZusatzKostenMtl = 100;
+    immobilie->ZusatzKostenMtlText = "Mietpool";
+    BeideSagen(
+        {"Monatliche Ausgaben 1.043,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR Mietpool 100,-- EUR "
+         "./. Monatliche Einnahmen 1.040,-- EUR",
+         "./. Voraussichtliche Steuererstattung (monatlich) 638,-- EUR Monatlicher Überschuss 635,-- EUR",
+         "Monatlicher Überschuss nach Tilgung 48,-- EUR"});
+
+    immobilie->ZusatzKostenMtlJahr = 2027;  // after the year that the page looks at
+    BeideSagen({"Monatliche Ausgaben 943,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR ./. Monatliche",
+                "Monatlicher Überschuss 735,-- EUR"});
+}
+
 TEST_F(Kurzbetrachtung, MarketingIsListedSoThatTheRowsAddUp) {
     // It bears 7 % of transfer tax and notary's fees.
     immobilie->Marketing = 1'000;
@@ -89,15 +105,16 @@ TEST_F(Kurzbetrachtung, TheLoanTableShowsStepsKindsAndSpecialRepayments) {
     wucher.SetTilgungsbetrag(250);
     wucher.SetNominalProzent(40);
 
+    // The effective rate is that of the first step charged: (1 + 0.015 / 12)^12 - 1 = 1.51 %, not 2.53 % of 2.5 %.
     const PdfCheck pdf = Pdf<CKurzbetrachtung>();
     EXPECT_EQ(pdf.PageCount(), 1);
-    EXPECT_THAT(pdf.Text(), HasSubstr("2) KfW 100.000,-- EUR 1,50 % 10 Jahre 100 % 2,50 % 2,53 %\n0,00 %\n2,75 %\n"
+    EXPECT_THAT(pdf.Text(), HasSubstr("2) KfW 100.000,-- EUR 1,50 % 10 Jahre 100 % 2,50 % 1,51 %\n0,00 %\n2,75 %\n"
                                       "3) Kreissparkasse 10.000,-- EUR 4,00 % 5 Jahre 100 % Police 4,07 %\n"
                                       "Musterland-Nord\n"
                                       "4) Privat 5.000,-- EUR 40,00 % 5 Jahre 100 % 250,-- EUR\n"
                                       "Für Kondition 2 wird eine jährliche Sondertilgung in Höhe von 5,00 % der"));
     EXPECT_NEAR(pdf.Word("2)").Baseline() - pdf.Word("3)").Baseline(), 32, 0.01);
-    EXPECT_THAT(HtmlWorte(html), HasSubstr("10 Jahre 2,50 % 1,50 % 2,53 %"));
+    EXPECT_THAT(HtmlWorte(html), HasSubstr("10 Jahre 2,50 % 1,50 % 1,51 %"));
 }
 
 }  // namespace
