@@ -27,6 +27,7 @@ void PrintKaufpreis(const CImmobilie& immobilie) {
     posten_rows(kostenposten::GaragenUndStellplaetze(immobilie));
     posten_rows({kostenposten::Zuschuss(immobilie, "Kostenzuschuss", immobilie.AltbauZuschuss()),
                  kostenposten::Neubauzuschuss(immobilie),
+                 kostenposten::UebrigerZuschuss(immobilie),
                  {"Marketing", immobilie.Marketing}});
 }
 

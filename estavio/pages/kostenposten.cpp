@@ -13,6 +13,12 @@ Posten Neubauzuschuss(const CImmobilie& immobilie) {
     return Zuschuss(immobilie, "Herstellungskostenzuschuss", immobilie.NeubauZuschuss());
 }
 
+Posten UebrigerZuschuss(const CImmobilie& immobilie) {
+    Posten posten = Zuschuss(immobilie, "Kostenzuschuss", immobilie.UebrigerZuschuss());
+    posten.text += " auf den übrigen Kaufpreis";
+    return posten;
+}
+
 std::vector<Posten> GaragenUndStellplaetze(const CImmobilie& immobilie) {
     return {{immobilie.TextGaragen(), immobilie.KaufpreisGarage()},
             {immobilie.TextStellplaetze(), immobilie.KaufpreisStellplatz()}};

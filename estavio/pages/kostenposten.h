@@ -15,6 +15,8 @@ inline constexpr char erbpachtHinweis[] = "(zzgl. 0,36 &#x25; auf kapitalisierte
 /// A part of the developer's grant. It is called `standardtext` unless the settings name it.
 Posten Zuschuss(const CImmobilie& immobilie, const std::string& standardtext, const CMoney& betrag);
 Posten Neubauzuschuss(const CImmobilie& immobilie);
+/// The part of the developer's grant that falls on no building part, so that the rows add up to the total.
+Posten UebrigerZuschuss(const CImmobilie& immobilie);
 std::vector<Posten> GaragenUndStellplaetze(const CImmobilie& immobilie);
 /// The renovation and the grant on it; nothing without renovation costs.
 std::vector<Posten> Sanierung(const CImmobilie& immobilie, const std::string& text);

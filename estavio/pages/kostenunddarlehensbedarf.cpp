@@ -121,7 +121,7 @@ void CKostenUndDarlehensbedarf::AddKaufpreis(PDFBlock& block) {
         AddErlaeuterung(block, Zusammensetzung(immobilie));
     }
     const Posten neubau = kostenposten::Neubauzuschuss(immobilie);
-    AddPosten(block, {neubau, {neubau.text, immobilie.AltbauZuschuss()}});
+    AddPosten(block, {neubau, {neubau.text, immobilie.AltbauZuschuss()}, kostenposten::UebrigerZuschuss(immobilie)});
     AddPosten(block, kostenposten::GaragenUndStellplaetze(immobilie));
     block.AddRow("Marketing", immobilie.Marketing);
 }

@@ -403,6 +403,9 @@ public:
     CMoney DenkmalZuschuss() const;
     CMoney NeubauZuschuss() const;
     CMoney AltbauZuschuss() const;
+    /// What is left of the developer's grant beyond those three parts: it falls on the rest of the price (land,
+    /// outdoor facilities, garages, renovation) and lowers no base of depreciation.
+    CMoney UebrigerZuschuss() const;
     /// `FGMZuschuss`, split in proportion to the three prices.
     CMoney AltbauFGMZuschuss() const { return FGMZuschussAuf(KpAltbau); }
     CMoney NeubauFGMZuschuss() const { return FGMZuschussAuf(KpNeubau); }

@@ -31,6 +31,10 @@ CMoney CImmobilie::AltbauZuschuss() const {
     return Gedeckelt(BautraegerZuschuss() - DenkmalZuschuss() - NeubauZuschuss(), KpAltbau);
 }
 
+CMoney CImmobilie::UebrigerZuschuss() const {
+    return Round(BautraegerZuschuss() - DenkmalZuschuss() - NeubauZuschuss() - AltbauZuschuss(), 2);
+}
+
 CMoney CImmobilie::FGMZuschussAuf(const CMoney& preis) const {
     const double gesamt = KpAltbau + KpNeubau + Denkmal;
     return gesamt != 0 ? Round(FGMZuschuss * preis / gesamt, 2) : 0;

@@ -78,6 +78,23 @@ TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
     EXPECT_NEAR(SummeDerPosten(Pdf().FlowingText()), flat.Gesamtaufwand().Value(), 2) << "no price to add them to";
 }
 
+TEST_F(KostenUndDarlehensbedarf, AGrantBeyondTheBuildingPartsHasARowOfItsOwn) {
+    // 4,000 €/m² on 80 m² would be 320,000; the price of 315,000 caps it. The listed-building costs take 200,000 and
+    // the old building 50,000; land 30,000, parking space 15,000 and renovation 20,000 take the other 65,000.
+    // 345,450 - 315,000 leave 30,450.
+    immobilie->Denkmalzuschuss = 1;
+    immobilie->DenkmalzuschussProQm = 4'000;
+    EXPECT_EQ(immobilie->UebrigerZuschuss().Value(), 65'000);
+    BeideSagen(
+        {"./. Kostenzuschuss 4.000,00 EUR/m² auf den übrigen Kaufpreis 65.000,-- EUR", "Gesamtkosten 30.450,-- EUR"});
+    EXPECT_NEAR(SummeDerPosten(Pdf().FlowingText()), 30'450, 0.5);
+    EXPECT_NEAR(SummeDerPosten(HtmlWorte(html)), 30'450, 0.5);
+
+    immobilie->DenkmalzuschussProQm = 3'000;  // 240,000 fall on the listed-building costs and the old building
+    EXPECT_EQ(immobilie->UebrigerZuschuss().Value(), 0);
+    EXPECT_THAT(Pdf().Text(), Not(HasSubstr("übrigen Kaufpreis")));
+}
+
 TEST_F(KostenUndDarlehensbedarf, ThePriceCanIncludeTheRenovation) {
     immobilie->KPzusammenfassen = 1;
     immobilie->DezimalstellenPDF = 2;
