@@ -78,6 +78,14 @@ TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
     EXPECT_NEAR(SummeDerPosten(Pdf().FlowingText()), flat.Gesamtaufwand().Value(), 2) << "no price to add them to";
 }
 
+TEST_F(KostenUndDarlehensbedarf, ALoanWithStepsStatesTheEffectiveRateOfItsFirstStep) {
+    // 3.20 % charged monthly first: (1 + 0.032 / 12)^12 - 1 = 3.25 %; the column's 3.80 % would give 3.87 %.
+    immobilie->Darlehen[0]->AddZinssatz(5, 3.2);
+    immobilie->Darlehen[0]->AddZinssatz(5, 4.4);
+    EXPECT_THAT(Pdf().Text(), HasSubstr("1) Musterbank AG 210.000,-- EUR 3,20 % 10 Jahre 100 % 2,00 % 3,25 %\n"));
+    EXPECT_THAT(HtmlWorte(html), AllOf(HasSubstr(" 3,25 %"), Not(HasSubstr("3,87"))));
+}
+
 TEST_F(KostenUndDarlehensbedarf, AGrantBeyondTheBuildingPartsHasARowOfItsOwn) {
     // 4,000 €/m² on 80 m² would be 320,000; the price of 315,000 caps it. The listed-building costs take 200,000 and
     // the old building 50,000; land 30,000, parking space 15,000 and renovation 20,000 take the other 65,000.

@@ -81,7 +81,10 @@ TEST_F(Tilgungsplan, AFailedSearchForTheEffectiveRateLeavesItsCellEmpty) {
 TEST_F(Tilgungsplan, WithStepsTheNominalRateIsTheFirstOfThem) {
     CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_ENDFAELLIG);
     darlehen.AddZinssatz(10, 3);
-    EXPECT_THAT(PdfCheck::Of(darlehen).Text(), AllOf(HasSubstr("Nominalzins 3,00 %"), HasSubstr("2025 3.000,--")));
+    // 3 % charged monthly: (1 + 0.03 / 12)^12 - 1 = 3.04 %, not the 5.12 % of the column's 5 %.
+    EXPECT_THAT(PdfCheck::Of(darlehen).Text(),
+                AllOf(HasSubstr("Nominalzins 3,00 %"), HasSubstr("Effektivzins gemäß PAngV 3,04 %"),
+                      HasSubstr("2025 3.000,--")));
 }
 
 TEST_F(Tilgungsplan, TheCountedPagesAreThosePrinted) {
