@@ -1,5 +1,6 @@
 #include "estavio/parties/lieferadresse.h"
 #include "estavio/parties/user.h"
+#include "examples/trade/trade_sample.h"
 #include "kdMercato/records/warenbestand.h"
 #include "tests/kdMercato/printing/print_test.h"
 
@@ -33,6 +34,17 @@ TEST_F(BelegPdf, AnInvoiceWithoutADeliveryNote) {
     EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nMwSt. 16 % 40,00\nGesamtbetrag 290,00"));
     rechnung.KeineMwSt = 1;
     EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nZahlbar"));
+}
+
+TEST_F(BelegPdf, TheSampleInvoiceNamesItsRecipientAndItsRate) {
+    const TradeSample sample = StoreTradeSample();
+    CRechnung rechnung;
+    ASSERT_TRUE(rechnung.Seek(sample.rechnung));
+    EXPECT_THAT(Print(rechnung).Text(),
+                AllOf(HasSubstr("Firma Bearbeiter:"),
+                      HasSubstr("Juwelier Beispiel Kundennummer: 10042\n"
+                                "Marktstraße 12\n12345 Musterstadt\nRechnung 3001 "),
+                      HasSubstr("Gesamt 6.330,00\nMwSt. 19 % 1.202,70\nGesamtbetrag 7.532,70\n")));
 }
 
 TEST_F(BelegPdf, AResoldPieceStandsUnderTheDocumentThatLedToEachSale) {
