@@ -6,6 +6,7 @@
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
+#include "kdFundus/transaction.h"
 #include "kdFundus/undo.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -30,26 +31,86 @@ std::optional<std::string> Assignments(CTabelle& record, bool withKey) {
     return list;
 }
 
-/// The statement that puts a row of `rows` back into `table` exactly as it was read.
-std::string RestoreStatement(const std::string& table, const CResult& rows, const CRow& row) {
+/// A cell as an SQL value.
+std::string Literal(const CRow& row, int i, const std::string& name) {
+    return row.IsNull(name) ? "NULL" : '\'' + Escape(row.Cell(i)) + '\'';
+}
+
+/// The statement that puts a row of `rows` back into `table` exactly as it was read; `verb` says what happens to a row
+/// that holds its key.
+std::string RestoreStatement(std::string_view verb, const std::string& table, const CResult& rows, const CRow& row) {
     std::vector<std::string> assignments;
     for (int i = 0; i < rows.GetNumFields(); ++i) {
         const std::string& name = rows.FieldName(i);
-        assignments.push_back(QuoteName(name) + '=' + (row.IsNull(name) ? "NULL" : '\'' + Escape(row.Cell(i)) + '\''));
+        assignments.push_back(QuoteName(name) + '=' + Literal(row, i, name));
     }
-    return fmt::format("REPLACE INTO {} SET {}", table, fmt::join(assignments, ", "));
+    return fmt::format("{} INTO {} SET {}", verb, table, fmt::join(assignments, ", "));
 }
 
-/// Runs an update or delete of the rows that meet `condition`, leaving their before-images in the undo journal.
-bool ChangeRows(CTabelle& record, const std::string& change, const std::string& condition) {
-    CResult before;
-    if (undo::IsRecording()) {
-        before = record.NewQuery("SELECT * FROM %s WHERE %s", record.GetFullTableName(), condition.c_str());
-        if (!before) return false;
+/// True while `column` holds exactly `literal`: byte for byte, so that a change of case or of the last digit counts.
+std::string Holds(const std::string& column, const std::string& literal) {
+    return literal == "NULL" ? column + " IS NULL" : "BINARY " + column + " <=> BINARY " + literal;
+}
+
+/// The statement that takes back a write of `row` from `before` to `after`: only the columns that it changed, and
+/// each only while it still holds what was written, so that the work of other connections in between stands.
+/// Empty when the write changed nothing.
+std::string RevertStatement(const std::string& table, const CResult& rows, const CRow& before, const CRow& after) {
+    std::vector<std::string> assignments;
+    for (int i = 0; i < rows.GetNumFields(); ++i) {
+        const std::string& name = rows.FieldName(i);
+        const std::string was = Literal(before, i, name), is = Literal(after, i, name);
+        if (before.IsNull(name) == after.IsNull(name) && before.Cell(i) == after.Cell(i)) continue;
+        const std::string column = QuoteName(name);
+        assignments.push_back(fmt::format("{0}=IF({1}, {2}, {0})", column, Holds(column, is), was));
     }
-    if (!record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
-    for (const CRow& row : before)
-        undo::Record(*record.GetDatabase(), RestoreStatement(record.GetFullTableName(), before, row));
+    if (assignments.empty()) return {};
+    return fmt::format("UPDATE {} SET {} WHERE ID={}", table, fmt::join(assignments, ", "), after.Cell("ID"));
+}
+
+/// The statement that removes an inserted row while it is still as inserted.
+std::string RemoveStatement(const std::string& table, const CResult& rows, const CRow& row) {
+    std::vector<std::string> cells;
+    for (int i = 0; i < rows.GetNumFields(); ++i) {
+        const std::string& name = rows.FieldName(i);
+        cells.push_back(Holds(QuoteName(name), Literal(row, i, name)));
+    }
+    return fmt::format("DELETE FROM {} WHERE {}", table, fmt::join(cells, " AND "));
+}
+
+/// The rows that `condition` finds; with `lock` they stay locked until the transaction ends.
+CResult Image(CTabelle& record, const std::string& condition, bool lock) {
+    return record.NewQuery("SELECT * FROM %s WHERE %s%s", record.GetFullTableName(), condition.c_str(),
+                           lock ? " FOR UPDATE" : "");
+}
+
+/// Runs an update or delete of the rows that meet `condition`. While an undo scope is open, it notes how to take
+/// the change back; the rows are locked from the first read to the last, so the images are exactly this write.
+bool ChangeRows(CTabelle& record, const std::string& change, const std::string& condition, bool deletes) {
+    if (!undo::IsRecording()) return record.Execute("%s WHERE %s", change.c_str(), condition.c_str());
+
+    CTransaction transaction(record);
+    const CResult before = Image(record, condition, true);
+    if (!before || !record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
+    std::vector<std::string> keys;
+    for (const CRow& row : before) keys.emplace_back(row.Cell("ID"));
+    const CResult after =
+        deletes || keys.empty() ? CResult() : Image(record, fmt::format("ID IN ({})", fmt::join(keys, ",")), false);
+    if (!deletes && !keys.empty() && !after) return false;
+    if (!transaction.Commit()) return false;
+
+    const std::string table = record.GetFullTableName();
+    for (const CRow& row : before) {
+        if (deletes) {
+            // A row that someone has put under the same key meanwhile is theirs.
+            undo::Record(*record.GetDatabase(), RestoreStatement("INSERT IGNORE", table, before, row));
+            continue;
+        }
+        for (const CRow& written : after)
+            if (written.Cell("ID") == row.Cell("ID"))
+                if (std::string revert = RevertStatement(table, before, row, written); !revert.empty())
+                    undo::Record(*record.GetDatabase(), std::move(revert));
+    }
     return true;
 }
 
@@ -79,12 +140,24 @@ int CTabelle::Delete(const char* where) {
 
 unsigned CTabelle::QuickInsert(bool keepKey) {
     const auto assignments = Assignments(*this, keepKey);
-    const bool inserted = assignments && Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments->c_str());
+    if (!assignments) return 0;
+    if (!undo::IsRecording()) {
+        const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments->c_str());
+        Columns().SetID(inserted ? GetDatabase()->GetInsertID() : 0);
+        return GetID();
+    }
+    // The new row stays locked until its image is read, so the undo knows it exactly as written.
+    CTransaction transaction(*this);
+    const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments->c_str());
     const unsigned id = inserted ? GetDatabase()->GetInsertID() : 0;
-    Columns().SetID(id);
-    if (inserted && undo::IsRecording())
-        undo::Record(*GetDatabase(), Format("DELETE FROM %s WHERE ID=%u", GetFullTableName(), id));
-    return id;
+    const CResult row = inserted ? Image(*this, Format("ID=%u", id), false) : CResult();
+    const bool stored = row && row.GetNumRows() == 1 && transaction.Commit();
+    Columns().SetID(stored ? id : 0);
+    // Should someone have changed the new row meanwhile, it stays, and the undo says that it could not finish.
+    if (stored)
+        undo::Record(*GetDatabase(), RemoveStatement(GetFullTableName(), row, row.FetchRow(0)),
+                     Format("SELECT ID FROM %s WHERE ID=%u", GetFullTableName(), id));
+    return GetID();
 }
 
 int CTabelle::QuickUpdate() {
@@ -93,7 +166,7 @@ int CTabelle::QuickUpdate() {
 
 int CTabelle::QuickDelete(const char* where) {
     const std::string condition = RowCondition(where);
-    return !condition.empty() && ChangeRows(*this, Format("DELETE FROM %s", GetFullTableName()), condition);
+    return !condition.empty() && ChangeRows(*this, Format("DELETE FROM %s", GetFullTableName()), condition, true);
 }
 
 int CTabelle::UpdateRows(const char* where) {
@@ -101,7 +174,7 @@ int CTabelle::UpdateRows(const char* where) {
     if (condition.empty()) return 0;
     const auto assignments = Assignments(*this, false);
     return assignments &&
-           ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), assignments->c_str()), condition);
+           ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), assignments->c_str()), condition, false);
 }
 
 /// Empty when there is neither a condition nor a key.
@@ -114,7 +187,7 @@ int CTabelle::Export(CDatenbank* target) {
     const CResult rows = SelectWhere("1");
     if (!rows || !target || !EnsureTable(*target)) return 0;
     for (const CRow& row : rows) {
-        target->Query(RestoreStatement(target->QualifiedName(TableName()), rows, row));
+        target->Query(RestoreStatement("REPLACE", target->QualifiedName(TableName()), rows, row));
         if (!target->Success) return 0;
     }
     return 1;

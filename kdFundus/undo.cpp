@@ -11,6 +11,7 @@ namespace {
 struct Entry {
     CDatenbank database;
     std::string statement;
+    std::string leftover;
 };
 
 std::vector<Entry> journal;
@@ -32,8 +33,8 @@ bool undo::IsRecording() {
     return !scopeStarts.empty();
 }
 
-void undo::Record(const CDatenbank& database, std::string statement) {
-    journal.push_back({database, std::move(statement)});
+void undo::Record(const CDatenbank& database, std::string statement, std::string leftover) {
+    journal.push_back({database, std::move(statement), std::move(leftover)});
 }
 
 bool CTabelle::UndoChanges(bool ask) {
@@ -44,7 +45,12 @@ bool CTabelle::UndoChanges(bool ask) {
     for (; journal.size() > scopeStarts.back(); journal.pop_back()) {
         Entry& entry = journal.back();
         entry.database.Query(entry.statement);
-        restored = restored && entry.database.Success;
+        bool done = entry.database.Success;
+        if (done && !entry.leftover.empty() && entry.database.GetAffectedRows() == 0) {
+            const CResult rest = entry.database.Query(entry.leftover);
+            done = rest && rest.GetNumRows() == 0;
+        }
+        restored = restored && done;
     }
     return restored;
 }

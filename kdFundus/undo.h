@@ -4,7 +4,9 @@
 
 class CDatenbank;
 
-/// While a scope is open, every insert, update and delete of a record leaves a before-image in one journal.
+/// While a scope is open, every insert, update and delete of a record leaves in one journal the statement that takes
+/// it back: an update only in the columns that it changed, each only while the column still holds what was written;
+/// an insert only while the row is still as inserted. What other connections wrote in between stands.
 /// `CTabelle::UndoChanges` reverts the innermost scope; `CTabelle::ClearUndoList`, or the scope's end, hands its
 /// entries to the enclosing scope. Statements written by hand (`Execute`) are not journalled.
 class CUndoScope {
@@ -19,7 +21,8 @@ public:
 namespace undo {
 
 bool IsRecording();
-/// Notes the statement that reverts a write.
-void Record(const CDatenbank& database, std::string statement);
+/// Notes the statement that reverts a write. When it changes no row and `leftover` still selects one, the write
+/// could not be taken back.
+void Record(const CDatenbank& database, std::string statement, std::string leftover = {});
 
 }  // namespace undo

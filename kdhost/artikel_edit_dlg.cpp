@@ -31,6 +31,14 @@ constexpr struct {
 };
 
 constexpr int groessteMenge = 10000;
+/// The decimals that a currency factor is stored with.
+constexpr int faktorStellen = 8;
+
+/// A currency factor as the manufacturer dialog shows it: with every decimal that it has, and two at least.
+std::string FaktorText(const CMoney& faktor) {
+    const std::string cents = faktor.Text(2);
+    return CMoney(cents) == faktor ? cents : faktor.ShortText(faktorStellen);
+}
 
 }  // namespace
 
@@ -189,7 +197,7 @@ void CArtikelEditDlg::UpdateElements() {
 void CArtikelEditDlg::ShowEinkauf(COldArtikel& satz) {
     if (!IsWare()) m_Einstandspreis = satz.Einstandspreis();
     const std::string waehrung = satz.EkWaehrung();
-    const std::string faktor = satz.Waehrungsfaktor().Text(IsWare() ? 2 : CMoney::OwnDecimals);
+    const std::string faktor = FaktorText(satz.Waehrungsfaktor());
     SetDlgItemText(id::HerstellerName, satz.Hersteller());
     SetDlgItemText(id::EkFremdText,
                    Format(m_nTyp == TypArtikel ? "Einkaufspreis in %s" : "Einkaufspreis (%s)", waehrung.c_str()));

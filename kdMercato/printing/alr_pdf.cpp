@@ -12,30 +12,13 @@ constexpr float umbruchY = 220;
 /// So this is the lowest line of text above the foot's rule.
 constexpr float textBottomY = 238;
 
-std::string Kundennummer(int art, unsigned idAdr) {
+/// Whom the document goes to: a delivery note to the delivery address, if the customer has one.
+CAdresse Empfaenger(int art, unsigned idAdr) {
     const unsigned idLieferAdr = art == alr::Lieferschein ? CLieferadresse().GetIDLieferAdr(idAdr) : 0;
     CAdresse adresse;
     adresse.Seek(idLieferAdr ? idLieferAdr : idAdr);
-    return adresse.Kundennummer;
+    return adresse;
 }
-
-/// Lets a writer print into a document that is thrown away, and gives it its own state back afterwards.
-class Probedruck {
-public:
-    explicit Probedruck(CPDF& writer) : writer_(writer), state_(writer) {
-        document_.open_file("");
-        writer.PdfLib = &document_;
-        writer.BriefpapierOn = false;
-    }
-    Probedruck(const Probedruck&) = delete;
-    Probedruck& operator=(const Probedruck&) = delete;
-    ~Probedruck() { writer_ = state_; }
-
-private:
-    CPDF& writer_;
-    const CPDF state_;
-    PDFlib document_;
-};
 
 }  // namespace
 
@@ -49,10 +32,7 @@ void CALR::Pdf() {
 }
 
 void CALR::PdfPageCount(const std::vector<Belegposition>& positionen) {
-    const Probedruck probedruck(*this);
-    CPDF::PdfDocumentHeader();
-    PdfSeiten(positionen);
-    Seitenzahl = AktSeite - 1;
+    Seitenzahl = CountPages([&] { PdfSeiten(positionen); });
 }
 
 void CALR::PdfSpalten() {
@@ -90,7 +70,10 @@ void CALR::PdfSeiten(const std::vector<Belegposition>& positionen) {
 
 void CALR::PdfPageHeader() {
     CPDF::PdfPageHeader();
-    PdfBearbeiterUndKunde(IDUser, Kundennummer(ALRType, IDAdr));
+    CAdresse empfaenger = Empfaenger(ALRType, IDAdr);
+    PdfBearbeiterUndKunde(IDUser, empfaenger.Kundennummer);
+    // The supplier's own document stays in the house; every other kind is sent, and names its recipient once.
+    if (AktSeite < 2 && ALRType != alr::Wareneingang && empfaenger.ID) PdfAnschrift(empfaenger);
     nl(4);
     const bool nurOffene = NurOffenePositionen && (ALRType == alr::Auswahl || ALRType == alr::Kollektion);
     PdfTitle(GetPdfTitel(), Datum.Text(),
@@ -144,7 +127,7 @@ void CALR::PdfPageFooter() {
         Y = TotalsY;
         PdfRule();
     }
-    EndBusinessPage(Format("Seite %d / %d", AktSeite++, Seitenzahl));
+    EndBusinessPage(SeiteVon(AktSeite++, Seitenzahl));
 }
 
 void CALR::PdfNextPage() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
+#include "estavio/pdf/estavio_pdf.h"
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/artikel.h"
 #include "shared/datenbank.h"
@@ -18,6 +20,29 @@ constexpr float ruleGap = 6;
 /// Where the first row of a continued table stands.
 constexpr float highestRowY = 590;
 constexpr float referenzWidth = 105;
+
+/// Lets a writer print into a document that is thrown away, and gives it its own state back afterwards.
+class Probedruck {
+public:
+    explicit Probedruck(CPDF& writer) : writer_(writer), state_(writer) {
+        document_.open_file("");
+        writer.PdfLib = &document_;
+        writer.BriefpapierOn = false;
+    }
+    Probedruck(const Probedruck&) = delete;
+    Probedruck& operator=(const Probedruck&) = delete;
+    ~Probedruck() { writer_ = state_; }
+
+private:
+    CPDF& writer_;
+    const CPDF state_;
+    PDFlib document_;
+};
+
+/// A tax office wants the rate beside the tax.
+std::string MwStLabel(double prozent) {
+    return "MwSt. " + CMoney(prozent).ShortText(2, true) + " %";
+}
 
 enum LineCap { Butt = 0, Round = 1 };
 
@@ -53,6 +78,18 @@ void CMercatoPDF::EndBusinessPage(const std::string& pageNumber) {
     ShowCentered(pageNumber, HCenter());
     PdfPrintedBy(RightX, Y);
     PdfLib->end_page();
+}
+
+int CMercatoPDF::CountPages(const std::function<void()>& print) {
+    const Probedruck probedruck(*this);
+    CPDF::PdfDocumentHeader();
+    const int before = PageCounter;
+    print();
+    return PageCounter - before;
+}
+
+std::string CMercatoPDF::SeiteVon(int seite, int seiten) {
+    return Format("Seite %d / %d", seite, seiten);
 }
 
 void CMercatoPDF::PdfPrintedBy(float right, float y) {
@@ -151,6 +188,11 @@ void CMercatoPDF::PdfBearbeiterUndKunde(unsigned idUser, const std::string& kund
     Y = HeadY;
 }
 
+void CMercatoPDF::PdfAnschrift(CAdresse& adresse) {
+    UseFont(FontNormal);
+    CEstavioPDF::AdrPDFOutput(adresse, *PdfLib, LeftX, Y, LineHeight);
+}
+
 void CMercatoPDF::PdfTitle(const std::string& title, const std::string& date, const std::string& note) {
     UseFont(FontBold, SmallSize);
     ShowRight(note, RightX - 90);
@@ -175,8 +217,8 @@ void CMercatoPDF::PdfSumme(const std::string& label, const CMoney& betrag) {
     nl(1);
 }
 
-void CMercatoPDF::PdfMwStUndBrutto(const std::string& label, const CMoney& netto, const CMoney& mwst) {
-    PdfSumme(label, mwst);
+void CMercatoPDF::PdfMwStUndBrutto(double prozent, const CMoney& netto, const CMoney& mwst) {
+    PdfSumme(MwStLabel(prozent), mwst);
     UseBlack();
     Rule(RightX - totalsIndent, RightX, Y + LineHeight - ruleGap, 1);
     nl(1);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "estavio/pdf/pdf.h"
 
 struct Artikeldaten;
+class CAdresse;
 
 /// Base of everything that the trade module prints: the elements its pages share, and text that runs over pages.
 class CMercatoPDF : public CPDF {
@@ -36,6 +38,13 @@ protected:
     /// Ends the page with the maker's line at its usual place, or below a text that has taken that place.
     /// `pageNumber` is centred on the same line.
     void EndBusinessPage(const std::string& pageNumber = {});
+    /// How many pages `print` begins, counted by printing into a document that is thrown away. The writer's own
+    /// state is as before afterwards; what `print` changes in a subclass stays changed.
+    int CountPages(const std::function<void()>& print);
+    /// "Seite 2 / 3".
+    static std::string SeiteVon(int seite, int seiten);
+    /// The same for a document of more than one sheet; a single sheet needs no number.
+    static std::string SeiteVonMehreren(int seite, int seiten) { return seiten > 1 ? SeiteVon(seite, seiten) : ""; }
 
     // Wrapped text
 
@@ -73,13 +82,16 @@ protected:
     void PdfInfo(const char* label, const std::string& value);
     /// The clerk and the customer number; `Y` is `HeadY` afterwards.
     void PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer);
+    /// The recipient's address block at the left, from `Y` down.
+    void PdfAnschrift(CAdresse& adresse);
     /// The title at the left, the date at the right with a small note before it, and the rule below them.
     void PdfTitle(const std::string& title, const std::string& date, const std::string& note = {});
     /// On the line at `Y`.
     void PdfGesamtmenge(const std::string& menge);
     /// One line of the totals; then one line down.
     void PdfSumme(const std::string& label, const CMoney& betrag);
-    void PdfMwStUndBrutto(const std::string& label, const CMoney& netto, const CMoney& mwst);
+    /// The VAT line, which names its rate ("MwSt. 19 %"), a rule, and the gross total.
+    void PdfMwStUndBrutto(double prozent, const CMoney& netto, const CMoney& mwst);
     void PdfUntertext(const std::string& text);
 
     // Rules and bands in the house colour

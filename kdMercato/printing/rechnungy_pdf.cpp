@@ -4,7 +4,6 @@
 
 #include "estavio/forms/agb_seite.h"
 #include "estavio/parties/adresse.h"
-#include "estavio/pdf/estavio_pdf.h"
 #include "kdMercato/records/rechnungy.h"
 
 namespace {
@@ -29,6 +28,12 @@ void CRechnungY::Pdf() {
 void CRechnungY::PrintPdf() {
     BeginDocument();
     PdfSpalten();
+    seiten_ = CountPages([this] { PdfSeiten(); });
+    PdfSeiten();
+    PdfAGB();
+}
+
+void CRechnungY::PdfSeiten() {
     PdfKopf(true);
     PdfAbsatz(Liefersatz, FontBold, textBottomY);
     PdfAbsatz(Obertext, FontNormal, textBottomY);
@@ -42,7 +47,6 @@ void CRechnungY::PrintPdf() {
 
     nl(2);
     PdfPageFooter();
-    PdfAGB();
 }
 
 void CRechnungY::PdfSpalten() {
@@ -57,10 +61,7 @@ void CRechnungY::PdfKopf(bool mitAnschrift) {
     adresse.Seek(IDAdr);
     PdfPageHeader();
     PdfBearbeiterUndKunde(IDUser, adresse.Kundennummer);
-    if (mitAnschrift) {
-        UseFont(FontNormal);
-        CEstavioPDF::AdrPDFOutput(adresse, *PdfLib, LeftX, Y, LineHeight);
-    }
+    if (mitAnschrift) PdfAnschrift(adresse);
     nl(4);
     PdfTitle(Format("%s %s", Belegart(), Rechnungsnummer.Str()), Datum.Text());
 }
@@ -90,13 +91,13 @@ void CRechnungY::PdfPageFooter() {
     Y = std::min(Y, TotalsY);
     PdfRule();
     PdfSumme("Gesamt", SummePreis);
-    PdfMwStUndBrutto("MwSt. " + MwStProzentText() + "%", SummePreis, MwStAuf(SummePreis));
+    PdfMwStUndBrutto(MwStProzent(), SummePreis, MwStAuf(SummePreis));
     PdfUntertext(Untertext);
-    EndBusinessPage();
+    EndBusinessPage(SeiteVonMehreren(PageCounter, seiten_));
 }
 
 void CRechnungY::PdfNextPage() {
-    EndBusinessPage();
+    EndBusinessPage(SeiteVonMehreren(PageCounter, seiten_));
     PdfKopf(false);
 }
 

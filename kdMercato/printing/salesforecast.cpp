@@ -46,19 +46,32 @@ std::vector<std::string> ReadWerteliste(int type) {
     return texts;
 }
 
-/// What was invoiced to a category's customers for a manufacturer's articles, in whole thousands of euros.
+/// The pieces of one document kind that went to a category's customers for a manufacturer's articles: the month
+/// of the document as "Monat" and the price with `sign` as "Betrag".
+std::string Belegte(CRechnung& beleg, int sign, int year, const std::string& category,
+                    const std::string& manufacturer) {
+    CWare& item = beleg.Position;
+    return Format(
+        "SELECT MONTH(R.Datum) AS Monat, %d * W.Einzelpreis AS Betrag FROM %s R"
+        " JOIN %s WGR ON WGR.ALRType=%d AND WGR.IDParent=R.ID JOIN %s W ON W.ID=WGR.IDWare"
+        " WHERE YEAR(R.Datum)=%d AND R.IDAdr IN (SELECT IDAdr FROM %s WHERE Kategorie='%s')"
+        " AND LEFT(W.Referenz1, 1)='%s'",
+        sign, beleg.GetFullTableName(), item.Warengeschichte.GetFullTableName(), beleg.ALRType, item.GetFullTableName(),
+        year, CKundenKategorie().GetFullTableName(), Escape(category).c_str(),
+        Escape(GetLeft(manufacturer, 1)).c_str());
+}
+
+/// What was invoiced to a category's customers for a manufacturer's articles, less what was credited to them, by
+/// the month of the invoice or credit note, in whole thousands of euros.
 Months ReadSales(int year, const std::string& category, const std::string& manufacturer) {
     CRechnung invoice;
-    CWare& item = invoice.Position;
+    CGutschrift credit;
+    const std::string invoiced = Belegte(invoice, 1, year, category, manufacturer);
+    const std::string credited = Belegte(credit, -1, year, category, manufacturer);
     Months months{};
     for (const CRow& row :
-         invoice.NewQuery("SELECT MONTH(R.Datum) AS Monat, SUM(W.Einzelpreis) AS Sales FROM %s R"
-                          " JOIN %s WGR ON WGR.ALRType=%d AND WGR.IDParent=R.ID JOIN %s W ON W.ID=WGR.IDWare"
-                          " WHERE YEAR(R.Datum)=%d AND R.IDAdr IN (SELECT IDAdr FROM %s WHERE Kategorie='%s')"
-                          " AND LEFT(W.Referenz1, 1)='%s' GROUP BY Monat",
-                          invoice.GetFullTableName(), item.Warengeschichte.GetFullTableName(), alr::Rechnung,
-                          item.GetFullTableName(), year, CKundenKategorie().GetFullTableName(),
-                          Escape(category).c_str(), Escape(GetLeft(manufacturer, 1)).c_str())) {
+         invoice.NewQuery("SELECT Monat, SUM(Betrag) AS Sales FROM (%s UNION ALL %s) B GROUP BY Monat",
+                          invoiced.c_str(), credited.c_str())) {
         const int month = row.GetIntField("Monat");
         if (month >= 1 && month <= 12) months[month - 1] = std::trunc(row.GetDoubleField("Sales") / 1000);
     }

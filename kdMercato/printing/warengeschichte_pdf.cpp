@@ -24,13 +24,27 @@ Zeile ZeileVon(const CWarengeschichte& buchung) {
 void CWarengeschichte::Pdf() {
     if (!CWare().Seek(IDWare)) return;
     BeginDocument();
+    // Both runs print the same bookings, whatever is booked meanwhile.
+    const auto buchungen = ReadAll<CWarengeschichte>(SelectWhere("IDWare=%u", IDWare));
+    seiten_ = CountPages([&] { PdfSeiten(buchungen); });
+    PdfSeiten(buchungen);
+}
+
+void CWarengeschichte::PdfSeiten(const std::vector<CWarengeschichte>& buchungen) {
     PdfKopf();
-    for (const CWarengeschichte& buchung : ReadAll<CWarengeschichte>(SelectWhere("IDWare=%u", IDWare))) {
+    for (const CWarengeschichte& buchung : buchungen) {
         if (!*alr::Name(buchung.ALRType)) continue;
         KeepTogether(1.5f * LineHeight, lowestRowY);
         nl(1.5f);
         PdfZeile(ZeileVon(buchung), FontNormal);
     }
+    PdfFuss();
+}
+
+void CWarengeschichte::PdfFuss() {
+    // Centred on the line of the maker's link, which the footer places.
+    UseFont(FontNormal);
+    ShowLine(SeiteVonMehreren(PageCounter, seiten_), HCenter(), Y > BottomY ? BottomY : Y - 12, PDF_CENTER);
     PdfPageFooter("");
 }
 
@@ -59,6 +73,6 @@ void CWarengeschichte::PdfZeile(const Zeile& texte, int font) {
 }
 
 void CWarengeschichte::PdfNextPage() {
-    PdfPageFooter("");
+    PdfFuss();
     PdfKopf();
 }

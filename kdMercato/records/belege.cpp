@@ -96,7 +96,7 @@ std::string CRechnung::GetPdfTitel() const {
 }
 
 void CRechnung::PdfSteuer() {
-    if (!KeineMwSt) PdfMwStUndBrutto("MwSt.", SummePreis, MwStAuf(SummePreis));
+    if (!KeineMwSt) PdfMwStUndBrutto(MwStProzent(Datum.Jahr), SummePreis, MwStAuf(SummePreis));
 }
 
 std::string CGutschrift::GetPdfTitel() const {

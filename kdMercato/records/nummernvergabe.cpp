@@ -7,6 +7,12 @@
 #include "kdMercato/records/rechnungsposition.h"
 #include "shared/global.h"
 
+namespace {
+
+constexpr long firstNummer = 1;
+
+}  // namespace
+
 Nummernvergabe::Nummernvergabe(CTabelle& beleg, const char* column, CNumber& nummer)
     : beleg_(beleg),
       column_(column),
@@ -19,7 +25,8 @@ bool Nummernvergabe::Insert(const char* startKey, const std::string& condition) 
     CResult highest = beleg_.NewQuery("SELECT MAX(%s) + 1 AS NewNummer FROM %s WHERE %s", column_,
                                       beleg_.GetFullTableName(), condition.c_str());
     const long start = startKey ? CGlobal().GetZahl(startKey) : 0;
-    const long next = std::max(highest.FetchRow().GetLongField("NewNummer"), start);
+    // A number must name one document, and 0 prints as none: without a start number a sequence begins at 1.
+    const long next = std::max({highest.FetchRow().GetLongField("NewNummer"), start, firstNummer});
     if (!highest || next > std::numeric_limits<int>::max()) return false;
     nummer_ = next;
     return inserted_ = beleg_.Insert() != 0;

@@ -88,12 +88,16 @@ private:
     std::string MwStProzentText() const;
     int Aggregate(const char* expression, const std::string& condition = "1");
 
+    int seiten_ = 0;  ///< The invoice's sheets in the PDF being printed.
+
     std::string HTMLTitel() const;
     std::string HTMLPositionen();
     std::string HTMLSummen();
 
     void PdfNextPage() override;
     void PdfSpalten();
+    /// The invoice's own sheets, without the terms page.
+    void PdfSeiten();
     void PdfKopf(bool mitAnschrift);
     void PdfPosition();
     void PdfAGB();

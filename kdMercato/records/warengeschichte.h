@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "kdFundus/tabelle.h"
 #include "kdMercato/printing/mercato_pdf.h"
@@ -32,8 +33,12 @@ protected:
 
 private:
     void PdfNextPage() override;
+    void PdfSeiten(const std::vector<CWarengeschichte>& buchungen);
     void PdfKopf();
+    /// The page number, when there is more than one page, and the end of the page.
+    void PdfFuss();
     void PdfZeile(const std::array<std::string, 4>& texte, int font);
 
     Pass<CRow> buchungen_;
+    int seiten_ = 0;  ///< The pages of the history being printed.
 };

@@ -259,3 +259,30 @@ TEST_F(Tabelle, UndoRevertsTheInnermostScope) {
 }
 
 }  // namespace
+
+TEST_F(Tabelle, UndoTakesBackOnlyWhatItsScopeWroteAndWhatStillHoldsIt) {
+    Probe a("a"), b("b"), c("c");
+    a.Betrag = 1;
+    a.Satz = 0.5;
+    for (Probe* probe : {&a, &b, &c}) probe->Insert();
+    {
+        const CUndoScope scope;
+        a.Name = "A";
+        a.Betrag = 2;
+        a.Satz = 0.25;
+        a.Update();
+        b.Delete();
+        c.Delete();
+        Probe d("d"), e("e");
+        d.Insert();
+        e.Insert();
+        // Another writer: a new name that differs from ours only in case, an amount of its own; the key of a
+        // deleted row taken; a new row changed.
+        Sql(Format("UPDATE `order` SET Name='a', Betrag=5 WHERE ID=%u", a.ID));
+        Sql(Format("INSERT INTO `order` SET ID=%u, Name='x'", c.ID));
+        Sql(Format("UPDATE `order` SET Betrag=7 WHERE ID=%u", e.ID));
+        EXPECT_FALSE(CTabelle::UndoChanges()) << "the changed new row stays";
+    }
+    EXPECT_EQ(SqlRows("SELECT Name, Betrag, Satz FROM `order` ORDER BY ID"),
+              (std::vector<std::string>{"a|5.00|0.50", "b|0.00|0.00", "x|0.00|0.00", "e|7.00|0.00"}));
+}

@@ -92,6 +92,20 @@ TEST_F(ArtikelEdit, TabbingThroughAndConfirmingChangesNothing) {
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(ArtikelEdit, TheLandedPriceNamesTheFactorWithAllItsDecimals) {
+    // The manufacturer's factor is 1.23456789, and the supplier document's 1.1 until it is set to that too.
+    for (const int typ : {-1, 0})
+        Edit(typ, 1, [] {
+            EXPECT_EQ(TextOf(id::EinstandspreisText), "Einstandspreis (1,23456789 € / CHF)");
+            Click(IDCANCEL);
+        });
+    Sql("UPDATE kreditor SET Waehrungsfaktor=1.23456789 WHERE ID>0");
+    Edit(4, 1, [] {
+        EXPECT_EQ(TextOf(id::EinstandspreisText), "Einstandspreis (1,23456789 € / CHF)");
+        Click(IDCANCEL);
+    });
+}
+
 TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {
     Sql("UPDATE hersteller SET Waehrungsfaktor=1.5 WHERE ID=1");
     Edit(-1, 1, [] {

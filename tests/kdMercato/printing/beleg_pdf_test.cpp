@@ -1,5 +1,6 @@
 #include "estavio/parties/lieferadresse.h"
 #include "estavio/parties/user.h"
+#include "examples/trade/trade_sample.h"
 #include "kdMercato/records/warenbestand.h"
 #include "tests/kdMercato/printing/print_test.h"
 
@@ -17,20 +18,33 @@ TEST_F(BelegPdf, AnInvoiceWithoutADeliveryNote) {
     Ware("A", 100, {{alr::Rechnung, rechnung.ID}}, "S2");
 
     const PdfCheck pdf = Print(rechnung);
-    EXPECT_THAT(pdf.Text(), HasSubstr("Bearbeiter: Müller\nKundennummer: K-7\nRechnung 12345 05.03.2007\nVielen Dank.\n"
+    // The recipient's block stands at the left of the clerk and the customer number.
+    EXPECT_THAT(pdf.Text(), HasSubstr("Juwelier Bearbeiter: Müller\nMarktstraße 12 Kundennummer: K-7\n"
+                                      "12345 Musterstadt\nRechnung 12345 05.03.2007\nVielen Dank.\n"
                                       "Referenz Menge Bezeichnung Preis € Gesamt €\n"
                                       "A 2 Stück Uhr A 100,00 200,00\nGehäusenummern: S1, S2\n"
                                       "B 1 Stück Uhr B 50,00 50,00\n"
-                                      "Gesamtmenge 3 Stück Gesamt 250,00\nMwSt. 47,50\nGesamtbetrag 297,50\n"
+                                      "Gesamtmenge 3 Stück Gesamt 250,00\nMwSt. 19 % 47,50\nGesamtbetrag 297,50\n"
                                       "Zahlbar sofort.\nSeite 1 / 1 printed by kandora"));
     EXPECT_NEAR(pdf.Word("Gesamtmenge").Baseline(), 218, 0.1);
     EXPECT_NEAR(pdf.Word("297,50").right, 545, 0.1);
     EXPECT_NEAR(pdf.Word("Seite").Baseline(), 100, 0.1);
 
     rechnung.Datum.Jahr = 2006;
-    EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nMwSt. 40,00\nGesamtbetrag 290,00"));
+    EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nMwSt. 16 % 40,00\nGesamtbetrag 290,00"));
     rechnung.KeineMwSt = 1;
     EXPECT_THAT(Print(rechnung).Text(), HasSubstr("Gesamt 250,00\nZahlbar"));
+}
+
+TEST_F(BelegPdf, TheSampleInvoiceNamesItsRecipientAndItsRate) {
+    const TradeSample sample = StoreTradeSample();
+    CRechnung rechnung;
+    ASSERT_TRUE(rechnung.Seek(sample.rechnung));
+    EXPECT_THAT(Print(rechnung).Text(),
+                AllOf(HasSubstr("Firma Bearbeiter:"),
+                      HasSubstr("Juwelier Beispiel Kundennummer: 10042\n"
+                                "Marktstraße 12\n12345 Musterstadt\nRechnung 3001 "),
+                      HasSubstr("Gesamt 6.330,00\nMwSt. 19 % 1.202,70\nGesamtbetrag 7.532,70\n")));
 }
 
 TEST_F(BelegPdf, AResoldPieceStandsUnderTheDocumentThatLedToEachSale) {
@@ -82,12 +96,14 @@ TEST_F(BelegPdf, EachKindHasItsTitleColumnsAndTotals) {
         CALR& beleg;
         std::string kopf, tabelle;
     } cases[] = {
-        {auftrag, "K-7\nAuftragsbestätigung: 11 ",
+        {auftrag, "Juwelier Bearbeiter:\nMarktstraße 12 Kundennummer: K-7\n12345 Musterstadt\nAuftragsbestätigung: 11 ",
          "A 2 Stück Uhr A 1.000,00 2.000,00\nGesamtmenge 2 Stück Gesamt 2.000,00"},
-        {lieferschein, "K-8\nLieferschein: 13 ", geliefert},
+        {lieferschein, "Filiale Bearbeiter:\nMarktstraße 12 Kundennummer: K-8\n12345 Musterstadt\nLieferschein: 13 ",
+         geliefert},
         {kollektion, "Kollektionslieferschein: 14 (nur offene Positionen per 15.06.2024) 05.03.2007", geliefert},
-        {bestellung, "Bestellung 12 ", "Bezeichnung\nA 1 Stück Uhr A\nAutomatik\nGesamtmenge 1 Stück\nSeite"},
-        {kreditor, "Wareneingangsprotokoll RE-7 ",
+        {bestellung, "Werk Bearbeiter:\nMarktstraße 12 Kundennummer:\n12345 Musterstadt\nBestellung 12 ",
+         "Bezeichnung\nA 1 Stück Uhr A\nAutomatik\nGesamtmenge 1 Stück\nSeite"},
+        {kreditor, "Bearbeiter:\nKundennummer:\nWareneingangsprotokoll RE-7 ",
          "Preis CHF Gesamt CHF\nA 1 Stück Uhr A 600,00 600,00\nAutomatik\nGeh"},
         {bestand, "Warenbestand 15.06.2024 - 12:00:00",
          "Uhr A\nAutomatik\nGehäusenummer: S1\nGesamtmenge 1 Stück\nSeite"},

@@ -133,6 +133,8 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
     EXPECT_NEAR(pdf.Word("Wareneingang").Baseline(), 562, 0.1);
     EXPECT_EQ(Count(pdf.Text(), "Gutschrift"), 60);
     ExpectOnPages(pdf, 3, "Dokument Belegnummer");
+    ASSERT_EQ(pdf.PageCount(), 3);
+    for (int page = 1; page <= 3; ++page) EXPECT_THAT(pdf.Text(page), HasSubstr(Format("Seite %d / 3", page)));
 
     geschichte.IDWare = 999;
     EXPECT_FALSE(geschichte.MakePdfFile("Historie", false));

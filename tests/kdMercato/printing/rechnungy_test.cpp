@@ -32,7 +32,7 @@ TEST_F(Einzelrechnung, TotalsHtmlAndPdfUseTheSameRate) {
         EXPECT_EQ(rechnung.GetGesamtMwSt().Text(), c.mwst);
         EXPECT_EQ(rechnung.GetGesamtbetragBrutto().Text(), c.brutto);
         EXPECT_THAT(Print(rechnung).Text(1),
-                    HasSubstr(Format("Gesamt 100,00\nMwSt. %s%% %s\nGesamtbetrag %s", c.prozent, c.mwst, c.brutto)));
+                    HasSubstr(Format("Gesamt 100,00\nMwSt. %s %% %s\nGesamtbetrag %s", c.prozent, c.mwst, c.brutto)));
         const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n";
         EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(Format("MwSt. %s &#x25;", c.prozent) + betrag + c.mwst + "</td>"),
                                           HasSubstr("Gesamtbetrag" + betrag + c.brutto + "</td>")));
@@ -88,6 +88,7 @@ TEST_F(Einzelrechnung, ARangeOfDaysPrintsEachInvoiceWithTheTerms) {
     EXPECT_THAT(single.Text(1), AllOf(HasSubstr("Juwelier"), HasSubstr("Rechnung 9 01.04.2008\nWir lieferten"),
                                       HasSubstr("1 2 Uhr A 25,00\nAutomatik\nGesamt 25,00")));
     EXPECT_NEAR(single.Word("Gesamt").Baseline(), 218, 0.1);
+    EXPECT_THAT(single.Text(1), Not(HasSubstr("Seite "))) << "a single sheet needs no number";
 
     rechnung.DatumBis.Tag = 31;
     const PdfCheck range = Print(rechnung);
@@ -109,4 +110,7 @@ TEST_F(Einzelrechnung, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
     EXPECT_EQ(Count(pdf.Text(), "Gesamtbetrag"), 1);
     EXPECT_THAT(pdf.Text(last), HasSubstr("Gesamtbetrag 95.200,00"));
     ExpectOnPages(pdf, last, "Position Menge Bezeichnung Preis €");
+    for (int page = 1; page <= last; ++page)
+        EXPECT_THAT(pdf.Text(page), HasSubstr(Format("Seite %d / %d printed by", page, last))) << page;
+    EXPECT_THAT(pdf.Text(last + 1), Not(HasSubstr("Seite "))) << "the terms page is not counted";
 }

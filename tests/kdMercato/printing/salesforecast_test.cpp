@@ -14,15 +14,17 @@ protected:
             wert.Insert();
         }
     }
+    /// An invoice, or with `Beleg` a credit note, of one piece to a new customer of the category.
+    template <class Beleg = CRechnung>
     static void Verkauf(const char* kategorie, const CDatum& datum, const char* referenz, double preis) {
         CKundenKategorie kunde;
         kunde.IDAdr = Adresse("Kunde");
         kunde.Kategorie = kategorie;
         kunde.Insert();
-        auto rechnung = Beleg<CRechnung>(1, kunde.IDAdr);
-        rechnung.Datum = datum;
-        rechnung.Update();
-        Ware(referenz, preis, {{alr::Rechnung, rechnung.ID}});
+        auto beleg = PrintTest::Beleg<Beleg>(1, kunde.IDAdr);
+        beleg.Datum = datum;
+        beleg.Update();
+        Ware(referenz, preis, {{beleg.ALRType, beleg.ID}});
     }
 };
 
@@ -72,6 +74,19 @@ TEST_F(Forecast, CategoriesAndTheSummaryContinueOnNewPages) {
     ExpectOnPages(pdf, 2, "Kategorie A");
     ExpectOnPages(pdf, 18, "Jan Feb Mar");
     EXPECT_THAT(pdf.Text(18), HasSubstr("Total"));
+}
+
+TEST_F(Forecast, ACreditNoteCountsAgainstTheSalesOfItsMonth) {
+    Werte(CSalesForecast::Categories, {"Export"});
+    Werte(CSalesForecast::Manufacturers, {"ALP"});
+    // March: 3,000 invoiced, 1,500 credited: 1,500, one thousand. May: 2,000 credited of an earlier sale.
+    Verkauf("Export", {10, 3, 2023}, "A-1", 3000);
+    Verkauf<CGutschrift>("Export", {20, 3, 2023}, "A-1", 1500);
+    Verkauf<CGutschrift>("Export", {5, 5, 2023}, "A-2", 2000);
+    Verkauf<CGutschrift>("Export", {5, 5, 2022}, "A-2", 9000);
+    CSalesForecast report;
+    report.ReportYear = 2023;
+    EXPECT_THAT(Print(report).Text(2), HasSubstr("Total\nSales 1 1 -2 -2 -1\n"));
 }
 
 TEST_F(Forecast, TwoCodesWithOneInitialDoNotDoubleTheSales) {

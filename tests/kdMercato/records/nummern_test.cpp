@@ -15,8 +15,20 @@ protected:
     }
 };
 
+TEST_F(Nummern, WithoutAStartNumberEachKindBeginsAtOne) {
+    CLieferschein auswahl;
+    auswahl.ALRType = alr::Auswahl;
+    EXPECT_THAT((std::vector{Next<CRechnung>(), Next<CLieferschein>(CLieferschein(), CLieferschein::Lieferung),
+                             Next<CGutschrift>(), Next<CAuftrag>(), Next<CBestellung>(),
+                             Next(auswahl, CLieferschein::Auswahl)}),
+                ElementsAre(1, 1, 1, 1, 1, 1));
+    EXPECT_TRUE(CRechnungY().Add(1, 1));
+    EXPECT_EQ(SqlValue("SELECT Rechnungsnummer FROM rechnungen"), "1");
+    Beginn("Rechnungnummern", 0);
+    EXPECT_EQ(Next<CRechnung>(), 2);
+}
+
 TEST_F(Nummern, EachKindContinuesFromItsOwnStartOrItsHighestNumber) {
-    EXPECT_EQ(Next<CAuftrag>(), 0);
     int start = 0;
     for (const char* nummern : {"Auftragsnummern", "Rechnungnummern", "Gutschriftnummern", "Bestellungnummern",
                                 "Lieferscheinnummern", "Auswahllieferscheinnummern", "Kollektionslieferscheinnummern"})

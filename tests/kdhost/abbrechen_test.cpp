@@ -1,0 +1,91 @@
+#include "kdhost/artikel_edit_dlg.h"
+#include "kdhost/artikel_liste_dlg.h"
+#include "tests/support/ui/handel_test.h"
+
+namespace id = res::artikel;
+
+namespace {
+
+/// A second clerk, on a connection of their own, works while the dialogs are open.
+class Abbrechen : public HandelTest {
+protected:
+    void SetUp() override {
+        HandelTest::SetUp();
+        ASSERT_TRUE(kollege.OpenDatabase(
+            server_.Connect("localhost", DatabaseUser(), "", 3306, database.Name.c_str(), nullptr)));
+    }
+
+    void Kollege(const std::string& statement) {
+        kollege.Query(statement);
+        EXPECT_TRUE(kollege.Success) << statement;
+    }
+    /// Books the piece to delivery note 2, as the host does: out of stock, and a booking.
+    void Liefert(unsigned ware) {
+        Kollege(Format("UPDATE waren SET Lager=0 WHERE ID=%u", ware));
+        Kollege(Format("INSERT INTO warengeschichte SET ALRType=1, IDParent=2, IDWare=%u", ware));
+    }
+
+    CDataServer server_;
+    CDatenbank kollege{database.Name};
+};
+
+}  // namespace
+
+TEST_F(Abbrechen, ThePositionDialogsTakeBackTheirOwnEditAndNothingElse) {
+    // The goods-receipt position writes its purchase price at once, and each kind adds a property to its article.
+    // Meanwhile the colleague raises the price of the piece and of article B'1 by 10 and delivers the piece.
+    const struct {
+        int typ;
+        unsigned ware;
+    } cases[] = {
+        {CArtikelEditDlg::TypWareneingang, 8}, {CArtikelEditDlg::TypWarenbestand, 9}, {CArtikelEditDlg::TypArtikel, 3}};
+    const std::string einkauf = "SELECT ID, EkFremd, Einkaufspreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID";
+    const Lines preise = SqlRows(einkauf);
+    const Lines eigenschaften = SqlRows("SELECT * FROM artikeleigenschaft ORDER BY ID");
+    const Lines vorher = SqlRows("SELECT ID, Einzelpreis + 10 FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID");
+    const std::string artikel = SqlValue("SELECT Einzelpreis + 30 FROM artikel WHERE ID=3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typ);
+        CArtikelEditDlg dialog;
+        dialog.m_nTyp = c.typ;
+        dialog.Artikel.Seek(3);
+        dialog.Ware.Seek(c.ware);
+        Run(dialog, [&] {
+            if (c.typ == CArtikelEditDlg::TypWareneingang) {
+                Enter(id::EkFremd, "150");
+                Press(Qt::Key_Tab);
+                EXPECT_NE(SqlRows(einkauf), preise);
+            }
+            DoubleClickCell(id::Auswahl, 0);
+            EXPECT_EQ(CountRows("artikeleigenschaft"), eigenschaften.size() + 1);
+
+            Kollege(Format("UPDATE waren SET Einzelpreis=Einzelpreis+10 WHERE ID=%u", c.ware));
+            Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID=3");
+            Liefert(c.ware);
+            Click(IDCANCEL);
+        });
+    }
+    EXPECT_EQ(SqlRows(einkauf), preise);
+    EXPECT_EQ(SqlRows("SELECT * FROM artikeleigenschaft ORDER BY ID"), eigenschaften);
+    EXPECT_EQ(SqlRows("SELECT ID, Einzelpreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID"), vorher);
+    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=3"), artikel);
+    EXPECT_EQ(CountRows("waren", "ID IN (3, 8, 9) AND Lager=0"), 3);
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDParent=2 AND IDWare IN (3, 8, 9)"), 3);
+}
+
+TEST_F(Abbrechen, TheCatalogueTakesBackTheNameButNotTheColleaguesPrice) {
+    const Lines vorher = SqlRows("SELECT ID, Bezeichnung, Einzelpreis + 10 FROM artikel ORDER BY ID");
+    CArtikelListeDlg dialog;
+    Run(dialog, [&] {
+        ClickCell(res::artikelliste::Liste, 0);
+        InNextDialog([] {
+            Enter(id::Bezeichnung, "Wecker");
+            Click(IDOK);
+        });
+        Click(res::artikelliste::Bearbeiten);
+        EXPECT_EQ(CountRows("artikel", "Bezeichnung='Wecker'"), 1);
+        Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID>0");
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(SqlRows("SELECT ID, Bezeichnung, Einzelpreis FROM artikel ORDER BY ID"), vorher);
+}
