@@ -232,11 +232,13 @@ int Navigationlist(int Property);
 
 /// Writes the report to "Berechnung.pdf" in the temporary folder, `$TMPDIR/kandora-<uid>/`, and lets the host open it:
 /// cover, bases, short view, costs, depreciation bases, four tax years, total table, tax form and disclaimer.
-/// 0 when writing failed.
+/// 0 when writing failed, also when that folder belongs to someone else, is open to others or cannot be made; then
+/// nothing is written, and one line on standard error says why. `TMPDIR` is read at every call.
 int EstavioPDF(int Property);
 
 /// Writes the repayment plan of the first loan to `Path` + ".pdf", in the temporary folder unless the path names
-/// another. 0 when writing failed. Without a loan nothing is written, and the result is 1.
+/// another. 0 when writing failed or the temporary folder cannot be used (as for `EstavioPDF`), and 0 for a null or
+/// empty path. Without a loan nothing is written, and the result is 1.
 int Tilgungsplan(int Property, const char* Path);
 
 // ---------------------------------------------------------------------------------------------------------------------

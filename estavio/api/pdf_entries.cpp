@@ -25,6 +25,8 @@ int EstavioPDF(int Property) {
 
 int Tilgungsplan(int Property, const char* Path) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
+        // An empty name would send the document's bytes into the page being printed.
+        if (!Path || !*Path) return false;
         return immobilie.Darlehen.empty() || immobilie.Darlehen.front()->Tilgungsplan(Path);
     });
 }

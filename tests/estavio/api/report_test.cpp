@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "estavio/api/estaviotab.h"
@@ -219,6 +224,42 @@ TEST_F(Report, AFailedWriteIsReported) {
 
     immobilie.delDarlehen(nullptr);
     EXPECT_EQ(Tilgungsplan(flat, nowhere.c_str()), 1) << "without a loan there is nothing to write";
+}
+
+TEST_F(Report, WithoutAPrivateFolderNothingIsWrittenAnywhere) {
+    const std::string work = TempPath("work"), tmp = TempPath("tmp");
+    const std::string open = tmp + "/kandora-" + std::to_string(geteuid());
+    for (const std::string& folder : {work, tmp}) ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string saved = tmpdir ? tmpdir : "";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    desktop::CurrentHooks().tempFolder = {};
+
+    // A folder of the user's name that others may read, and one in a TMPDIR that does not exist.
+    for (const std::string& folder : {tmp, TempPath("missing")}) {
+        setenv("TMPDIR", folder.c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EstavioPDF(flat), 0);
+        EXPECT_EQ(Tilgungsplan(flat, "plan"), 0);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 2) << errors;
+        EXPECT_THAT(errors, HasSubstr(folder + "/kandora-"));
+    }
+    if (tmpdir)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    std::filesystem::current_path(before);
+
+    // Without a name the bytes would go into the page being printed.
+    const output::Capture page;
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) EXPECT_EQ(Tilgungsplan(flat, name), 0);
+    EXPECT_EQ(page.Text(), "");
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+    EXPECT_TRUE(std::filesystem::is_empty(open));
 }
 
 }  // namespace
