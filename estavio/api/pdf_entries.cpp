@@ -9,17 +9,9 @@ using namespace api;
 
 int EstavioPDF(int Property) {
     return handles::With<CImmobilie>(Property, [](CImmobilie& immobilie) {
-        // The HTML pages count with the same members, and would go on with "Seite 13 von 12".
-        const int seite = immobilie.Seitenzaehler;
-        const int seiten = immobilie.Seitenanzahl;
-
         CEstavioPDF report;
         report.RODORUOutput(&immobilie, false);
-        const bool written = report.MakePdfFile("Berechnung", true);
-
-        immobilie.Seitenzaehler = seite;
-        immobilie.Seitenanzahl = seiten;
-        return written;
+        return report.MakePdfFile("Berechnung", true);
     });
 }
 

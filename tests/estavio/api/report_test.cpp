@@ -157,7 +157,7 @@ TEST_F(Report, EveryKindOfPageIsCountedAsItIsPrinted) {
     EXPECT_EQ(report.Seiten.size(), 27u);
     EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr(Format("Seite %d von ", pdf.PageCount())));
     EXPECT_TRUE(pdf.IsValid());
-    EXPECT_EQ(example->Seitenanzahl, pdf.PageCount());
+    EXPECT_EQ(example->Seitenanzahl, 0) << "the counters are the HTML pages' again";
     EXPECT_LT(UnnumberedPages(pdf).size(), 10u);
 }
 
@@ -224,6 +224,25 @@ TEST_F(Report, AFailedWriteIsReported) {
 
     immobilie.delDarlehen(nullptr);
     EXPECT_EQ(Tilgungsplan(flat, nowhere.c_str()), 1) << "without a loan there is nothing to write";
+}
+
+TEST_F(Report, TheNextHtmlPageCountsAsIfNoReportHadBeenPrinted) {
+    const std::function<void()> reports[] = {
+        [&] { EXPECT_EQ(EstavioPDF(flat), 1); },
+        [&] { EXPECT_TRUE(report.Output("Bericht", &immobilie, 0, "Kurzbetrachtung", false)); },
+        [&] {
+            const output::Capture response;
+            report.RODORUOutput(&immobilie, true);
+        },
+    };
+    for (const auto& print : reports) {
+        immobilie.Seitenzaehler = immobilie.Seitenanzahl = 0;
+        print();
+        const output::Capture page;
+        KostenUndDarlehensbedarf(flat);
+        EXPECT_THAT(page.Text(), HasSubstr("Seite 1<"));
+        EXPECT_THAT(page.Text(), Not(HasSubstr(" von ")));
+    }
 }
 
 TEST_F(Report, WithoutAPrivateFolderNothingIsWrittenAnywhere) {
