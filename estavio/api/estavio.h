@@ -244,8 +244,10 @@ int Tilgungsplan(int Property, const char* Path);
 // ---------------------------------------------------------------------------------------------------------------------
 // Web portal
 //
-// These need the open connection. Every stored or posted value is escaped where it enters the HTML. They check no
-// login and no rights: the front end must authorise its callers, and must not take `IDUser` from the hidden form field.
+// These need the open connection. When a read fails, those that print HTML print one paragraph that says so, with no
+// form, select or field, and those that return it return the empty text. Every stored or posted value is escaped
+// where it enters the HTML. They check no login and no rights: the front end must authorise its callers, and must not
+// take `IDUser` from the hidden form field.
 // ---------------------------------------------------------------------------------------------------------------------
 
 // Addresses and agents

@@ -118,6 +118,6 @@ void CPDF::WriteDocument(PDFlib& kit) {
     PdfDocumentHeader();
     Pdf();
     PdfDocumentFooter();
-    if (reads.Failed()) throw PDFlib::Exception(readError, "Die Daten konnten nicht gelesen werden.", "Pdf");
+    if (reads.Failed()) throw PDFlib::Exception(readError, CReadWatch::Message, "Pdf");
     kit.close();
 }
