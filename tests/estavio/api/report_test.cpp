@@ -255,6 +255,7 @@ TEST_F(Report, WithoutAPrivateFolderNothingIsWrittenAnywhere) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(work);
     desktop::CurrentHooks().tempFolder = {};
+    SetPropertyData(flat, "GrafikRestschuldDrucken", 1);
 
     // A folder of the user's name that others may read, and one in a TMPDIR that does not exist.
     for (const std::string& folder : {tmp, TempPath("missing")}) {
@@ -262,8 +263,12 @@ TEST_F(Report, WithoutAPrivateFolderNothingIsWrittenAnywhere) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(EstavioPDF(flat), 0);
         EXPECT_EQ(Tilgungsplan(flat, "plan"), 0);
+        {
+            const output::Capture page;
+            EXPECT_EQ(Grafiken(flat), 0) << "the chart has no place";
+        }
         const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::ranges::count(errors, '\n'), 2) << errors;
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
         EXPECT_THAT(errors, HasSubstr(folder + "/kandora-"));
     }
     if (tmpdir)
