@@ -17,7 +17,8 @@ void ReportWithEveryPageKind(benchmark::State& state) {
 
     const FullReport report(StoreExampleProperty());
     const int years = static_cast<int>(state.range());
-    state.counters["pages"] = report.Print(years);
+    report.Print(years);
+    state.counters["pages"] = FullReport::PrintedPages();
     for (auto _ : state)
         if (!report.Print(years)) state.SkipWithError("the report was not written");
 

@@ -6,6 +6,9 @@ class CReadWatch {
 public:
     bool Failed() const { return Failures() != failuresBefore_; }
 
+    /// What a document or page says in place of data that could not be read.
+    static constexpr char Message[] = "Die Daten konnten nicht gelesen werden.";
+
     /// For the record base, and for documents that cannot do without a database.
     static void NoteFailure() { ++Failures(); }
 

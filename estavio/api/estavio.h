@@ -232,18 +232,22 @@ int Navigationlist(int Property);
 
 /// Writes the report to "Berechnung.pdf" in the temporary folder, `$TMPDIR/kandora-<uid>/`, and lets the host open it:
 /// cover, bases, short view, costs, depreciation bases, four tax years, total table, tax form and disclaimer.
-/// 0 when writing failed.
+/// 0 when writing failed, also when that folder belongs to someone else, is open to others or cannot be made; then
+/// nothing is written, and one line on standard error says why. `TMPDIR` is read at every call.
 int EstavioPDF(int Property);
 
 /// Writes the repayment plan of the first loan to `Path` + ".pdf", in the temporary folder unless the path names
-/// another. 0 when writing failed. Without a loan nothing is written, and the result is 1.
+/// another. 0 when writing failed or the temporary folder cannot be used (as for `EstavioPDF`), and 0 for a null or
+/// empty path. Without a loan nothing is written, and the result is 1.
 int Tilgungsplan(int Property, const char* Path);
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Web portal
 //
-// These need the open connection. Every stored or posted value is escaped where it enters the HTML. They check no
-// login and no rights: the front end must authorise its callers, and must not take `IDUser` from the hidden form field.
+// These need the open connection. When a read fails, those that print HTML print one paragraph that says so, with no
+// form, select or field, and those that return it return the empty text. Every stored or posted value is escaped
+// where it enters the HTML. They check no login and no rights: the front end must authorise its callers, and must not
+// take `IDUser` from the hidden form field.
 // ---------------------------------------------------------------------------------------------------------------------
 
 // Addresses and agents

@@ -9,22 +9,16 @@ using namespace api;
 
 int EstavioPDF(int Property) {
     return handles::With<CImmobilie>(Property, [](CImmobilie& immobilie) {
-        // The HTML pages count with the same members, and would go on with "Seite 13 von 12".
-        const int seite = immobilie.Seitenzaehler;
-        const int seiten = immobilie.Seitenanzahl;
-
         CEstavioPDF report;
         report.RODORUOutput(&immobilie, false);
-        const bool written = report.MakePdfFile("Berechnung", true);
-
-        immobilie.Seitenzaehler = seite;
-        immobilie.Seitenanzahl = seiten;
-        return written;
+        return report.MakePdfFile("Berechnung", true);
     });
 }
 
 int Tilgungsplan(int Property, const char* Path) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
+        // An empty name would send the document's bytes into the page being printed.
+        if (!Path || !*Path) return false;
         return immobilie.Darlehen.empty() || immobilie.Darlehen.front()->Tilgungsplan(Path);
     });
 }

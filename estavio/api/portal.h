@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,13 @@ std::string Option(unsigned key, unsigned chosen, std::string_view html);
 
 /// The entry that asks the user to choose; empty when something is chosen already.
 std::string Prompt(unsigned chosen, std::string_view html);
+
+/// The HTML that `view` makes of stored data; empty when a read failed or there is no database. A failed read must not
+/// pass for an empty list or a blank form: the user would take it for the truth, and posting the blank form of a stored
+/// address would erase it.
+std::string Read(const std::function<std::string()>& view);
+
+/// Prints the HTML of `view`, or, when a read failed, one paragraph that says so and nothing to fill in or choose.
+void Print(const std::function<std::string()>& view);
 
 }  // namespace portal

@@ -6,7 +6,6 @@
 #include "estavio/api/portal.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/wording.h"
-#include "platform/desktop/output.h"
 
 namespace {
 
@@ -145,7 +144,7 @@ std::string Card(long idAdresse, int view) {
 }  // namespace
 
 std::string ListAddressSearch(unsigned IDAdresse, const char* Suchbegriff) {
-    return api::Guard([&] { return SearchList(IDAdresse, api::Text(Suchbegriff)); });
+    return api::Guard([&] { return portal::Read([&] { return SearchList(IDAdresse, api::Text(Suchbegriff)); }); });
 }
 
 const char* ListAddressSearch_c(unsigned IDAdresse, const char* Suchbegriff) {
@@ -153,11 +152,13 @@ const char* ListAddressSearch_c(unsigned IDAdresse, const char* Suchbegriff) {
 }
 
 void AddressEditWindow(long IDUser, long IDAdresse, long IDImmobilie, int Neu, const char* NextPage) {
-    api::Guard([&] { output::Write(EditForm(IDUser, Neu ? 0 : IDAdresse, IDImmobilie, api::Text(NextPage))); });
+    api::Guard([&] {
+        portal::Print([&] { return EditForm(IDUser, Neu ? 0 : IDAdresse, IDImmobilie, api::Text(NextPage)); });
+    });
 }
 
 std::string AddressWindow(long IDAdresse, int Ansicht) {
-    return api::Guard([&] { return Card(IDAdresse, Ansicht); });
+    return api::Guard([&] { return portal::Read([&] { return Card(IDAdresse, Ansicht); }); });
 }
 
 const char* AddressWindow_c(long IDAdresse, int Ansicht) {

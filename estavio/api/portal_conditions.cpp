@@ -64,7 +64,7 @@ std::string PhpAssignments(const Condition& condition) {
 }  // namespace
 
 void ListeDarlehenskonditionen(unsigned ID) {
-    api::Guard([&] { output::Write(ConditionSelect(ID)); });
+    api::Guard([&] { portal::Print([&] { return ConditionSelect(ID); }); });
 }
 
 void GetDarlehenskondition(unsigned ID) {

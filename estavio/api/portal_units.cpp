@@ -4,7 +4,6 @@
 #include "estavio/api/portal.h"
 #include "estavio/parties/reservierung.h"
 #include "estavio/property/immobilie.h"
-#include "platform/desktop/output.h"
 #include "shared/global.h"
 
 namespace {
@@ -110,15 +109,15 @@ unsigned Reserve(unsigned idImmobilie, unsigned idVermittler, unsigned idAdr) {
 }  // namespace
 
 void AngebotsListeDrucken(const char* Angebot, int Alle) {
-    api::Guard([&] { output::Write(OfferSelect(api::Text(Angebot), Alle)); });
+    api::Guard([&] { portal::Print([&] { return OfferSelect(api::Text(Angebot), Alle); }); });
 }
 
 void ObjektListe(unsigned IDImmobilie) {
-    api::Guard([&] { output::Write(AllUnitsSelect(IDImmobilie)); });
+    api::Guard([&] { portal::Print([&] { return AllUnitsSelect(IDImmobilie); }); });
 }
 
 void ObjektListeDrucken(const char* Angebot, unsigned IDImmobilie) {
-    api::Guard([&] { output::Write(OfferUnitsSelect(api::Text(Angebot), IDImmobilie)); });
+    api::Guard([&] { portal::Print([&] { return OfferUnitsSelect(api::Text(Angebot), IDImmobilie); }); });
 }
 
 int GetAnzahlReservierungen(unsigned IDImmobilie) {

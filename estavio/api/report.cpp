@@ -110,6 +110,15 @@ void CEstavioPDF::RODORUOutput(CImmobilie* immobilie, bool internet) {
 void CEstavioPDF::PrintSeiten() {
     const CReadCache cache;
     if (!Immobilie) return;
+    // The HTML pages count with the same members, and would go on with "Seite 13 von 12".
+    struct KeepCounters {
+        CImmobilie& immobilie;
+        const int seite = immobilie.Seitenzaehler, seiten = immobilie.Seitenanzahl;
+        ~KeepCounters() {
+            immobilie.Seitenzaehler = seite;
+            immobilie.Seitenanzahl = seiten;
+        }
+    } const keep{*Immobilie};
     // A property that was filled by hand needs no database; a stored one would lack its settings and pictures.
     if (Immobilie->ID && !Immobilie->GetDatabase()) CReadWatch::NoteFailure();
     std::vector<CountedPage> pages = MakePages(*this);

@@ -20,7 +20,7 @@ void CAGBSeite::Pdf() {
     PdfPageHeader();
     Textfarbe("808080");
     UseFont(FontBold, 14);
-    ShowBoxed(agbTitel, LeftX, 700, TextAreaWidth(), "center", "");
+    ShowBoxed(AGBTitel(), LeftX, 700, TextAreaWidth(), "center", "");
 
     X = leftColumnX;
     Y = columnTopY;

@@ -2,7 +2,9 @@
 
 #include "shared/installation.h"
 
-const char agbTitel[] = "ALLGEMEINE GESCHÄFTS UND LIEFERBEDINGUNGEN";
+const char* AGBTitel() {
+    return "ALLGEMEINE GESCHÄFTS UND LIEFERBEDINGUNGEN";
+}
 
 std::vector<AGBAbschnitt> AGBAbschnitte() {
     const std::string sitz = installation::makerTown;

@@ -10,6 +10,6 @@ struct AGBAbschnitt {
     std::string text;
 };
 
-extern const char agbTitel[];
+const char* AGBTitel();
 std::vector<AGBAbschnitt> AGBAbschnitte();
 std::string AGBSchlusszeile();

@@ -12,9 +12,8 @@ namespace {
 constexpr int readError = 9000;
 
 /// The first of the 101 names of a document that can be written.
-std::optional<std::string> FreePath(const std::string& name) {
+std::optional<std::string> FreePath(const std::string& stem) {
     constexpr int lastNumber = 100;
-    const std::string stem = HasPath(name) ? name : desktop::TempFolder() + name;
     for (int number = 0; number <= lastNumber; ++number) {
         const std::string path = number == 0 ? stem + ".pdf" : Format("%s_%d.pdf", stem.c_str(), number);
         if (pdfkit::CanWrite(path)) return path;
@@ -58,7 +57,14 @@ bool CPDF::NewMakePdfFile(const char* name, bool open) {
 }
 
 bool CPDF::WriteFileOrDeliver(const char* name, bool open, const Delivery& deliver) {
-    const std::optional<std::string> path = name && *name ? FreePath(name) : "";
+    std::string folder;
+    if (name && *name && !HasPath(name)) {
+        folder = desktop::TempFolder();
+        // Never the working folder instead: on a web server that is often the document root. The folder's own check
+        // has said why it cannot be used.
+        if (folder.empty()) return false;
+    }
+    const std::optional<std::string> path = name && *name ? FreePath(folder + name) : "";
     if (!path) {
         desktop::ShowMessage(
             "Konnte die Datei nicht zum Schreiben öffnen.\nMöglicherweise wird sie bereits von Adobe Reader "
@@ -112,6 +118,6 @@ void CPDF::WriteDocument(PDFlib& kit) {
     PdfDocumentHeader();
     Pdf();
     PdfDocumentFooter();
-    if (reads.Failed()) throw PDFlib::Exception(readError, "Die Daten konnten nicht gelesen werden.", "Pdf");
+    if (reads.Failed()) throw PDFlib::Exception(readError, CReadWatch::Message, "Pdf");
     kit.close();
 }

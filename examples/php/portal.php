@@ -1,7 +1,8 @@
 <?php
 // A visit to the web portal through PHP's FFI. It prints one calculation page, and stops at the first wrong answer.
+// Given a second path, it writes the calculation's PDF report there.
 //
-//     scripts/with-db php examples/php/portal.php build/release/lib/libkdEstavio.so > page.html
+//     scripts/with-db php examples/php/portal.php build/release/lib/libkdEstavio.so [report.pdf] > page.html
 
 declare(strict_types=1);
 
@@ -37,6 +38,47 @@ function printed(FFI $estavio, callable $call): string
     } finally {
         unlink($path);
     }
+}
+
+/**
+ * Runs $work with a private temporary folder of this request's own, and removes it afterwards. The library writes the
+ * report and the charts there under names that are the same for every customer, and reads TMPDIR at every call.
+ */
+function inOwnTempFolder(callable $work): mixed
+{
+    $folder = sys_get_temp_dir() . '/kandora-request-' . bin2hex(random_bytes(12));
+    check(mkdir($folder, 0700), 'making the temporary folder');
+    $previous = getenv('TMPDIR');
+    putenv("TMPDIR=$folder");
+    try {
+        return $work($folder);
+    } finally {
+        putenv($previous === false ? 'TMPDIR' : "TMPDIR=$previous");
+        removeFolder($folder);
+    }
+}
+
+function removeFolder(string $folder): void
+{
+    foreach (scandir($folder) as $name) {
+        if ($name === '.' || $name === '..') {
+            continue;
+        }
+        $path = "$folder/$name";
+        is_dir($path) && !is_link($path) ? removeFolder($path) : unlink($path);
+    }
+    rmdir($folder);
+}
+
+/** The PDF report of the calculation, as a front end would send it for download. */
+function report(FFI $estavio, int $flat): string
+{
+    return inOwnTempFolder(function (string $folder) use ($estavio, $flat): string {
+        check($estavio->EstavioPDF($flat) === 1, 'printing the report');
+        $files = glob("$folder/kandora-*/Berechnung.pdf");
+        check(count($files) === 1, 'finding the report');
+        return file_get_contents($files[0]);
+    });
 }
 
 function saveAndFindAddress(FFI $estavio, int $user): int
@@ -98,6 +140,12 @@ $condition = loanCondition($estavio, $estavio->SaveDarlehenskondition(0, 3.75, 3
 check(($condition['NominalProzent'] ?? null) === 3.75, 'reading the loan condition');
 
 $flat = createFlat($estavio, $condition);
-check($estavio->KostenUndDarlehensbedarf($flat) === 1, 'printing the page');
+if (isset($argv[2])) {
+    check(file_put_contents($argv[2], report($estavio, $flat)) !== false, 'saving the report');
+}
+// The pages are Windows-1252 and do not say so; PHP would declare UTF-8, and every umlaut would break.
+header('Content-Type: text/html; charset=windows-1252');
+$page = printed($estavio, fn () => check($estavio->KostenUndDarlehensbedarf($flat) === 1, 'printing the page'));
+echo $page;
 $estavio->DeleteProperty($flat);
 $estavio->CloseKandoraDatabaseConnection();

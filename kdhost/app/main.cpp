@@ -52,12 +52,22 @@ const Fenster* FindFenster(const QStringList& arguments) {
     return found == alle.end() ? nullptr : &*found;
 }
 
+/// Help and a wrong window need no display, which the windows cannot do without. Qt's own arguments, such as
+/// "-platform", are known only to the application object, so a command line that holds them is left to it.
+void AnswerWithoutDisplay(int argc, char** argv, QCommandLineParser& parser) {
+    const QCoreApplication commandLine(argc, argv);
+    if (!parser.parse(QCoreApplication::arguments())) return;
+    if (parser.isSet(ToQt("help")) || parser.isSet(ToQt("help-all"))) parser.showHelp(EXIT_SUCCESS);
+    if (!FindFenster(parser.positionalArguments())) parser.showHelp(usageError);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
+    AnswerWithoutDisplay(argc, argv, parser);
+    QApplication application(argc, argv);
     parser.process(application);
     const Fenster* fenster = FindFenster(parser.positionalArguments());
     if (!fenster) parser.showHelp(usageError);

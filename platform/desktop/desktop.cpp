@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/desktop/encoding.h"
 
@@ -24,8 +26,12 @@ std::string PrivateTempFolder() {
     mkdir(folder.c_str(), S_IRWXU);
     // Anyone could have made it first, or planted a link.
     struct stat status {};
-    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
-        (status.st_mode & (S_IRWXG | S_IRWXO))) {
+    if (lstat(folder.c_str(), &status) != 0) {
+        std::fprintf(stderr, "kandora: cannot make the temporary folder %s: %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return {};
+    }
+    if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO))) {
         std::fprintf(stderr, "kandora: %s is not a private folder of this user\n", folder.c_str());
         return {};
     }

@@ -111,7 +111,8 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
     ASSERT_EQ(Connect(), 1);
     const unsigned unit = StoreExampleProperty();
     const unsigned layout = LayoutWithEveryPage();
-    ASSERT_NE(StoreAddress(), 0);
+    const int address = StoreAddress();
+    ASSERT_NE(address, 0);
     AfterStatements(2, [] { Kill(FromEnvironment("KANDORA_DB_PID", 0)); });
     EXPECT_EQ(StoreAddress(), 0);
     ASSERT_TRUE(happened);
@@ -119,6 +120,13 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
     for (const auto& [name, call] : writingCalls) EXPECT_EQ(call(), 0) << name;
     EXPECT_EQ(GetMaximalesDarlehen(unit, 0), 0);
     EXPECT_EQ(WritePropertyList(TempPath("Liste.csv").c_str()), 0) << "an empty list would look like a sold-out offer";
+    {
+        // A blank form for the stored address would erase it when posted.
+        const output::Capture page;
+        AddressEditWindow(1, address, 0, 0, "Liste.php");
+        EXPECT_THAT(page.Text(), testing::Not(testing::HasSubstr("<input")));
+    }
+    EXPECT_STREQ(AddressWindow_c(address, 0), "");
     EXPECT_EQ(Connect(), 0);
 
     const int flat = CreateSampleFlat();

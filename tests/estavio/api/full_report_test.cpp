@@ -9,11 +9,11 @@ using FullReportTest = DatabaseTest;
 
 TEST_F(FullReportTest, MoreYearsTakeNoMoreStatements) {
     const FullReport report(StoreExampleProperty());
-    ASSERT_GT(report.Print(15), 0);  // creates the remaining tables
+    ASSERT_TRUE(report.Print(15));  // creates the remaining tables
 
     const auto statementsFor = [&](int years) {
         statements.clear();
-        EXPECT_GT(report.Print(years), 0);
+        EXPECT_TRUE(report.Print(years));
         return statements.size();
     };
     EXPECT_EQ(statementsFor(40), statementsFor(15));

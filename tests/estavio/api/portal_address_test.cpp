@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "kdFundus/text.h"
 #include "tests/estavio/api/portal_test.h"
 
@@ -87,6 +89,38 @@ TEST_F(PortalAddress, TheFormShowsTheStoredValuesOrNone) {
         EXPECT_THAT(form, HasSubstr(field));
     EXPECT_THAT(Printed(AddressEditWindow, 7, 1, 5, 1, nullptr),
                 AllOf(HasSubstr("\"IDAdresse\" value=\"0\""), Not(HasSubstr("Meier"))));
+}
+
+TEST_F(PortalAddress, AFailedReadShowsNoFormSelectOrCard) {
+    const int id = SaveHans(0);
+    SaveDarlehenskondition(0, 3.5, 3.6, 100, 10, "");
+    const std::string error = "<p>Die Daten konnten nicht gelesen werden.</p>\n";
+    const std::function<std::string()> printing[] = {
+        [&] { return Printed(AddressEditWindow, 7, id, 0, 0, "Liste.php"); },
+        [] { return Printed(AngebotsListeDrucken, "", 1); },
+        [] { return Printed(ObjektListe, 0); },
+        [] { return Printed(ObjektListeDrucken, "Villa", 0); },
+        [] { return Printed(ListeDarlehenskonditionen, 0); },
+    };
+    const auto expectNoData = [&](const char* fault) {
+        SCOPED_TRACE(fault);
+        for (const auto& print : printing) EXPECT_EQ(print(), error);
+        EXPECT_STREQ(ListAddressSearch_c(id, ""), "");
+        for (int view : {0, 1, 2}) EXPECT_STREQ(AddressWindow_c(id, view), "");
+    };
+
+    CDataServer otherServer;
+    CDatenbank killer;
+    killer.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    killer.Query("KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()"));
+    ExpectSqlErrors();
+    expectNoData("lost connection");
+    ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
+    EXPECT_THAT(printing[0](), HasSubstr("value=\"Meier\""));
+    EXPECT_THAT(printing[4](), HasSubstr("<select"));
+
+    SetDefaultDatabase(nullptr);
+    expectNoData("no database");
 }
 
 TEST_F(PortalAddress, HostileTextIsStoredUnchangedAndAppearsOnlyEscaped) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "estavio/api/estaviotab.h"
@@ -152,7 +157,7 @@ TEST_F(Report, EveryKindOfPageIsCountedAsItIsPrinted) {
     EXPECT_EQ(report.Seiten.size(), 27u);
     EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr(Format("Seite %d von ", pdf.PageCount())));
     EXPECT_TRUE(pdf.IsValid());
-    EXPECT_EQ(example->Seitenanzahl, pdf.PageCount());
+    EXPECT_EQ(example->Seitenanzahl, 0) << "the counters are the HTML pages' again";
     EXPECT_LT(UnnumberedPages(pdf).size(), 10u);
 }
 
@@ -219,6 +224,66 @@ TEST_F(Report, AFailedWriteIsReported) {
 
     immobilie.delDarlehen(nullptr);
     EXPECT_EQ(Tilgungsplan(flat, nowhere.c_str()), 1) << "without a loan there is nothing to write";
+}
+
+TEST_F(Report, TheNextHtmlPageCountsAsIfNoReportHadBeenPrinted) {
+    const std::function<void()> reports[] = {
+        [&] { EXPECT_EQ(EstavioPDF(flat), 1); },
+        [&] { EXPECT_TRUE(report.Output("Bericht", &immobilie, 0, "Kurzbetrachtung", false)); },
+        [&] {
+            const output::Capture response;
+            report.RODORUOutput(&immobilie, true);
+        },
+    };
+    for (const auto& print : reports) {
+        immobilie.Seitenzaehler = immobilie.Seitenanzahl = 0;
+        print();
+        const output::Capture page;
+        KostenUndDarlehensbedarf(flat);
+        EXPECT_THAT(page.Text(), HasSubstr("Seite 1<"));
+        EXPECT_THAT(page.Text(), Not(HasSubstr(" von ")));
+    }
+}
+
+TEST_F(Report, WithoutAPrivateFolderNothingIsWrittenAnywhere) {
+    const std::string work = TempPath("work"), tmp = TempPath("tmp");
+    const std::string open = tmp + "/kandora-" + std::to_string(geteuid());
+    for (const std::string& folder : {work, tmp}) ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string saved = tmpdir ? tmpdir : "";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    desktop::CurrentHooks().tempFolder = {};
+    SetPropertyData(flat, "GrafikRestschuldDrucken", 1);
+
+    // A folder of the user's name that others may read, and one in a TMPDIR that does not exist.
+    for (const std::string& folder : {tmp, TempPath("missing")}) {
+        setenv("TMPDIR", folder.c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EstavioPDF(flat), 0);
+        EXPECT_EQ(Tilgungsplan(flat, "plan"), 0);
+        {
+            const output::Capture page;
+            EXPECT_EQ(Grafiken(flat), 0) << "the chart has no place";
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
+        EXPECT_THAT(errors, HasSubstr(folder + "/kandora-"));
+    }
+    if (tmpdir)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    std::filesystem::current_path(before);
+
+    // Without a name the bytes would go into the page being printed.
+    const output::Capture page;
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) EXPECT_EQ(Tilgungsplan(flat, name), 0);
+    EXPECT_EQ(page.Text(), "");
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+    EXPECT_TRUE(std::filesystem::is_empty(open));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/depoteinzahlung.h"
 #include "estavio/financing/vkosten.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "tests/support/estavio/example_property.h"
 
 namespace {
@@ -61,8 +63,17 @@ FullReport::FullReport(unsigned property) : property_(property), layout_(LayoutW
     StoreExtras(property);
 }
 
-int FullReport::Print(int years) const {
+bool FullReport::Print(int years) const {
     const auto property = LoadExampleProperty(property_);
     property->TabellenBis = property->TabellenVon + years - 1;
-    return CEstavioPDF().Output("Bericht", property.get(), layout_, "", false) ? property->Seitenanzahl : 0;
+    return CEstavioPDF().Output("Bericht", property.get(), layout_, "", false);
+}
+
+int FullReport::PrintedPages() {
+    const std::string pdf = desktop::ReadFile(desktop::TempFolder() + "Bericht.pdf").value_or("");
+    // Each page is a dictionary of the type "/Page"; their tree has the type "/Pages".
+    int pages = 0;
+    for (size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; at += 11)
+        pages += pdf.compare(at + 11, 1, "s") != 0;
+    return pages;
 }

@@ -11,8 +11,10 @@ public:
     explicit FullReport(unsigned property);
 
     /// Loads the property and prints a forecast of so many years to "Bericht.pdf" in the temporary folder.
-    /// Returns the number of pages; 0 on failure.
-    int Print(int years) const;
+    /// False on failure.
+    bool Print(int years) const;
+    /// The number of pages of the last report printed.
+    static int PrintedPages();
 
 private:
     unsigned property_;

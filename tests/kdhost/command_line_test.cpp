@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// A server has no desktop: neither a display nor a platform named for Qt.
+ProcessResult WithoutDisplay(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(),
+                     {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", KDHOST});
+    return RunProcess(arguments);
+}
+
+TEST(CommandLine, HelpNeedsNoDisplay) {
+    for (const char* help : {"--help", "-h", "--help-all"}) {
+        const ProcessResult run = WithoutDisplay({help});
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_THAT(run.output, HasSubstr("--database <NAME>")) << help;
+        EXPECT_THAT(run.output, HasSubstr("\n  artikelliste\n")) << help;
+    }
+    const ProcessResult unknown = WithoutDisplay({"Keinfenster"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.output, HasSubstr("Windows:"));
+}
+
+}  // namespace
