@@ -112,6 +112,22 @@ TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {
     EXPECT_EQ(SqlValue("SELECT Einkaufspreis FROM waren WHERE ID=1"), "165.00");
 }
 
+TEST_F(ArtikelEdit, APriceIsRoundedToCentsWhenLeft) {
+    // Landed price 0,50 × 1,5 = 0,75. At 1,01 the margin is (1,01 − 0,75) / 1,01 = 25,74 %; at 1,005 it would be
+    // 25,37 %.
+    Sql("UPDATE hersteller SET Waehrungsfaktor=1.5 WHERE ID=1");
+    Edit(-1, 1, [] {
+        Leave(id::EkFremd, "0,5");
+        Leave(id::Einzelpreis, "1,005");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1,01");
+        EXPECT_EQ(TextOf(id::Marge), "(25,74 %)");
+        Leave(id::Einzelpreis, "1.620,005");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1.620,01");
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.01");
+}
+
 TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
     Edit(0, 1, [] {
         Leave(id::Referenz, "A-1");
