@@ -74,6 +74,11 @@ void CEditFeld::SetMehrzeilig(bool on) {
     Rebind();
 }
 
+void CEditFeld::SetReadOnly(bool on) {
+    line_->setReadOnly(on);
+    lines_->setReadOnly(on);
+}
+
 std::string CEditFeld::GetText() const {
     return FromQt(mehrzeilig_ ? lines_->toPlainText() : line_->text());
 }

@@ -1,4 +1,5 @@
 #include "kdFundus/ui/adresse_suchen.h"
+#include "kdFundus/ui/element_rights.h"
 #include "kdhost/artikel_edit_dlg.h"
 #include "tests/support/ui/handel_test.h"
 
@@ -198,6 +199,20 @@ TEST_F(ArtikelEdit, PropertiesAreMovedAddedRenamedAndDeletedAndCancelTakesAllBac
         EXPECT_THAT(Rows(List(id::Auswahl)), ElementsAre("Alarm", "Saphir"));
         EXPECT_FALSE(Item(id::AuswahlLoeschen).isEnabled());
         Click(IDCANCEL);
+    });
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, AUserWhoMayNotCreateAValueMayNotRenameOne) {
+    CElementRights().SetRights(id::NeueAuswahl, id::Dialog, CElementRights::Button, 10);
+    const Lines before = Dump();
+    Edit(-1, 1, [] {
+        ClickCell(id::Auswahl, 0);
+        EXPECT_EQ(TextOf(id::Eigenschaft), "Saphir");
+        Enter(id::Eigenschaft, "Saphirglas");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(TextOf(id::Eigenschaft), "Saphir");
+        Click(IDOK);
     });
     EXPECT_EQ(Dump(), before);
 }
