@@ -1,3 +1,6 @@
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "kdFundus/ui/adresse_suchen.h"
 #include "kdFundus/ui/element_rights.h"
 #include "kdhost/artikel_edit_dlg.h"
@@ -215,6 +218,24 @@ TEST_F(ArtikelEdit, AUserWhoMayNotCreateAValueMayNotRenameOne) {
         Click(IDOK);
     });
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, AtItsSmallestEveryFieldKeepsRoomForItsText) {
+    // About ten characters of the dialog's font, as the combo boxes of the features keep.
+    for (const int typ : {-1, 0, 4})
+        Edit(typ, 1, [typ] {
+            QDialog& dialog = Top();
+            dialog.resize(dialog.minimumSizeHint());
+            Settle();
+            const int room = 10 * dialog.fontMetrics().averageCharWidth();
+            for (QWidget* field : dialog.findChildren<QWidget*>()) {
+                if (!field->isVisible() || !(qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field)))
+                    continue;
+                const QPoint at = field->mapTo(&dialog, QPoint());
+                EXPECT_GE(field->width(), room) << typ << " at " << at.x() << "," << at.y();
+            }
+            Press(Qt::Key_Escape);
+        });
 }
 
 TEST_F(ArtikelEdit, TheManufacturerKeepsItsShortCodeAndItsFactor) {
