@@ -76,25 +76,18 @@ std::size_t ShownLetters(std::string_view line) {
     std::size_t letters = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (line[at] == '(') {
-            for (int depth = 1; ++at < line.size() && depth > 0;) {
+            for (int depth = 1; ++at < line.size();) {
                 const char c = line[at];
+                if (c == ')' && --depth == 0) break;
+                if (c == '(') ++depth;
                 if (c == '\\') {
                     // An escaped character, or up to three octal digits, is one letter.
-                    if (std::isdigit(static_cast<unsigned char>(line[at + 1])))
-                        for (int digit = 0; digit < 3 && std::isdigit(static_cast<unsigned char>(line[at + 1]));
-                             ++digit)
-                            ++at;
-                    else
-                        ++at;
-                    ++letters;
-                } else if (c == '(' || c == ')') {
-                    depth += c == '(' ? 1 : -1;
-                    if (depth > 0) ++letters;
-                } else if (c != ' ') {
-                    ++letters;
+                    const std::size_t digits =
+                        std::min<std::size_t>(3, line.substr(at + 1).find_first_not_of("01234567"));
+                    at += std::max<std::size_t>(digits, 1);
                 }
+                if (c != ' ') ++letters;
             }
-            --at;
         } else if (line[at] == '<' && at + 1 < line.size() && line[at + 1] != '<') {
             std::size_t digits = 0, blanks = 0;
             for (; ++at < line.size() && line[at] != '>';) {

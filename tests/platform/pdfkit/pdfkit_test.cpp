@@ -150,6 +150,24 @@ TEST_F(PdfKit, PlacesPictures) {
         EXPECT_THAT(operators, HasSubstr(placed));
 }
 
+TEST_F(PdfKit, ThePdfCheckFindsAPictureThatCoversWordsPrintedBeforeIt) {
+    // A picture under later text is a background; one over earlier text hides it. 8 × 6 pixels at 144 dpi: 4 × 3 pt,
+    // here scaled to 40 × 30 pt.
+    const int image = kit.load_image("jpeg", SamplePicture("red_blue_144dpi.jpg"));
+    kit.fit_image(image, 90, 690, "boxsize {40 30} fitmethod meet");
+    kit.fit_textline("(unter) (ihm)", 100, 700, "");
+    kit.fit_textline("verdeckt", 100, 600, "");
+    kit.fit_textline("daneben", 200, 600, "");
+    kit.fit_image(image, 90, 590, "boxsize {40 30} fitmethod meet");
+    const PdfCheck pdf = Finish();
+    ASSERT_EQ(pdf.GetPage(1).pictures.size(), 2u);
+    EXPECT_EQ(pdf.GetPage(1).pictures[1].wordsBefore, 4);
+    const testing::AssertionResult tidy = pdf.IsTidy();
+    EXPECT_FALSE(tidy);
+    EXPECT_THAT(tidy.message(), testing::AllOf(HasSubstr("covers \"verdeckt\""), testing::Not(HasSubstr("unter")),
+                                               testing::Not(HasSubstr("daneben"))));
+}
+
 TEST_F(PdfKit, WritesInformationLinksAndNestedBookmarks) {
     kit.set_info2("Title", "zuerst");
     kit.set_info2("Title", "Größe in €");
