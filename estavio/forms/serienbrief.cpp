@@ -136,7 +136,8 @@ void CSerienbrief::PrintUnterschrift(const std::string& body, std::string closin
     }
     const float top = greeting - descent * FontSize;
     const float bottom = name + ascent * FontSize;
-    if (top > bottom) CPDF::PrintUnterschrift(LeftX, bottom, TextAreaWidth(), top - bottom);
+    // Without a blank line between greeting and name there is no room, and a sliver of a picture would be a blot.
+    if (top - bottom >= FontSize) CPDF::PrintUnterschrift(LeftX, bottom, TextAreaWidth(), top - bottom);
     Y = name;
     if (start != std::string::npos) PrintText(closing);
 }

@@ -164,6 +164,13 @@ TEST_F(Serienbrief, TheSignatureFillsTheRoomBetweenGreetingAndNameAndMovesWithTh
         }
         EXPECT_THAT(pdf.Text(c.page), HasSubstr("Jörg Beispiel\nGeschäftsführer"));
     }
+    // Without a blank line to take it, the signature is left out.
+    letter.Text = "Mit freundlichen Grüßen UNTERSCHRIFT Jörg Beispiel";
+    letter.Update();
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    EXPECT_THAT(pdf.GetPage(1).pictures, testing::IsEmpty());
+    EXPECT_THAT(pdf.Text(), HasSubstr("Grüßen\nJörg Beispiel"));
 }
 
 TEST_F(Serienbrief, ADeletedRecipientDoesNotGetThePreviousAddress) {
