@@ -26,11 +26,11 @@ protected:
     }
     ~DesktopHooks() override { setenv("PATH", path_.c_str(), 1); }
 
-    /// An opener that notes its argument and ends with this status.
-    void Opener(int status) const {
+    /// An opener that notes its argument and ends with this status; with `waiting` it first waits for its viewer.
+    void Opener(int status, bool waiting = false) const {
         const std::string script = TempPath("xdg-open");
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << TempPath("log") << "\nexit " << status
-                              << "\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << TempPath("log") << "\n"
+                              << (waiting ? "/bin/sleep 4\n" : "") << "exit " << status << "\n";
         chmod(script.c_str(), 0700);
     }
     std::string Log() const {
@@ -45,21 +45,23 @@ private:
 }  // namespace
 
 TEST_F(DesktopHooks, TheOpenersExitStatusDecides) {
-    // xdg-open ends with 3 when no viewer is found and with 4 when the viewer failed.
+    // xdg-open ends with 3 when no viewer is found and with 4 when the viewer failed. One that is still running after
+    // three seconds waits for the viewer it started.
     const struct {
         bool opener;
         int status;
         bool shown;
-    } cases[] = {{true, 0, true}, {true, 3, false}, {true, 4, false}, {false, 0, false}};
+        bool waiting = false;
+    } cases[] = {{true, 0, true}, {true, 3, false}, {true, 4, false}, {false, 0, false}, {true, 4, true, true}};
     std::ofstream(TempPath("a b.pdf")) << "%PDF";
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.opener << " " << c.status);
         std::remove(TempPath("xdg-open").c_str());
-        if (c.opener) Opener(c.status);
+        if (c.opener) Opener(c.status, c.waiting);
         EXPECT_EQ(desktop::Open(TempPath("a b.pdf")), c.shown);
     }
     const std::string url = "file://" + TempPath("a%20b.pdf") + "\n";
-    EXPECT_EQ(Log(), url + url + url);
+    EXPECT_EQ(Log(), url + url + url + url);
 }
 
 TEST_F(DesktopHooks, ALinkWithoutAViewerSaysSoAndStaysUnvisited) {
