@@ -222,7 +222,7 @@ TEST_F(ArtikelEdit, AUserWhoMayNotCreateAValueMayNotRenameOne) {
 
 TEST_F(ArtikelEdit, AtItsSmallestEveryFieldKeepsRoomForItsText) {
     // About ten characters of the dialog's font, as the combo boxes of the features keep.
-    for (const int typ : {-1, 0, 4})
+    for (const int typ : {-1, 0, 1, 3, 4, 9})
         Edit(typ, 1, [typ] {
             QDialog& dialog = Top();
             dialog.resize(dialog.minimumSizeHint());
