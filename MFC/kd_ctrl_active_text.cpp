@@ -20,7 +20,8 @@ constexpr COLORREF disabledText = 0x787878;
 
 /// Why the desktop would not open `target`.
 const char* OpenError(const std::string& target) {
-    const bool isAddress = target.find(':') < target.find('/');
+    // The desktop opens "www.example.org/a" as a web address.
+    const bool isAddress = target.starts_with("www.") || target.find(':') < target.find('/');
     if (!isAddress && access(target.c_str(), R_OK) != 0) {
         if (errno == EACCES) return "The operating system denied\naccess to the specified file.";
         if (HasPath(target) && access(GetFilepath(target).c_str(), F_OK) != 0)

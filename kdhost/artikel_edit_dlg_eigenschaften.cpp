@@ -8,6 +8,8 @@ void CArtikelEditDlg::InitEigenschaften() {
     auswahl_.Assign(this);
     auswahlLoeschen_.setEnabled(false);
     eigenschaft_.SetAutomaticSave(false);
+    // A value on offer is shared by all articles: renaming it needs the same right as creating one.
+    eigenschaft_.SetReadOnly(!neueAuswahl_.IsAllowed());
     eigenschaft_.Assign(wert_.Text);
 }
 

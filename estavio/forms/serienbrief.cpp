@@ -1,5 +1,7 @@
 #include "estavio/forms/serienbrief.h"
 
+#include <algorithm>
+
 #include "estavio/forms/agb_seite.h"
 #include "estavio/forms/beteiligte.h"
 #include "estavio/parties/user.h"
@@ -99,13 +101,45 @@ void CSerienbrief::PrintBrief() {
     PdfPageHeader();
     PrintText(body);
     if (!closing.empty()) {
-        PrintUnterschrift();
         // The closing begins on the body's last line, unless there is text on it.
         const bool lineTaken = !body.empty() && (!body.ends_with("\r\n") || Y - FontSize < lastLineY);
         const bool ownLine = closing.starts_with('\r') || closing.starts_with('\n');
-        PrintText(lineTaken && !ownLine ? "\n" + closing : closing);
+        PrintUnterschrift(body, lineTaken && !ownLine ? "\n" + closing : closing);
     }
     EndPage();
+}
+
+/// The signature takes the blank lines between the greeting that ends the body and the name that begins the closing,
+/// shrunk to their height. When the name has to go to the next page, it takes the signature and the room along.
+void CSerienbrief::PrintUnterschrift(const std::string& body, std::string closing) {
+    // In points of the font: how far letters reach above and below their baseline.
+    constexpr float ascent = 0.718F, descent = 0.207F;
+    const auto lineBreaks = [](std::string_view text) { return static_cast<float>(std::ranges::count(text, '\n')); };
+
+    const std::size_t end = body.find_last_not_of(" \t\r\n");
+    float greeting = Y + (end == body.npos ? 0 : lineBreaks(std::string_view(body).substr(end))) * FontSize;
+    const std::size_t start = closing.find_first_not_of(" \t\r\n");
+    const std::size_t nameLine = closing.find_last_of('\n', start == closing.npos ? closing.npos : start);
+    float name =
+        Y - (nameLine == closing.npos ? 0 : lineBreaks(std::string_view(closing).substr(0, nameLine + 1))) * FontSize;
+    closing.erase(0, nameLine == closing.npos ? 0 : nameLine + 1);
+
+    // On a page of its own, the room is as high as it would be below a greeting on the line above the first.
+    const float distance = greeting - name;
+    if (name < lastLineY) {
+        EndPage();
+        PdfPageHeader();
+    }
+    if (name < lastLineY || greeting > pageTop) {
+        greeting = pageTop + FontSize;
+        name = std::max(greeting - distance, lastLineY);
+    }
+    const float top = greeting - descent * FontSize;
+    const float bottom = name + ascent * FontSize;
+    // Without a blank line between greeting and name there is no room, and a sliver of a picture would be a blot.
+    if (top - bottom >= FontSize) CPDF::PrintUnterschrift(LeftX, bottom, TextAreaWidth(), top - bottom);
+    Y = name;
+    if (start != std::string::npos) PrintText(closing);
 }
 
 /// Goes on over as many pages as the text needs, and leaves the cursor on its last line.

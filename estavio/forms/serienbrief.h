@@ -42,6 +42,7 @@ private:
     void PrintBriefkopf();
     void PrintVermerk(const char* label, const std::string& value);
     void PrintText(std::string text);
+    void PrintUnterschrift(const std::string& body, std::string closing);
     void EndPage();
     void PrintAGB();
 

@@ -63,11 +63,12 @@ public:
     int FontTimesBoldItalic = -1;
     bool BriefpapierOn = false;
     bool PrintedByOn = true;
-    std::string Briefpapier;      ///< The letterhead picture of the first page.
-    std::string Briefpapier2;     ///< That of all later pages.
-    std::string SearchPath;       ///< The folder of the two font files.
-    std::string ArialErsatz;      ///< A TrueType file to use instead of Helvetica.
-    std::string ArialBoldErsatz;  ///< Its bold face; without one the normal face is thickened.
+    std::string Briefpapier;        ///< The letterhead picture of the first page.
+    std::string Briefpapier2;       ///< That of all later pages.
+    std::string SearchPath;         ///< The folder of the two font files.
+    std::string ArialErsatz;        ///< A TrueType file to use instead of Helvetica.
+    std::string ArialBoldErsatz;    ///< Its bold face; without one the normal face is thickened.
+    std::string Unterschriftsbild;  ///< The signature picture; the installation's when empty.
     /// Receives a document that was made without a file name; it goes to standard output when this is empty.
     std::function<void(const char* bytes, long length)> OutputCallback;
     struct {
@@ -200,8 +201,10 @@ public:
     void FitPicture(int image, float x, float y, float w, float h, int position = 50);
     /// Scales a picture file of the kit's `type` to the whole page; nothing when it cannot be loaded.
     void PrintPagePicture(const std::string& file, const char* type);
-    /// The installation's signature picture, standing on the cursor.
+    /// The signature picture, standing on the cursor.
     void PrintUnterschrift();
+    /// The signature picture at the lower left of a box, shrunk into it if it is larger, keeping its proportions.
+    void PrintUnterschrift(float x, float y, float width, float height);
 
 protected:
     /// Makes Helvetica the normal and the bold font.
@@ -226,4 +229,5 @@ private:
     bool LoadArialErsatz();
     float PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode);
     void PrintCell(const PDFCol& column);
+    void FitUnterschrift(float x, float y, const std::string& options);
 };

@@ -127,8 +127,17 @@ void CPDF::PrintPagePicture(const std::string& file, const char* type) {
 }
 
 void CPDF::PrintUnterschrift() {
-    const int image = PdfLib->load_image("auto", installation::signaturePicture);
+    FitUnterschrift(X, Y, "");
+}
+
+void CPDF::PrintUnterschrift(float x, float y, float width, float height) {
+    FitUnterschrift(x, y, Format("boxsize {%f %f} position 0 fitmethod auto", width, height));
+}
+
+void CPDF::FitUnterschrift(float x, float y, const std::string& options) {
+    const int image =
+        PdfLib->load_image("auto", Unterschriftsbild.empty() ? installation::signaturePicture : Unterschriftsbild);
     if (image < 0) return;
-    PdfLib->fit_image(image, X, Y);
+    PdfLib->fit_image(image, x, y, options);
     PdfLib->close_image(image);
 }

@@ -50,3 +50,8 @@ int CBoundField::MaxLength(const void* member) const {
     const int width = dialog ? dialog->ColumnWidth(member) : 0;
     return width > 0 ? width : std::numeric_limits<int>::max();
 }
+
+int CBoundField::Decimals(const void* member) const {
+    const auto* dialog = dynamic_cast<CDialogWithFields*>(GetDialog(&control_));
+    return dialog ? dialog->ColumnDecimals(member) : -1;
+}

@@ -8,11 +8,21 @@ void CDialogWithFields::AddTabelle(CTabelle& record, Saving saving) {
     records_.push_back({&record, saving});
 }
 
-int CDialogWithFields::ColumnWidth(const void* member) const {
+const CFeld* CDialogWithFields::Column(const void* member) const {
     for (const Registered& registered : records_)
         for (const CFeld& column : registered.record->Columns())
-            if (column.member == member) return static_cast<int>(column.width);
-    return 0;
+            if (column.member == member) return &column;
+    return nullptr;
+}
+
+int CDialogWithFields::ColumnWidth(const void* member) const {
+    const CFeld* column = Column(member);
+    return column ? static_cast<int>(column->width) : 0;
+}
+
+int CDialogWithFields::ColumnDecimals(const void* member) const {
+    const CFeld* column = Column(member);
+    return column ? static_cast<int>(column->decimals) : -1;
 }
 
 void CDialogWithFields::UpdateElements() {

@@ -4,6 +4,7 @@
 
 #include "kdFundus/ui/dialog.h"
 
+class CFeld;
 class CListe;
 class CTabelle;
 
@@ -21,6 +22,8 @@ public:
     void AddTabelle(CTabelle& record, Saving saving = Saving::Always);
     /// How many characters the column of a registered record's member holds; 0 when unbounded or unknown.
     int ColumnWidth(const void* member) const;
+    /// The decimal places of that column; -1 when the member belongs to no registered record.
+    int ColumnDecimals(const void* member) const;
 
     /// Marks the dialog as changed.
     void SetSpeichernAbbrechen() { OfferToSave(*this); }
@@ -38,6 +41,8 @@ protected:
     void OnOK() override;
 
 private:
+    const CFeld* Column(const void* member) const;
+
     struct Registered {
         CTabelle* record;
         Saving saving;

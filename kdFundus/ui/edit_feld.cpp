@@ -9,6 +9,7 @@
 #include "kdFundus/ui/dialog_with_fields.h"
 #include "kdFundus/ui/qt_text.h"
 #include "shared/global.h"
+#include "shared/numeric.h"
 
 CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new QPlainTextEdit) {
     // Both editors exist from the start, so that either one has this field's place in the tab order.
@@ -35,8 +36,10 @@ void CEditFeld::Assign(std::string& member) {
 
 void CEditFeld::Assign(CMoney& member, EF_Type type) {
     const auto read = [this, &member] { return AmountText(member); };
-    const auto write = [this, &member] {
-        member = Betrag().Value();
+    // An amount is stored as its column holds it; what is shown and computed from it must be that, too.
+    const int decimals = type == EF_MONEY ? Decimals(&member) : -1;
+    const auto write = [this, &member, decimals] {
+        member = decimals >= 0 ? Round(Betrag().Value(), decimals) : Betrag().Value();
         return true;
     };
     Bind(type, MaxLength(nullptr), read, write);
@@ -69,6 +72,11 @@ void CEditFeld::SetMehrzeilig(bool on) {
     setFocusProxy(on ? static_cast<QWidget*>(lines_) : line_);
     setSizePolicy(QSizePolicy::Expanding, on ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     Rebind();
+}
+
+void CEditFeld::SetReadOnly(bool on) {
+    line_->setReadOnly(on);
+    lines_->setReadOnly(on);
 }
 
 std::string CEditFeld::GetText() const {

@@ -29,6 +29,8 @@ public:
     void Assign(const char* key, EF_Type type);
 
     void SetMehrzeilig(bool on);
+    /// The text can be selected and copied, not changed.
+    void SetReadOnly(bool on);
     /// Rounds the display of a computed amount, which would otherwise show up to eight decimals.
     void SetDecimals(int decimals) { decimals_ = decimals; }
 

@@ -11,6 +11,8 @@
 CMyComboBox::CMyComboBox() {
     setEditable(true);
     setInsertPolicy(NoInsert);
+    // Completion would turn a new value into a longer one that begins the same.
+    setCompleter(nullptr);
     const auto changed = [this] { SetOK.SetSpeichernAbbrechen(this); };
     connect(lineEdit(), &QLineEdit::textEdited, this, changed);
     connect(this, &QComboBox::activated, this, changed);

@@ -14,6 +14,7 @@ constexpr float topY = 690;
 constexpr float bottomY = 102;
 constexpr float textSize = 12;
 constexpr float zusatzDepth = 10;
+constexpr float merkmal2Indent = 10;
 
 /// A column. A text that is wider is printed smaller.
 struct Spalte {
@@ -147,7 +148,7 @@ void CPreisliste::PdfListMerkmal2(Gruppe artikel) {
     for (Gruppe gruppe : SplitBy(artikel, &Artikeldaten::Merkmal2)) {
         if (gruppe.data() != artikel.data()) BeginGruppe(GetHightOfMerkmal2List(gruppe));
         AddBookmark(BookmarkMerkmal2, gruppe.front().Merkmal2, BookmarkBezeichnung);
-        PdfUeberschrift(gruppe.front().Merkmal2, leftX + 10, FontBoldOblique);
+        PdfUeberschrift(gruppe.front().Merkmal2, leftX + merkmal2Indent, FontBoldOblique);
         PdfListMerkmal3(gruppe);
     }
 }
@@ -157,7 +158,10 @@ void CPreisliste::PdfListMerkmal3(Gruppe artikel) {
     for (const COldArtikel& zeile : artikel) {
         if (!vorige.Referenz1.empty() && vorige.Referenz1 != zeile.Referenz1) nl(1);
         if (Y - LineHeight - (zeile.Merkmal3Zusatz.empty() ? 0 : zusatzDepth) < bottomY) {
+            // The group goes on under its headings, which keep their bookmarks on the page where it began.
             PdfNextPage();
+            PdfUeberschrift(zeile.Bezeichnung, leftX, FontBold);
+            PdfUeberschrift(zeile.Merkmal2, leftX + merkmal2Indent, FontBoldOblique);
             vorige = {};
         }
         PdfZeile(zeile, vorige);

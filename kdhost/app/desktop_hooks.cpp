@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -33,12 +33,33 @@ bool AskYesNo(const std::string& question) {
     return box.clickedButton() == yes;
 }
 
-/// The opener gets one encoded URL, which is neither an option nor anything that a shell sees.
+/// How long the desktop's opener may take to say whether it found a viewer.
+constexpr int openerPatienceMs = 3000;
+
+/// Hands one encoded URL to the desktop's opener, which sees neither an option nor a shell. Its start says nothing
+/// (it fails later when there is no viewer), so its exit status decides. An opener that is still running after a
+/// while waits for the viewer that it started, and has shown the target.
+bool RunOpener(const QUrl& url) {
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start();
+    if (opener->waitForStarted() && !opener->waitForFinished(openerPatienceMs)) {
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    const bool shown = opener->error() == QProcess::UnknownError && opener->exitStatus() == QProcess::NormalExit &&
+                       opener->exitCode() == 0;
+    delete opener;
+    return shown;
+}
+
 bool Open(const std::string& target) {
     if (const QFileInfo file(QFile::decodeName(target.c_str())); file.exists())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        return RunOpener(QUrl::fromLocalFile(file.absoluteFilePath()));
     const QUrl address(ToQt(target.starts_with("www.") ? "https://" + target : target));
-    return address.isValid() && !address.isRelative() && QDesktopServices::openUrl(address);
+    return address.isValid() && !address.isRelative() && RunOpener(address);
 }
 
 }  // namespace

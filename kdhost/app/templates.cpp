@@ -34,6 +34,11 @@ public:
         (*this)[id]->setFixedWidth(width);
         return (*this)[id];
     }
+    /// At least this wide, and wider when there is room.
+    QWidget* Wide(int id, int minimumWidth) const {
+        (*this)[id]->setMinimumWidth(minimumWidth);
+        return (*this)[id];
+    }
     /// A button in the shape of a caption.
     QWidget* Action(int id, const char* caption) const {
         QWidget* button = Captioned(id, caption);
@@ -120,7 +125,8 @@ void ArtikelMerkmale(const Face& face, QGridLayout* grid) {
         grid->addWidget(face.Captioned(id::MerkmalText(n), Format("Merkmal %d", n)), n, 0);
         grid->addWidget(face[id::Merkmal(n)], n, 1, 1, zusatz ? 1 : 2);
         if (!zusatz) continue;
-        grid->addWidget(face[id::MerkmalZusatz(n)], n, 2);
+        // A line edit would let the combo box beside it take all the room of a small dialog.
+        grid->addWidget(face.Wide(id::MerkmalZusatz(n), amountWidth), n, 2);
         face[id::MerkmalZusatz(n)]->setToolTip(ToQt("Zusatz"));
     }
     grid->setColumnStretch(1, 1);

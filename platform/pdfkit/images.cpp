@@ -43,9 +43,11 @@ HPDF_Image Embed(HPDF_Doc pdf, const std::string& file, FileFormat format) {
 }
 
 double PointsPerPixel(const imaging::FileHeader& header, const Options& options) {
-    if (options.fitmethod == "meet")
-        return std::min(options.boxsize.x / header.size.width, options.boxsize.y / header.size.height);
-    return options.fitmethod == "clip" ? 1 : 72 / header.dpi;
+    const double natural = 72 / header.dpi;
+    const double meet = std::min(options.boxsize.x / header.size.width, options.boxsize.y / header.size.height);
+    if (options.fitmethod == "meet") return meet;
+    if (options.fitmethod == "auto") return std::min(natural, meet);
+    return options.fitmethod == "clip" ? 1 : natural;
 }
 
 }  // namespace

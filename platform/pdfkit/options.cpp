@@ -38,7 +38,7 @@ bool ParseChoice(std::string_view word, std::initializer_list<std::string_view> 
 bool SetOption(Options& options, std::string_view key, std::string_view value) {
     if (key == "position") return ParsePoint(value, options.position);
     if (key == "boxsize") return ParsePoint(value, options.boxsize);
-    if (key == "fitmethod") return ParseChoice(value, {"meet", "clip"}, options.fitmethod);
+    if (key == "fitmethod") return ParseChoice(value, {"meet", "auto", "clip"}, options.fitmethod);
     if (key == "fontstyle") return ParseChoice(value, {"bold"}, options.fontstyle);
     return false;
 }

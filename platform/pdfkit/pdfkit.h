@@ -107,8 +107,9 @@ public:
     /// broken; the document goes on. The same bytes are embedded once, however often they are loaded.
     int load_image(std::string_view type, const std::string& file, std::string_view options = {});
     /// Without options the image stands on (`x`, `y`) at the size that its resolution gives it.
-    /// "boxsize {w h} position p fitmethod meet" scales it into that box, and with "clip" it is cut at the box at one
-    /// pixel per point; position 50 centres it there, 100 moves it to the upper right.
+    /// "boxsize {w h} position p fitmethod meet" scales it into that box, "auto" only shrinks it into the box, and with
+    /// "clip" it is cut at the box at one pixel per point; position 50 centres it there, 100 moves it to the upper
+    /// right.
     void fit_image(int image, double x, double y, std::string_view options = {});
     void close_image(int image);
     /// Makes a copy of the bytes a virtual file. Its name is free again after `delete_pvf`.

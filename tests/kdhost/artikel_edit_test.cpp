@@ -1,4 +1,8 @@
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "kdFundus/ui/adresse_suchen.h"
+#include "kdFundus/ui/element_rights.h"
 #include "kdhost/artikel_edit_dlg.h"
 #include "tests/support/ui/handel_test.h"
 
@@ -126,6 +130,22 @@ TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {
     EXPECT_EQ(SqlValue("SELECT Einkaufspreis FROM waren WHERE ID=1"), "165.00");
 }
 
+TEST_F(ArtikelEdit, APriceIsRoundedToCentsWhenLeft) {
+    // Landed price 0,50 × 1,5 = 0,75. At 1,01 the margin is (1,01 − 0,75) / 1,01 = 25,74 %; at 1,005 it would be
+    // 25,37 %.
+    Sql("UPDATE hersteller SET Waehrungsfaktor=1.5 WHERE ID=1");
+    Edit(-1, 1, [] {
+        Leave(id::EkFremd, "0,5");
+        Leave(id::Einzelpreis, "1,005");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1,01");
+        EXPECT_EQ(TextOf(id::Marge), "(25,74 %)");
+        Leave(id::Einzelpreis, "1.620,005");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1.620,01");
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.01");
+}
+
 TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
     Edit(0, 1, [] {
         Leave(id::Referenz, "A-1");
@@ -198,6 +218,38 @@ TEST_F(ArtikelEdit, PropertiesAreMovedAddedRenamedAndDeletedAndCancelTakesAllBac
         Click(IDCANCEL);
     });
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, AUserWhoMayNotCreateAValueMayNotRenameOne) {
+    CElementRights().SetRights(id::NeueAuswahl, id::Dialog, CElementRights::Button, 10);
+    const Lines before = Dump();
+    Edit(-1, 1, [] {
+        ClickCell(id::Auswahl, 0);
+        EXPECT_EQ(TextOf(id::Eigenschaft), "Saphir");
+        Enter(id::Eigenschaft, "Saphirglas");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(TextOf(id::Eigenschaft), "Saphir");
+        Click(IDOK);
+    });
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ArtikelEdit, AtItsSmallestEveryFieldKeepsRoomForItsText) {
+    // About ten characters of the dialog's font, as the combo boxes of the features keep.
+    for (const int typ : {-1, 0, 1, 3, 4, 9})
+        Edit(typ, 1, [typ] {
+            QDialog& dialog = Top();
+            dialog.resize(dialog.minimumSizeHint());
+            Settle();
+            const int room = 10 * dialog.fontMetrics().averageCharWidth();
+            for (QWidget* field : dialog.findChildren<QWidget*>()) {
+                if (!field->isVisible() || !(qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field)))
+                    continue;
+                const QPoint at = field->mapTo(&dialog, QPoint());
+                EXPECT_GE(field->width(), room) << typ << " at " << at.x() << "," << at.y();
+            }
+            Press(Qt::Key_Escape);
+        });
 }
 
 TEST_F(ArtikelEdit, TheManufacturerKeepsItsShortCodeAndItsFactor) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "kdFundus/text.h"
@@ -70,6 +71,82 @@ bool Overlap(const PdfWord& a, const PdfWord& b) {
            std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > down && !isWritingLine(a) && !isWritingLine(b);
 }
 
+/// The letters, blanks left out, that the string operands of a line of a content stream show.
+std::size_t ShownLetters(std::string_view line) {
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '(') {
+            for (int depth = 1; ++at < line.size();) {
+                const char c = line[at];
+                if (c == ')' && --depth == 0) break;
+                if (c == '(') ++depth;
+                if (c == '\\') {
+                    // An escaped character, or up to three octal digits, is one letter.
+                    const std::size_t digits =
+                        std::min<std::size_t>(3, line.substr(at + 1).find_first_not_of("01234567"));
+                    at += std::max<std::size_t>(digits, 1);
+                }
+                if (c != ' ') ++letters;
+            }
+        } else if (line[at] == '<' && at + 1 < line.size() && line[at + 1] != '<') {
+            std::size_t digits = 0, blanks = 0;
+            for (; ++at < line.size() && line[at] != '>';) {
+                if (!std::isxdigit(static_cast<unsigned char>(line[at]))) continue;
+                if (++digits % 2 == 0 && line.substr(at - 1, 2) == "20") ++blanks;
+            }
+            letters += digits / 2 - blanks;
+        }
+    }
+    return letters;
+}
+
+/// Adds the pictures that a content stream of the page places, each with the letters that the page showed before it.
+void PlacedPictures(std::string_view stream, std::size_t& letters,
+                    std::vector<std::pair<PdfPicture, std::size_t>>& pictures) {
+    std::vector<std::string> matrix;
+    for (std::size_t start = 0; start < stream.size();) {
+        const std::size_t end = std::min(stream.find('\n', start), stream.size());
+        const std::string line(stream.substr(start, end - start));
+        start = end + 1;
+        if (line.ends_with(" Tj") || line.ends_with(" TJ") || line.ends_with(" '") || line.ends_with(" \""))
+            letters += ShownLetters(line);
+        else if (line.ends_with(" cm"))
+            matrix = Split(line, " ");
+        else if (line.ends_with(" Do") && matrix.size() == 7) {
+            const auto number = [&](int index) { return ParseDouble(matrix.at(index)); };
+            pictures.push_back({{number(4), number(4) + number(0), number(5), number(5) + number(3)}, letters});
+        }
+    }
+}
+
+/// Gives each page its pictures, as the uncompressed form of the document places them.
+void AddPictures(const std::string& bytes, std::vector<PdfCheck::Page>& pages) {
+    if (bytes.find("/Subtype /Image") == bytes.npos) return;
+    const std::string document = RunOn(bytes, {"qpdf", "--qdf", "--object-streams=disable", "FILE", "-"}).output;
+    constexpr std::string_view marker = "%% Contents for page ";
+    std::vector<std::size_t> letters(pages.size());
+    std::vector<std::vector<std::pair<PdfPicture, std::size_t>>> placed(pages.size());
+    for (std::size_t at = 0; (at = document.find(marker, at)) != document.npos;) {
+        at += marker.size();
+        const std::size_t page = static_cast<std::size_t>(std::atoi(document.c_str() + at)) - 1;
+        const std::size_t begin = document.find("\nstream\n", at) + 8, end = document.find("\nendstream", begin);
+        if (page < pages.size() && begin < end && end != document.npos)
+            PlacedPictures(std::string_view(document).substr(begin, end - begin), letters[page], placed[page]);
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::vector<PdfWord>& words = pages[page].words;
+        for (auto [picture, before] : placed[page]) {
+            std::size_t shown = 0;
+            for (const PdfWord& word : words) {
+                shown += static_cast<std::size_t>(std::ranges::count_if(word.text, [](char c) { return c != ' '; }));
+                if (shown > before) break;
+                ++picture.wordsBefore;
+            }
+            pages[page].pictures.push_back(picture);
+        }
+    }
+}
+
 std::string Describe(const PdfWord& word) {
     return fmt::format("\"{}\" at x {:.1f} to {:.1f}, y {:.1f}", word.text, word.left, word.right, word.Baseline());
 }
@@ -111,6 +188,7 @@ const std::vector<PdfCheck::Page>& PdfCheck::Pages() const {
         page.words.push_back(ParseWord(line, page.height));
     }
     EXPECT_EQ(count, pages_.size()) << "pages that poppler could read";
+    AddPictures(bytes_, pages_);
     return pages_;
 }
 
@@ -123,7 +201,7 @@ const std::vector<PdfCheck::Page>& PdfCheck::Pages() const {
 ::testing::AssertionResult PdfCheck::IsTidy() const {
     std::string faults = PageCount() == 0 ? "no pages" : "";
     for (int number = 1; number <= PageCount(); ++number) {
-        const auto& [width, height, words] = GetPage(number);
+        const auto& [width, height, words, pictures] = GetPage(number);
         for (auto word = words.begin(); word != words.end(); ++word) {
             if (word->left < 0 || word->right > width || word->bottom < 0 || word->top > height)
                 faults += fmt::format("\npage {}: {} is off the paper", number, Describe(*word));
@@ -131,6 +209,13 @@ const std::vector<PdfCheck::Page>& PdfCheck::Pages() const {
                 if (Overlap(*word, *other))
                     faults += fmt::format("\npage {}: {} overlaps {}", number, Describe(*word), Describe(*other));
         }
+        for (const PdfPicture& picture : pictures)
+            for (int index = 0; index < picture.wordsBefore; ++index)
+                if (const PdfWord& word = words[index];
+                    Overlap(word, {"picture", picture.left, picture.right, picture.bottom, picture.top}))
+                    faults +=
+                        fmt::format("\npage {}: a picture at x {:.1f} to {:.1f}, y {:.1f} to {:.1f} covers {}", number,
+                                    picture.left, picture.right, picture.bottom, picture.top, Describe(word));
     }
     return faults.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << faults.substr(0, 2000);
 }

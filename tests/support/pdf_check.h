@@ -15,13 +15,20 @@ struct PdfWord {
     double Baseline() const { return bottom + 0.207 * FontSize(); }
 };
 
+/// A picture as it lies on its page, in points from the lower left corner.
+struct PdfPicture {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    int wordsBefore = 0;  ///< How many of the page's words were printed before it, and lie under it.
+};
+
 /// A written PDF document, as qpdf and poppler see it. Pages count from 1; all texts are Windows-1252.
 /// With PDF_CHECK_KEEP set to a folder, every document is also left there under the name of its test.
 class PdfCheck {
 public:
     struct Page {
         double width = 0, height = 0;
-        std::vector<PdfWord> words;  ///< In the order in which they were printed, those off the paper included.
+        std::vector<PdfWord> words;        ///< In the order in which they were printed, those off the paper included.
+        std::vector<PdfPicture> pictures;  ///< In the order in which they were placed.
     };
 
     explicit PdfCheck(std::string bytes);
@@ -38,7 +45,8 @@ public:
 
     /// `qpdf --check` finds nothing to complain about.
     ::testing::AssertionResult IsValid() const;
-    /// Every word lies on the paper and none overlaps another, except lines of underscores to write on.
+    /// Every word lies on the paper, none overlaps another, except lines of underscores to write on, and no picture
+    /// covers a word that was printed before it.
     ::testing::AssertionResult IsTidy() const;
 
     int PageCount() const { return static_cast<int>(Pages().size()); }

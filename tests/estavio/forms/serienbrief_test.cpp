@@ -1,6 +1,7 @@
 #include "estavio/forms/serienbrief.h"
 
 #include "estavio/parties/user.h"
+#include "platform/desktop/files.h"
 #include "shared/global.h"
 #include "tests/support/database_test.h"
 #include "tests/support/pdf_check.h"
@@ -129,6 +130,47 @@ TEST_F(Serienbrief, ALongLetterLosesNoLineWhereverTheSignatureFalls) {
             }
         EXPECT_EQ(next, lines + 1);
     }
+}
+
+TEST_F(Serienbrief, TheSignatureFillsTheRoomBetweenGreetingAndNameAndMovesWithTheName) {
+    // A scan of 144 × 48 pt. The greeting's baseline lies four lines of 10 pt above the name's, so the room reaches
+    // from 2,07 pt below the one (its descenders) to 7,18 pt above the other (its capitals): 30,75 pt, into which the
+    // scan shrinks to 92,25 × 30,75 pt at the left margin.
+    letter.AGB = 0;
+    run.Unterschriftsbild = TempPath("unterschrift.bmp");
+    desktop::WriteFile(run.Unterschriftsbild, PlainBitmap(144, 48));
+    AddRecipient("Adler");
+    const struct {
+        int linesBefore;
+        int page;  ///< Where the greeting, the signature and the name are.
+    } cases[] = {{0, 1}, {36, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linesBefore);
+        letter.Text = NumberedLines(1, c.linesBefore) +
+                      "Mit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nJörg Beispiel\r\nGeschäftsführer";
+        letter.Update();
+        const PdfCheck pdf = PdfCheck::Of(run);
+        EXPECT_TRUE(pdf.IsTidy());
+        ASSERT_EQ(pdf.PageCount(), c.page);
+        const PdfWord name = pdf.Word("Jörg", c.page);
+        ASSERT_EQ(pdf.GetPage(c.page).pictures.size(), 1u);
+        const PdfPicture signature = pdf.GetPage(c.page).pictures.front();
+        EXPECT_NEAR(signature.left, 75, 0.01);
+        EXPECT_NEAR(signature.right - signature.left, 92.25, 0.01);
+        EXPECT_NEAR(signature.top - signature.bottom, 30.75, 0.01);
+        EXPECT_NEAR(signature.bottom, name.Baseline() + 7.18, 0.01);
+        if (c.page == 1) {
+            EXPECT_NEAR(pdf.Word("Grüßen").Baseline() - 2.07, signature.top, 0.01);
+        }
+        EXPECT_THAT(pdf.Text(c.page), HasSubstr("Jörg Beispiel\nGeschäftsführer"));
+    }
+    // Without a blank line to take it, the signature is left out.
+    letter.Text = "Mit freundlichen Grüßen UNTERSCHRIFT Jörg Beispiel";
+    letter.Update();
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    EXPECT_THAT(pdf.GetPage(1).pictures, testing::IsEmpty());
+    EXPECT_THAT(pdf.Text(), HasSubstr("Grüßen\nJörg Beispiel"));
 }
 
 TEST_F(Serienbrief, ADeletedRecipientDoesNotGetThePreviousAddress) {

@@ -159,3 +159,15 @@ TEST_F(MyControls, TheComboBoxReportsOnlyChanges) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(box.GetText(), "Zürich");
 }
+
+TEST_F(MyControls, TheComboBoxKeepsWhatWasTyped) {
+    // "Kö" begins the entry "Köln"; leaving the box must not complete it.
+    CMyComboBox box;
+    box.SetQueryString("SELECT Ort FROM adressen WHERE Ort<>'' ORDER BY Ort");
+    box.LoadData("Ort");
+    InDialog(box, [&] {
+        Enter(ControlID, "Kö");
+        Press(Qt::Key_Tab);
+    });
+    EXPECT_EQ(box.GetText(), "Kö");
+}

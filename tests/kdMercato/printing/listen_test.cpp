@@ -61,6 +61,12 @@ TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
     EXPECT_EQ(Count(pdf.Text(), "A-LANGE"), 80);
     ExpectOnPages(pdf, pdf.PageCount(), "UEP");
     ExpectOnPages(pdf, pdf.PageCount(), "beschichtet blau");
+    // Each page goes on with the group it continues, under that group's designation and feature.
+    ASSERT_GT(pdf.PageCount(), 2);
+    for (int page = 1; page <= pdf.PageCount(); ++page)
+        EXPECT_THAT(pdf.Text(page), testing::AnyOf(HasSubstr("PP / €\nKlassik\nQuarz\nA-LANGE"),
+                                                   HasSubstr("PP / €\nSport\nQuarz\nA-LANGE")))
+            << page;
 }
 
 TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {

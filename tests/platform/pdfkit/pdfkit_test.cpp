@@ -141,10 +141,31 @@ TEST_F(PdfKit, PlacesPictures) {
     kit.fit_image(image, 10, 20, "boxsize {80.000000 100.000000} position 50 fitmethod meet");
     kit.fit_image(image, 10, 20, "boxsize {100 30} position 100 fitmethod meet");
     kit.fit_image(image, 10, 20, "boxsize {4 10} position 50 fitmethod clip");
+    // 8 × 6 pixels at 144 dpi are 4 × 3 pt: "auto" keeps that in a larger box and shrinks it into a smaller one.
+    kit.fit_image(image, 10, 20, "boxsize {80 100} position 100 fitmethod auto");
+    kit.fit_image(image, 10, 20, "boxsize {2 10} position 0 fitmethod auto");
     const std::string operators = Finish().Operators();
-    for (const char* placed :
-         {"4 0 0 3 10 20 cm", "80 0 0 60 10 40 cm", "40 0 0 30 70 20 cm", "10 20 4 10 re\nW\nn\nq\n8 0 0 6 8 22 cm"})
+    for (const char* placed : {"4 0 0 3 10 20 cm", "80 0 0 60 10 40 cm", "40 0 0 30 70 20 cm",
+                               "10 20 4 10 re\nW\nn\nq\n8 0 0 6 8 22 cm", "4 0 0 3 86 117 cm", "2 0 0 1.5 10 20 cm"})
         EXPECT_THAT(operators, HasSubstr(placed));
+}
+
+TEST_F(PdfKit, ThePdfCheckFindsAPictureThatCoversWordsPrintedBeforeIt) {
+    // A picture under later text is a background; one over earlier text hides it. 8 × 6 pixels at 144 dpi: 4 × 3 pt,
+    // here scaled to 40 × 30 pt.
+    const int image = kit.load_image("jpeg", SamplePicture("red_blue_144dpi.jpg"));
+    kit.fit_image(image, 90, 690, "boxsize {40 30} fitmethod meet");
+    kit.fit_textline("(unter) (ihm)", 100, 700, "");
+    kit.fit_textline("verdeckt", 100, 600, "");
+    kit.fit_textline("daneben", 200, 600, "");
+    kit.fit_image(image, 90, 590, "boxsize {40 30} fitmethod meet");
+    const PdfCheck pdf = Finish();
+    ASSERT_EQ(pdf.GetPage(1).pictures.size(), 2u);
+    EXPECT_EQ(pdf.GetPage(1).pictures[1].wordsBefore, 4);
+    const testing::AssertionResult tidy = pdf.IsTidy();
+    EXPECT_FALSE(tidy);
+    EXPECT_THAT(tidy.message(), testing::AllOf(HasSubstr("covers \"verdeckt\""), testing::Not(HasSubstr("unter")),
+                                               testing::Not(HasSubstr("daneben"))));
 }
 
 TEST_F(PdfKit, WritesInformationLinksAndNestedBookmarks) {
