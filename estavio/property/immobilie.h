@@ -774,7 +774,7 @@ private:
     CMoney AbBezugAnteilig(double jahresbetrag, int jahr);
 
     double BauzeitzinsenNachMonaten(int jahr, const CDatum& ende);
-    double BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende);
+    double BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende) const;
     double BauzeitzinsenNachRaten(int jahr, const CDatum& ende);
     /// The days of interest on an instalment up to `ende`: in all, and within the year of `ende`.
     static int BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum& ende);
