@@ -11,7 +11,8 @@ namespace {
 
 /// The undrawn amounts of all charged months of `jahr` (0: of all years), added up. The loans are drawn as the
 /// construction interest has them in the kind drawn evenly: one equal part at the start of each month, so that the
-/// last month has nothing left undrawn.
+/// last month has nothing left undrawn. The months are counted, and given their years, from the purchase's month
+/// rounded at the 15th, as there.
 double OffeneMonatsbetraege(double brutto, const CDatum& kauf, const CDatum& beginn, const CDatum& ende, int jahr) {
     if (ende < kauf || ende < beginn) return 0;
     const int monate = MonatsDifferenz(kauf, ende);
@@ -19,10 +20,10 @@ double OffeneMonatsbetraege(double brutto, const CDatum& kauf, const CDatum& beg
 
     double summe = 0;
     double offen = brutto;
-    CDatum datum = kauf;
-    for (int i = 0; i < std::min(monate, 12 * CDarlehen::MaxJahre); ++i, datum.AddMonth()) {
+    for (int i = 0; i < std::min(monate, 12 * CDarlehen::MaxJahre); ++i) {
         offen -= std::min(brutto / monate, offen);
-        if (i >= freieMonate && (jahr == 0 || jahr == datum.Jahr)) summe += offen;
+        const int jahrDesMonats = kauf.Jahr + (kauf.monat() - 1 + i) / 12;
+        if (i >= freieMonate && (jahr == 0 || jahr == jahrDesMonats)) summe += offen;
     }
     return summe;
 }

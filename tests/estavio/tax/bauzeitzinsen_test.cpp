@@ -118,6 +118,14 @@ TEST_F(Bauzeit, NoEuroBearsBothConstructionAndCommitmentInterest) {
         EXPECT_NEAR(immo.sumBereitstellungsZinsen(2024).Value(), fall.bereit2024, cent) << fall.art;
         EXPECT_NEAR(immo.sumBereitstellungsZinsen(2025).Value(), fall.bereit - fall.bereit2024, cent) << fall.art;
     }
+
+    // Bought after the 15th, the construction starts with the next month, and so does the commitment: 18 months
+    // from January 2024, a part of 750 / 18 each.
+    immo.Kauf = "20.12.2023";
+    immo.BauzeitzinsenArt = CImmobilie::BzGleichmaessig;
+    ExpectYears({{2023, 0}, {2024, 750.0 / 18 * 78}});  // 1 + 2 + ... + 12
+    EXPECT_EQ(immo.sumBereitstellungsZinsen(2023).Value(), 0);
+    EXPECT_NEAR(immo.sumBereitstellungsZinsen(2024).Value(), 750.0 / 18 * 138, cent);  // 17 + 16 + ... + 6
 }
 
 TEST_F(Bauzeit, InstalmentsBearInterestByTheDay) {
