@@ -9,26 +9,27 @@
 
 namespace {
 
-/// The undrawn amounts of all charged months of `jahr` (0: of all years), added up. The loan is drawn at the end, or
-/// with `gleichmaessig` in equal parts after each month.
-double OffeneMonatsbetraege(double brutto, bool gleichmaessig, const CDatum& kauf, const CDatum& beginn,
-                            const CDatum& ende, int jahr) {
+/// The undrawn amounts of all charged months of `jahr` (0: of all years), added up. The loans are drawn as the
+/// construction interest has them in the kind drawn evenly: one equal part at the start of each month, so that the
+/// last month has nothing left undrawn. The months are counted, and given their years, from the purchase's month
+/// rounded at the 15th, as there.
+double OffeneMonatsbetraege(double brutto, const CDatum& kauf, const CDatum& beginn, const CDatum& ende, int jahr) {
     if (ende < kauf || ende < beginn) return 0;
     const int monate = MonatsDifferenz(kauf, ende);
     const int freieMonate = monate - MonatsDifferenz(beginn, ende);
 
     double summe = 0;
     double offen = brutto;
-    CDatum datum = kauf;
-    for (int i = 0; i < std::min(monate, 12 * CDarlehen::MaxJahre); ++i, datum.AddMonth()) {
-        if (i >= freieMonate && (jahr == 0 || jahr == datum.Jahr)) summe += offen;
-        if (gleichmaessig) offen -= std::min(brutto / monate, offen);
+    for (int i = 0; i < std::min(monate, 12 * CDarlehen::MaxJahre); ++i) {
+        offen -= std::min(brutto / monate, offen);
+        const int jahrDesMonats = kauf.Jahr + (kauf.monat() - 1 + i) / 12;
+        if (i >= freieMonate && (jahr == 0 || jahr == jahrDesMonats)) summe += offen;
     }
     return summe;
 }
 
 /// The undrawn shares of all charged days of `jahr` (0: of all years), added up; a day counts 1 while nothing is
-/// drawn. Each instalment is drawn on its due date, unless that lies before the purchase.
+/// drawn. Each instalment is drawn on its due date; one due before the purchase is drawn with it.
 double OffeneTage(const CImmobilie& immobilie, const CDatum& beginn, const CDatum& ende, int jahr) {
     CDatum von = std::max(immobilie.Kauf, beginn);
     const CDatum letzteRate = immobilie.GetLetzteMaBVFaelligkeit();
@@ -42,7 +43,7 @@ double OffeneTage(const CImmobilie& immobilie, const CDatum& beginn, const CDatu
     double tage = bis - von;
     for (int nummer = 1; nummer <= CImmobilie::AnzahlRaten; ++nummer) {
         const CDatum faellig = immobilie.GetBzFaelligkeit(nummer);
-        if (faellig.IsValid() && faellig >= immobilie.Kauf && faellig < bis)
+        if (faellig.IsValid() && faellig < bis)
             tage -= immobilie.GetBzAnteil(nummer) / 100 * (bis - std::max(faellig, von));
     }
     return tage;
@@ -58,10 +59,9 @@ double CImmobilie::BereitstellungsZinsen(int jahr, const CDarlehen& darlehen) co
     const CDatum beginn = darlehen.GetBereitstBeginn().IsEmpty() ? Kauf : darlehen.GetBereitstBeginn();
     const CDatum ende = DatumFuer(ZinsUndTilgung);
     switch (BauzeitzinsenArt) {
-        case BzGleichmaessig:
-        case BzVollerBetrag:
-            return satz / 12 *
-                   OffeneMonatsbetraege(brutto, BauzeitzinsenArt == BzGleichmaessig, Kauf, beginn, ende, jahr);
+        case BzGleichmaessig: return satz / 12 * OffeneMonatsbetraege(brutto, Kauf, beginn, ende, jahr);
+        // Drawn in full with the purchase: construction interest runs on all of it, so nothing is left undrawn.
+        case BzVollerBetrag: return 0;
         case BzNachMaBV: return satz / zinstageImJahr * brutto * OffeneTage(*this, beginn, ende, jahr);
         default: return 0;
     }

@@ -1,6 +1,7 @@
 #include "estavio/html/seitenrahmen.h"
 
 #include "estavio/html/html_text.h"
+#include "estavio/html/stilvorlage.h"
 #include "estavio/html/table_rows.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
@@ -10,22 +11,9 @@ namespace {
 
 using output::Write;
 
+/// The rules of the report pages beyond the shared ones.
 // clang-format off
-constexpr std::string_view documentHead = R"(<html>
-<head>
-<title></title>
-<style type="text/css">
-<!--
-body {font-family: Arial, Helvetica, sans-serif; font-size:10pt}
-h1 {font-family: Arial, Helvetica, sans-serif; font-size: 12pt; font-weight:bold}
-h1.umbruch {font-family: Arial, Helvetica, sans-serif; font-size: 6pt; margin-top:0pt; margin-bottom:0pt}
-h2 {font-family: Arial, Helvetica, sans-serif; font-size: 10pt; font-weight:bold; text-decoration:underline}
-h3 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:bold}
-h4 {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; font-weight:normal}
-h5 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:normal}
-h6 {font-family: Arial, Helvetica, sans-serif; font-size: 18pt; font-weight:normal;margin-bottom:0px}
-td {font-family: Arial, Helvetica, sans-serif; font-size: 10pt}
-td.weiss {font-family: Arial, Helvetica, sans-serif; font-size: 12pt; font-weight:bold; color:white}
+constexpr std::string_view eigeneRegeln = R"(td.weiss {font-family: Arial, Helvetica, sans-serif; font-size: 12pt; font-weight:bold; color:white}
 td.klein {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; margin-bottom:0px}
 td.klein7 {font-family: Arial, Helvetica, sans-serif; font-size: 7pt; margin-bottom:0px}
 th {font-family: Arial, Helvetica, sans-serif; font-size: 10pt}
@@ -39,9 +27,6 @@ ul {list-style-type:none; margin-top:0pt; margin-bottom:0pt}
 ol {list-style-type:decimal; margin-top:0pt; margin-bottom:0pt}
 ol.abc {list-style-type:lower-alpha; margin-top:0pt; margin-bottom:0pt}
 hr {margin-bottom:0px; margin-top:-5px}
--->
-</style>
-</head>
 )";
 // clang-format on
 
@@ -152,7 +137,7 @@ void close_document_with_foot(const CImmobilie& immobilie) {
 void CImmobilie::HTMLKopf(int print, int withHeader) {
     if (Finanzierungsvorschlag.empty()) Finanzierungsvorschlag = "Finanzierungsvorschlag";
 
-    Write(documentHead);
+    Write(HtmlKopfMitStil(12, eigeneRegeln));
     if (print) Write(printScript);
     PrintBodyTag(print, XRQ());
     if (!print && !noLine) Write("\n<br>\n<hr noshade size=1>\n<br>\n");

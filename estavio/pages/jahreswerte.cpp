@@ -92,12 +92,18 @@ std::string Depotwert(const CImmobilie& immo, const char* trenner) {
     return "Depotwert" + (immo.IF_Bezeichnung.empty() ? "" : trenner + immo.IF_Bezeichnung);
 }
 
+/// The name of the trusted costs in a heading: the user's own, or the plain one. The default text already says
+/// "Ohne", which a heading that adds its own "ohne" would repeat.
+std::string VKName(const CImmobilie& immo, const char* ohneEigenenNamen) {
+    return immo.VKlText.empty() ? ohneEigenenNamen : immo.VKlText;
+}
+
 std::string OhneVK(const CImmobilie& immo, const std::string& kopf) {
-    return immo.HasVKosten() ? kopf + " " + immo.AufwandMitOhneVK + " " + immo.GetVKTextN() : kopf;
+    return immo.HasVKosten() ? kopf + " " + immo.AufwandMitOhneVK + " " + VKName(immo, "vertraute Kosten") : kopf;
 }
 
 std::string HtmlOhneVK(const CImmobilie& immo, const std::string& kopf) {
-    return kopf + " ohne <br>\n" + HtmlText(immo.GetVKTextN());
+    return kopf + " ohne <br>\n" + HtmlText(VKName(immo, "vertraute Kosten"));
 }
 
 constexpr Jahresspalte jahresspalten[] = {
@@ -155,8 +161,8 @@ constexpr Jahresspalte jahresspalten[] = {
     {.titel = "Tilgung", .wert = Tilgung, .thema = Jahresspalte::Darlehen, .pdfWert = TilgungMitSondertilgungen},
     {.titel = "Vertraute Kosten",
      .wert = Von<&CImmobilie::sumVertrauteKostenN>,
-     .pdfKopf = [](CImmobilie& immo) { return std::string(immo.GetVKTextN()); },
-     .htmlKopf = [](CImmobilie& immo) { return HtmlText(immo.GetVKTextN()); }},
+     .pdfKopf = [](CImmobilie& immo) { return VKName(immo, "Vertraute Kosten"); },
+     .htmlKopf = [](CImmobilie& immo) { return HtmlText(VKName(immo, "Vertraute Kosten")); }},
     {.titel = "Verwaltung", .wert = Von<&CImmobilie::Verwaltungskosten>, .pdfKopf = KopfVerwaltung},
     {.titel = "Zinsen", .wert = GezahlteZinsen, .thema = Jahresspalte::Darlehen},
 

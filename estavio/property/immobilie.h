@@ -541,7 +541,8 @@ public:
     CMoney MieteinnahmenWohnung(int jahr);
     CMoney MieteinnahmenGarageStellplatz(int jahr);
     CMoney GeldwerterVorteilSelbsnutzer(int jahr);
-    /// The flat's monthly rent as entered for the year after moving in.
+    /// The flat's monthly rent as entered for the year after moving in, per square metre of the let area; 0 without
+    /// one.
     CMoney GetMieteProQm() const;
     /// In `MietgarantieJahr` and for `jahr` 0.
     CMoney Mietgarantiegebuehr(int jahr);
@@ -567,6 +568,8 @@ public:
     /// The shares of the living area, from 0 to 1; both are 0 without living area.
     CMoney AnteilSelbstgenutzt() const;
     CMoney AnteilVermietet() const;
+    /// `Wohnflaeche` less `FlaecheSelbstgenutzt`, in square metres; never negative.
+    CMoney VermieteteFlaeche() const;
     /// 1 when no living area is let, so also without any.
     int Selbstnutzer() const { return Wohnflaeche <= FlaecheSelbstgenutzt; }
     /// Without own use of the flat, all count as let.
@@ -780,7 +783,7 @@ private:
     CMoney AbBezugAnteilig(double jahresbetrag, int jahr);
 
     double BauzeitzinsenNachMonaten(int jahr, const CDatum& ende);
-    double BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende);
+    double BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende) const;
     double BauzeitzinsenNachRaten(int jahr, const CDatum& ende);
     /// The days of interest on an instalment up to `ende`: in all, and within the year of `ende`.
     static int BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum& ende);

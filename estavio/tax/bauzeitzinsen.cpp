@@ -100,14 +100,19 @@ double CImmobilie::BauzeitzinsenNachMonaten(int jahr, const CDatum& ende) {
     return monatszins / monate * (SummeBis(bis) - SummeBis(vorher));
 }
 
-double CImmobilie::BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende) {
+double CImmobilie::BauzeitzinsenAlsBetrag(int jahr, const CDatum& ende) const {
     if (jahr == 0) return BauzeitzinsenBetrag.Value();
-    if (jahr == Kauf.Jahr && jahr == ende.Jahr) BauzeitzinsenProzent1 = 100;
 
-    const CMoney* const anteile[] = {&BauzeitzinsenProzent1, &BauzeitzinsenProzent2, &BauzeitzinsenProzent3};
-    const long index = static_cast<long>(jahr) - Kauf.Jahr;
-    if (index < 0 || index >= std::ssize(anteile) || (index > 0 && jahr > ende.Jahr)) return 0;
-    return BauzeitzinsenBetrag * *anteile[index] / 100;
+    // The purchase year and the two after it take their shares in turn, until the whole amount is used; the last of
+    // them that is not after completion takes what is left, so that the years add up to the amount.
+    const CMoney anteile[] = {BauzeitzinsenProzent1, BauzeitzinsenProzent2, BauzeitzinsenProzent3};
+    const int letztesJahr = std::clamp(ende.Jahr, Kauf.Jahr, Kauf.Jahr + static_cast<int>(std::size(anteile)) - 1);
+    if (jahr < Kauf.Jahr || jahr > letztesJahr) return 0;
+
+    double vorher = 0;
+    for (int j = Kauf.Jahr; j < jahr; ++j) vorher = std::min(vorher + anteile[j - Kauf.Jahr].Value(), 100.0);
+    const double bis = jahr == letztesJahr ? 100 : std::min(vorher + anteile[jahr - Kauf.Jahr].Value(), 100.0);
+    return BauzeitzinsenBetrag * (bis - vorher) / 100;
 }
 
 double CImmobilie::BauzeitzinsenNachRaten(int jahr, const CDatum& ende) {
@@ -117,7 +122,9 @@ double CImmobilie::BauzeitzinsenNachRaten(int jahr, const CDatum& ende) {
 
     double summe = 0;
     for (int nummer = 1; nummer <= AnzahlRaten; ++nummer) {
-        const CDatum faellig = GetBzFaelligkeit(nummer);
+        // An instalment due before the purchase is paid with it: no interest runs before the purchase.
+        CDatum faellig = GetBzFaelligkeit(nummer);
+        if (faellig.Jahr != 0 && faellig < Kauf) faellig = Kauf;
         const int tage = jahr ? BauzeitzinsenZinstage(faellig, stichtag) : BauzeitzinsenZinstageGesamt(faellig, ende);
         summe += GetBzAnteil(nummer) * tageszins * tage / 100;
     }

@@ -17,6 +17,10 @@ CMoney CImmobilie::AnteilSelbstgenutzt() const {
     return Wohnflaeche == 0 ? 0 : std::clamp(FlaecheSelbstgenutzt / Wohnflaeche, 0.0, 1.0);
 }
 
+CMoney CImmobilie::VermieteteFlaeche() const {
+    return std::max(Wohnflaeche.Value() - FlaecheSelbstgenutzt.Value(), 0.0);
+}
+
 CMoney CImmobilie::AnteilVermietet() const {
     return Wohnflaeche == 0 ? 0 : 1 - AnteilSelbstgenutzt();
 }

@@ -123,7 +123,7 @@ std::string CMiete::GetMietenListe(CImmobilie* immo) const {
     if (immo->Selbstnutzer()) return "";
     const int bezugsjahr = immo->Bezug.Jahr;
     const CMietJahr& erste = GetMietJahr(bezugsjahr);
-    const double flaeche = immo->Wohnflaeche - immo->FlaecheSelbstgenutzt;
+    const CMoney flaeche = immo->VermieteteFlaeche();
     const CMoney proQm = flaeche > 0 ? GetJahresMieteWohnung(bezugsjahr, immo) / 12 / flaeche : 0;
 
     std::string text =

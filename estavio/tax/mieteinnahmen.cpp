@@ -35,7 +35,8 @@ CMoney CImmobilie::GeldwerterVorteilSelbsnutzer(int jahr) {
 }
 
 CMoney CImmobilie::GetMieteProQm() const {
-    return Wohnflaeche != 0 ? GetMietJahr(ToInt(Bezug.Jahr + 1.0)).Objekt / Wohnflaeche : 0;
+    const CMoney flaeche = VermieteteFlaeche();
+    return flaeche > 0 ? GetMietJahr(ToInt(Bezug.Jahr + 1.0)).Objekt / flaeche : 0;
 }
 
 CMoney CImmobilie::Mietgarantiegebuehr(int jahr) {

@@ -1,5 +1,6 @@
 // The invoice with positions of its own as an HTML page.
 
+#include "estavio/html/stilvorlage.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
 #include "kdFundus/read_watch.h"
@@ -12,27 +13,12 @@ namespace {
 /// invoices stand at the same height.
 constexpr long zeilenVorDenSummen = 16;
 
-constexpr char seitenkopf[] = R"(<html>
-<head>
-<title></title>
-<style type="text/css">
-<!--
-body {font-family: Arial, Helvetica, sans-serif; font-size:10pt}
-h1 {font-family: Arial, Helvetica, sans-serif; font-size: 16pt; font-weight:bold}
-h1.umbruch {font-family: Arial, Helvetica, sans-serif; font-size: 6pt; margin-top:0pt; margin-bottom:0pt}
-h2 {font-family: Arial, Helvetica, sans-serif; font-size: 10pt; font-weight:bold; text-decoration:underline}
-h3 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:bold}
-h4 {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; font-weight:normal}
-h5 {font-family: Arial, Helvetica, sans-serif; font-size: 20pt; font-weight:normal}
-h6 {font-family: Arial, Helvetica, sans-serif; font-size: 18pt; font-weight:normal;margin-bottom:0px}
-td {font-family: Arial, Helvetica, sans-serif; font-size: 10pt}
-td.small {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; margin-bottom:0px}
+/// The rules of the invoice beyond the shared ones.
+constexpr char eigeneRegeln[] =
+    R"(td.small {font-family: Arial, Helvetica, sans-serif; font-size: 8pt; margin-bottom:0px}
 hr {margin-bottom:1px; margin-top:1px}
--->
-</style>
-</head>
-<body bgcolor="#FFFFFF" text="#000000">
 )";
+constexpr char seitenanfang[] = "<body bgcolor=\"#FFFFFF\" text=\"#000000\">\n";
 
 constexpr char tabelle[] = "<table border=0 cellpadding=\"2\" cellspacing=\"0\" width=600 align=\"center\">\n";
 constexpr char tabellenende[] = "</table>\n";
@@ -101,7 +87,8 @@ std::string Summenzeile(const std::string& label, const CMoney& betrag) {
 
 bool CRechnungY::HTMLOutput() {
     const CReadWatch reads;
-    std::string seite = seitenkopf + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) + Leerzeilen(4) + HTMLTitel();
+    std::string seite = HtmlKopfMitStil(16, eigeneRegeln) + seitenanfang + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) +
+                        Leerzeilen(4) + HTMLTitel();
     seite += tabelle + HTMLPositionen() + HTMLSummen();
     seite +=
         Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt));

@@ -234,6 +234,21 @@ TEST_F(Tabelle, ALockKeepsOtherProcessesOut) {
     EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got"));
 }
 
+TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {
+    Probe a("a"), b("b");
+    a.Insert();
+    b.Insert();
+    const CUndoScope scope;
+    a.Name = "a2";
+    a.Update();
+    Probe("c").Insert();
+    // A before-image is put back by inserting it; a new row is taken back by deleting it.
+    FailWrites("order", "INSERT");
+    EXPECT_FALSE(CTabelle::UndoChanges());
+    // What the server takes is still taken back.
+    EXPECT_THAT(Names(), ElementsAre("a2", "b"));
+}
+
 TEST_F(Tabelle, UndoRevertsTheInnermostScope) {
     Probe a("a"), b("b");
     a.Insert();

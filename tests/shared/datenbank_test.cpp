@@ -1,3 +1,4 @@
+#include "kdFundus/text.h"
 #include "shared/global.h"
 #include "shared/read_cache.h"
 #include "tests/support/database_test.h"
@@ -29,6 +30,38 @@ TEST_F(Datenbank, ACachedReadLastsUntilTheNextWrite) {
     EXPECT_EQ(statements.size(), 1u);
     settings.Set("a", 5);
     EXPECT_EQ(settings.GetZahl("a"), 5);
+}
+
+// Each character that would end a quoted text, or that the server would read as something else, is escaped the way
+// the server's own client library does it, and the text arrives as it was typed.
+TEST_F(Datenbank, EscapedTextReachesTheServerAsTyped) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a\0b"s, "a\\0b"},
+        {"a\nb", "a\\nb"},
+        {"a\rb", "a\\rb"},
+        {"a\\b", "a\\\\b"},
+        {"a'b", "a\\'b"},
+        {"a\"b", "a\\\"b"},
+        {"a\x1A"
+         "b",
+         "a\\Zb"},  // Ctrl-Z
+        {"%_`;--", "%_`;--"},
+        {"x\\", "x\\\\"},
+        {"ä€\xFF", "ä€\xFF"},
+    };
+    Sql("CREATE TABLE texte (ID INT PRIMARY KEY, Wert VARBINARY(20))");
+    const auto hex = [](const std::string& text) {
+        std::string result;
+        for (unsigned char c : text) result += Format("%02X", c);
+        return result;
+    };
+    int id = 0;
+    for (const auto& [text, escaped] : faelle) {
+        EXPECT_EQ(Escape(text), escaped) << hex(text);
+        Sql(Format("INSERT INTO texte VALUES (%d, '%s')", ++id, Escape(text).c_str()));
+        EXPECT_EQ(SqlValue(Format("SELECT HEX(Wert) FROM texte WHERE ID=%d", id)), hex(text));
+    }
 }
 
 TEST_F(Datenbank, ListsTablesAndFields) {

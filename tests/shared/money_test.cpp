@@ -74,6 +74,29 @@ TEST(Round, TakesHalvesAwayFromZero) {
     EXPECT_EQ(Round(9e14, 0), 9e14);
     EXPECT_EQ(Round(1e300, 10), 1e300);
     EXPECT_EQ(FixedText(-0.001, 2), "0.00");
+}
+
+// A double of a decimal half may lie just below it, and must round as the half it stands for; a value that is below
+// the half in its 15th significant digit is a true value and rounds down.
+TEST(Round, AValueJustBelowAHalfIsNoHalf) {
+    const struct {
+        double wert;
+        int stellen;
+        double gerundet;
+        const char* text;
+    } faelle[] = {
+        {1.005, 2, 1.01, "1,01"},                // the double is 1.00499999999999989...
+        {1.00499999999999, 2, 1.00, "1,00"},     // 15 significant digits
+        {-2.67499999999999, 2, -2.67, "-2,67"},  //
+        {0.499999999999999, 0, 0, "0,50"},       //
+        {1'234'567.49999999, 0, 1'234'567, "1.234.567,50"},
+        {1'234'567.495, 2, 1'234'567.50, "1.234.567,50"},  // the double is ...494999999
+        {1'234'567.49499999, 2, 1'234'567.49, "1.234.567,49"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Round(fall.wert, fall.stellen), fall.gerundet) << fall.text;
+        EXPECT_STREQ(CMoney(fall.wert).Str(), fall.text);
+    }
     EXPECT_EQ(FixedText(NAN, 1) + " " + FixedText(-INFINITY, 0), "0.0 0");
 }
 

@@ -67,21 +67,24 @@ TEST_F(Finanzierung, SumsCountOnlyTheLoansOfTheirKind) {
 }
 
 TEST_F(Finanzierung, CommitmentInterestByMonths) {
-    // 1 % a month on 60,000.
+    // 1 % a month on 60,000. Drawn evenly, one part at the start of each month; drawn in full, at the purchase.
     const struct {
         int art;
         const char *fertig, *ab;
         int jahr;
         double zinsen;
     } cases[] = {
-        {CImmobilie::BzVollerBetrag, "10.07.2025", "", 0, 3600},
-        {CImmobilie::BzVollerBetrag, "10.07.2025", "01.04.2025", 2025, 1800},
-        {CImmobilie::BzVollerBetrag, "20.02.2026", "01.04.2024", 2026, 1200},
-        {CImmobilie::BzGleichmaessig, "10.04.2025", "", 0, 600 + 400 + 200},
+        {CImmobilie::BzGleichmaessig, "10.04.2025", "", 0, 400 + 200 + 0},
+        {CImmobilie::BzGleichmaessig, "10.07.2025", "", 0, 500 + 400 + 300 + 200 + 100 + 0},
+        {CImmobilie::BzGleichmaessig, "10.07.2025", "01.04.2025", 2025, 200 + 100 + 0},
+        {CImmobilie::BzGleichmaessig, "20.02.2026", "01.04.2024", 2025,
+         600 / 14.0 * (13 + 12 + 11 + 10 + 9 + 8 + 7 + 6 + 5 + 4 + 3 + 2)},
+        {CImmobilie::BzGleichmaessig, "20.02.2026", "01.04.2024", 2026, 600 / 14.0 * (1 + 0)},
         {CImmobilie::BzGleichmaessig, "12.01.2025", "", 0, 0},
+        {CImmobilie::BzGleichmaessig, "10.07.2025", "01.10.2025", 0, 0},
+        {CImmobilie::BzGleichmaessig, "10.07.2024", "", 0, 0},
+        {CImmobilie::BzVollerBetrag, "10.07.2025", "", 0, 0},
         {CImmobilie::BzFesterBetrag, "10.07.2025", "", 0, 0},
-        {CImmobilie::BzVollerBetrag, "10.07.2025", "01.10.2025", 0, 0},
-        {CImmobilie::BzVollerBetrag, "10.07.2024", "", 0, 0},
     };
     CDarlehen& darlehen = Add({});
     darlehen.SetBrutto(60'000);
@@ -146,12 +149,12 @@ TEST_F(Finanzierung, SizingCoversTheCostsOfTheLoanItself) {
     darlehen.SetBearbeitungProzent(1);
     darlehen.SetBereitstProzent(10);
     immobilie.BereitstFinanzieren = 1;
-    immobilie.BauzeitzinsenArt = CImmobilie::BzVollerBetrag;
-    immobilie.Fertigstellung = "10.07.2025";
+    immobilie.BauzeitzinsenArt = CImmobilie::BzGleichmaessig;
+    immobilie.Fertigstellung = "10.02.2026";  // 13 months, on average 6 of them undrawn: 5 % of the loan
     EXPECT_NEAR(immobilie.SetEigenkapital(30'000, 0, 0).Value(), 180'000 / (1 - 0.04 - 0.01 - 0.05), 0.02);
 
     // There is no solution when the financed interest exceeds the payout.
-    immobilie.Fertigstellung = "10.01.2035";
+    immobilie.Fertigstellung = "10.01.2046";  // on average 125.5 months undrawn
     EXPECT_FALSE(immobilie.SetHauptdarlehen(30'000, 0, 0));
 }
 

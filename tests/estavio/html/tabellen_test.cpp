@@ -85,6 +85,13 @@ TEST_F(HtmlTables, FinancedInterestMovesFromItsColumnToAFootnote) {
                                              HasSubstr("zusätzlich EUR 4.000,--  Bauzeitzinsen an.")));
 }
 
+TEST_F(HtmlTables, HeadingsNameTheTrustedCostsOnce) {
+    const std::string page = YearTable({"Aufwand p.a. ohne Vertraute Kosten", "Vertraute Kosten"}, 1);
+    EXPECT_THAT(page, HasSubstr("<b>Aufwand p.a. ohne <br>\nvertraute Kosten</b>"));
+    EXPECT_THAT(page, HasSubstr("<b>Vertraute Kosten</b>"));
+    EXPECT_THAT(page, Not(HasSubstr("Ohne")));
+}
+
 TEST_F(HtmlTables, OutsideTextsDoNotBecomeMarkup) {
     const char* hostile = "<script>x</script> 5%s%n";
     immo->VKlText = immo->IF_Bezeichnung = immo->MietgarantieText = hostile;

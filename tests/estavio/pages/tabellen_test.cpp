@@ -179,6 +179,27 @@ TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
     EXPECT_THAT(Print({"Aufwand p.m. ohne Vertraute Kosten"}).Text(), HasSubstr("2024\n2025 -600,--\n"));
 }
 
+TEST_F(YearTable, HeadingsNameTheTrustedCostsOnce) {
+    if (immo->ID == 0) immo->Insert();
+    CVKosten costs;
+    costs.IDParent = immo->ID;
+    costs.Jahr = 2026;
+    costs.Betrag = 1'200;
+    costs.Insert();
+    const auto count = [](const std::string& text, const std::string& word) {
+        std::size_t n = 0;
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
+    };
+    for (const auto& [name, heading, without] :
+         {std::tuple{"", "Vertraute", "ohne vertraute Kosten"}, {"Hausgeld", "Hausgeld", "ohne Hausgeld"}}) {
+        immo->VKlText = name;
+        const std::string text = Print({"Aufwand p.a. ohne Vertraute Kosten", "Vertraute Kosten"}).Text();
+        EXPECT_THAT(text, HasSubstr(Format("Aufwand p.a. %s\n%s", heading, without)));
+        EXPECT_EQ(count(text, "hne"), 1) << text;
+    }
+}
+
 TEST_F(YearTable, ALaterFirstYearKeepsTheLossesCarriedIntoIt) {
     immo->Marketing = 900'000;
     immo->IF_Ende = 1;  // Without an end year the fund plan evaluates no tax on the way.

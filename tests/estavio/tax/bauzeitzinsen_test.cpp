@@ -15,7 +15,7 @@ protected:
     Bauzeit() {
         immo.Kauf = "10.03.2024";
         immo.Fertigstellung = immo.Bezug = "10.06.2025";
-        immo.addDarlehen()->SetBrutto(300'000);
+        darlehen->SetBrutto(300'000);
     }
 
     /// Year 0 is the total.
@@ -24,6 +24,7 @@ protected:
     }
 
     CImmobilie immo;
+    CDarlehen* darlehen = immo.addDarlehen();
 };
 
 TEST_F(Bauzeit, LoansAreDrawnEvenlyOrAtOnce) {
@@ -58,10 +59,73 @@ TEST_F(Bauzeit, FixedAmountIsSplitOverTheYearsOfConstruction) {
     immo.BauzeitzinsenProzent1 = 20;
     immo.BauzeitzinsenProzent2 = 50;
     immo.BauzeitzinsenProzent3 = 30;
+    // The years always add up to the total; the shares of years after completion fall to the completion year.
+    const struct {
+        const char* fertig;
+        double jahre[4];  // 2023 to 2026
+    } faelle[] = {
+        {"01.01.2028", {0, 2000, 5000, 3000}}, {"01.01.2027", {0, 2000, 5000, 3000}},
+        {"30.06.2025", {0, 2000, 8000, 0}},    {"01.12.2024", {0, 10'000, 0, 0}},
+        {"01.12.2023", {0, 10'000, 0, 0}},
+    };
+    for (const auto& fall : faelle) {
+        immo.Fertigstellung = fall.fertig;
+        ExpectYears({{0, 10'000},
+                     {2023, fall.jahre[0]},
+                     {2024, fall.jahre[1]},
+                     {2025, fall.jahre[2]},
+                     {2026, fall.jahre[3]},
+                     {2027, 0}});
+        // Computing a year leaves the user's split alone.
+        EXPECT_EQ(immo.BauzeitzinsenProzent1.Value(), 20) << fall.fertig;
+    }
+
+    // Shares that fall short leave the rest to the last year; shares beyond the whole are cut off.
     immo.Fertigstellung = "01.01.2027";
-    ExpectYears({{0, 10'000}, {2023, 0}, {2024, 2000}, {2025, 5000}, {2026, 3000}, {2027, 0}});
-    immo.Fertigstellung = "01.12.2024";
-    ExpectYears({{2024, 10'000}, {2025, 0}});
+    immo.BauzeitzinsenProzent2 = 70;
+    immo.BauzeitzinsenProzent3 = 0;
+    ExpectYears({{2024, 2000}, {2025, 7000}, {2026, 1000}});
+    immo.BauzeitzinsenProzent1 = 90;
+    ExpectYears({{2024, 9000}, {2025, 1000}, {2026, 0}});
+}
+
+/// The construction interest runs on what is drawn, the commitment interest on what is not: together they are the
+/// interest on the whole loans for each month of construction.
+TEST_F(Bauzeit, NoEuroBearsBothConstructionAndCommitmentInterest) {
+    darlehen->SetBereitstProzent(3);
+    immo.Fertigstellung = "30.06.2025";   // 16 months, 10 of them in 2024: 750 a month in all
+    constexpr double tag = 9000.0 / 364;  // a day's interest on the whole loans, for the instalment plan
+    const struct {
+        int art;
+        double bau, bereit, bau2024, bereit2024;
+    } faelle[] = {
+        // Drawn in full from the purchase: 750 for each of 16 months.
+        {CImmobilie::BzVollerBetrag, 12'000, 0, 7500, 0},
+        // Drawn evenly, one sixteenth at the start of each month: month i bears i/16 and (16 - i)/16 of 750.
+        {CImmobilie::BzGleichmaessig, 750.0 / 16 * 136, 750.0 / 16 * 120, 750.0 / 16 * 55, 750.0 / 16 * 105},
+        // 30 % due 01.01.2024, before the purchase, and 70 % due 01.10.2024: both are paid out from the purchase
+        // (10.03.2024), 205 days before the last instalment.
+        {CImmobilie::BzNachMaBV, 0.3 * 205 * tag, 0.7 * 205 * tag, 0.3 * 205 * tag, 0.7 * 205 * tag},
+    };
+    immo.BzFaelligkeit1 = "01.01.2024";
+    immo.BzAnteil1 = 30;
+    immo.BzFaelligkeit2 = "01.10.2024";
+    immo.BzAnteil2 = 70;
+    for (const auto& fall : faelle) {
+        immo.BauzeitzinsenArt = fall.art;
+        ExpectYears({{0, fall.bau}, {2024, fall.bau2024}, {2025, fall.bau - fall.bau2024}});
+        EXPECT_NEAR(immo.sumBereitstellungsZinsen(0).Value(), fall.bereit, cent) << fall.art;
+        EXPECT_NEAR(immo.sumBereitstellungsZinsen(2024).Value(), fall.bereit2024, cent) << fall.art;
+        EXPECT_NEAR(immo.sumBereitstellungsZinsen(2025).Value(), fall.bereit - fall.bereit2024, cent) << fall.art;
+    }
+
+    // Bought after the 15th, the construction starts with the next month, and so does the commitment: 18 months
+    // from January 2024, a part of 750 / 18 each.
+    immo.Kauf = "20.12.2023";
+    immo.BauzeitzinsenArt = CImmobilie::BzGleichmaessig;
+    ExpectYears({{2023, 0}, {2024, 750.0 / 18 * 78}});  // 1 + 2 + ... + 12
+    EXPECT_EQ(immo.sumBereitstellungsZinsen(2023).Value(), 0);
+    EXPECT_NEAR(immo.sumBereitstellungsZinsen(2024).Value(), 750.0 / 18 * 138, cent);  // 17 + 16 + ... + 6
 }
 
 TEST_F(Bauzeit, InstalmentsBearInterestByTheDay) {

@@ -1,8 +1,11 @@
 #include "estavio/tax/miete.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <tuple>
 
+#include "estavio/pages/entschuldung.h"
 #include "estavio/property/immobilie.h"
 #include "tests/support/database_test.h"
 
@@ -76,6 +79,33 @@ TEST_F(Miete, IsSplitIntoFlatParkingAndOwnUse) {
     EXPECT_EQ(immo.Mieteinnahmen(2025).Value(), 0);
     EXPECT_EQ(immo.MieteinnahmenGarageStellplatz(2025).Value(), 0);
     EXPECT_EQ(immo.Mieten.GetMietenListe(&immo), "");
+}
+
+TEST_F(Miete, RentPerSquareMetreIsTheLetRentOverTheLetArea) {
+    const struct {
+        double flaeche, selbstgenutzt, miete, proQm;
+        const char* satz;
+    } faelle[] = {
+        {100, 40, 600, 10, "Die monatlichen Mieteinnahmen (10,00 EUR/m&sup2;) sind ab 10.03.2024 mit EUR 600,-- "},
+        {80, 0, 800, 10, "Die monatlichen Mieteinnahmen (10,00 EUR/m&sup2;) sind ab 10.03.2024 mit EUR 800,-- "},
+        {80, 80, 800, 0, ""},
+    };
+    immo.Mieten.DeleteAll();
+    for (const auto& fall : faelle) {
+        immo.Wohnflaeche = fall.flaeche;
+        immo.FlaecheSelbstgenutzt = fall.selbstgenutzt;
+        CMietJahr row;
+        row.Jahr = 2024;
+        row.Objekt = fall.miete;
+        immo.Mieten.DeleteAll();
+        immo.Mieten.AddMietJahr(row);
+        EXPECT_EQ(immo.GetMieteProQm().Value(), fall.proQm) << fall.flaeche - fall.selbstgenutzt;
+        EXPECT_EQ(immo.Mieten.GetMietenListe(&immo).substr(0, std::string_view(fall.satz).size()), fall.satz);
+        // The debt-reduction page prints the same figure.
+        if (fall.proQm != 0) {
+            EXPECT_THAT(Entschuldung::TilgungAusDerMiete(immo), testing::HasSubstr("Vermietung mit € 10,00/m²"));
+        }
+    }
 }
 
 TEST_F(Miete, SentencesTellEveryRow) {

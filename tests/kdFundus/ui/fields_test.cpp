@@ -47,6 +47,19 @@ TEST_F(Fields, OnlyAnEditIsWrittenAndNoneAfterCancel) {
     EXPECT_EQ(amount, 1.0 / 3);
 }
 
+TEST_F(Fields, ACancelThatTheServerRefusesIsReportedAsNotTakenBack) {
+    CMoney amount;
+    CEditFeld field;
+    field.Assign(amount, EF_MONEY);
+    InDialog(field, [&] {
+        CGlobal().Set("a", 1);
+        FailWrites("global", "DELETE");
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(messages, ElementsAre("Kandora: Die Änderungen konnten nicht vollständig zurückgenommen werden."));
+    EXPECT_EQ(CGlobal().GetZahl("a"), 1);
+}
+
 TEST_F(Fields, ADateThatDoesNotExistHoldsTheFocus) {
     CEditFeld field;
     field.Assign("Stichtag", EF_DATE);

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "kdFundus/transaction.h"
 #include "kdMercato/records/kundenkategorie.h"
 #include "shared/global.h"
 #include "tests/support/trade_test.h"
@@ -64,6 +68,33 @@ TEST_F(Nummern, TwoProcessesNeverDrawTheSame) {
         EXPECT_THAT(SqlRows(Format("SELECT MIN(n), MAX(n), COUNT(DISTINCT n), COUNT(*) FROM (SELECT %s n FROM %s) t",
                                    column, table)),
                     ElementsAre("1000|1099|100|100"));
+}
+
+// The lock is held here; one process draws a number, the other interrupts its wait, so that the lock cannot be had
+// although the connection lives on.
+TEST_F(Nummern, ANumberingLockThatCannotBeHadFailsTheDocument) {
+    CRechnung rechnung = Beleg<CRechnung>(7);
+    const CServerLock held(rechnung, "Nummer " + rechnung.TableName());
+    ASSERT_TRUE(held);
+    const auto answers = InProcesses(2, [this](int i) -> std::string {
+        if (i == 0) {
+            ExpectSqlErrors();
+            return std::to_string(CRechnung().Add(1, 1));
+        }
+        for (int wait = 0; wait < 1000; ++wait) {
+            const std::string waiting = SqlValue(
+                "SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE 'SELECT GET_LOCK%' AND "
+                "ID <> CONNECTION_ID()");
+            if (!waiting.empty()) {
+                Sql("KILL QUERY " + waiting);
+                return "interrupted";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return "never waited";
+    });
+    EXPECT_THAT(answers, ElementsAre("0", "interrupted"));
+    EXPECT_EQ(CountRows("rechnung"), 1);
 }
 
 TEST_F(Nummern, AFailedQueryIsNotAnEmptyTable) {
