@@ -242,8 +242,8 @@ TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {
     a.Name = "a2";
     a.Update();
     Probe("c").Insert();
-    // A before-image is put back by inserting it; a new row is taken back by deleting it.
-    FailWrites("order", "INSERT");
+    // A change is taken back by an update of its columns; a new row by deleting it.
+    FailWrites("order", "UPDATE");
     EXPECT_FALSE(CTabelle::UndoChanges());
     // What the server takes is still taken back.
     EXPECT_THAT(Names(), ElementsAre("a2", "b"));
