@@ -107,7 +107,7 @@ Vermoegensrechnung::Zeile Vermoegensrechnung::Restschuld() const {
 
 Vermoegensrechnung::Zeile Vermoegensrechnung::SteuerImKaufjahr() const {
     const CMoney ersparnis = immobilie_.Steuerersparnis(bilanz_.von);
-    if (form_ != Html && ersparnis < 0) return {"./. Zusätzliche Steuerlast der Investitionsphase", -ersparnis};
+    if (ersparnis < 0) return {"./. Zusätzliche Steuerlast der Investitionsphase", -ersparnis};
     return {"Steuerersparnis der Investitionsphase", ersparnis};
 }
 
@@ -125,7 +125,7 @@ Vermoegensrechnung::Zeile Vermoegensrechnung::Liquiditaet() const {
 Vermoegensrechnung::Zeile Vermoegensrechnung::SteuerDerFolgejahre() const {
     const int von = ToInt(bilanz_.von + 1.0);
     const CMoney ersparnis = immobilie_.Steuerersparnis(von, bilanz_.bis);
-    if (form_ != Html && ersparnis < 0)
+    if (ersparnis < 0)
         return {fmt::format("./. Zusätzliche Steuerlast von {} bis {} für Einkünfte aus VuV", von, bilanz_.bis),
                 -ersparnis};
     return {fmt::format("Steuerersparnis von {} bis {} durch den Erwerb der Immobilie", von, bilanz_.bis), ersparnis};
