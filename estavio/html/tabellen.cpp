@@ -33,7 +33,7 @@ void BeendeSeite(const CImmobilie& immo) {
 
 std::string Kopf(CImmobilie& immo, const std::string& titel) {
     const Spaltenkopf kopf = FindeJahresspalte(titel).htmlKopf;
-    return kopf ? kopf(immo) : UmlautToUTF8(HtmlText(titel));
+    return kopf ? kopf(immo) : HtmlText(titel);
 }
 
 void PrintJahrestabelle(CImmobilie& immo) {

@@ -47,9 +47,8 @@ TEST_F(HtmlTables, TheEmbeddedYearTableIsOnlyItsMarkup) {
 TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
     immo->TabellenVon = 2025;
     const std::string page = YearTable({"Mieteinnahmen", "Steuern", "Mieteinnahmen", "Beiträge"}, 0);
-    EXPECT_THAT(VisibleText(page),
-                HasSubstr(" Beitr\xC3\xA4ge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
-                          "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
+    EXPECT_THAT(VisibleText(page), HasSubstr(" Beiträge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
+                                             "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
     EXPECT_THAT(page, HasSubstr("<a name=\"Tabellen\">"));
 }
 
