@@ -171,6 +171,7 @@ void CImmobilie::TabellenDrucken(int print, int ohneRahmen) {
 
 void CImmobilie::GesamtTabelleDrucken(int print) {
     const CReadCache cache;
+    ++Seitenzaehler;
     HTMLKopf(print, 0);
     InvestmentfondsKalkulieren();
     HTMLAnker("Tabellen");

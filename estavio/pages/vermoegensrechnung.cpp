@@ -7,18 +7,15 @@
 
 #include "estavio/financing/zinssuche.h"
 #include "estavio/pages/annahmen.h"
+#include "estavio/pages/zahlentexte.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 #include "shared/numeric.h"
 
 namespace {
 
-std::string Prozent(double satz) {
-    return CMoney(satz).Text(1) + " &#x25;";
-}
-
 std::string GenannterSatz(const Kapitalverzinsung& verzinsung) {
-    return verzinsung.UeberHoechstwert() ? "über 18 &#x25;" : Prozent(verzinsung.Mittel());
+    return verzinsung.UeberHoechstwert() ? "über 18 &#x25;" : Renditetext(verzinsung.Mittel());
 }
 
 }  // namespace
@@ -63,8 +60,8 @@ std::string Kapitalverzinsung::MethodenSatz(const std::string& marke) {
 }
 
 std::string Kapitalverzinsung::EinzelwerteSatz() const {
-    return fmt::format("Bei vor(nach)schüssiger Verzinsung ergibt sich ein Wert von {} ({}).", Prozent(vorschuessig),
-                       Prozent(nachschuessig));
+    return fmt::format("Bei vor(nach)schüssiger Verzinsung ergibt sich ein Wert von {} ({}).",
+                       Renditetext(vorschuessig), Renditetext(nachschuessig));
 }
 
 const char* const Vermoegensrechnung::FussnoteEigennutzung =

@@ -62,7 +62,9 @@ TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
                           year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
     EXPECT_THAT(page,
                 HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
-    EXPECT_EQ(immo->Seitenzaehler, 0);
+    // Printed alone it is the first page, not page 0.
+    EXPECT_EQ(immo->Seitenzaehler, 1);
+    EXPECT_THAT(VisibleText(page), HasSubstr("Seite 1 "));
 
     immo->Erbpachtzinsen = 6'000;  // It has risen twice by 2 %, and turns the surplus into an outlay.
     EXPECT_THAT(VisibleText(TotalTable()),
