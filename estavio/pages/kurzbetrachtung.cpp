@@ -25,7 +25,10 @@ void AddSumme(PDFBlock& block, const KurzbetrachtungWerte::Summe& summe) {
 }  // namespace
 
 CKurzbetrachtung::CKurzbetrachtung()
-    : CBlockSeite({.seitenart = page_kind::Kurzbetrachtung, .zeilenhoehe = zeilenhoehe, .unterKopf = zeilenhoehe}) {}
+    : CBlockSeite({.seitenart = page_kind::Kurzbetrachtung,
+                   .zeilenhoehe = zeilenhoehe,
+                   .unterKopf = zeilenhoehe,
+                   .titelWiederholen = true}) {}
 
 CBlockSeite::Abschnitte CKurzbetrachtung::Inhalt() {
     const KurzbetrachtungWerte werte(*Immobilie);
