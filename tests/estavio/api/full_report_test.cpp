@@ -1,6 +1,9 @@
 #include "tests/support/estavio/full_report.h"
 
+#include "estavio/financing/darlehen.h"
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/miete.h"
+#include "kdFundus/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/pdf_check.h"
@@ -44,6 +47,44 @@ TEST_F(FullReportTest, StoredTextsPrintTheirMarksConvertedOnEveryPage) {
             EXPECT_THAT(pdf.Text(page), testing::Not(testing::HasSubstr(raw))) << "page " << page;
     EXPECT_THAT(pdf.Text(1), testing::HasSubstr("Vorschlag123 4²5%6"));
     EXPECT_THAT(pdf.FlowingText(), testing::HasSubstr("Haus123 4²5%6, WE123 4²5%6"));
+}
+
+// Every kind of page, for the example, for a flat let at a profit and for one with nine loans with interest steps.
+TEST_F(FullReportTest, EveryKindOfPageIsTidyForAProfitAndForNineSteppedLoans) {
+    const FullReport report(StoreExampleProperty());
+    const auto profit = [](CImmobilie& flat) {
+        // 5,000 a month are far more than interest, depreciation and costs.
+        CMietJahr miete;
+        miete.Jahr = 2025;
+        miete.Objekt = 5'000;
+        flat.Mieten.DeleteAll();
+        flat.Mieten.AddMietJahr(miete);
+    };
+    const auto nineLoans = [](CImmobilie& flat) {
+        for (int bank = 4; bank <= 9; ++bank) {
+            CDarlehen& loan = *flat.addDarlehen();
+            loan.Kreditinstitut = Format("Bank %d", bank);
+            loan.SetBrutto(10'000);
+            loan.SetNominalProzent(3.8);
+            loan.SetTilgungProzent(2);
+            loan.SetFestschreibung(10);
+        }
+        for (const auto& loan : flat.Darlehen)
+            for (const double satz : {3.2, 4.4}) loan->AddZinssatz(3, satz);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CImmobilie&)> change;
+    } cases[] = {{"example", {}}, {"profit", profit}, {"nine loans", nineLoans}};
+    for (const auto& [name, change] : cases) {
+        const int pages = report.Print(15, change);
+        ASSERT_GT(pages, 30) << name;
+        const PdfCheck pdf = PdfCheck::FromFile(TempPath("Bericht.pdf"));
+        EXPECT_EQ(pdf.PageCount(), pages) << name;
+        EXPECT_TRUE(pdf.IsTidy()) << name;
+        for (int page = 1; page <= pdf.PageCount(); ++page)
+            EXPECT_THAT(pdf.Text(page), testing::Not(testing::HasSubstr("Seite 0 "))) << name << ", page " << page;
+    }
 }
 
 }  // namespace
