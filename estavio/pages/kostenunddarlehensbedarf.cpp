@@ -90,6 +90,7 @@ CKostenUndDarlehensbedarf::CKostenUndDarlehensbedarf()
     : CBlockSeite({.seitenart = page_kind::KostenUndDarlehensbedarf,
                    .zeilenhoehe = 16,
                    .kleinsteZeilenhoehe = 13,
+                   .unterKopf = 8,
                    .titelWiederholen = true}) {}
 
 CBlockSeite::Abschnitte CKostenUndDarlehensbedarf::Inhalt() {

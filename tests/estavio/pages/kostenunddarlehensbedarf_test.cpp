@@ -43,6 +43,8 @@ TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
                 "1) Musterbank AG 210.000,-- EUR 3,80 % 10 Jahre 100 % 2,00 % 3,87 % "
                 "2) KfW 100.000,-- EUR 2,50 % 10 Jahre 100 % 2,50 % 2,53 %"});
     EXPECT_NEAR(Pdf().Word("KfW").Baseline(), 102, 0.01);
+    // The title keeps clear of the head above it.
+    EXPECT_GT(Pdf().Word("Stellplatz").bottom - Pdf().Word("Kosten-").top, 8);
 }
 
 TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
@@ -172,6 +174,14 @@ TEST_F(NeunDarlehen, TheSecondSheetOfTheCostsRepeatsTheTitleAndTakesLinesAlong) 
     EXPECT_THAT(pdf.Text(2), HasSubstr("Im Gesamtkaufpreis sind 19 % Mehrwertsteuer"));
     // At least half a line of the page's 16 points stays free, on both sheets.
     for (int page : {1, 2}) EXPECT_GT(UnterDemKopf(pdf, "Kosten-", page), 8) << page;
+}
+
+TEST_F(NeunDarlehen, OnOneCrowdedSheetTheTitleKeepsClearOfTheHead) {
+    immobilie->MwStOption = 0;
+    immobilie->DarlehenslisteText.clear();
+    const PdfCheck pdf = Pdf();
+    ASSERT_EQ(pdf.PageCount(), 1);
+    EXPECT_GT(UnterDemKopf(pdf, "Kosten-", 1), 8);
 }
 
 TEST_F(NeunDarlehen, TheSecondSheetOfTheShortViewRepeatsItsTitle) {
