@@ -4,6 +4,7 @@
 #include "estavio/api/immopages.h"
 #include "estavio/api/page_kinds.h"
 #include "estavio/pages/immotabelle.h"
+#include "estavio/pages/jahreswerte.h"
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 #include "kdFundus/read_watch.h"
@@ -38,7 +39,9 @@ std::vector<std::shared_ptr<CImmoTabelle>> YearTables(unsigned layout) {
         CImmoTabelle& table = *tables.emplace_back(std::make_shared<CImmoTabelle>());
         table.Titel = record.Tabellenname;
         table.SubText = record.SubText;
-        for (const CEstavioTabSpalte& column : record.GetColumns()) table.Spalten.push_back({column.Spaltentitel});
+        // A title that names no column is left out, as an unknown page title is.
+        for (const CEstavioTabSpalte& column : record.GetColumns())
+            if (FindeJahresspalte(column.Spaltentitel).wert) table.Spalten.push_back({column.Spaltentitel});
     }
     return tables;
 }

@@ -1,5 +1,6 @@
 #include "estavio/forms/tilgung_in_zwoelf.h"
 
+#include "estavio/pages/gesamtspalten.h"
 #include "estavio/property/immobilie.h"
 #include "shared/numeric.h"
 
@@ -12,7 +13,9 @@ namespace text {
 constexpr char laufzeit[] = "12 Jahre";
 constexpr const char* spalten[] = {"Darlehen", "Tilgung in %", "Tilgung p.a.", "Tilgung mtl."};
 constexpr char standardsatz[] = "7.71%";
-constexpr char ueberschuss[] = "Abzüglich Überschuß aus Vermietung\n(siehe Spalte 11 der Tabelle)";
+constexpr char ueberschuss[] = "Abzüglich Überschuß aus Vermietung\n(siehe Spalte %zu der Tabelle)";
+/// The column of the total table that holds the surplus.
+constexpr char ueberschussSpalte[] = "Lfd. Ergebnis der Immobilie";
 constexpr char fazit[] = "dann wäre die Immobilie\nnach 12 Jahren bezahlt!!!";
 
 }  // namespace text
@@ -91,7 +94,8 @@ void CTilgungInZwoelf::PrintTilgung(const CMoney& darlehen, const CMoney& tilgun
 
 void CTilgungInZwoelf::PrintUeberschuss(const CMoney& ueberschuss) {
     UseFont(FontNormal, largeFont);
-    ShowBoxed(text::ueberschuss, LeftX, Y, 400, "left", "");
+    ShowBoxed(Format(text::ueberschuss, Gesamtspaltennummer(*Immobilie, text::ueberschussSpalte)), LeftX, Y, 400,
+              "left", "");
     ShowCentered("/12", LeftX + sumLabel);
     ShowEuro(ueberschuss, yearlyColumn);
     ShowEuro(ueberschuss / 12, monthlyColumn);

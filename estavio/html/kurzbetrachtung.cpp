@@ -98,7 +98,7 @@ void PrintMonatsrechnung(const KurzbetrachtungWerte& werte, bool nachTilgung) {
     PrintLinie(6);
     PrintSumme(werte.einnahmen);
     PrintLinie(6);
-    PrintFett(werte.steuererstattung);
+    PrintFett(werte.steuerwirkung);
     PrintLinie(6);
     PrintFett(werte.ergebnis);
     if (werte.sparrate.betrag != 0) {

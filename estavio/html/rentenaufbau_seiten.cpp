@@ -165,6 +165,7 @@ std::string RenditeText(const std::string& verzinsung, const Kapitalverzinsung& 
 
 void CImmobilie::RAPDrucken(int print) {
     RAPKalkulieren();
+    ++Seitenzaehler;
     HTMLKopf(print, 0);
     if (Selbstnutzer()) return Write("<h3><br><br>Selbstnutzer</h3>\n");
 
@@ -179,6 +180,8 @@ void CImmobilie::RAPDrucken(int print) {
 
     RAPTabelle(print);
 
+    // The notes are a page of their own, which the summary refers to.
+    ++Seitenzaehler;
     Write(tableStart);
     PrintLine(HtmlText(RAPHinweise));
     CloseTable(*this);
@@ -186,6 +189,7 @@ void CImmobilie::RAPDrucken(int print) {
 
 void CImmobilie::RAPTabelle(int print) {
     const Rentenaufbau plan(*this);
+    ++Seitenzaehler;
     HTMLKopf(print, 0);
     OpenPage("Ergebnisrechnung Renten - Aufbau - Programm");
     PrintColumnTitles(*this);

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "shared/numeric.h"
+#include "estavio/pages/zahlentexte.h"
 
 namespace {
 
 /// No one draws a pension for longer.
 constexpr int maxRentenjahre = 120;
-
-std::string Prozent(double zins) {
-    return FixedText(zins, 1) + " &#x25;";
-}
 
 }  // namespace
 
@@ -27,10 +23,10 @@ std::optional<Kapitalverzinsung> RenditeMitRente(std::vector<double> zahlungen, 
 }
 
 std::string MittelText(const Kapitalverzinsung& rendite) {
-    return Prozent(rendite.Mittel());
+    return Renditetext(rendite.Mittel());
 }
 
 std::string SpanneText(const Kapitalverzinsung& rendite) {
-    return "<small>(Vorschüssig " + Prozent(rendite.vorschuessig) + " / Nachschüssig " +
-           Prozent(rendite.nachschuessig) + ")</small>";
+    return "<small>(Vorschüssig " + Renditetext(rendite.vorschuessig) + " / Nachschüssig " +
+           Renditetext(rendite.nachschuessig) + ")</small>";
 }

@@ -36,16 +36,16 @@ void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansich
         posten_row(posten);
         line_row();
     }
-    if (const CMoney verlust = ansicht.Gesamtverlust(); verlust != 0)
-        sum_row(Bold("Verlust aus Vermietung und Verpachtung"), verlust);
+    if (const Posten ergebnis = ansicht.Vermietungsergebnis(); ergebnis.betrag != 0)
+        sum_row(Bold(ergebnis.text), ergebnis.betrag);
     line_row();
 }
 
 void PrintEinkommensteuer(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
     immo.listEinkommen(jahr);
     immo.listNeuEinkommen(jahr);
-    if (const CMoney ersparnis = immo.Steuerersparnis(jahr); ersparnis != 0) {
-        sum_row(Bold("Voraussichtliche Steuererstattung") + ansicht.Monatshinweis(ersparnis), ersparnis);
+    if (const Posten wirkung = ansicht.Steuerwirkung(); wirkung.betrag != 0) {
+        sum_row(Bold(wirkung.text), wirkung.betrag);
         line_row();
     }
 }
@@ -66,11 +66,11 @@ std::string OhneHinweis(const std::string& caption) {
 void PrintAufwand(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
     PrintHeading(immo, jahr, "Aufwand", "in");
     posten_rows(ansicht.Belastungen());
-    if (const CMoney brutto = immo.Bruttobelastung(jahr); brutto != 0) {
+    if (const CMoney brutto = ansicht.Bruttobelastung(); brutto != 0) {
         line_row();
         sum_row(Bold("Bruttobelastung"), brutto);
     }
-    posten_rows(ansicht.Entlastungen(immo.Steuerersparnis(jahr)));
+    posten_rows(ansicht.Entlastungen());
 
     immo.Aufwand(jahr);
     line_row();

@@ -33,7 +33,7 @@ void BeendeSeite(const CImmobilie& immo) {
 
 std::string Kopf(CImmobilie& immo, const std::string& titel) {
     const Spaltenkopf kopf = FindeJahresspalte(titel).htmlKopf;
-    return kopf ? kopf(immo) : UmlautToUTF8(HtmlText(titel));
+    return kopf ? kopf(immo) : HtmlText(titel);
 }
 
 void PrintJahrestabelle(CImmobilie& immo) {
@@ -171,6 +171,7 @@ void CImmobilie::TabellenDrucken(int print, int ohneRahmen) {
 
 void CImmobilie::GesamtTabelleDrucken(int print) {
     const CReadCache cache;
+    ++Seitenzaehler;
     HTMLKopf(print, 0);
     InvestmentfondsKalkulieren();
     HTMLAnker("Tabellen");

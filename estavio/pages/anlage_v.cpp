@@ -4,6 +4,7 @@
 
 #include "estavio/pages/anlage_v_vordruck.h"
 #include "estavio/pages/steueransicht.h"
+#include "estavio/pdf/pdf_strip.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 
@@ -31,7 +32,6 @@ struct CAnlageV::Zeile {
     Art art;
     std::string text;
     CMoney betrag;
-    float y = 0;
 };
 
 CAnlageV::CAnlageV() {
@@ -69,29 +69,31 @@ std::vector<CAnlageV::Zeile> CAnlageV::Steuerrechnung(int jahr) {
     return zeilen;
 }
 
-std::vector<CAnlageV::Blatt> CAnlageV::Blaetter() {
-    std::vector<Blatt> blaetter(1);
-    if (!Immobilie) return blaetter;
+std::vector<PDFStrips> CAnlageV::Blaetter() {
+    if (!Immobilie) return {{}};
 
-    std::vector<Zeile> zeilen = Steuerrechnung(Formularjahr());
+    const std::vector<Zeile> zeilen = Steuerrechnung(Formularjahr());
     const auto stepBelow = [this](const Zeile& zeile) {
         return zeile.art == Zeile::Einkommen ? LineHeight : paragraphStep;
     };
+    // Each line is a strip that ends on its baseline, followed by the rest of the step to the next. A tax stays under
+    // its income.
+    PDFStrips strips;
     float height = -paragraphStep;
-    for (const Zeile& zeile : zeilen) height += stepBelow(zeile);
-
-    float y = std::clamp(lowestLine + height, usualStart, highestStart);
-    for (Zeile& zeile : zeilen) {
-        // A tax stays under its income.
-        if (y < lowestLine && zeile.art != Zeile::Steuer) {
-            blaetter.emplace_back();
-            y = sheetTop - 2 * paragraphStep;
-        }
-        zeile.y = y;
-        y -= stepBelow(zeile);
-        blaetter.back().push_back(std::move(zeile));
+    for (const Zeile& zeile : zeilen) {
+        strips.push_back({.Height = LineHeight,
+                          .Print = [this, zeile] { PrintZeile(zeile); },
+                          .KeepWithNext = zeile.art == Zeile::Einkommen});
+        if (const float rest = stepBelow(zeile) - LineHeight; rest > 0) strips.push_back({.Height = rest});
+        height += stepBelow(zeile);
     }
-    return blaetter;
+    // Under the form the calculation ends as low as it may, but begins no higher than `highestStart`.
+    anfang_ = std::clamp(lowestLine + height, usualStart, highestStart) + LineHeight;
+    return Paginate(strips, Oberkante() - lowestLine, Oberkante() - anfang_);
+}
+
+float CAnlageV::Oberkante() const {
+    return sheetTop - 2 * paragraphStep + LineHeight;
 }
 
 int CAnlageV::PageCount() {
@@ -99,15 +101,16 @@ int CAnlageV::PageCount() {
 }
 
 void CAnlageV::Pdf() {
-    const std::vector<Blatt> blaetter = Blaetter();
-    for (const Blatt& blatt : blaetter) {
-        const bool erstes = &blatt == &blaetter.front();
+    const std::vector<PDFStrips> blaetter = Blaetter();
+    for (const PDFStrips& blatt : blaetter) {
+        unterVordruck_ = &blatt == &blaetter.front();
         BeginPage(sheetTop);
-        if (erstes)
+        if (unterVordruck_)
             DrawAnlageVVordruck(*this, Immobilie, Formularjahr());
         else
             ++Immobilie->Seitenzaehler;
-        for (const Zeile& zeile : blatt) PrintZeile(zeile, erstes);
+        Y = unterVordruck_ ? anfang_ : Oberkante();
+        PrintStrips(*this, blatt);
         PdfPageFooter();
     }
 }
@@ -117,8 +120,7 @@ void CAnlageV::PrintBetrag(const CMoney& betrag, float right) {
     ShowFitted(betrag.Text(CMoney::WholeWithZero), right, Y, euroSignGap - 3, PDF_RIGHT);
 }
 
-void CAnlageV::PrintZeile(const Zeile& zeile, bool unterVordruck) {
-    Y = zeile.y;
+void CAnlageV::PrintZeile(const Zeile& zeile) {
     const bool summe = zeile.art == Zeile::Ersparnis;
     UseFont(summe ? FontBold : FontNormal, summe ? FontSize + 2 : FontSize);
     const float x = zeile.art == Zeile::Steuer ? LeftX + 10 : LeftX;
@@ -132,7 +134,7 @@ void CAnlageV::PrintZeile(const Zeile& zeile, bool unterVordruck) {
         case Zeile::Verlustvortrag:
             PrintBetrag(zeile.betrag, einkommenX);
             Rule(LeftX, einkommenX, Y - 5, 1);
-            if (zeile.art != Zeile::Verlust || !unterVordruck) return;
+            if (zeile.art != Zeile::Verlust || !unterVordruck_) return;
             // An arrow leads here from the amount in line 14 of the form.
             StrokeLine(545, 393, 413, Y + 10);
             return StrokeLine(413, Y + 10, 413, Y + 15);

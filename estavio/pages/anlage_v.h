@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "estavio/pdf/estavio_pdf.h"
+#include "estavio/pdf/pdf_strip.h"
 
 /// A preview of the tax form for income from letting, and under it what that income does to the buyers' tax.
 /// The calculation for many buyers continues on further sheets. Without a property the form is empty.
@@ -15,12 +16,17 @@ public:
 
 private:
     struct Zeile;
-    using Blatt = std::vector<Zeile>;
 
     std::vector<Zeile> Steuerrechnung(int jahr);
-    /// The lines of the calculation with their heights on the paper; at least one sheet.
-    std::vector<Blatt> Blaetter();
+    /// The lines of the calculation on each sheet; at least one. Sets `anfang_`.
+    std::vector<PDFStrips> Blaetter();
+    /// Where the calculation begins on a further sheet.
+    float Oberkante() const;
     int Formularjahr() const;
-    void PrintZeile(const Zeile& zeile, bool unterVordruck);
+    /// On the cursor's baseline.
+    void PrintZeile(const Zeile& zeile);
     void PrintBetrag(const CMoney& betrag, float right);
+
+    float anfang_ = 0;            ///< Where the calculation begins under the form.
+    bool unterVordruck_ = false;  ///< On the first sheet, whose form a line points to.
 };

@@ -1,6 +1,9 @@
 #include "estavio/pages/blockseite.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <utility>
 
 #include "estavio/pdf/messblatt.h"
 #include "estavio/property/immobild.h"
@@ -47,7 +50,7 @@ void CBlockSeite::Pdf() {
     const std::vector<PDFStrips> blaetter = Umbrechen(inhalt, platz);
 
     if (blaetter.empty()) {
-        BlattBeginnen();
+        BlattBeginnen(satzspiegel_.unterKopf);
         PDFPrintBlock blatt;
         for (Abschnitt& abschnitt : inhalt) blatt.AddBlock(abschnitt.block, abschnitt.block.Orientation);
         blatt.Print();
@@ -55,7 +58,7 @@ void CBlockSeite::Pdf() {
     }
     for (const PDFStrips& blatt : blaetter) {
         if (&blatt != &blaetter.front()) ++Immobilie->Seitenzaehler;
-        BlattBeginnen();
+        BlattBeginnen(AbstandUnterKopf());
         PrintStrips(*this, blatt);
         BlattBeenden(inhalt);
     }
@@ -78,16 +81,57 @@ std::vector<PDFStrips> CBlockSeite::Umbrechen(Abschnitte& inhalt, float platz) {
     PDFStrips alle;
     for (auto& [block, streifen] : inhalt) {
         if (!alle.empty()) alle.push_back({.Height = LineHeight / 2, .KeepWithNext = alle.back().KeepWithNext});
-        const PDFStrips teile = streifen ? streifen(&block) : RowStrips(block);
+        PDFStrips teile = streifen ? streifen(&block) : RowStrips(block);
+        // A block that goes on to a further sheet takes at least two of its lines along.
+        const auto letzte = std::find_if(teile.rbegin(), teile.rend(), [](const PDFStrip& s) { return s.Print; });
+        if (letzte != teile.rend())
+            for (auto davor = std::next(letzte); davor != teile.rend(); ++davor) {
+                davor->KeepWithNext = true;
+                if (davor->Print && davor->Height > 0) break;
+            }
         alle.insert(alle.end(), teile.begin(), teile.end());
     }
-    return Paginate(alle, platz);
+    if (satzspiegel_.titelWiederholen) TitelWiederholen(alle);
+    return Paginate(alle, platz - (AbstandUnterKopf() - satzspiegel_.unterKopf));
 }
 
-void CBlockSeite::BlattBeginnen() {
+void CBlockSeite::TitelWiederholen(PDFStrips& alle) {
+    if (alle.empty()) return;
+    auto titel = std::make_shared<PDFStrip>(alle.front());
+    titel->KeepWithNext = false;
+    titel->Heading = nullptr;
+    // The headings of the strips with one of their own: a table's titles under the page's.
+    std::vector<std::pair<const PDFStrip*, std::shared_ptr<const PDFStrip>>> beide;
+    for (PDFStrip& strip : std::span(alle).subspan(1)) {
+        if (!strip.Heading) {
+            strip.Heading = titel;
+            continue;
+        }
+        auto paar = std::ranges::find(beide, strip.Heading.get(), [](const auto& p) { return p.first; });
+        if (paar == beide.end()) {
+            const std::shared_ptr<const PDFStrip> eigene = strip.Heading;
+            beide.emplace_back(eigene.get(),
+                               std::make_shared<PDFStrip>(
+                                   PDFStrip{.Height = titel->Height + eigene->Height, .Print = [this, titel, eigene] {
+                                                Y += eigene->Height;
+                                                titel->Print();
+                                                Y -= eigene->Height;
+                                                eigene->Print();
+                                            }}));
+            paar = std::prev(beide.end());
+        }
+        strip.Heading = paar->second;
+    }
+}
+
+float CBlockSeite::AbstandUnterKopf() const {
+    return std::max(satzspiegel_.unterKopf, satzspiegel_.zeilenhoehe);
+}
+
+void CBlockSeite::BlattBeginnen(float abstand) {
     PdfPageHeader();
     LineHeight = satzspiegel_.zeilenhoehe;
-    Y -= satzspiegel_.unterKopf;
+    Y -= abstand;
 }
 
 void CBlockSeite::BlattBeenden(Abschnitte& inhalt) {

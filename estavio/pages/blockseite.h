@@ -21,6 +21,8 @@ protected:
         float kleinsteZeilenhoehe = 12;
         float unterKopf = 0;  ///< From the last line of the head to the top of the blocks.
         float unten = PDFPrintBlock::BottomY;
+        /// The first line is the page's title, which further sheets repeat.
+        bool titelWiederholen = false;
     };
 
     struct Abschnitt {
@@ -52,7 +54,11 @@ private:
     int BlaetterZaehlen();
     float PlatzMessen();
     std::vector<PDFStrips> Umbrechen(Abschnitte& inhalt, float platz);
-    void BlattBeginnen();
+    /// Makes the page's title the heading of every strip, above a heading of its own.
+    void TitelWiederholen(PDFStrips& alle);
+    /// From the head to the blocks on sheets that the page continues on: at least a line, so no title touches it.
+    float AbstandUnterKopf() const;
+    void BlattBeginnen(float abstand);
     void BlattBeenden(Abschnitte& inhalt);
 
     Satzspiegel satzspiegel_;

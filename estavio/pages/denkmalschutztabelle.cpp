@@ -1,6 +1,7 @@
 #include "estavio/pages/denkmalschutztabelle.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "estavio/pages/entschuldung.h"
 #include "estavio/pages/gesamtspalten.h"
@@ -69,9 +70,8 @@ CDenkmalschutzTabelle::Plan CDenkmalschutzTabelle::Planen() {
     Einrichten(true);
 
     Plan plan;
-    plan.von = immo.Kauf.Jahr;
+    std::tie(plan.von, plan.bis) = Gesamtjahre(immo);
     const int denkmaljahre = immo.GetDenkmalschutzJahre();
-    plan.bis = denkmaljahre != 0 ? ToInt(immo.Fertigstellung.Jahr - 1.0 + denkmaljahre) : immo.TabellenBis;
     plan.jahre = denkmaljahre != 0 ? denkmaljahre : ToInt(plan.bis + 1.0 - plan.von);
 
     Messblatt messblatt;
@@ -128,7 +128,7 @@ void CDenkmalschutzTabelle::PlaneSeiten(Plan& plan) {
 
     const auto [seiten, letzteZeilen] = ZeilenUmbrechen(zeilen, plan.zeilenJeSeite, plan.zeilenJeSeite);
     const float ende = oben - letzteZeilen * LineHeight - Summenabstand;
-    plan.seiten = seiten + plan.nachtrag.Umbrechen(ende, Oberkante());
+    plan.seiten = seiten + plan.nachtrag.Umbrechen(*this, ende, Oberkante());
 }
 
 /// The table starts higher where both a text and the yield are to be expected under it.

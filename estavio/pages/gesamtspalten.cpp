@@ -1,10 +1,12 @@
 #include "estavio/pages/gesamtspalten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
+#include "shared/numeric.h"
 
 namespace {
 
@@ -99,4 +101,17 @@ std::vector<Gesamtspalte> Gesamtspalten(CImmobilie& immo, int von, int bis) {
         std::erase_if(spalten, [](const Gesamtspalte& spalte) { return spalte.werte.titel == "Tilgung"; });
     if (const std::string kopf = KopfGuthaben(immo); !kopf.empty()) spalten.push_back({{"Depotwert", Guthaben}, kopf});
     return spalten;
+}
+
+std::pair<int, int> Gesamtjahre(const CImmobilie& immo) {
+    const int denkmaljahre = immo.GetDenkmalschutzJahre();
+    return {immo.Kauf.Jahr,
+            denkmaljahre != 0 ? ToInt(immo.Fertigstellung.Jahr - 1.0 + denkmaljahre) : immo.TabellenBis};
+}
+
+std::size_t Gesamtspaltennummer(CImmobilie& immo, std::string_view titel) {
+    const auto [von, bis] = Gesamtjahre(immo);
+    const std::vector<Gesamtspalte> spalten = Gesamtspalten(immo, von, bis);
+    const auto spalte = std::ranges::find(spalten, titel, [](const Gesamtspalte& s) { return s.werte.titel; });
+    return spalte != spalten.end() ? spalte - spalten.begin() + 1 : 0;
 }

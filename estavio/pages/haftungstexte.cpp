@@ -28,7 +28,7 @@ Haftungstexte::Haftungstexte(const CImmobilie& immobilie) {
         vorbehalte.emplace_back().zeilen = {
             "Der Zinssatz nach Festschreibung in Höhe von " + immobilie.Darlehen.front()->GetZinsNfProzent().Text(2) +
                 " &#x25; ist ein angenommener Zinssatz und",
-            "dient lediglich zur Fortführung der Berechnung. Sie ist demnach ohne Gewähr."};
+            "dient lediglich zur Fortführung der Berechnung. Er ist demnach ohne Gewähr."};
 }
 
 std::string Haftungstexte::Absatz::Text(std::string_view davor, std::string_view umbruch,

@@ -87,7 +87,11 @@ std::vector<Posten> WeitereKosten(CImmobilie& immobilie) {
 }  // namespace
 
 CKostenUndDarlehensbedarf::CKostenUndDarlehensbedarf()
-    : CBlockSeite({.seitenart = page_kind::KostenUndDarlehensbedarf, .zeilenhoehe = 16, .kleinsteZeilenhoehe = 13}) {}
+    : CBlockSeite({.seitenart = page_kind::KostenUndDarlehensbedarf,
+                   .zeilenhoehe = 16,
+                   .kleinsteZeilenhoehe = 13,
+                   .unterKopf = 8,
+                   .titelWiederholen = true}) {}
 
 CBlockSeite::Abschnitte CKostenUndDarlehensbedarf::Inhalt() {
     farbe_ = Klammerfarbe(*Immobilie);

@@ -22,15 +22,13 @@ void AddSumme(PDFBlock& block, const KurzbetrachtungWerte::Summe& summe) {
     for (const Posten& teil : summe.teile) block.AddTightRow(teil.text, teil.betrag);
 }
 
-Posten Steuerwirkung(const Posten& erstattung) {
-    if (erstattung.betrag < 0) return {"Zusätzliche Steuerlast für Einkünfte aus VuV (monatlich)", -erstattung.betrag};
-    return erstattung;
-}
-
 }  // namespace
 
 CKurzbetrachtung::CKurzbetrachtung()
-    : CBlockSeite({.seitenart = page_kind::Kurzbetrachtung, .zeilenhoehe = zeilenhoehe, .unterKopf = zeilenhoehe}) {}
+    : CBlockSeite({.seitenart = page_kind::Kurzbetrachtung,
+                   .zeilenhoehe = zeilenhoehe,
+                   .unterKopf = zeilenhoehe,
+                   .titelWiederholen = true}) {}
 
 CBlockSeite::Abschnitte CKurzbetrachtung::Inhalt() {
     const KurzbetrachtungWerte werte(*Immobilie);
@@ -88,7 +86,7 @@ PDFBlock CKurzbetrachtung::Monatsrechnung(const KurzbetrachtungWerte& werte) {
     block.AddLine();
     AddSumme(block, werte.einnahmen);
     block.AddLine();
-    AddFett(block, Steuerwirkung(werte.steuererstattung));
+    AddFett(block, werte.steuerwirkung);
     block.AddLine();
     AddFett(block, werte.ergebnis);
     if (werte.sparrate.betrag != 0) {

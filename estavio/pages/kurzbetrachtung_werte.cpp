@@ -66,11 +66,13 @@ void Nutzungsphase(CImmobilie& immobilie, int jahr, KurzbetrachtungWerte& werte)
 
     werte.ausgaben = Ausgaben(immobilie, jahr);
     werte.einnahmen = Einnahmen(immobilie, jahr);
-    werte.steuererstattung = {"./. Voraussichtliche Steuererstattung (monatlich)",
-                              immobilie.Steuerersparnis(jahr) / 12};
+    const CMoney erstattung = immobilie.Steuerersparnis(jahr) / 12;
+    werte.steuerwirkung = erstattung < 0
+                              ? Posten{"Zusätzliche Steuerlast für Einkünfte aus VuV (monatlich)", -erstattung}
+                              : Posten{"./. Voraussichtliche Steuererstattung (monatlich)", erstattung};
     werte.sparrate = Sparrate(immobilie, jahr);
 
-    const double ueberschuss = werte.einnahmen.betrag + werte.steuererstattung.betrag - werte.ausgaben.betrag;
+    const double ueberschuss = werte.einnahmen.betrag + erstattung.Value() - werte.ausgaben.betrag;
     werte.ergebnis = Monatsergebnis(ueberschuss);
     werte.nachTilgung = Monatsergebnis(ueberschuss - werte.sparrate.betrag, " nach Tilgung");
 }

@@ -29,7 +29,7 @@ struct KurzbetrachtungWerte {
     std::string phasenhinweis;
     Summe ausgaben;
     Summe einnahmen;
-    Posten steuererstattung;  ///< Negative when the tax rises.
+    Posten steuerwirkung;  ///< A refund of tax, or the tax that rises.
     Posten ergebnis;
     Summe sparrate;
     Posten nachTilgung;

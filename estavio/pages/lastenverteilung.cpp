@@ -52,7 +52,7 @@ bool Lastenverteilung::MitAuszahlung() const {
 }
 
 bool Lastenverteilung::MitSteuerlast() const {
-    return form_ == Pdf && bilanz_.steuerersparnis < 0;
+    return bilanz_.steuerersparnis < 0;
 }
 
 bool Lastenverteilung::MitGewinn() const {
@@ -69,7 +69,8 @@ CTortenDiagramm Lastenverteilung::Torte() const {
         {MitAuszahlung(), bilanz_.EigeneInvestition(), "Ausgezahlte Überschüsse", 0xFFD700},
         {!MitAuszahlung(), bilanz_.EigeneInvestition(), "Eigene Investition\nnach Steuern", 0xFF0000},
         {bilanz_.steuerersparnis > 0, bilanz_.steuerersparnis, "Steuerersparnis", 0x00FF00},
-        {MitSteuerlast(), bilanz_.steuerersparnis, "Zusätzliche Steuerlast", 0x00FF00},
+        // The HTML chart shows no sector for a rise of the tax.
+        {form_ == Pdf && MitSteuerlast(), bilanz_.steuerersparnis, "Zusätzliche Steuerlast", 0x00FF00},
         {bilanz_.eigennutzung > 0, bilanz_.eigennutzung, "Geldwerter Vorteil", 0x006600},
         {bilanz_.restschuld > 0, bilanz_.restschuld, "Restschuld\nDarlehen", 0x6666FF},
         {MitGewinn(), bilanz_.Gewinn(), "Gewinn", 0xF0F000},

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* mehrsteuerText = "Zusätzliche Steuerlast";
+
 CMoney NurWenn(bool bedingung, const CMoney& betrag) {
     return bedingung ? betrag : CMoney();
 }
@@ -118,9 +120,22 @@ Veranlagung Steueransicht::Veranlagen(CErwerber& erwerber) const {
             .neueSteuer = daten.GetEinkommensteuer(jahr_, neuesEinkommen)};
 }
 
+Posten Steueransicht::Vermietungsergebnis() const {
+    const CMoney verlust = Gesamtverlust();
+    if (verlust < 0) return {"Einkünfte aus Vermietung und Verpachtung", -verlust};
+    return {immo_.Selbstnutzer() ? "steuerlicher Verlust" : "Verlust aus Vermietung und Verpachtung", verlust};
+}
+
 std::string Steueransicht::Monatshinweis(const CMoney& jahresbetrag) const {
     if (jahr_ != immo_.Fertigstellung.Jahr + 1L) return "";
     return " (monatlich ca. EUR " + CMoney(jahresbetrag / 12).Text(CMoney::Dashes) + ")";
+}
+
+Posten Steueransicht::Steuerwirkung() const {
+    const CMoney ersparnis = immo_.Steuerersparnis(jahr_);
+    const CMoney betrag = std::abs(ersparnis.Value());
+    return {std::string(ersparnis < 0 ? mehrsteuerText : "Voraussichtliche Steuererstattung") + Monatshinweis(betrag),
+            betrag};
 }
 
 Posten Steueransicht::Tilgung() const {
@@ -143,14 +158,19 @@ Rechnung Steueransicht::Belastungen() const {
         Beschriftet(&CImmobilie::Instandhaltungsruecklage, immo_.InstandhaltungsruecklageText),
         {immo_.ZusatzKostenMtlText, immo_.ZusatzkostenMtlPA(jahr_)},
         {"Einzahlung in " + immo_.IF_Bezeichnung, immo_.InvestmentfondsEinzahlung(jahr_)},
+        {mehrsteuerText, std::max(-immo_.Steuerersparnis(jahr_).Value(), 0.0)},
     };
 }
 
-Rechnung Steueransicht::Entlastungen(const CMoney& steuererstattung) const {
+CMoney Steueransicht::Bruttobelastung() const {
+    return immo_.Bruttobelastung(jahr_) + std::max(-immo_.Steuerersparnis(jahr_).Value(), 0.0);
+}
+
+Rechnung Steueransicht::Entlastungen() const {
     const bool zulagenAusgezahlt = !immo_.EHZDarlehenVorhanden();
     return {
         Mieteinnahmen(),
-        {"./. Voraussichtliche Steuererstattung", steuererstattung},
+        {"./. Voraussichtliche Steuererstattung", std::max(immo_.Steuerersparnis(jahr_).Value(), 0.0)},
         {"./. Mehrwertsteuererstattung", immo_.MwStErstattung(jahr_)},
         {Format("./. Investitionszulage gemäß § 3%s InvZulG", immo_.InvZulG3a ? "a" : ""),
          immo_.Investitionszulage(jahr_)},

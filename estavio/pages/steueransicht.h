@@ -35,19 +35,26 @@ public:
     Posten Mieteinnahmen() const;
     /// With the loss carried in; a profit is negative.
     CMoney Gesamtverlust() const;
+    /// `Gesamtverlust` under the label of its sign, as a positive amount: a loss or an income.
+    Posten Vermietungsergebnis() const;
 
     // The income tax
 
     Veranlagung Veranlagen(CErwerber& erwerber) const;
     /// " (monatlich ca. EUR 100,--)" in the first year after the completion; else empty.
     std::string Monatshinweis(const CMoney& jahresbetrag) const;
+    /// The change of the tax under the label of its sign, as a positive amount: a refund or an additional
+    /// tax, with `Monatshinweis`.
+    Posten Steuerwirkung() const;
 
     // The outlay
 
-    /// These add up to `CImmobilie::Bruttobelastung`.
+    /// These add up to `CImmobilie::Bruttobelastung`, and then an additional tax.
     Rechnung Belastungen() const;
-    /// What lowers it, with this refund of tax.
-    Rechnung Entlastungen(const CMoney& steuererstattung) const;
+    /// `CImmobilie::Bruttobelastung` with the additional tax of the year.
+    CMoney Bruttobelastung() const;
+    /// What lowers it, with the refund of tax; a rise of the tax is one of the `Belastungen`.
+    Rechnung Entlastungen() const;
     /// Left out when the amount is 0 or the settings say so.
     std::optional<Posten> Tilgungsanteil() const;
     /// The monthly outlay or surplus without the trusted costs; nothing in a year that has none.

@@ -1,8 +1,5 @@
 #include "estavio/pages/steuerliche_betrachtung.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "estavio/api/page_kinds.h"
 #include "estavio/pages/steueransicht.h"
 #include "estavio/property/erwerber.h"
@@ -10,8 +7,6 @@
 #include "estavio/tax/werbungskosten.h"
 
 namespace {
-
-constexpr const char* steuerlast = "Zusätzliche Steuerlast";
 
 void AddRows(PDFBlock& block, const Rechnung& rechnung) {
     for (const auto& [text, betrag] : rechnung) block.AddRow(text, betrag);
@@ -67,15 +62,11 @@ void CSteuerlicheBetrachtung::AddVermietungsergebnis(PDFBlock& block, const Steu
     const Posten miete = ansicht.Mieteinnahmen();
     AddRows(block, {ansicht.AfASelbstnutzer(), vortrag, miete});
 
-    const CMoney verlust = ansicht.Gesamtverlust();
-    if (verlust == 0) return;
+    if (ansicht.Gesamtverlust() == 0) return;
     if (vortrag.betrag != 0 || miete.betrag != 0) block.AddMoneyLine();
     block.AddBlankRow(0.5);
-    if (verlust < 0)
-        block.AddBoldRow("Einkünfte aus Vermietung und Verpachtung", -verlust);
-    else
-        block.AddBoldRow(Immobilie->Selbstnutzer() ? "steuerlicher Verlust" : "Verlust aus Vermietung und Verpachtung",
-                         verlust);
+    const Posten ergebnis = ansicht.Vermietungsergebnis();
+    block.AddBoldRow(ergebnis.text, ergebnis.betrag);
     block.AddMoneyDoubleLine();
 }
 
@@ -94,10 +85,8 @@ PDFBlock CSteuerlicheBetrachtung::Einkommensteuer(const Steueransicht& ansicht) 
     for (const Veranlagung& neu : nachTarif)
         AddEinkommen(block, "Neu zu versteuerndes Einkommen" + neu.wessen, neu.neuesEinkommen, neu.neueSteuer);
 
-    if (const CMoney ersparnis = Immobilie->Steuerersparnis(Jahr); ersparnis != 0) {
-        const CMoney betrag = std::abs(ersparnis.Value());
-        const char* text = ersparnis < 0 ? steuerlast : "Voraussichtliche Steuererstattung";
-        block.AddBoldRow(text + ansicht.Monatshinweis(betrag), betrag);
+    if (const Posten wirkung = ansicht.Steuerwirkung(); wirkung.betrag != 0) {
+        block.AddBoldRow(wirkung.text, wirkung.betrag);
         block.AddMoneyDoubleLine();
     }
     block.AddBlankRow(1);
@@ -106,18 +95,14 @@ PDFBlock CSteuerlicheBetrachtung::Einkommensteuer(const Steueransicht& ansicht) 
 
 PDFBlock CSteuerlicheBetrachtung::Aufwand(const Steueransicht& ansicht) {
     CImmobilie& immo = *Immobilie;
-    const double ersparnis = immo.Steuerersparnis(Jahr).Value();
-    const double mehrsteuer = std::max(-ersparnis, 0.0);
-
     PDFBlock block(this);
     block.AddTitle(Format("Aufwand in %d", Jahr));
     AddRows(block, ansicht.Belastungen());
-    block.AddRow(steuerlast, mehrsteuer);
-    if (const CMoney brutto = immo.Bruttobelastung(Jahr) + mehrsteuer; brutto != 0) {
+    if (const CMoney brutto = ansicht.Bruttobelastung(); brutto != 0) {
         AddSummenstrich(block, 0.5);
         block.AddBoldRow("Bruttobelastung", brutto);
     }
-    AddRows(block, ansicht.Entlastungen(std::max(ersparnis, 0.0)));
+    AddRows(block, ansicht.Entlastungen());
 
     immo.Aufwand(Jahr);
     AddSummenstrich(block, 0.5);

@@ -1,6 +1,7 @@
 #include "estavio/pages/tabellennachtrag.h"
 
 #include <algorithm>
+#include <span>
 
 #include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/pdf_strip.h"
@@ -61,14 +62,31 @@ float Tabellennachtrag::Hoehe() const {
     return hoehe;
 }
 
-int Tabellennachtrag::Umbrechen(float y, float oberkante) {
-    int seiten = 0;
-    for (Absatz& absatz : absaetze) {
-        y -= absatz.abstand + absatz.Hoehe();
-        absatz.neueSeite = y < Unterkante;
-        if (!absatz.neueSeite) continue;
-        y = oberkante - absatz.Hoehe();
-        ++seiten;
+void Tabellennachtrag::Absatz::Print(CPDF& seite) const {
+    const float oben = seite.Y;
+    for (const Aufstellung& aufstellung : nebeneinander) {
+        seite.Y = oben;
+        aufstellung.Print(seite);
     }
-    return seiten;
+    seite.Y = oben - Hoehe();
+}
+
+int Tabellennachtrag::Umbrechen(CPDF& seite, float y, float oberkante) {
+    // Each paragraph is a strip from the baseline before down to its last line. Its distance counts at the top of a
+    // sheet too, though it is not printed there, so a further sheet may end a little early.
+    PDFStrips strips;
+    for (Absatz& absatz : absaetze) {
+        absatz.neueSeite = false;
+        strips.push_back({.Height = absatz.abstand + absatz.Hoehe(), .Print = [&seite, &absatz] {
+                              seite.Y += absatz.Hoehe();
+                              absatz.Print(seite);
+                          }});
+    }
+    const std::vector<PDFStrips> blaetter = Paginate(strips, oberkante - Unterkante, oberkante - y);
+    std::size_t erster = blaetter.front().size();
+    for (const PDFStrips& blatt : std::span(blaetter).subspan(1)) {
+        absaetze[erster].neueSeite = true;
+        erster += blatt.size();
+    }
+    return static_cast<int>(blaetter.size()) - 1;
 }

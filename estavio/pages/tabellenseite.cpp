@@ -148,11 +148,6 @@ void CTabellenseite::PrintAbsaetze(std::span<const Tabellennachtrag::Absatz> abs
         } else {
             Y -= absatz.abstand;
         }
-        const float oben = Y;
-        for (const Aufstellung& aufstellung : absatz.nebeneinander) {
-            Y = oben;
-            aufstellung.Print(*this);
-        }
-        Y = oben - absatz.Hoehe();
+        absatz.Print(*this);
     }
 }

@@ -7,18 +7,15 @@
 
 #include "estavio/financing/zinssuche.h"
 #include "estavio/pages/annahmen.h"
+#include "estavio/pages/zahlentexte.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 #include "shared/numeric.h"
 
 namespace {
 
-std::string Prozent(double satz) {
-    return CMoney(satz).Text(1) + " &#x25;";
-}
-
 std::string GenannterSatz(const Kapitalverzinsung& verzinsung) {
-    return verzinsung.UeberHoechstwert() ? "über 18 &#x25;" : Prozent(verzinsung.Mittel());
+    return verzinsung.UeberHoechstwert() ? "über 18 &#x25;" : Renditetext(verzinsung.Mittel());
 }
 
 }  // namespace
@@ -63,8 +60,8 @@ std::string Kapitalverzinsung::MethodenSatz(const std::string& marke) {
 }
 
 std::string Kapitalverzinsung::EinzelwerteSatz() const {
-    return fmt::format("Bei vor(nach)schüssiger Verzinsung ergibt sich ein Wert von {} ({}).", Prozent(vorschuessig),
-                       Prozent(nachschuessig));
+    return fmt::format("Bei vor(nach)schüssiger Verzinsung ergibt sich ein Wert von {} ({}).",
+                       Renditetext(vorschuessig), Renditetext(nachschuessig));
 }
 
 const char* const Vermoegensrechnung::FussnoteEigennutzung =
@@ -107,7 +104,7 @@ Vermoegensrechnung::Zeile Vermoegensrechnung::Restschuld() const {
 
 Vermoegensrechnung::Zeile Vermoegensrechnung::SteuerImKaufjahr() const {
     const CMoney ersparnis = immobilie_.Steuerersparnis(bilanz_.von);
-    if (form_ != Html && ersparnis < 0) return {"./. Zusätzliche Steuerlast der Investitionsphase", -ersparnis};
+    if (ersparnis < 0) return {"./. Zusätzliche Steuerlast der Investitionsphase", -ersparnis};
     return {"Steuerersparnis der Investitionsphase", ersparnis};
 }
 
@@ -125,7 +122,7 @@ Vermoegensrechnung::Zeile Vermoegensrechnung::Liquiditaet() const {
 Vermoegensrechnung::Zeile Vermoegensrechnung::SteuerDerFolgejahre() const {
     const int von = ToInt(bilanz_.von + 1.0);
     const CMoney ersparnis = immobilie_.Steuerersparnis(von, bilanz_.bis);
-    if (form_ != Html && ersparnis < 0)
+    if (ersparnis < 0)
         return {fmt::format("./. Zusätzliche Steuerlast von {} bis {} für Einkünfte aus VuV", von, bilanz_.bis),
                 -ersparnis};
     return {fmt::format("Steuerersparnis von {} bis {} durch den Erwerb der Immobilie", von, bilanz_.bis), ersparnis};

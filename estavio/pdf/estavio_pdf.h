@@ -43,7 +43,10 @@ public:
     CEstavioPDF* Root = nullptr;      ///< The report that this page is attached to.
     std::vector<CImmoTabellenSpalte> GesamtTabFarben;
 
-    CEstavioPDF() { RightX = 520; }
+    CEstavioPDF() {
+        RightX = 520;
+        HtmlMarken = true;
+    }
 
     // The report (api/report.cpp)
 

@@ -63,6 +63,9 @@ public:
     int FontTimesBoldItalic = -1;
     bool BriefpapierOn = false;
     bool PrintedByOn = true;
+    /// The texts may carry the HTML marks that `PdfText` converts: every text that prints or is measured here is
+    /// converted first. Report pages and forms turn it on, since the texts of a property are shared with HTML pages.
+    bool HtmlMarken = false;
     std::string Briefpapier;        ///< The letterhead picture of the first page.
     std::string Briefpapier2;       ///< That of all later pages.
     std::string SearchPath;         ///< The folder of the two font files.
@@ -228,6 +231,8 @@ private:
     void WriteDocument(PDFlib& kit);
     bool LoadArialErsatz();
     float PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode);
+    /// `text` as it prints: converted by `PdfText` when `HtmlMarken` is on; a `line` has no line feed.
+    std::string Printable(std::string_view text, bool line = false) const;
     void PrintCell(const PDFCol& column);
     void FitUnterschrift(float x, float y, const std::string& options);
 };

@@ -1,13 +1,34 @@
 #include "estavio/pdf/pdf_strip.h"
 
+#include <algorithm>
+
 #include "estavio/pdf/estavio_pdf.h"
 #include "estavio/pdf/pdf_block.h"
 
 namespace {
 
+bool BeginsSheet(const PDFStrip& strip) {
+    // A rule has no height: it belongs under the row before it.
+    return strip.Print && strip.Height > 0;
+}
+
+/// The height from `first` through the next strip that can begin a sheet, when that one ends the chain: a chain never
+/// leaves its last line alone on a sheet. 0 when another follows or the chain ends at `first`.
+float WithLastOfChain(const PDFStrips& strips, std::size_t first) {
+    float height = strips[first].Height;
+    for (std::size_t i = first; strips[i].KeepWithNext && i + 1 < strips.size(); ++i) {
+        height += strips[i + 1].Height;
+        if (BeginsSheet(strips[i + 1])) return strips[i + 1].KeepWithNext ? 0 : height;
+    }
+    return 0;
+}
+
 /// The room that the strip `first` asks for: with those it is kept with, if a sheet can take them all.
 float NeededHeight(const PDFStrips& strips, std::size_t first, float room) {
-    if (first > 0 && strips[first - 1].KeepWithNext) return strips[first].Height;
+    if (first > 0 && strips[first - 1].KeepWithNext) {
+        const float withLast = WithLastOfChain(strips, first);
+        return withLast <= room ? std::max(withLast, strips[first].Height) : strips[first].Height;
+    }
     float height = strips[first].Height;
     for (std::size_t i = first; strips[i].KeepWithNext && i + 1 < strips.size(); ++i) height += strips[i + 1].Height;
     return height <= room ? height : strips[first].Height;
@@ -29,13 +50,12 @@ void PrintStrips(CPDF& page, const PDFStrips& strips) {
     page.UseFont(page.FontNormal);
 }
 
-std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room) {
+std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room, float firstUsed) {
     std::vector<PDFStrips> sheets(1);
-    float used = 0;
+    float used = firstUsed;
     for (std::size_t i = 0; i < strips.size(); ++i) {
         const PDFStrip& strip = strips[i];
-        // A rule has no height: it belongs under the row before it.
-        if (strip.Print && strip.Height > 0 && used > 0 && used + NeededHeight(strips, i, room) > room) {
+        if (BeginsSheet(strip) && used > 0 && used + NeededHeight(strips, i, room) > room) {
             sheets.push_back(strip.Heading ? PDFStrips{*strip.Heading} : PDFStrips());
             used = StripsHeight(sheets.back());
         }

@@ -24,8 +24,10 @@ using PDFStrips = std::vector<PDFStrip>;
 float StripsHeight(const PDFStrips& strips);
 /// Prints from the cursor down, and returns to the normal font.
 void PrintStrips(CPDF& page, const PDFStrips& strips);
-/// The strips of each sheet, when a sheet takes a height of `room`. There is always one sheet.
-std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room);
+/// The strips of each sheet, when a sheet takes a height of `room` and `firstUsed` of the first is taken already.
+/// There is always one sheet; the first is empty when nothing more fits on it. Strips that are kept together and do
+/// not fit on one sheet break anywhere, but never before their last line alone.
+std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room, float firstUsed = 0);
 
 /// The rows of a block, which must outlive them, at its page's line height and kept together.
 PDFStrips RowStrips(const PDFBlock& block);

@@ -100,7 +100,7 @@ void CPDF::PrintTableCell(std::string_view text, float width, float height, floa
     if (!textcolour.empty()) Textfarbe(textcolour);
     const float boxX = align == "left" ? X + 2 * inset : X;
     const float boxWidth = align == "right" ? width - 2 * inset : width;
-    PdfLib->show_boxed(text, boxX, Y, boxWidth, height - inset, align, "");
+    PdfLib->show_boxed(Printable(text), boxX, Y, boxWidth, height - inset, align, "");
     UseBlack();
     X += width;
 }

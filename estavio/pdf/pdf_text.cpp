@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/pdf.h"
 
 namespace {
@@ -49,6 +50,12 @@ std::string WithLastLine(std::string_view text) {
 
 }  // namespace
 
+std::string CPDF::Printable(std::string_view text, bool line) const {
+    std::string printable = HtmlMarken ? PdfText(std::string(text)) : std::string(text);
+    if (line && HtmlMarken) std::replace(printable.begin(), printable.end(), '\n', ' ');
+    return printable;
+}
+
 float CPDF::CurrentFontSize() const {
     return static_cast<float>(PdfLib->get_value("fontsize"));
 }
@@ -57,11 +64,11 @@ void CPDF::ShowLine(std::string_view text, float x, float y, int align) {
     const char* position = align == PDF_RIGHT    ? "position {100 0}"
                            : align == PDF_CENTER ? "position {50 0}"
                                                  : "position {0 0}";
-    PdfLib->fit_textline(text, x, y, position);
+    PdfLib->fit_textline(Printable(text, true), x, y, position);
 }
 
 void CPDF::ShowFitted(std::string_view text, float x, float y, float width, int align) {
-    const ShrunkFont font(*PdfLib, PdfLib->stringwidth(text), width);
+    const ShrunkFont font(*PdfLib, PdfLib->stringwidth(Printable(text, true)), width);
     ShowLine(text, x, y, align);
 }
 
@@ -76,15 +83,18 @@ float CPDF::PrintBox(std::string_view text, float x, float y, float width, const
 }
 
 void CPDF::ShowBoxed(std::string_view text, float x, float y, float width, const char* align, const char* mode) {
-    PrintBox(WithLastLine(text), x, y, width, align, mode);
+    PrintBox(WithLastLine(Printable(text)), x, y, width, align, mode);
 }
 
 void CPDF::ShowParagraph(std::string_view text, float x, float width, const char* align) {
-    Y = PrintBox(WithLastLine(text), x, Y, width, align, "");
+    Y = PrintBox(WithLastLine(Printable(text)), x, Y, width, align, "");
 }
 
-std::string CPDF::ShowBoxed(std::string_view text, float x, float y, float width, float height, const char* align,
+std::string CPDF::ShowBoxed(std::string_view given, float x, float y, float width, float height, const char* align,
                             const char* mode) {
+    // The rest that is returned is converted too; converting it again changes nothing.
+    const std::string printable = Printable(given);
+    const std::string_view text = printable;
     if (text.empty()) return {};
     // Callers add pages while a rest remains, so even the lowest box takes a line.
     const float room = std::max(CurrentFontSize(), height);
@@ -95,13 +105,16 @@ std::string CPDF::ShowBoxed(std::string_view text, float x, float y, float width
     return std::string(text.substr(length));
 }
 
-float CPDF::GetHeightWhenShowBoxed(std::string_view text, float, float, float width, const char*) {
+float CPDF::GetHeightWhenShowBoxed(std::string_view given, float, float, float width, const char*) {
+    const std::string text = Printable(given);
     const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);
     return static_cast<float>(BoxHeight(*PdfLib, WithLastLine(text), width));
 }
 
-std::string CPDF::ClipText(std::string_view text, float x, float y, float width, float height, const char* align,
+std::string CPDF::ClipText(std::string_view given, float x, float y, float width, float height, const char* align,
                            const char* mode) {
+    const std::string printable = Printable(given);
+    const std::string_view text = printable;
     const auto unplaced = [&](std::string_view part) {
         return PdfLib->show_boxed(part, x, y, width, height, align, "blind");
     };

@@ -1,7 +1,14 @@
 #include "tests/support/estavio/full_report.h"
 
+#include <regex>
+
+#include "estavio/financing/darlehen.h"
+#include "estavio/property/immobilie.h"
+#include "estavio/tax/miete.h"
+#include "kdFundus/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/pdf_check.h"
 
 namespace {
 
@@ -17,6 +24,78 @@ TEST_F(FullReportTest, MoreYearsTakeNoMoreStatements) {
         return statements.size();
     };
     EXPECT_EQ(statementsFor(40), statementsFor(15));
+}
+
+// The texts of a property are shared with the HTML pages, so they may hold marks. Each page heads, the cover and the
+// forms print them converted, as the rows do.
+TEST_F(FullReportTest, StoredTextsPrintTheirMarksConvertedOnEveryPage) {
+    const unsigned id = StoreExampleProperty();
+    const FullReport report(id);
+    CImmobilie flat;
+    flat.Seek(id);
+    const std::string marks = "1<b>2</b>3<br>4&sup2;5&#x25;6";
+    flat.Bezeichnung = "Haus" + marks;
+    flat.Einheit = "WE" + marks;
+    flat.Zusatztext = "Zusatz" + marks;
+    flat.Finanzierungsvorschlag = "Vorschlag" + marks;
+    flat.Vermittler = "Vermittler" + marks;
+    ASSERT_TRUE(flat.Update());
+    ASSERT_TRUE(report.Print(15));
+
+    const PdfCheck pdf = PdfCheck::FromFile(TempPath("Bericht.pdf"));
+    ASSERT_GT(pdf.PageCount(), 30);
+    for (int page = 1; page <= pdf.PageCount(); ++page)
+        for (const char* raw : {"<b>", "</b>", "<br>", "&sup2;", "&#x25;"})
+            EXPECT_THAT(pdf.Text(page), testing::Not(testing::HasSubstr(raw))) << "page " << page;
+    EXPECT_THAT(pdf.Text(1), testing::HasSubstr("Vorschlag123 4²5%6"));
+    EXPECT_THAT(pdf.FlowingText(), testing::HasSubstr("Haus123 4²5%6, WE123 4²5%6"));
+}
+
+// Every kind of page, for the example, for a flat let at a profit and for one with nine loans with interest steps.
+TEST_F(FullReportTest, EveryKindOfPageIsTidyForAProfitAndForNineSteppedLoans) {
+    const FullReport report(StoreExampleProperty());
+    const auto profit = [](CImmobilie& flat) {
+        // 5,000 a month are far more than interest, depreciation and costs.
+        CMietJahr miete;
+        miete.Jahr = 2025;
+        miete.Objekt = 5'000;
+        flat.Mieten.DeleteAll();
+        flat.Mieten.AddMietJahr(miete);
+    };
+    const auto nineLoans = [](CImmobilie& flat) {
+        for (int bank = 4; bank <= 9; ++bank) {
+            CDarlehen& loan = *flat.addDarlehen();
+            loan.Kreditinstitut = Format("Bank %d", bank);
+            loan.SetBrutto(10'000);
+            loan.SetNominalProzent(3.8);
+            loan.SetTilgungProzent(2);
+            loan.SetFestschreibung(10);
+        }
+        for (const auto& loan : flat.Darlehen)
+            for (const double satz : {3.2, 4.4}) loan->AddZinssatz(3, satz);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CImmobilie&)> change;
+    } cases[] = {{"example", {}}, {"profit", profit}, {"nine loans", nineLoans}};
+    for (const auto& [name, change] : cases) {
+        ASSERT_TRUE(report.Print(15, change)) << name;
+        const PdfCheck pdf = PdfCheck::FromFile(TempPath("Bericht.pdf"));
+        ASSERT_GT(pdf.PageCount(), 30) << name;
+        EXPECT_TRUE(pdf.IsTidy()) << name;
+        // A page that is numbered carries its own place in the document and the count of all its pages.
+        const std::regex numbered("Seite ([0-9]+) von ([0-9]+)");
+        int numberedPages = 0;
+        for (int page = 1; page <= pdf.PageCount(); ++page) {
+            const std::string text = pdf.Text(page);
+            std::smatch number;
+            if (!std::regex_search(text, number, numbered)) continue;
+            ++numberedPages;
+            EXPECT_EQ(number[1].str(), std::to_string(page)) << name << ", page " << page;
+            EXPECT_EQ(number[2].str(), std::to_string(pdf.PageCount())) << name << ", page " << page;
+        }
+        EXPECT_GT(numberedPages, pdf.PageCount() / 2) << name;
+    }
 }
 
 }  // namespace

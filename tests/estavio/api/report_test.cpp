@@ -134,7 +134,8 @@ TEST_F(Report, TheTotalTableComesBeforeTheChosenYearTables) {
     added.Add(layout);
     added.Tabellenname = "Eigene Tabelle";
     added.Update();
-    for (const char* column : {"Restschuld", "Zinsen"}) CEstavioTabSpalte().Add(added.ID, column);
+    // "Rendite" names no column, and is left out like an unknown page.
+    for (const char* column : {"Restschuld", "Rendite", "Zinsen"}) CEstavioTabSpalte().Add(added.ID, column);
     SetPropertyData(flat, "TabellenBis", 2033);
     const PdfCheck pdf = Print(immobilie, layout);
 

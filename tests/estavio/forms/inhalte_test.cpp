@@ -195,8 +195,9 @@ TEST_F(Formular, TwelveYearsSetTheSurplusAgainstTheRepayment) {
     CTilgungInZwoelf page;
     page.Immobilie = &flat;
 
-    ExpectAll(PdfCheck::Of(page).Text(),
-              {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n"});
+    // Without any repayment the total table has no column "Tilgung", so its current result is the 11th.
+    ExpectAll(PdfCheck::Of(page).Text(), {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n",
+                                          "(siehe Spalte 11 der Tabelle)"});
     flat.ZinssatzTilgung12Jahre = 8.5;
     const PdfCheck again = PdfCheck::Of(page);
     ExpectAll(again.Text(), {"120.000 € x 8,50% = 10.200 € 850 €\n", "mtl. 650 €\n"});
@@ -217,7 +218,9 @@ TEST_F(Formular, TwelveYearsCountTheLossesCarriedFromEarlierYears) {
 
     const auto fresh = withLargeLoss();
     report.Immobilie = fresh.get();
-    EXPECT_THAT(Print(TilgungInZwoelf).Text(), HasSubstr(surplus.Text(CMoney::Whole) + " € /12"));
+    // The example repays its loans, so "Tilgung" is the 4th column and the current result the 12th.
+    EXPECT_THAT(Print(TilgungInZwoelf).Text(), testing::AllOf(HasSubstr(surplus.Text(CMoney::Whole) + " € /12"),
+                                                              HasSubstr("(siehe Spalte 12 der Tabelle)")));
 }
 
 TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {

@@ -60,7 +60,7 @@ TEST_F(Partnerbericht, TheLetterAddsUpItsFigures) {
     ExpectInOrder(Text(0), {"EUR 1.958,-- pro Monat ab 2033", "Sachwertinvestition EUR -105.000,--",
                             "vor Steuern) EUR -12.000,--", "Lebensversicherung) EUR -1.200,--",
                             "Steuerersparnis EUR &nbsp; EUR -118.200,--", "EUR 235.000,--",
-                            "Überschuss &nbsp; &nbsp; &nbsp; EUR 116.800,--", "nach Steuern 5.1 &#x25;"});
+                            "Überschuss &nbsp; &nbsp; &nbsp; EUR 116.800,--", "nach Steuern 5,1 &#x25;"});
 }
 
 TEST_F(Partnerbericht, TheNeedBeforeTaxLeavesTheTaxSavingOut) {

@@ -32,8 +32,11 @@ TEST_F(Rentenprogramm, WhatTheFundCannotCoverIsListedOnceHoweverOftenItIsPrinted
                    "Immobilienfinanzierung 4.800,--", "Immobilie 105.000,-- * Summe der FLV-Beiträge 3.600,-- ***",
                    "Zuzahlungen in Höhe von EUR 4.800,--"});
     EXPECT_THAT(text, AllOf(Not(HasSubstr("Restkapital")), Not(HasSubstr("Verzinsung"))));
+    // The summary, the table and the notes are three pages, each with its own number.
+    EXPECT_EQ(immo->Seitenzaehler, 3);
+    ExpectInOrder(text, {"Seite 1 ", "Seite 2 ", "Seite 3 "});
+    immo->Seitenzaehler = 0;
     EXPECT_EQ(Text(), text);
-    EXPECT_EQ(immo->Seitenzaehler, 0);
 }
 
 TEST_F(Rentenprogramm, TheFundsRemainderRaisesThePension) {
@@ -53,8 +56,8 @@ TEST_F(Rentenprogramm, NamesTheYieldBeforeAndWithThePension) {
     UsePlainProperty();
     immo->IndexObjektwert = 10;
     ExpectInOrder(Text(), {"Angenommener Wert der Immobilie 235.000,--", "Die Verzinsung vor Auszahlung der Rente",
-                           "Steuern 8.9 &#x25;. (Vorschüssig 8.4 &#x25; / Nachschüssig 9.4 &#x25;)",
-                           "Die Verzinsung des", "Steuern 5.8 &#x25;."});
+                           "Steuern 8,9 &#x25;. (Vorschüssig 8,4 &#x25; / Nachschüssig 9,4 &#x25;)",
+                           "Die Verzinsung des", "Steuern 5,8 &#x25;."});
     immo->IndexObjektwert = 40;
     EXPECT_EQ(Occurrences(Text(), "nach Steuern über 18 &#x25;."), 2);
 }

@@ -47,9 +47,8 @@ TEST_F(HtmlTables, TheEmbeddedYearTableIsOnlyItsMarkup) {
 TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
     immo->TabellenVon = 2025;
     const std::string page = YearTable({"Mieteinnahmen", "Steuern", "Mieteinnahmen", "Beiträge"}, 0);
-    EXPECT_THAT(VisibleText(page),
-                HasSubstr(" Beitr\xC3\xA4ge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
-                          "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
+    EXPECT_THAT(VisibleText(page), HasSubstr(" Beiträge 2025 12.240,-- &nbsp; 12.240,-- &nbsp; 2026 12.485,-- &nbsp; "
+                                             "12.485,-- &nbsp; &nbsp; 24.725,-- &nbsp; 24.725,-- &nbsp; Seite 1 "));
     EXPECT_THAT(page, HasSubstr("<a name=\"Tabellen\">"));
 }
 
@@ -63,7 +62,9 @@ TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
                           year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
     EXPECT_THAT(page,
                 HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
-    EXPECT_EQ(immo->Seitenzaehler, 0);
+    // Printed alone it is the first page, not page 0.
+    EXPECT_EQ(immo->Seitenzaehler, 1);
+    EXPECT_THAT(VisibleText(page), HasSubstr("Seite 1 "));
 
     immo->Erbpachtzinsen = 6'000;  // It has risen twice by 2 %, and turns the surplus into an outlay.
     EXPECT_THAT(VisibleText(TotalTable()),

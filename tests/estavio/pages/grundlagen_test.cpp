@@ -184,7 +184,12 @@ TEST_F(AnlageV, ThreeBuyersFitAndMoreContinue) {
     FillUpBuyers(*immobilie, 3);
     EXPECT_EQ(Pdf({page_kind::AnlageV}).PageCount(), 1);
     FillUpBuyers(*immobilie, 6);
-    EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(2), HasSubstr("Steuerersparnis für 2024"));
+    const PdfCheck pdf = Pdf({page_kind::AnlageV});
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Steuerersparnis für 2024"));
+    // A further sheet begins two steps of 22 points under its top at 800, and never with a tax torn from its income.
+    EXPECT_THAT(pdf.Text(2), Not(AnyOf(StartsWith("Steuerlast"), StartsWith("./. neue Steuerlast"))));
+    const std::string erstes = pdf.Text(2).substr(0, pdf.Text(2).find(' '));
+    EXPECT_NEAR(pdf.Word(erstes, 2).Baseline(), 756, 0.1) << erstes;
 }
 
 TEST_F(AnlageV, WithoutAPropertyTheFormIsEmpty) {

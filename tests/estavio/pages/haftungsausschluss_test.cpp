@@ -20,7 +20,9 @@ TEST_F(Haftungsausschluss, TheSwitchesChooseTheParagraphsOfBothForms) {
                "Bearbeitungsgebühren (ca. 1 %) berechnet werden. Diese Finanzierungsberechnungen sind nicht",
                "wird ausgeschlossen. Die zugrunde gelegte Berechnung erfordert Eigenkapital",
                "Gespräch klären. Der Zinssatz nach Festschreibung in Höhe von 4,50 % ist ein angenommener",
-               "ohne Gewähr. Die Wohnung wird bezugsfertig übergeben. Der Stellplatz liegt im Hof.", "15.06.2024"});
+               "Zinssatz und dient lediglich zur Fortführung der Berechnung. Er ist demnach ohne Gewähr. Die "
+               "Wohnung wird bezugsfertig übergeben. Der Stellplatz liegt im Hof.",
+               "15.06.2024"});
     EXPECT_THAT(Html(html), AllOf(HasSubstr("\t\t\t*1: Die zugrundegelegten Darlehenskonditionen sind freibleibend."
                                             "<br>\n<br>\n*2: Der angegebene"),
                                   HasSubstr("Anerkennung<br>durch die"), HasSubstr("übernommen.<br><br>\nVon Bank"),

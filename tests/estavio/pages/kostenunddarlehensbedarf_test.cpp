@@ -1,4 +1,5 @@
 #include "estavio/pages/kostenunddarlehensbedarf.h"
+#include "estavio/pages/kurzbetrachtung.h"
 
 #include "tests/estavio/pages/seiten_test.h"
 
@@ -42,6 +43,8 @@ TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
                 "1) Musterbank AG 210.000,-- EUR 3,80 % 10 Jahre 100 % 2,00 % 3,87 % "
                 "2) KfW 100.000,-- EUR 2,50 % 10 Jahre 100 % 2,50 % 2,53 %"});
     EXPECT_NEAR(Pdf().Word("KfW").Baseline(), 102, 0.01);
+    // The title keeps clear of the head above it.
+    EXPECT_GT(Pdf().Word("Stellplatz").bottom - Pdf().Word("Kosten-").top, 8);
 }
 
 TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
@@ -158,6 +161,59 @@ TEST_F(KostenUndDarlehensbedarf, ThePartnerConceptHasShortLabelsAndNoFoot) {
                       HasSubstr("EUR Grunderwerbsteuer 17.325,-- EUR Notar- und Gerichtskosten 4.725,--"),
                       HasSubstr("Fremdkapital 310.000,-- EUR Kondition Bruttodarlehen"), HasSubstr("Grund und Boden"),
                       Not(HasSubstr("printed by"))));
+}
+
+}  // namespace
+
+namespace {
+
+// Nine loans with three interest steps each, special repayments, a note and the VAT sentence: the loan list
+// continues on a second sheet.
+class NeunDarlehen : public KostenUndDarlehensbedarf {
+protected:
+    void SetUp() override {
+        KostenUndDarlehensbedarf::SetUp();
+        immobilie->MwStOption = 1;
+        immobilie->DarlehenslisteText =
+            "Alle Konditionen gelten vorbehaltlich der Zusage der Bank und einer "
+            "erfolgreichen Prüfung der Bonität beider Erwerber";
+        for (int i = 0; i < 7; ++i) NeuesDarlehen(Format("Bank %d", i + 3), 10'000);
+        for (const auto& darlehen : immobilie->Darlehen) {
+            darlehen->SetSondertilgPa(2);
+            for (const double satz : {3.2, 4.4}) darlehen->AddZinssatz(3, satz);
+        }
+    }
+};
+
+/// The free room between the last line of the head and the title under it.
+double UnterDemKopf(const PdfCheck& pdf, const std::string& titel, int page) {
+    return pdf.Word("Stellplatz", page).bottom - pdf.Word(titel, page).top;
+}
+
+TEST_F(NeunDarlehen, TheSecondSheetOfTheCostsRepeatsTheTitleAndTakesLinesAlong) {
+    const PdfCheck pdf = Pdf();
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Garagen / Stellplätze: 1 Stellplatz\nKosten- und Darlehensbedarfsrechnung\n"
+                                       "Für Kondition 8 wird eine jährliche Sondertilgung in Höhe von 2,00 % der "
+                                       "Darlehenssumme berücksichtigt.\nFür Kondition 9 "));
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Im Gesamtkaufpreis sind 19 % Mehrwertsteuer"));
+    // At least half a line of the page's 16 points stays free, on both sheets.
+    for (int page : {1, 2}) EXPECT_GT(UnterDemKopf(pdf, "Kosten-", page), 8) << page;
+}
+
+TEST_F(NeunDarlehen, OnOneCrowdedSheetTheTitleKeepsClearOfTheHead) {
+    immobilie->MwStOption = 0;
+    immobilie->DarlehenslisteText.clear();
+    const PdfCheck pdf = Pdf();
+    ASSERT_EQ(pdf.PageCount(), 1);
+    EXPECT_GT(UnterDemKopf(pdf, "Kosten-", 1), 8);
+}
+
+TEST_F(NeunDarlehen, TheSecondSheetOfTheShortViewRepeatsItsTitle) {
+    const PdfCheck pdf = SeitenTest::Pdf<CKurzbetrachtung>();
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Garagen / Stellplätze: 1 Stellplatz\nKurzbetrachtung\n"));
+    for (int page : {1, 2}) EXPECT_GT(UnterDemKopf(pdf, "Kurzbetrachtung", page), 8) << page;
 }
 
 }  // namespace

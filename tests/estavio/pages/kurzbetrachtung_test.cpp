@@ -78,9 +78,8 @@ TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
          "Liquiditätsbedarf in der Investitionsphase nach Steuern 101.200,-- EUR",
          "Monatlicher Überschuss 600,-- EUR Monatliche Sparrate (Tilgung) 700,-- EUR Depot 700,-- EUR "
          "Monatlicher Aufwand nach Tilgung 100,-- EUR"});
-    EXPECT_THAT(Pdf<CKurzbetrachtung>().Text(),
-                HasSubstr("Zusätzliche Steuerlast für Einkünfte aus VuV (monatlich) 400,-- EUR"));
-    EXPECT_THAT(HtmlWorte(html), HasSubstr("Steuererstattung (monatlich) -400,-- EUR"));
+    BeideSagen({"Zusätzliche Steuerlast für Einkünfte aus VuV (monatlich) 400,-- EUR"});
+    EXPECT_THAT(HtmlWorte(html), Not(HasSubstr("Steuererstattung")));
 }
 
 TEST_F(Kurzbetrachtung, ACarriedLossCountsWhateverWasPrintedBefore) {

@@ -117,18 +117,20 @@ TEST_F(SteuerlicheBetrachtung, AProfitIsIncomeAndCostsTax) {
     immobilie->Denkmal = immobilie->Sanierung = immobilie->KpAltbau = immobilie->KpStellplatz = immobilie->Kueche = 0;
     immobilie->Verwaltung = immobilie->VerwaltungSE = immobilie->Instandhaltung = 0;
 
-    EXPECT_THAT(PdfOf(2025), HasSubstr("Steuerrechnung für 2025\n"
-                                       "./. Mieteinnahmen, 12 Monate 12.240,-- EUR\n"
-                                       "Einkünfte aus Vermietung und Verpachtung 12.240,-- EUR\n"
-                                       "50,00 % Durchschnittsteuersatz\n"
-                                       "Zusätzliche Steuerlast (monatlich ca. EUR 510,--) 6.120,-- EUR\n"
-                                       "Aufwand in 2025\n"
-                                       "Zusätzliche Steuerlast 6.120,-- EUR\n"
-                                       "Bruttobelastung 6.120,-- EUR\n"
-                                       "./. Mieteinnahmen, 12 Monate 12.240,-- EUR\n"
-                                       "Überschuss 2025 p.a. 6.120,-- EUR\n"));
-    EXPECT_THAT(HtmlOf(2025), HasSubstr("./. Voraussichtliche Steuererstattung -6.120,-- EUR\n"
-                                        "Überschuss 2025 p.a. 6.120,-- EUR\n"));
+    // By hand: no costs, so the rent of 12 x 1.020 is the income, and half of it is tax, 510 a month. Both forms
+    // name each figure after its sign and print it without one.
+    for (const std::string& page : Both(2025)) {
+        EXPECT_THAT(page, HasSubstr("./. Mieteinnahmen, 12 Monate 12.240,-- EUR\n"
+                                    "Einkünfte aus Vermietung und Verpachtung 12.240,-- EUR\n"))
+            << page;
+        EXPECT_THAT(page, HasSubstr("Zusätzliche Steuerlast (monatlich ca. EUR 510,--) 6.120,-- EUR\n"
+                                    "Aufwand in 2025\n"
+                                    "Zusätzliche Steuerlast 6.120,-- EUR\n"
+                                    "Bruttobelastung 6.120,-- EUR\n"
+                                    "./. Mieteinnahmen, 12 Monate 12.240,-- EUR\n"
+                                    "Überschuss 2025 p.a. 6.120,-- EUR\n"));
+        EXPECT_THAT(page, Not(AnyOf(HasSubstr(" -"), HasSubstr("Verlust"), HasSubstr("Steuererstattung"))));
+    }
 }
 
 TEST_F(SteuerlicheBetrachtung, OwnUseLowersOrRemovesTheDeductions) {

@@ -63,7 +63,8 @@ TEST_F(Vermoegenszuwachs, TheFundsPayoutIsCountedOnceAndLabelsFollowTheirAmounts
     const std::string schluss = "Auszahlung aus dem Sparplan 7.200,-- EUR Überschuss 23.160,-- EUR";
 
     EXPECT_THAT(Html(), AllOf(HasSubstr("Durchschnittssteuersatz in Höhe von 40 % erwirbt"),
-                              HatZeile("Steuerersparnis der Investitionsphase", "-480,--"),
+                              HatZeile("./. Zusätzliche Steuerlast der Investitionsphase", "480,--"),
+                              HatZeile("./. Zusätzliche Steuerlast von 2025 bis 2026 für Einkünfte aus VuV", "960,--"),
                               HatZeile("./. Liquiditätsbedarf (vor Steuern) in der Vermietungsphase", "3.600,--"),
                               HatZeile("Überschuss", "23.160,--")));
     EXPECT_THAT(PdfText(), HasSubstr("100.000,-- EUR ./. Zusätzliche Steuerlast der Investitionsphase 480,-- EUR "

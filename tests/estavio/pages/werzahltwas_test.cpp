@@ -72,10 +72,11 @@ TEST_F(WerZahltWas, SurplusesAboveTheEquityArePaidOutAndTaxed) {
     BeideSagen({"Insgesamt fließen Überschüsse in Höhe von EUR 8.000,-- an den Erwerber.",
                 "Hinzuzurechnen sind ausgezahlte Überschüsse in Höhe von EUR 8.000,--. Es errechnet sich ein Gewinn in "
                 "Höhe von EUR 108.000,--."});
-    EXPECT_THAT(PdfText(),
-                AllOf(HasSubstr("erhöht sich die Steuerlast des Erwerbers in den Jahren 2024 bis 2026 um ca. "
-                                "EUR 72.000,--. Die zusätzliche Steuerlast ist mit den ausgezahlten"),
-                      HasSubstr("Gewinn Ohne angenommene Wertsteigerung beträgt")));
+    BeideSagen(
+        {"Durch den Erwerb der Immobilie erhöht sich die Steuerlast des Erwerbers in den Jahren 2024 bis 2026 "
+         "um ca. EUR 72.000,--. Die zusätzliche Steuerlast ist mit den ausgezahlten"});
+    EXPECT_THAT(Html(), HasSubstr("<b>Zusätzliche Steuerlast</b>"));
+    EXPECT_THAT(PdfText(), HasSubstr("Gewinn Ohne angenommene Wertsteigerung beträgt"));
     immobilie->Text_Wertsteigerung = "Werterhalt";
     EXPECT_THAT(Html(), HasSubstr("Bei einem angenommenen Werterhalt von 0 &#x25; p.a."));
 

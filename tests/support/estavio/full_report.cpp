@@ -63,9 +63,10 @@ FullReport::FullReport(unsigned property) : property_(property), layout_(LayoutW
     StoreExtras(property);
 }
 
-bool FullReport::Print(int years) const {
+bool FullReport::Print(int years, const std::function<void(CImmobilie&)>& change) const {
     const auto property = LoadExampleProperty(property_);
     property->TabellenBis = property->TabellenVon + years - 1;
+    if (change) change(*property);
     return CEstavioPDF().Output("Bericht", property.get(), layout_, "", false);
 }
 

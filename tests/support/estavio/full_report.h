@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class CImmobilie;
+
 /// Stores a layout that selects every kind of page, and returns its key.
 unsigned LayoutWithEveryPage();
 
@@ -10,9 +14,9 @@ public:
     /// Extends the stored example property with this key, and stores the layout.
     explicit FullReport(unsigned property);
 
-    /// Loads the property and prints a forecast of so many years to "Bericht.pdf" in the temporary folder.
-    /// False on failure.
-    bool Print(int years) const;
+    /// Loads the property, lets `change` alter it, and prints a forecast of so many years to "Bericht.pdf" in the
+    /// temporary folder. False on failure.
+    bool Print(int years, const std::function<void(CImmobilie&)>& change = {}) const;
     /// The number of pages of the last report printed.
     static int PrintedPages();
 
