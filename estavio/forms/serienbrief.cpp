@@ -112,8 +112,9 @@ void CSerienbrief::PrintBrief() {
 /// The signature takes the blank lines between the greeting that ends the body and the name that begins the closing,
 /// shrunk to their height. When the name has to go to the next page, it takes the signature and the room along.
 void CSerienbrief::PrintUnterschrift(const std::string& body, std::string closing) {
-    // In points of the font: how far letters reach above and below their baseline.
-    constexpr float ascent = 0.718F, descent = 0.207F;
+    // In points of the font: how far letters reach above and below their baseline, accents and umlauts of capitals
+    // ("Å", "Ö") and cedillas included, so that a name such as "Özlem" keeps its dots.
+    constexpr float ascent = 0.931F, descent = 0.225F;
     const auto lineBreaks = [](std::string_view text) { return static_cast<float>(std::ranges::count(text, '\n')); };
 
     const std::size_t end = body.find_last_not_of(" \t\r\n");

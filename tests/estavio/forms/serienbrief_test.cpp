@@ -134,8 +134,8 @@ TEST_F(Serienbrief, ALongLetterLosesNoLineWhereverTheSignatureFalls) {
 
 TEST_F(Serienbrief, TheSignatureFillsTheRoomBetweenGreetingAndNameAndMovesWithTheName) {
     // A scan of 144 × 48 pt. The greeting's baseline lies four lines of 10 pt above the name's, so the room reaches
-    // from 2,07 pt below the one (its descenders) to 7,18 pt above the other (its capitals): 30,75 pt, into which the
-    // scan shrinks to 92,25 × 30,75 pt at the left margin.
+    // from 2,25 pt below the one (the font's cedillas) to 9,31 pt above the other (its accented capitals, as the
+    // dots of "Ö"): 28,44 pt, into which the scan shrinks to 85,32 × 28,44 pt at the left margin.
     letter.AGB = 0;
     run.Unterschriftsbild = TempPath("unterschrift.bmp");
     desktop::WriteFile(run.Unterschriftsbild, PlainBitmap(144, 48));
@@ -147,22 +147,22 @@ TEST_F(Serienbrief, TheSignatureFillsTheRoomBetweenGreetingAndNameAndMovesWithTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.linesBefore);
         letter.Text = NumberedLines(1, c.linesBefore) +
-                      "Mit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nJörg Beispiel\r\nGeschäftsführer";
+                      "Mit freundlichen Grüßen\r\n\r\n\r\nUNTERSCHRIFT\r\nÖzlem Beispiel\r\nGeschäftsführerin";
         letter.Update();
         const PdfCheck pdf = PdfCheck::Of(run);
         EXPECT_TRUE(pdf.IsTidy());
         ASSERT_EQ(pdf.PageCount(), c.page);
-        const PdfWord name = pdf.Word("Jörg", c.page);
+        const PdfWord name = pdf.Word("Özlem", c.page);
         ASSERT_EQ(pdf.GetPage(c.page).pictures.size(), 1u);
         const PdfPicture signature = pdf.GetPage(c.page).pictures.front();
         EXPECT_NEAR(signature.left, 75, 0.01);
-        EXPECT_NEAR(signature.right - signature.left, 92.25, 0.01);
-        EXPECT_NEAR(signature.top - signature.bottom, 30.75, 0.01);
-        EXPECT_NEAR(signature.bottom, name.Baseline() + 7.18, 0.01);
+        EXPECT_NEAR(signature.right - signature.left, 85.32, 0.01);
+        EXPECT_NEAR(signature.top - signature.bottom, 28.44, 0.01);
+        EXPECT_NEAR(signature.bottom, name.Baseline() + 9.31, 0.01);
         if (c.page == 1) {
-            EXPECT_NEAR(pdf.Word("Grüßen").Baseline() - 2.07, signature.top, 0.01);
+            EXPECT_NEAR(pdf.Word("Grüßen").Baseline() - 2.25, signature.top, 0.01);
         }
-        EXPECT_THAT(pdf.Text(c.page), HasSubstr("Jörg Beispiel\nGeschäftsführer"));
+        EXPECT_THAT(pdf.Text(c.page), HasSubstr("Özlem Beispiel\nGeschäftsführerin"));
     }
     // Without a blank line to take it, the signature is left out.
     letter.Text = "Mit freundlichen Grüßen UNTERSCHRIFT Jörg Beispiel";
