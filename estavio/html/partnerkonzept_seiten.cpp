@@ -178,6 +178,8 @@ void CImmobilie::XRQErlaeuterungenPrognose() {
 }
 
 void CImmobilie::XRQRisikohinweise() {
+    // A page of its own, whose footer gives its number: it counts, or it would repeat the number before it.
+    ++Seitenzaehler;
     HTMLKopf(0, 0);
     Write(tableStart);
     PrintText(partnertexte::RisikenDerFinanzierung(*this));

@@ -159,7 +159,10 @@ void CImmobilie::PrognoseberechnungMakeTabelle(int print, int von, int bis) {
 
 void CImmobilie::XRQTabelleDrucken(int print) {
     InvestmentfondsKalkulieren();
-    for (const auto& [von, bis] : Seiten(Kauf.Jahr, RAPEnde.Jahr)) XRQMakeTabelle(print, von, bis);
+    for (const auto& [von, bis] : Seiten(Kauf.Jahr, RAPEnde.Jahr)) {
+        ++Seitenzaehler;
+        XRQMakeTabelle(print, von, bis);
+    }
 }
 
 void CImmobilie::XRQMakeTabelle(int print, int von, int bis) {

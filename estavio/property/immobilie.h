@@ -727,7 +727,7 @@ public:
 
     /// The letter, the bases, the costs and the tax view; `withForecast` adds forecast, explanations and risk notes.
     void XRQDrucken(int print, int withForecast);
-    /// The concept's forecast up to `RAPEnde`, and one page of it. They do not count as pages.
+    /// The concept's forecast up to `RAPEnde`, and one page of it. Each page counts as one.
     void XRQTabelleDrucken(int print);
     void XRQMakeTabelle(int print, int von, int bis);
     CMoney LiquiditaetsbedarfVorSteuernUndTilgung(int von, int bis);

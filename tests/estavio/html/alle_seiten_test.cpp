@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <regex>
 
 #include "estavio/api/page_kinds.h"
 #include "estavio/financing/darlehen.h"
@@ -169,6 +170,26 @@ TEST_F(AlleSeiten, NoPageDependsOnThePageBeforeIt) {
             const auto immo = Verflochtene();
             Printed(davor.drucken, *immo);
             EXPECT_TRUE(Inhalt(seite, *immo) == allein) << seite.name << " after " << davor.name;
+        }
+    }
+}
+
+// A page that prints a number is counted: alone it is page 1 or later, and in a document of all pages no two share one.
+TEST_F(AlleSeiten, EveryNumberedPageHasANumberOfItsOwn) {
+    const std::regex nummer("Seite ([0-9]+)");
+    const auto nummern = [&](const std::string& html) {
+        std::vector<int> gefunden;
+        for (std::sregex_iterator it(html.begin(), html.end(), nummer), ende; it != ende; ++it)
+            gefunden.push_back(std::stoi((*it)[1]));
+        return gefunden;
+    };
+    const auto dokument = Volle();
+    std::vector<int> alle;
+    for (const Seite& seite : seiten) {
+        for (const int n : nummern(Printed(seite.drucken, *Volle()))) EXPECT_GT(n, 0) << seite.name;
+        for (const int n : nummern(Printed(seite.drucken, *dokument))) {
+            EXPECT_THAT(alle, Not(Contains(n))) << seite.name << " repeats page " << n;
+            alle.push_back(n);
         }
     }
 }

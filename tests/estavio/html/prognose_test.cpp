@@ -51,7 +51,7 @@ TEST_F(Prognose, TheRepaymentOfThePurchaseYearIsSpreadOverItsMonths) {
     ExpectInOrder(VisibleText(Report()), {"Tilgungsbeiträge -1.200 -2.400", "Tilgungsanteil pro Monat 200 200"});
 }
 
-TEST_F(Prognose, TenYearsGoToAPageAndOnlyTheReportCountsThem) {
+TEST_F(Prognose, TenYearsGoToAPageAndEachPageCounts) {
     UsePlainProperty();
     immo->TabellenBis = 2044;
     ExpectInOrder(VisibleText(Report()), {"Jahr 2024", "2033 &nbsp;", "Seite 1", "Jahr 2034", "2043 &nbsp;", "Seite 2",
@@ -59,10 +59,11 @@ TEST_F(Prognose, TenYearsGoToAPageAndOnlyTheReportCountsThem) {
 
     SetPlan(2040, 10);
     const std::string partner = Partner();
-    ExpectInOrder(VisibleText(partner), {"Jahr 2024", "2033 &nbsp;", "printed by", "Jahr 2034", "2040 &nbsp;"});
+    // Printed after the report's three pages, the partner's two follow them; none repeats a number.
+    ExpectInOrder(VisibleText(partner), {"Jahr 2024", "2033 &nbsp;", "Seite 4", "Jahr 2034", "2040 &nbsp;", "Seite 5"});
     EXPECT_THAT(partner, HasSubstr("\t<tr>\n\t\t<td class=klein>\n<b>Summe Einnahmen</b>\t\t</td>\n"
                                    "\t\t<td class=klein align=\"right\">\n<b></b>\t\t</td>\n"));
-    EXPECT_EQ(immo->Seitenzaehler, 3);
+    EXPECT_EQ(immo->Seitenzaehler, 5);
 
     immo->TabellenBis = 2023;
     immo->RAPEnde = CDatum();
