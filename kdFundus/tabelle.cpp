@@ -3,6 +3,7 @@
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/read_watch.h"
+#include "kdFundus/undo.h"
 #include "platform/desktop/files.h"
 #include "shared/datenbank.h"
 
@@ -63,6 +64,7 @@ CDatenbank* CTabelle::GetDatabase() const {
 }
 
 void CTabelle::Blank() {
+    known_ = {};
     for (const CFeld& column : Columns()) ReadColumn(column, {});
 }
 
@@ -71,9 +73,32 @@ void CTabelle::SetID(unsigned id) {
 }
 
 void CTabelle::GetData(const CRow& row) {
+    known_ = {};
     if (!row) return Blank();
+    std::vector<std::pair<std::string, std::string>> read;
     for (const CFeld& column : Columns())
-        if (const int index = row.GetFieldIndex(column.name); index >= 0) ReadColumn(column, row.Cell(index));
+        if (const int index = row.GetFieldIndex(column.name); index >= 0) {
+            ReadColumn(column, row.Cell(index));
+            if (const auto value = ColumnLiteral(column); value && !column.IsKey())
+                read.emplace_back(column.name, *value);
+        }
+    // A row without its key may be any row.
+    if (row.GetFieldIndex("ID") >= 0) Remember(read, true);
+}
+
+void CTabelle::MarkChanged(std::string_view column) {
+    if (const CFeld* feld = GetFeld(column)) known_.values.erase(feld->name);
+}
+
+void CTabelle::Remember(const std::vector<std::pair<std::string, std::string>>& values, bool fresh) {
+    if (fresh) known_ = {.type = &typeid(*this), .id = GetID(), .since = undo::Now(), .values = {}};
+    known_.since = undo::Now();
+    for (const auto& [column, value] : values) known_.values[column] = value;
+}
+
+bool CTabelle::KnowsRow() {
+    return known_.type == &typeid(*this) && known_.id != 0 && known_.id == GetID() &&
+           undo::Unchanged(undo::RowName(GetFullTableName(), known_.id), known_.since);
 }
 
 unsigned CTabelle::Seek(unsigned id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -31,6 +32,10 @@ public:
     /// Copies all rows of this table, with their keys, into the same table of `target`. 1 on success.
     virtual int Export(CDatenbank* target);
     /// Inserts when the key is 0, else updates. Returns the key, 0 on failure.
+    ///
+    /// A record that was read from its row, or last wrote it, updates there only the columns that it has changed
+    /// since, so that what another user changed in the other columns meanwhile stands; with nothing changed it
+    /// writes nothing. Without that knowledge (a record filled by hand, a revert or a rollback since) it writes all.
     virtual unsigned Save();
     virtual unsigned QuickSave();
     /// Removes rows whose parent is gone; nothing here. See `DeleteOrphans`.
@@ -38,7 +43,8 @@ public:
     /// Adds a new row whatever the key holds. Leaves the new key in the record and returns it; both 0 on failure.
     virtual unsigned Insert();
     /// Writes all columns but the key to the rows that meet the condition (given without "WHERE"), or with an empty
-    /// one to the record's own row. 1 when the statement ran; 0 on failure, and for key 0 without a condition.
+    /// one to the record's own row, there only those changed as `Save` says. 1 when the statement ran or nothing was
+    /// to be written; 0 on failure, and for key 0 without a condition.
     virtual int Update(const char* where = "");
     /// Chooses rows and answers like `Update`.
     virtual int Delete(const char* where = "");
@@ -60,6 +66,9 @@ public:
     [[gnu::format(printf, 2, 3)]] CResult SelectWhere(const char* condition, ...);
     /// Fills the members whose columns the row has; no row blanks the record.
     void GetData(const CRow& row);
+    /// Makes the next update of the record's own row write this column even when it holds what was read, as a
+    /// booking must when it sets a state.
+    void MarkChanged(std::string_view column);
 
     /// Runs a statement. The result is null on failure, and for statements that select nothing.
     CResult Query(std::string_view statement);
@@ -112,6 +121,21 @@ private:
     bool Run(std::string_view statement);
     int UpdateRows(const char* where);
     std::string RowCondition(const char* where);
+    /// Notes these SQL values, by column, as what the record's row holds now; with `fresh`, forgets the others.
+    void Remember(const std::vector<std::pair<std::string, std::string>>& values, bool fresh);
+    /// True when `known_` still tells what the record's own row held when it was last read or written.
+    bool KnowsRow();
+
+    /// What the record last read from its row or wrote there, as SQL values by column. It goes with the values when
+    /// a record is copied or assigned.
+    struct Known {
+        /// A record of another class, assigned through a common base, has another table.
+        const std::type_info* type = nullptr;
+        unsigned id = 0;
+        unsigned long long since = 0;
+        std::map<std::string, std::string> values;
+    };
+    Known known_;
 
     /// What ties this very object to its table. A copy starts unbound on the same database; assignment changes nothing.
     struct Binding {

@@ -13,12 +13,14 @@
 
 namespace {
 
-/// "`a`=1, `b`='x'" for the record's members. An amount that is not finite fails like a statement.
-std::optional<std::string> Assignments(CTabelle& record, bool withKey) {
-    std::string list;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+/// The record's members as SQL values, by column. An amount that is not finite fails like a statement.
+std::optional<Values> Literals(CTabelle& record, bool withKey) {
+    Values values;
     for (const CFeld& column : record.Columns()) {
         if (column.IsKey() && !withKey) continue;
-        const auto value = ColumnLiteral(column);
+        auto value = ColumnLiteral(column);
         if (!value) {
             std::fprintf(stderr, "kandora: %s.%s is not a finite number\n", record.TableName().c_str(),
                          column.name.c_str());
@@ -26,8 +28,16 @@ std::optional<std::string> Assignments(CTabelle& record, bool withKey) {
                 database->OpenConnection()->FailTransaction();
             return {};
         }
-        list.append(list.empty() ? "" : ", ").append(QuoteName(column.name)).append("=").append(*value);
+        values.emplace_back(column.name, std::move(*value));
     }
+    return values;
+}
+
+/// "`a`=1, `b`='x'".
+std::string Assignments(const Values& values) {
+    std::string list;
+    for (const auto& [column, value] : values)
+        list.append(list.empty() ? "" : ", ").append(QuoteName(column)).append("=").append(value);
     return list;
 }
 
@@ -78,6 +88,10 @@ std::string RemoveStatement(const std::string& table, const CResult& rows, const
     return fmt::format("DELETE FROM {} WHERE {}", table, fmt::join(cells, " AND "));
 }
 
+unsigned ParseKey(const CRow& row) {
+    return static_cast<unsigned>(row.GetLongField("ID"));
+}
+
 /// The rows that `condition` finds; with `lock` they stay locked until the transaction ends.
 CResult Image(CTabelle& record, const std::string& condition, bool lock) {
     return record.NewQuery("SELECT * FROM %s WHERE %s%s", record.GetFullTableName(), condition.c_str(),
@@ -103,13 +117,14 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
     for (const CRow& row : before) {
         if (deletes) {
             // A row that someone has put under the same key meanwhile is theirs.
-            undo::Record(*record.GetDatabase(), RestoreStatement("INSERT IGNORE", table, before, row));
+            undo::Record(*record.GetDatabase(), RestoreStatement("INSERT IGNORE", table, before, row),
+                         undo::RowName(table, ParseKey(row)));
             continue;
         }
         for (const CRow& written : after)
             if (written.Cell("ID") == row.Cell("ID"))
                 if (std::string revert = RevertStatement(table, before, row, written); !revert.empty())
-                    undo::Record(*record.GetDatabase(), std::move(revert));
+                    undo::Record(*record.GetDatabase(), std::move(revert), undo::RowName(table, ParseKey(row)));
     }
     return true;
 }
@@ -139,24 +154,29 @@ int CTabelle::Delete(const char* where) {
 }
 
 unsigned CTabelle::QuickInsert(bool keepKey) {
-    const auto assignments = Assignments(*this, keepKey);
-    if (!assignments) return 0;
+    const auto values = Literals(*this, keepKey);
+    if (!values) return 0;
+    const std::string assignments = Assignments(*values);
     if (!undo::IsRecording()) {
-        const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments->c_str());
+        const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments.c_str());
         Columns().SetID(inserted ? GetDatabase()->GetInsertID() : 0);
+        if (GetID()) Remember(*values, true);
         return GetID();
     }
     // The new row stays locked until its image is read, so the undo knows it exactly as written.
     CTransaction transaction(*this);
-    const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments->c_str());
+    const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments.c_str());
     const unsigned id = inserted ? GetDatabase()->GetInsertID() : 0;
     const CResult row = inserted ? Image(*this, Format("ID=%u", id), false) : CResult();
     const bool stored = row && row.GetNumRows() == 1 && transaction.Commit();
     Columns().SetID(stored ? id : 0);
     // Should someone have changed the new row meanwhile, it stays, and the undo says that it could not finish.
-    if (stored)
+    if (stored) {
         undo::Record(*GetDatabase(), RemoveStatement(GetFullTableName(), row, row.FetchRow(0)),
+                     undo::RowName(GetFullTableName(), id),
                      Format("SELECT ID FROM %s WHERE ID=%u", GetFullTableName(), id));
+        Remember(*values, true);
+    }
     return GetID();
 }
 
@@ -172,9 +192,27 @@ int CTabelle::QuickDelete(const char* where) {
 int CTabelle::UpdateRows(const char* where) {
     const std::string condition = RowCondition(where);
     if (condition.empty()) return 0;
-    const auto assignments = Assignments(*this, false);
-    return assignments &&
-           ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), assignments->c_str()), condition, false);
+    auto values = Literals(*this, false);
+    if (!values) return 0;
+    const bool ownRow = !(where && *where);
+    // The own row need not get again what it holds from the record: another user may have changed it since.
+    const bool known = ownRow && KnowsRow();
+    if (known) {
+        std::erase_if(*values, [&](const auto& value) {
+            const auto found = known_.values.find(value.first);
+            return found != known_.values.end() && found->second == value.second;
+        });
+        if (values->empty()) return 1;
+    }
+    if (!ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), Assignments(*values).c_str()), condition,
+                    false))
+        return 0;
+    // Rows chosen by a condition need not include the own row.
+    if (ownRow)
+        Remember(*values, !known);
+    else
+        known_ = {};
+    return 1;
 }
 
 /// Empty when there is neither a condition nor a key.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kdFundus/tabelle.h"
+#include "kdFundus/undo.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 
@@ -31,7 +32,10 @@ bool CTransaction::Commit() {
 
 bool CTransaction::End(bool commit) {
     const auto connection = std::exchange(connection_, nullptr);
-    return connection && connection->EndTransaction(commit);
+    if (!connection) return false;
+    if (connection->EndTransaction(commit)) return true;
+    undo::NoteRollback();
+    return false;
 }
 
 CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {

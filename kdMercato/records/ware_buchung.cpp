@@ -42,7 +42,9 @@ Buchungsregel RegelFuer(int art) {
 unsigned CWare::AddTo(int art, unsigned idParent) {
     const bool stored = AllOrNothing([&] {
         if (const Bewegung bewegung = RegelFuer(art).buchen; bewegung != Bewegung::Keine) {
+            // A booking sets the stock whatever the piece held when it was read.
             Lager = bewegung == Bewegung::Eingang;
+            MarkChanged("Lager");
             Update();
         }
         Warengeschichte.ALRType = art;
@@ -59,10 +61,15 @@ bool CWare::RemoveFrom(int art, unsigned idParent) {
     const std::optional<Bewegung> bewegung = RegelFuer(art).stornieren;
     if (!bewegung) return false;
     return AllOrNothing([&] {
-        if (bewegung != Bewegung::Keine) Lager = bewegung == Bewegung::Eingang;
+        if (bewegung != Bewegung::Keine) {
+            Lager = bewegung == Bewegung::Eingang;
+            MarkChanged("Lager");
+        }
         if (art == alr::Wareneingang) {
             Einkaufspreis = 0;
             WarenEingang = CDatum();
+            MarkChanged("Einkaufspreis");
+            MarkChanged("WarenEingang");
         }
         Update();
 

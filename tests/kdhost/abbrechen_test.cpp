@@ -1,3 +1,5 @@
+#include "kdFundus/undo.h"
+#include "kdMercato/records/ware.h"
 #include "kdhost/artikel_edit_dlg.h"
 #include "kdhost/artikel_liste_dlg.h"
 #include "tests/support/ui/handel_test.h"
@@ -88,4 +90,68 @@ TEST_F(Abbrechen, TheCatalogueTakesBackTheNameButNotTheColleaguesPrice) {
         Press(Qt::Key_Escape);
     });
     EXPECT_EQ(SqlRows("SELECT ID, Bezeichnung, Einzelpreis FROM artikel ORDER BY ID"), vorher);
+}
+
+TEST_F(Abbrechen, OkStoresTheDialogsOwnEditAndLeavesTheColleaguesPriceAndDelivery) {
+    // Each dialog renames its record; the goods receipt has also written its purchase price at once. Meanwhile the
+    // colleague raises the price of the piece and of article B'1 by 10 and delivers the piece.
+    const struct {
+        int typ;
+        unsigned ware;
+        const char* tabelle;
+        unsigned id;
+    } cases[] = {{CArtikelEditDlg::TypWareneingang, 8, "waren", 8},
+                 {CArtikelEditDlg::TypWarenbestand, 9, "waren", 9},
+                 {CArtikelEditDlg::TypArtikel, 3, "artikel", 3}};
+    const Lines vorher = SqlRows("SELECT ID, Einzelpreis + 10 FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID");
+    const std::string artikel = SqlValue("SELECT Einzelpreis + 30 FROM artikel WHERE ID=3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typ);
+        CArtikelEditDlg dialog;
+        dialog.m_nTyp = c.typ;
+        dialog.Artikel.Seek(3);
+        dialog.Ware.Seek(c.ware);
+        Run(dialog, [&] {
+            if (c.typ == CArtikelEditDlg::TypWareneingang) {
+                Enter(id::EkFremd, "150");
+                Press(Qt::Key_Tab);
+            }
+            Enter(id::Bezeichnung, Format("Eigen %u", c.id));
+            Kollege(Format("UPDATE waren SET Einzelpreis=Einzelpreis+10 WHERE ID=%u", c.ware));
+            Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID=3");
+            Liefert(c.ware);
+            Click(IDOK);
+        });
+        EXPECT_EQ(SqlValue(Format("SELECT Bezeichnung FROM %s WHERE ID=%u", c.tabelle, c.id)),
+                  Format("Eigen %u", c.id));
+    }
+    EXPECT_EQ(SqlValue("SELECT EkFremd FROM waren WHERE ID=8"), "150.00");
+    EXPECT_EQ(SqlRows("SELECT ID, Einzelpreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID"), vorher);
+    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=3"), artikel);
+    EXPECT_EQ(CountRows("waren", "ID IN (3, 8, 9) AND Lager=0"), 3);
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDParent=2 AND IDWare IN (3, 8, 9)"), 3);
+}
+
+TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
+    // The colleague raises the price and delivers the piece after the record has read it; the record renames it.
+    Kollege("UPDATE waren SET Lager=1 WHERE ID=9");
+    const std::string preis = SqlValue("SELECT Einzelpreis + 10 FROM waren WHERE ID=9");
+    CWare ware;
+    ASSERT_EQ(ware.Seek(9), 9u);
+    EXPECT_EQ(ware.Save(), 9u) << "nothing to write";
+    Kollege("UPDATE waren SET Einzelpreis=Einzelpreis+10, Lager=0 WHERE ID=9");
+    ware.Bezeichnung = "Eigen";
+    EXPECT_EQ(ware.Save(), 9u);
+    EXPECT_EQ(SqlRows("SELECT Bezeichnung, Einzelpreis, Lager FROM waren WHERE ID=9"), Lines{"Eigen|" + preis + "|0"});
+
+    // Once its write is taken back, the row no longer holds what the record wrote, so the record writes it again.
+    {
+        CUndoScope scope;
+        ware.Text = "Vorher";
+        ASSERT_EQ(ware.Save(), 9u);
+        ASSERT_TRUE(CTabelle::UndoChanges());
+    }
+    EXPECT_NE(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+    EXPECT_EQ(ware.Save(), 9u);
+    EXPECT_EQ(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
 }

@@ -33,7 +33,8 @@ protected:
         CImmobilie source;
         for (CFeld& column : source.Columns()) ReadColumn(column, column.type == CFeld::Date ? "2031-01-01" : "9");
         source.ID = flat.ID;
-        target.Update();
+        // With a condition every column is written: the row 2 is as the fixture made it again.
+        target.Update(Format("ID=%u", target.ID).c_str());
         const CResult before = Sql("SELECT * FROM immobilien ORDER BY ID");
         EXPECT_TRUE(copy(source));
         const CResult after = Sql("SELECT * FROM immobilien ORDER BY ID");
@@ -190,7 +191,8 @@ TEST_F(Kopieren, AFailureOrAnUnsavedPropertyChangesNothing) {
     EXPECT_FALSE(flat.DarlehenZuordnen(unsaved, 0, 1, 1));
     EXPECT_TRUE(unsaved.DeleteAllLoans() && unsaved.DeleteAllWerbungskosten());
 
-    // Each fails at its last write.
+    // Each fails at its last write; the source's costs differ from the selection's, so that there is one.
+    flat.MaklerProzent = 3.57;
     FailWrites("darlehen", "UPDATE");
     FailWrites("immobilien", "UPDATE");
     EXPECT_FALSE(flat.NebenkostenAnAuswahl());
