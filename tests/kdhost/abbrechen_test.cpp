@@ -154,4 +154,14 @@ TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     EXPECT_NE(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
     EXPECT_EQ(ware.Save(), 9u);
     EXPECT_EQ(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+
+    // A booking sets the stock whatever the piece held when it was read: taking back the colleague's delivery of a
+    // piece read in stock puts it in stock again.
+    CWare stueck;
+    ASSERT_EQ(stueck.Seek(8), 8u);
+    ASSERT_TRUE(stueck.Lager);
+    Liefert(8);
+    ASSERT_TRUE(stueck.RemoveFrom(alr::Lieferschein, 2));
+    EXPECT_EQ(CountRows("waren", "ID=8 AND Lager=1"), 1);
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDWare=8"), 0);
 }
