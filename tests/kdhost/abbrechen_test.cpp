@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "kdFundus/undo.h"
 #include "kdMercato/records/ware.h"
 #include "kdhost/artikel_edit_dlg.h"
@@ -27,6 +29,38 @@ protected:
         Kollege(Format("INSERT INTO warengeschichte SET ALRType=1, IDParent=2, IDWare=%u", ware));
     }
 
+    /// Opens the position dialog of kind `typ` on article B'1 and piece `ware`; the goods receipt writes a purchase
+    /// price of 150 at once. Then `eigene` makes the dialog's own edit, the colleague raises the price of the piece
+    /// and of the article by 10 and delivers the piece, and `knopf` closes the dialog.
+    void Bearbeite(int typ, unsigned ware, const std::function<void()>& eigene, int knopf) {
+        CArtikelEditDlg dialog;
+        dialog.m_nTyp = typ;
+        dialog.Artikel.Seek(3);
+        dialog.Ware.Seek(ware);
+        Run(dialog, [&] {
+            if (typ == CArtikelEditDlg::TypWareneingang) {
+                Enter(id::EkFremd, "150");
+                Press(Qt::Key_Tab);
+            }
+            eigene();
+            Kollege(Format("UPDATE waren SET Einzelpreis=Einzelpreis+10 WHERE ID=%u", ware));
+            Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID=3");
+            Liefert(ware);
+            Click(knopf);
+        });
+    }
+
+    /// The colleague's prices, read before with 10 added to each piece and 30 to the article, and deliveries stand.
+    void KollegenArbeitSteht(const Lines& preise, const std::string& artikel) {
+        EXPECT_EQ(SqlRows("SELECT ID, Einzelpreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID"), preise);
+        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=3"), artikel);
+        EXPECT_EQ(CountRows("waren", "ID IN (3, 8, 9) AND Lager=0"), 3);
+        EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDParent=2 AND IDWare IN (3, 8, 9)"), 3);
+    }
+
+    const std::string neuePreise = "SELECT ID, Einzelpreis + 10 FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID";
+    const std::string neuerArtikelpreis = "SELECT Einzelpreis + 30 FROM artikel WHERE ID=3";
+
     CDataServer server_;
     CDatenbank kollege{database.Name};
 };
@@ -34,8 +68,8 @@ protected:
 }  // namespace
 
 TEST_F(Abbrechen, ThePositionDialogsTakeBackTheirOwnEditAndNothingElse) {
-    // The goods-receipt position writes its purchase price at once, and each kind adds a property to its article.
-    // Meanwhile the colleague raises the price of the piece and of article B'1 by 10 and delivers the piece.
+    // Each kind adds a property to its article while the colleague works; Cancel takes back that property and the
+    // purchase price, and only them.
     const struct {
         int typ;
         unsigned ware;
@@ -44,35 +78,24 @@ TEST_F(Abbrechen, ThePositionDialogsTakeBackTheirOwnEditAndNothingElse) {
     const std::string einkauf = "SELECT ID, EkFremd, Einkaufspreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID";
     const Lines preise = SqlRows(einkauf);
     const Lines eigenschaften = SqlRows("SELECT * FROM artikeleigenschaft ORDER BY ID");
-    const Lines vorher = SqlRows("SELECT ID, Einzelpreis + 10 FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID");
-    const std::string artikel = SqlValue("SELECT Einzelpreis + 30 FROM artikel WHERE ID=3");
+    const Lines vorher = SqlRows(neuePreise);
+    const std::string artikel = SqlValue(neuerArtikelpreis);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typ);
-        CArtikelEditDlg dialog;
-        dialog.m_nTyp = c.typ;
-        dialog.Artikel.Seek(3);
-        dialog.Ware.Seek(c.ware);
-        Run(dialog, [&] {
-            if (c.typ == CArtikelEditDlg::TypWareneingang) {
-                Enter(id::EkFremd, "150");
-                Press(Qt::Key_Tab);
-                EXPECT_NE(SqlRows(einkauf), preise);
-            }
-            DoubleClickCell(id::Auswahl, 0);
-            EXPECT_EQ(CountRows("artikeleigenschaft"), eigenschaften.size() + 1);
-
-            Kollege(Format("UPDATE waren SET Einzelpreis=Einzelpreis+10 WHERE ID=%u", c.ware));
-            Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID=3");
-            Liefert(c.ware);
-            Click(IDCANCEL);
-        });
+        Bearbeite(
+            c.typ, c.ware,
+            [&] {
+                if (c.typ == CArtikelEditDlg::TypWareneingang) {
+                    EXPECT_NE(SqlRows(einkauf), preise);
+                }
+                DoubleClickCell(id::Auswahl, 0);
+                EXPECT_EQ(CountRows("artikeleigenschaft"), eigenschaften.size() + 1);
+            },
+            IDCANCEL);
     }
     EXPECT_EQ(SqlRows(einkauf), preise);
     EXPECT_EQ(SqlRows("SELECT * FROM artikeleigenschaft ORDER BY ID"), eigenschaften);
-    EXPECT_EQ(SqlRows("SELECT ID, Einzelpreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID"), vorher);
-    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=3"), artikel);
-    EXPECT_EQ(CountRows("waren", "ID IN (3, 8, 9) AND Lager=0"), 3);
-    EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDParent=2 AND IDWare IN (3, 8, 9)"), 3);
+    KollegenArbeitSteht(vorher, artikel);
 }
 
 TEST_F(Abbrechen, TheCatalogueTakesBackTheNameButNotTheColleaguesPrice) {
@@ -93,8 +116,7 @@ TEST_F(Abbrechen, TheCatalogueTakesBackTheNameButNotTheColleaguesPrice) {
 }
 
 TEST_F(Abbrechen, OkStoresTheDialogsOwnEditAndLeavesTheColleaguesPriceAndDelivery) {
-    // Each dialog renames its record; the goods receipt has also written its purchase price at once. Meanwhile the
-    // colleague raises the price of the piece and of article B'1 by 10 and delivers the piece.
+    // Each dialog renames its record while the colleague works; OK stores the names and the purchase price.
     const struct {
         int typ;
         unsigned ware;
@@ -103,33 +125,17 @@ TEST_F(Abbrechen, OkStoresTheDialogsOwnEditAndLeavesTheColleaguesPriceAndDeliver
     } cases[] = {{CArtikelEditDlg::TypWareneingang, 8, "waren", 8},
                  {CArtikelEditDlg::TypWarenbestand, 9, "waren", 9},
                  {CArtikelEditDlg::TypArtikel, 3, "artikel", 3}};
-    const Lines vorher = SqlRows("SELECT ID, Einzelpreis + 10 FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID");
-    const std::string artikel = SqlValue("SELECT Einzelpreis + 30 FROM artikel WHERE ID=3");
+    const Lines vorher = SqlRows(neuePreise);
+    const std::string artikel = SqlValue(neuerArtikelpreis);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typ);
-        CArtikelEditDlg dialog;
-        dialog.m_nTyp = c.typ;
-        dialog.Artikel.Seek(3);
-        dialog.Ware.Seek(c.ware);
-        Run(dialog, [&] {
-            if (c.typ == CArtikelEditDlg::TypWareneingang) {
-                Enter(id::EkFremd, "150");
-                Press(Qt::Key_Tab);
-            }
-            Enter(id::Bezeichnung, Format("Eigen %u", c.id));
-            Kollege(Format("UPDATE waren SET Einzelpreis=Einzelpreis+10 WHERE ID=%u", c.ware));
-            Kollege("UPDATE artikel SET Einzelpreis=Einzelpreis+10 WHERE ID=3");
-            Liefert(c.ware);
-            Click(IDOK);
-        });
+        Bearbeite(
+            c.typ, c.ware, [&] { Enter(id::Bezeichnung, Format("Eigen %u", c.id)); }, IDOK);
         EXPECT_EQ(SqlValue(Format("SELECT Bezeichnung FROM %s WHERE ID=%u", c.tabelle, c.id)),
                   Format("Eigen %u", c.id));
     }
     EXPECT_EQ(SqlValue("SELECT EkFremd FROM waren WHERE ID=8"), "150.00");
-    EXPECT_EQ(SqlRows("SELECT ID, Einzelpreis FROM waren WHERE ID IN (3, 8, 9) ORDER BY ID"), vorher);
-    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=3"), artikel);
-    EXPECT_EQ(CountRows("waren", "ID IN (3, 8, 9) AND Lager=0"), 3);
-    EXPECT_EQ(CountRows("warengeschichte", "ALRType=1 AND IDParent=2 AND IDWare IN (3, 8, 9)"), 3);
+    KollegenArbeitSteht(vorher, artikel);
 }
 
 TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
