@@ -75,7 +75,7 @@ void CTabelle::SetID(unsigned id) {
 void CTabelle::GetData(const CRow& row) {
     known_ = {};
     if (!row) return Blank();
-    std::vector<std::pair<std::string, std::string>> read;
+    ColumnValues read;
     for (const CFeld& column : Columns())
         if (const int index = row.GetFieldIndex(column.name); index >= 0) {
             ReadColumn(column, row.Cell(index));
@@ -90,8 +90,8 @@ void CTabelle::MarkChanged(std::string_view column) {
     if (const CFeld* feld = GetFeld(column)) known_.values.erase(feld->name);
 }
 
-void CTabelle::Remember(const std::vector<std::pair<std::string, std::string>>& values, bool fresh) {
-    if (fresh) known_ = {.type = &typeid(*this), .id = GetID(), .since = undo::Now(), .values = {}};
+void CTabelle::Remember(const ColumnValues& values, bool fresh) {
+    if (fresh) known_ = {.type = &typeid(*this), .id = GetID()};
     known_.since = undo::Now();
     for (const auto& [column, value] : values) known_.values[column] = value;
 }

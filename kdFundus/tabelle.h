@@ -21,6 +21,9 @@ class CDatenbank;
 /// A missing table is created on first use. Without a database, reads give nothing and writes return 0.
 class CTabelle {
 public:
+    /// SQL values by column name, in column order.
+    using ColumnValues = std::vector<std::pair<std::string, std::string>>;
+
     /// The key of the row, when the class binds it to the column "ID"; 0 for a record that is not stored.
     unsigned ID = 0;
 
@@ -122,7 +125,7 @@ private:
     int UpdateRows(const char* where);
     std::string RowCondition(const char* where);
     /// Notes these SQL values, by column, as what the record's row holds now; with `fresh`, forgets the others.
-    void Remember(const std::vector<std::pair<std::string, std::string>>& values, bool fresh);
+    void Remember(const ColumnValues& values, bool fresh);
     /// True when `known_` still tells what the record's own row held when it was last read or written.
     bool KnowsRow();
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = CTabelle::ColumnValues;
 
 /// The record's members as SQL values, by column. An amount that is not finite fails like a statement.
 std::optional<Values> Literals(CTabelle& record, bool withKey) {
