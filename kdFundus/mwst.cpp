@@ -1,5 +1,7 @@
 #include "kdFundus/mwst.h"
 
+#include "shared/money.h"
+
 namespace {
 
 /// Standard rates (§ 12 UStG), newest first.
@@ -16,4 +18,8 @@ double MwStProzent(int jahr) {
     for (const auto& satz : saetze)
         if (jahr >= satz.abJahr) return satz.prozent;
     return aeltesterSatz;
+}
+
+std::string MwStProzentText(double prozent) {
+    return CMoney(prozent).ShortText(2, true);
 }

@@ -7,7 +7,7 @@ namespace {
 
 std::string Mehrwertsteuer(CListe&, const CRow& beleg, int) {
     if (beleg.GetIntField("KeineMwSt")) return {};
-    return CMoney(MwStProzent(beleg.GetDatumField("Datum").Jahr)).ShortText(2, true) + " %";
+    return MwStProzentText(MwStProzent(beleg.GetDatumField("Datum").Jahr)) + " %";
 }
 
 CLieferschein::Sorte SorteOf(int art) {

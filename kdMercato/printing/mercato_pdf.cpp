@@ -5,6 +5,7 @@
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
 #include "estavio/pdf/estavio_pdf.h"
+#include "kdFundus/mwst.h"
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/artikel.h"
 #include "shared/datenbank.h"
@@ -41,7 +42,7 @@ private:
 
 /// A tax office wants the rate beside the tax.
 std::string MwStLabel(double prozent) {
-    return "MwSt. " + CMoney(prozent).ShortText(2, true) + " %";
+    return "MwSt. " + MwStProzentText(prozent) + " %";
 }
 
 enum LineCap { Butt = 0, Round = 1 };

@@ -3,6 +3,7 @@
 #include "estavio/html/stilvorlage.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
+#include "kdFundus/mwst.h"
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/rechnungy.h"
 #include "platform/desktop/output.h"
@@ -121,6 +122,6 @@ std::string CRechnungY::HTMLPositionen() {
 std::string CRechnungY::HTMLSummen() {
     const CMoney netto = GetGesamtbetragNetto();
     const CMoney mwst = MwStAuf(netto);
-    return Summenzeile("Gesamt", netto) + Summenzeile("MwSt. " + MwStProzentText() + " &#x25;", mwst) +
+    return Summenzeile("Gesamt", netto) + Summenzeile("MwSt. " + MwStProzentText(MwStProzent()) + " &#x25;", mwst) +
            Reihe(Zelle("colspan=3", leer) + Zelle("colspan=3", linie)) + Summenzeile("Gesamtbetrag", mwst + netto);
 }

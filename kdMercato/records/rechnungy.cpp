@@ -106,7 +106,3 @@ CMoney CRechnungY::GetGesamtbetragBrutto() {
 double CRechnungY::MwStProzent() const {
     return MwStSatz != 0 ? MwStSatz.Value() : ::MwStProzent(Datum.Jahr);
 }
-
-std::string CRechnungY::MwStProzentText() const {
-    return CMoney(MwStProzent()).ShortText(2, true);
-}

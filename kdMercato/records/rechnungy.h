@@ -85,7 +85,6 @@ private:
 
     const char* Belegart() const { return Gutschrift ? "Gutschrift" : "Rechnung"; }
     double MwStAuf(const CMoney& netto) const { return netto * MwStProzent() / 100; }
-    std::string MwStProzentText() const;
     int Aggregate(const char* expression, const std::string& condition = "1");
 
     int seiten_ = 0;  ///< The invoice's sheets in the PDF being printed.
