@@ -8,6 +8,7 @@
 #include "shared/global.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/html_check.h"
 #include "tests/support/pdf_check.h"
 
 namespace {
@@ -186,17 +187,12 @@ TEST_F(YearTable, HeadingsNameTheTrustedCostsOnce) {
     costs.Jahr = 2026;
     costs.Betrag = 1'200;
     costs.Insert();
-    const auto count = [](const std::string& text, const std::string& word) {
-        std::size_t n = 0;
-        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-        return n;
-    };
     for (const auto& [name, heading, without] :
          {std::tuple{"", "Vertraute", "ohne vertraute Kosten"}, {"Hausgeld", "Hausgeld", "ohne Hausgeld"}}) {
         immo->VKlText = name;
         const std::string text = Print({"Aufwand p.a. ohne Vertraute Kosten", "Vertraute Kosten"}).Text();
         EXPECT_THAT(text, HasSubstr(Format("Aufwand p.a. %s\n%s", heading, without)));
-        EXPECT_EQ(count(text, "hne"), 1) << text;
+        EXPECT_EQ(Occurrences(text, "hne"), 1) << text;
     }
 }
 
