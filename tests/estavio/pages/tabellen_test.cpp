@@ -64,6 +64,16 @@ protected:
         immo->Darlehen[0]->SetSTJahr(2026);
     }
 
+    /// Stores the property and trusted costs of 1,200 euros for the year.
+    void AddTrustedCosts(int year) {
+        if (immo->ID == 0) immo->Insert();
+        CVKosten costs;
+        costs.IDParent = immo->ID;
+        costs.Jahr = year;
+        costs.Betrag = 1'200;
+        costs.Insert();
+    }
+
     void AddRentGuarantee() {
         immo->MietgaNichtFinanz = 1;
         immo->MietgarantieMonate = 2;
@@ -162,12 +172,7 @@ TEST_F(YearTable, NotesComeWithTheirColumnsAndMoveToFurtherPages) {
 TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
     UsePlainProperty();
     immo->delDarlehen(nullptr);
-    immo->Insert();
-    CVKosten costs;
-    costs.IDParent = immo->ID;
-    costs.Jahr = 2024;
-    costs.Betrag = 1'200;
-    costs.Insert();
+    AddTrustedCosts(2024);
     immo->Bezug = CDatum(1, 1, 2025);
     // The stored property was bought in January, so all 1,200 euros fall into the year.
     for (const auto& [purchase, row] : {std::pair{CDatum(10, 10, 2024), "2024 -400,--\n2025 -600,--\n"},
@@ -181,12 +186,7 @@ TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
 }
 
 TEST_F(YearTable, HeadingsNameTheTrustedCostsOnce) {
-    if (immo->ID == 0) immo->Insert();
-    CVKosten costs;
-    costs.IDParent = immo->ID;
-    costs.Jahr = 2026;
-    costs.Betrag = 1'200;
-    costs.Insert();
+    AddTrustedCosts(2026);
     for (const auto& [name, heading, without] :
          {std::tuple{"", "Vertraute", "ohne vertraute Kosten"}, {"Hausgeld", "Hausgeld", "ohne Hausgeld"}}) {
         immo->VKlText = name;
