@@ -98,16 +98,13 @@ TEST_F(ArtikelEdit, TabbingThroughAndConfirmingChangesNothing) {
 
 TEST_F(ArtikelEdit, TheLandedPriceNamesTheFactorWithAllItsDecimals) {
     // The manufacturer's factor is 1.23456789, and the supplier document's 1.1 until it is set to that too.
-    for (const int typ : {-1, 0})
-        Edit(typ, 1, [] {
-            EXPECT_EQ(TextOf(id::EinstandspreisText), "Einstandspreis (1,23456789 € / CHF)");
-            Click(IDCANCEL);
-        });
-    Sql("UPDATE kreditor SET Waehrungsfaktor=1.23456789 WHERE ID>0");
-    Edit(4, 1, [] {
+    const auto namesTheFactor = [] {
         EXPECT_EQ(TextOf(id::EinstandspreisText), "Einstandspreis (1,23456789 € / CHF)");
         Click(IDCANCEL);
-    });
+    };
+    for (const int typ : {-1, 0}) Edit(typ, 1, namesTheFactor);
+    Sql("UPDATE kreditor SET Waehrungsfaktor=1.23456789 WHERE ID>0");
+    Edit(4, 1, namesTheFactor);
 }
 
 TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {

@@ -7,6 +7,7 @@
 
 #include "MFC/kd_ctrl_active_text.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "tests/support/ui/dialog_test.h"
 
 using testing::ElementsAre;
@@ -33,10 +34,7 @@ protected:
                               << (waiting ? "/bin/sleep 4\n" : "") << "exit " << status << "\n";
         chmod(script.c_str(), 0700);
     }
-    std::string Log() const {
-        std::ifstream file(TempPath("log"));
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Log() const { return desktop::ReadFile(TempPath("log")).value_or(""); }
 
 private:
     std::string path_;

@@ -109,11 +109,8 @@ TEST_F(PortalAddress, AFailedReadShowsNoFormSelectOrCard) {
         for (int view : {0, 1, 2}) EXPECT_STREQ(AddressWindow_c(id, view), "");
     };
 
-    CDataServer otherServer;
-    CDatenbank killer;
-    killer.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
-    killer.Query("KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()"));
     ExpectSqlErrors();
+    Sql("KILL CONNECTION CONNECTION_ID()");
     expectNoData("lost connection");
     ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
     EXPECT_THAT(printing[0](), HasSubstr("value=\"Meier\""));

@@ -34,12 +34,7 @@ TEST(HtmlText, ABuyersNameCannotTurnTheRestOfTheCoverBold) {
     erwerber.Person.Name = "Schäfer <b>";
     const std::string cover = Printed(&CImmobilie::DeckblattDrucken, immobilie, 0);
     EXPECT_THAT(cover, HasSubstr("Schäfer <b><BR></b></h5>"));
-    const auto count = [&](const std::string& tag) {
-        std::size_t n = 0;
-        for (std::size_t at = 0; (at = cover.find(tag, at)) != cover.npos; ++at) ++n;
-        return n;
-    };
-    EXPECT_EQ(count("<b>"), count("</b>"));
+    EXPECT_EQ(Occurrences(cover, "<b>"), Occurrences(cover, "</b>"));
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ protected:
         }
         return summe;
     }
+
+    /// The free room between the last line of the head and the title under it.
+    static double UnterDemKopf(const PdfCheck& pdf, const std::string& titel, int page) {
+        return pdf.Word("Stellplatz", page).bottom - pdf.Word(titel, page).top;
+    }
 };
 
 TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
@@ -44,7 +49,7 @@ TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
                 "2) KfW 100.000,-- EUR 2,50 % 10 Jahre 100 % 2,50 % 2,53 %"});
     EXPECT_NEAR(Pdf().Word("KfW").Baseline(), 102, 0.01);
     // The title keeps clear of the head above it.
-    EXPECT_GT(Pdf().Word("Stellplatz").bottom - Pdf().Word("Kosten-").top, 8);
+    EXPECT_GT(UnterDemKopf(Pdf(), "Kosten-", 1), 8);
 }
 
 TEST_F(KostenUndDarlehensbedarf, EveryKindOfCostIsListedSoThatTheRowsAddUp) {
@@ -184,11 +189,6 @@ protected:
         }
     }
 };
-
-/// The free room between the last line of the head and the title under it.
-double UnterDemKopf(const PdfCheck& pdf, const std::string& titel, int page) {
-    return pdf.Word("Stellplatz", page).bottom - pdf.Word(titel, page).top;
-}
 
 TEST_F(NeunDarlehen, TheSecondSheetOfTheCostsRepeatsTheTitleAndTakesLinesAlong) {
     const PdfCheck pdf = Pdf();

@@ -8,6 +8,7 @@
 #include "shared/global.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/html_check.h"
 #include "tests/support/pdf_check.h"
 
 namespace {
@@ -61,6 +62,16 @@ protected:
         immo->Darlehen[0]->SetSondertilgung(10'000);
         immo->Darlehen[0]->SetSTMonat(12);
         immo->Darlehen[0]->SetSTJahr(2026);
+    }
+
+    /// Stores the property and trusted costs of 1,200 euros for the year.
+    void AddTrustedCosts(int year) {
+        if (immo->ID == 0) immo->Insert();
+        CVKosten costs;
+        costs.IDParent = immo->ID;
+        costs.Jahr = year;
+        costs.Betrag = 1'200;
+        costs.Insert();
     }
 
     void AddRentGuarantee() {
@@ -161,12 +172,7 @@ TEST_F(YearTable, NotesComeWithTheirColumnsAndMoveToFurtherPages) {
 TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
     UsePlainProperty();
     immo->delDarlehen(nullptr);
-    immo->Insert();
-    CVKosten costs;
-    costs.IDParent = immo->ID;
-    costs.Jahr = 2024;
-    costs.Betrag = 1'200;
-    costs.Insert();
+    AddTrustedCosts(2024);
     immo->Bezug = CDatum(1, 1, 2025);
     // The stored property was bought in January, so all 1,200 euros fall into the year.
     for (const auto& [purchase, row] : {std::pair{CDatum(10, 10, 2024), "2024 -400,--\n2025 -600,--\n"},
@@ -180,23 +186,13 @@ TEST_F(YearTable, MonthlyFiguresOfThePurchaseYearCountItsMonths) {
 }
 
 TEST_F(YearTable, HeadingsNameTheTrustedCostsOnce) {
-    if (immo->ID == 0) immo->Insert();
-    CVKosten costs;
-    costs.IDParent = immo->ID;
-    costs.Jahr = 2026;
-    costs.Betrag = 1'200;
-    costs.Insert();
-    const auto count = [](const std::string& text, const std::string& word) {
-        std::size_t n = 0;
-        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-        return n;
-    };
+    AddTrustedCosts(2026);
     for (const auto& [name, heading, without] :
          {std::tuple{"", "Vertraute", "ohne vertraute Kosten"}, {"Hausgeld", "Hausgeld", "ohne Hausgeld"}}) {
         immo->VKlText = name;
         const std::string text = Print({"Aufwand p.a. ohne Vertraute Kosten", "Vertraute Kosten"}).Text();
         EXPECT_THAT(text, HasSubstr(Format("Aufwand p.a. %s\n%s", heading, without)));
-        EXPECT_EQ(count(text, "hne"), 1) << text;
+        EXPECT_EQ(Occurrences(text, "hne"), 1) << text;
     }
 }
 

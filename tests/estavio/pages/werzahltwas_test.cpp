@@ -71,10 +71,9 @@ TEST_F(WerZahltWas, SurplusesAboveTheEquityArePaidOutAndTaxed) {
     Vermieten(5'000);  // 180,000 of rent, 72,000 of tax
     BeideSagen({"Insgesamt fließen Überschüsse in Höhe von EUR 8.000,-- an den Erwerber.",
                 "Hinzuzurechnen sind ausgezahlte Überschüsse in Höhe von EUR 8.000,--. Es errechnet sich ein Gewinn in "
-                "Höhe von EUR 108.000,--."});
-    BeideSagen(
-        {"Durch den Erwerb der Immobilie erhöht sich die Steuerlast des Erwerbers in den Jahren 2024 bis 2026 "
-         "um ca. EUR 72.000,--. Die zusätzliche Steuerlast ist mit den ausgezahlten"});
+                "Höhe von EUR 108.000,--.",
+                "Durch den Erwerb der Immobilie erhöht sich die Steuerlast des Erwerbers in den Jahren 2024 bis 2026 "
+                "um ca. EUR 72.000,--. Die zusätzliche Steuerlast ist mit den ausgezahlten"});
     EXPECT_THAT(Html(), HasSubstr("<b>Zusätzliche Steuerlast</b>"));
     EXPECT_THAT(PdfText(), HasSubstr("Gewinn Ohne angenommene Wertsteigerung beträgt"));
     immobilie->Text_Wertsteigerung = "Werterhalt";

@@ -90,7 +90,6 @@ TEST_F(Miete, RentPerSquareMetreIsTheLetRentOverTheLetArea) {
         {80, 0, 800, 10, "Die monatlichen Mieteinnahmen (10,00 EUR/m&sup2;) sind ab 10.03.2024 mit EUR 800,-- "},
         {80, 80, 800, 0, ""},
     };
-    immo.Mieten.DeleteAll();
     for (const auto& fall : faelle) {
         immo.Wohnflaeche = fall.flaeche;
         immo.FlaecheSelbstgenutzt = fall.selbstgenutzt;
