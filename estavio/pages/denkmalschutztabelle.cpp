@@ -128,7 +128,7 @@ void CDenkmalschutzTabelle::PlaneSeiten(Plan& plan) {
 
     const auto [seiten, letzteZeilen] = ZeilenUmbrechen(zeilen, plan.zeilenJeSeite, plan.zeilenJeSeite);
     const float ende = oben - letzteZeilen * LineHeight - Summenabstand;
-    plan.seiten = seiten + plan.nachtrag.Umbrechen(*this, ende, Oberkante());
+    plan.seiten = seiten + plan.nachtrag.Umbrechen(ende, Oberkante());
 }
 
 /// The table starts higher where both a text and the yield are to be expected under it.

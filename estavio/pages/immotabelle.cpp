@@ -121,7 +121,7 @@ CImmoTabelle::Plan CImmoTabelle::Planen() {
         Jahre(Immobilie->TabellenVon, Immobilie->TabellenBis).size(), plan.zeilenErsteSeite, plan.zeilenFolgeseite);
     const float oben = PageHeight - titelrand - titelabstand;
     const float ende = oben - plan.gruppen.back().kopftiefe - letzteZeilen * Zeilenhoehe - Summenabstand;
-    plan.seiten = seitenJeGruppe * static_cast<int>(plan.gruppen.size()) + plan.nachtrag.Umbrechen(*this, ende, oben);
+    plan.seiten = seitenJeGruppe * static_cast<int>(plan.gruppen.size()) + plan.nachtrag.Umbrechen(ende, oben);
     return plan;
 }
 

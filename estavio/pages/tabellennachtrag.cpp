@@ -71,16 +71,14 @@ void Tabellennachtrag::Absatz::Print(CPDF& seite) const {
     seite.Y = oben - Hoehe();
 }
 
-int Tabellennachtrag::Umbrechen(CPDF& seite, float y, float oberkante) {
+int Tabellennachtrag::Umbrechen(float y, float oberkante) {
     // Each paragraph is a strip from the baseline before down to its last line. Its distance counts at the top of a
-    // sheet too, though it is not printed there, so a further sheet may end a little early.
+    // sheet too, though it is not printed there, so a further sheet may end a little early. The strips are only
+    // measured, the page prints the paragraphs itself; something to print lets each of them begin a sheet.
     PDFStrips strips;
     for (Absatz& absatz : absaetze) {
         absatz.neueSeite = false;
-        strips.push_back({.Height = absatz.abstand + absatz.Hoehe(), .Print = [&seite, &absatz] {
-                              seite.Y += absatz.Hoehe();
-                              absatz.Print(seite);
-                          }});
+        strips.push_back({.Height = absatz.abstand + absatz.Hoehe(), .Print = [] {}});
     }
     const std::vector<PDFStrips> blaetter = Paginate(strips, oberkante - Unterkante, oberkante - y);
     std::size_t erster = blaetter.front().size();

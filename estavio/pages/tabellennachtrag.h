@@ -53,7 +53,6 @@ struct Tabellennachtrag {
     bool AddText(Messblatt& messblatt, float abstand, const std::string& text, float groesse, unsigned long farbe = 0);
     /// On a page of unlimited height.
     float Hoehe() const;
-    /// Marks the paragraphs that begin a page of `seite`, at `oberkante`, when the table ends at `y`, and returns
-    /// their number.
-    int Umbrechen(CPDF& seite, float y, float oberkante);
+    /// Marks the paragraphs that begin a page, at `oberkante`, when the table ends at `y`, and returns their number.
+    int Umbrechen(float y, float oberkante);
 };
