@@ -87,7 +87,7 @@ std::vector<PDFStrips> CBlockSeite::Umbrechen(Abschnitte& inhalt, float platz) {
         if (letzte != teile.rend())
             for (auto davor = std::next(letzte); davor != teile.rend(); ++davor) {
                 davor->KeepWithNext = true;
-                if (davor->Print && davor->Height > 0) break;
+                if (davor->CanBeginSheet()) break;
             }
         alle.insert(alle.end(), teile.begin(), teile.end());
     }

@@ -7,18 +7,13 @@
 
 namespace {
 
-bool BeginsSheet(const PDFStrip& strip) {
-    // A rule has no height: it belongs under the row before it.
-    return strip.Print && strip.Height > 0;
-}
-
 /// The height from `first` through the next strip that can begin a sheet, when that one ends the chain: a chain never
 /// leaves its last line alone on a sheet. 0 when another follows or the chain ends at `first`.
 float WithLastOfChain(const PDFStrips& strips, std::size_t first) {
     float height = strips[first].Height;
     for (std::size_t i = first; strips[i].KeepWithNext && i + 1 < strips.size(); ++i) {
         height += strips[i + 1].Height;
-        if (BeginsSheet(strips[i + 1])) return strips[i + 1].KeepWithNext ? 0 : height;
+        if (strips[i + 1].CanBeginSheet()) return strips[i + 1].KeepWithNext ? 0 : height;
     }
     return 0;
 }
@@ -55,7 +50,7 @@ std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room, float first
     float used = firstUsed;
     for (std::size_t i = 0; i < strips.size(); ++i) {
         const PDFStrip& strip = strips[i];
-        if (BeginsSheet(strip) && used > 0 && used + NeededHeight(strips, i, room) > room) {
+        if (strip.CanBeginSheet() && used > 0 && used + NeededHeight(strips, i, room) > room) {
             sheets.push_back(strip.Heading ? PDFStrips{*strip.Heading} : PDFStrips());
             used = StripsHeight(sheets.back());
         }

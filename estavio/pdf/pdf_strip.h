@@ -17,6 +17,9 @@ struct PDFStrip {
     std::function<void()> Print{};
     bool KeepWithNext = false;                  ///< Holds as far as the strips so joined fit on one sheet.
     std::shared_ptr<const PDFStrip> Heading{};  ///< Repeated above this strip when it begins a sheet.
+
+    /// Neither spare room nor a rule, which has no height and belongs under the row before it.
+    bool CanBeginSheet() const { return Print && Height > 0; }
 };
 
 using PDFStrips = std::vector<PDFStrip>;
