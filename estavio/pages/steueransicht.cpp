@@ -158,12 +158,16 @@ Rechnung Steueransicht::Belastungen() const {
         Beschriftet(&CImmobilie::Instandhaltungsruecklage, immo_.InstandhaltungsruecklageText),
         {immo_.ZusatzKostenMtlText, immo_.ZusatzkostenMtlPA(jahr_)},
         {"Einzahlung in " + immo_.IF_Bezeichnung, immo_.InvestmentfondsEinzahlung(jahr_)},
-        {mehrsteuerText, std::max(-immo_.Steuerersparnis(jahr_).Value(), 0.0)},
+        {mehrsteuerText, Mehrsteuer()},
     };
 }
 
+CMoney Steueransicht::Mehrsteuer() const {
+    return std::max(-immo_.Steuerersparnis(jahr_).Value(), 0.0);
+}
+
 CMoney Steueransicht::Bruttobelastung() const {
-    return immo_.Bruttobelastung(jahr_) + std::max(-immo_.Steuerersparnis(jahr_).Value(), 0.0);
+    return immo_.Bruttobelastung(jahr_) + Mehrsteuer();
 }
 
 Rechnung Steueransicht::Entlastungen() const {

@@ -70,6 +70,8 @@ private:
     Rechnung Finanzierungskosten() const;
     Posten Zinsen() const;
     Posten Tilgung() const;
+    /// The rise of the tax in the year; 0 when it falls.
+    CMoney Mehrsteuer() const;
 
     CImmobilie& immo_;
     int jahr_;
