@@ -120,7 +120,7 @@ void CSerienbrief::PrintUnterschrift(const std::string& body, std::string closin
     const std::size_t end = body.find_last_not_of(" \t\r\n");
     float greeting = Y + (end == body.npos ? 0 : lineBreaks(std::string_view(body).substr(end))) * FontSize;
     const std::size_t start = closing.find_first_not_of(" \t\r\n");
-    const std::size_t nameLine = closing.find_last_of('\n', start == closing.npos ? closing.npos : start);
+    const std::size_t nameLine = closing.find_last_of('\n', start);
     float name =
         Y - (nameLine == closing.npos ? 0 : lineBreaks(std::string_view(closing).substr(0, nameLine + 1))) * FontSize;
     closing.erase(0, nameLine == closing.npos ? 0 : nameLine + 1);
