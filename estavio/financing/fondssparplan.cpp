@@ -113,9 +113,14 @@ void CImmobilie::InvestmentfondsKalkulierenIntern() {
             fonds.Einzahlung(jahr, betrag, zumJahresende);
     }
 
-    if (!Darlehen.empty() && IF_Verwendung == FondsTilgt)
-        Darlehen.front()->SetInvestmentfondsSondertilgung(InvestmentfondsSondertilgungAmEndeDerLaufzeit(), 12,
-                                                          fonds.Fondsende.Jahr);
+    if (!Darlehen.empty() && IF_Verwendung == FondsTilgt) {
+        // The loan takes no more than it is owed that December, after its regular repayment; the rest is paid out.
+        CDarlehen& hauptdarlehen = *Darlehen.front();
+        const int ende = fonds.Fondsende.Jahr;
+        const double geschuldet = std::max(hauptdarlehen.Restschuld(ende).Value(), 0.0);
+        const double tilgung = std::clamp(fonds.GetStand(ende).Value(), 0.0, geschuldet);
+        hauptdarlehen.SetInvestmentfondsSondertilgung(tilgung, 12, ende);
+    }
 }
 
 double CImmobilie::InvestmentfondsMonatlicheEinzahlungenPa(int jahr) {
@@ -147,11 +152,12 @@ CMoney CImmobilie::InvestmentfondsAuszahlung(int jahr) {
 }
 
 CMoney CImmobilie::InvestmentfondsAuszahlungAmEndeDerLaufzeit() {
-    return IF_Verwendung == FondsWirdAusgezahlt ? Investmentfonds.GetStand(Investmentfonds.Fondsende.Jahr) : CMoney();
+    return Investmentfonds.GetStand(Investmentfonds.Fondsende.Jahr) - InvestmentfondsSondertilgungAmEndeDerLaufzeit();
 }
 
 CMoney CImmobilie::InvestmentfondsSondertilgungAmEndeDerLaufzeit() {
-    return IF_Verwendung == FondsTilgt ? Investmentfonds.GetStand(Investmentfonds.Fondsende.Jahr) : CMoney();
+    if (IF_Verwendung != FondsTilgt || Darlehen.empty()) return 0;
+    return Darlehen.front()->TilgungDurchInvestmentfonds(Investmentfonds.Fondsende.Jahr);
 }
 
 CMoney CImmobilie::GetSSPEinmalig() const {

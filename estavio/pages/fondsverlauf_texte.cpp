@@ -37,11 +37,15 @@ std::vector<CIFJahr> Jahre(CImmobilie& immobilie) {
 std::string Verwendung(CImmobilie& immobilie) {
     const int jahr = immobilie.Investmentfonds.Fondsende.Jahr;
     if (immobilie.Investmentfonds.GetStand(jahr) == 0) return "";
-    const bool auszahlen = immobilie.IF_Verwendung == CImmobilie::FondsWirdAusgezahlt;
-    const CMoney betrag = auszahlen ? immobilie.InvestmentfondsAuszahlungAmEndeDerLaufzeit()
-                                    : immobilie.InvestmentfondsSondertilgungAmEndeDerLaufzeit();
+    const CMoney tilgung = immobilie.InvestmentfondsSondertilgungAmEndeDerLaufzeit();
+    const CMoney auszahlung = immobilie.InvestmentfondsAuszahlungAmEndeDerLaufzeit();
+    if (tilgung != 0 && auszahlung != 0)
+        return Format("Am Ende des Jahres %d werden vom Depotwert EUR %s zur Tilgung verwendet und EUR %s ausgezahlt.",
+                      jahr, tilgung.Text(CMoney::Dashes).c_str(), auszahlung.Text(CMoney::Dashes).c_str());
+    const bool auszahlen = tilgung == 0;
     return Format("Am Ende des Jahres %d wird der Depotwert in Höhe von EUR %s %s.", jahr,
-                  betrag.Text(CMoney::Dashes).c_str(), auszahlen ? "ausgezahlt" : "zur Tilgung verwendet");
+                  (auszahlen ? auszahlung : tilgung).Text(CMoney::Dashes).c_str(),
+                  auszahlen ? "ausgezahlt" : "zur Tilgung verwendet");
 }
 
 }  // namespace fondsverlauf

@@ -320,9 +320,11 @@ public:
     void InvestmentfondsKalkulieren();
     /// Without the one-off deposit, which is part of the incidental costs.
     CMoney InvestmentfondsEinzahlung(int jahr);
-    /// With the final balance when that is paid out.
+    /// With what is paid out of the final balance.
     CMoney InvestmentfondsAuszahlung(int jahr);
+    /// The final balance less what repays the main loan: all of it when it is paid out or there is no loan.
     CMoney InvestmentfondsAuszahlungAmEndeDerLaufzeit();
+    /// What of the final balance repays the main loan: at most the debt of the end year's December.
     CMoney InvestmentfondsSondertilgungAmEndeDerLaufzeit();
 
     /// What the one-off and the monthly savings plan of the total table hold after `GetDenkmalschutzJahre`.

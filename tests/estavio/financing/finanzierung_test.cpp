@@ -1,4 +1,5 @@
 #include "estavio/financing/depoteinzahlung.h"
+#include "estavio/pages/fondsverlauf_texte.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/financing/beispiel.h"
@@ -296,6 +297,43 @@ TEST_F(Fondssparplan, OnlyTheMainLoanIsTouched) {
     Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG)).SetInvestmentfondsSondertilgung(40'000, 12, 2030);
     immobilie.InvestmentfondsKalkulieren();
     EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 60'000);
+}
+
+TEST_F(Fondssparplan, TheLoanTakesNoMoreThanItsDebtAndTheRestIsPaidOut) {
+    // 700 or 900 a month for the ten years from January 2025, without interest: 84,000 or 108,000 at the end of 2034.
+    const struct {
+        int art;
+        double rate, schuld;
+    } faelle[] = {
+        {TILGUNGSART_ANNUITAET, 700, Annuitaetenschuld(100'000, 5, 2, 120)},
+        {TILGUNGSART_ENDFAELLIG, 900, 100'000},
+    };
+    for (const auto& [art, rate, schuld] : faelle) {
+        SCOPED_TRACE(art);
+        immobilie.delDarlehen(nullptr);
+        CDarlehen& darlehen = Add(Beispieldarlehen(art));
+        immobilie.IF_MonatlicheEinzahlungen = rate;
+        immobilie.InvestmentfondsKalkulieren();
+
+        const double rest = rate * 120 - schuld;
+        EXPECT_NEAR(darlehen.TilgungDurchInvestmentfonds(2034), schuld, cent);
+        EXPECT_NEAR(immobilie.InvestmentfondsSondertilgungAmEndeDerLaufzeit().Value(), schuld, cent);
+        EXPECT_NEAR(immobilie.InvestmentfondsAuszahlungAmEndeDerLaufzeit().Value(), rest, cent);
+        EXPECT_NEAR(immobilie.InvestmentfondsAuszahlung(2034).Value(), rest, cent);
+        EXPECT_NEAR(immobilie.Aufwand(2034).Value(), immobilie.AufwandVorInvestmentfonds(2034) + rate * 12 - rest,
+                    cent);
+        if (art == TILGUNGSART_ENDFAELLIG) {
+            EXPECT_EQ(fondsverlauf::Verwendung(immobilie),
+                      "Am Ende des Jahres 2034 werden vom Depotwert EUR 100.000,-- "
+                      "zur Tilgung verwendet und EUR 8.000,-- ausgezahlt.");
+        }
+        for (int jahr : {2034, 2035, 2050}) {
+            EXPECT_EQ(darlehen.Restschuld(jahr).Value(), 0) << jahr;
+            if (jahr > 2034) {
+                EXPECT_EQ(darlehen.Zinsen(jahr) + darlehen.Tilgung(jahr), 0) << jahr;
+            }
+        }
+    }
 }
 
 /// The same flat with a sole buyer, nothing to write off, and every surplus paid into the fund.

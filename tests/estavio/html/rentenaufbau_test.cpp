@@ -98,7 +98,9 @@ TEST_F(Rentenprogramm, ContributionsRunFromTheMonthOfPurchaseToTheEnd) {
 TEST_F(Rentenprogramm, RunsTheFundPlanItself) {
     UsePlainProperty();
     immo->IF_MonatlicheEinzahlungen = 100;
-    EXPECT_THAT(Text(), HasSubstr("verbleibender Aufwand ca. 12.000,--"));
+    // Nine years of 1,200 paid in; in the tenth the plan pays out its 12,000, as there is no loan to repay.
+    EXPECT_THAT(Text(), AllOf(HasSubstr("verbleibender Aufwand ca. 10.800,--"),
+                              HasSubstr("2033 10.800,-- 10.800,-- 100.000,--")));
 }
 
 TEST_F(Rentenprogramm, WithoutAnEndThereIsNoTermNoYearAndNoYield) {
