@@ -32,8 +32,9 @@ double Kapitalendwert(double rate, double start, double prozent, int monate) {
 double MonatlicheRente(double kapital, double prozent, int jahre, double abzug) {
     const double monate = 12.0 * jahre;
     if (monate == 0 || kapital == 0) return 0;
-    if (prozent == 0) return kapital / monate;
+    // The load is taken whatever the growth, so that 0 % is the limit of a small rate.
     const double netto = kapital * (1 - abzug / 100);
+    if (prozent == 0) return netto / monate;
     const double q = Monatsfaktor(prozent) - 1;
     return netto * q * std::pow(1 + q, monate - 1) / (std::pow(1 + q, monate) - 1);
 }

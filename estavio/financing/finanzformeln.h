@@ -13,7 +13,6 @@ double ZinsesZins(double betrag, double prozent, double jahre);
 double Kapitalendwert(double rate, double start, double prozent, int monate);
 
 /// The payment at the beginning of each month that uses up `kapital`, less `abzug` percent, in `jahre` years.
-/// Without interest nothing is deducted.
 double MonatlicheRente(double kapital, double prozent, int jahre, double abzug);
 
 /// The payment at the end of each month that repays `betrag` in `monate` months; 0 for no months.

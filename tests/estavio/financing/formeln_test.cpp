@@ -30,7 +30,7 @@ TEST(Finanzformeln, WorkedExamples) {
     EXPECT_NEAR(ZinsesZins(1000, 5, 700), 1050, 1e-9);
     EXPECT_NEAR(Kapitalendwert(100, 1000, 6, 12), 1060 + 1238.65, cent);
     EXPECT_EQ(Kapitalendwert(1, 5, 0, INT_MAX), 5.0 + INT_MAX);
-    EXPECT_EQ(MonatlicheRente(120'000, 0, 10, 5), 1000);
+    EXPECT_EQ(MonatlicheRente(120'000, 0, 10, 5), 950);
     EXPECT_EQ(MonatlicheRente(120'000, 4, 0, 0), 0);
     EXPECT_EQ(MyRound(2.5, 0), 3);
     EXPECT_EQ(MyRound(-2.5, 0), -2);
@@ -38,6 +38,9 @@ TEST(Finanzformeln, WorkedExamples) {
 
 TEST(Finanzformeln, PensionAndAnnuityUseUpTheirCapital) {
     EXPECT_NEAR(Kapitalendwert(-MonatlicheRente(100'000, 4, 20, 5), 95'000, 4, 240), 0, cent);
+    // The load comes off at no growth as at a small one: 186,198.68 less 3 % over 120 months.
+    EXPECT_NEAR(MonatlicheRente(186'198.68, 0, 10, 3), 1505.11, cent);
+    EXPECT_NEAR(MonatlicheRente(186'198.68, 0.01, 10, 3), 1505.85, cent);
 
     double schuld = 50'000;
     for (int monat = 0; monat < 30; ++monat)
