@@ -193,12 +193,12 @@ int Grafiken(int Property);
 int WerZahltWas(int Property);
 /// Notes and disclaimer.
 int Hinweise(int Property);
-/// The pages of the pension plan.
+/// The pages of the pension plan. They end with the plan, whose end only C++ callers can set
+/// (`CImmobilie::RAPEnde`); without one these three print nothing and return 0.
 int RAP(int Property);
 /// All pages of the partner concept. With `Drucken` the browser prints them when they are loaded.
 int XRQ(int Property, int MitPrognose, int Drucken);
-/// The forecast table of the partner concept. It ends with the pension plan, whose end only C++ callers can set
-/// (`CImmobilie::RAPEnde`); without one it prints nothing.
+/// The forecast table of the partner concept.
 int XRQTabelle(int Property);
 /// Prints nothing: only the PDF report has the tax form.
 int AnlageV(int Property);
@@ -210,6 +210,7 @@ int PrintBemessungsgrundlage(int Property, const char* Path);
 int PrintSteuerlicheBetrachtung(int Property, const char* Path, int Jahr);
 int PrintTabellen(int Property, const char* Path);
 int PrintHinweise(int Property, const char* Path);
+/// Without the pension plan's end it writes no file and returns 0, as `RAP` does.
 int PrintRAP(int Property, const char* Path);
 /// The same, with the words "In work" before the page.
 int PrintBerechnungsgrundlagen(int Property, const char* Path);

@@ -34,6 +34,12 @@ int ToFile(int property, const char* path, Writer writer, Arguments... arguments
     });
 }
 
+/// The pages that end with the pension plan have nothing to print without its end, which C cannot set.
+bool HatRentenplan(int property) {
+    const CImmobilie* immobilie = handles::Find<CImmobilie>(property);
+    return immobilie && immobilie->HatRentenplan();
+}
+
 void WriteInWork(CImmobilie&) {
     output::Write("In work");
 }
@@ -89,11 +95,11 @@ int Hinweise(int Property) {
 }
 
 int RAP(int Property) {
-    return ToChannel(Property, &CImmobilie::RAPDrucken, noPrintScript);
+    return HatRentenplan(Property) && ToChannel(Property, &CImmobilie::RAPDrucken, noPrintScript);
 }
 
 int XRQTabelle(int Property) {
-    return ToChannel(Property, &CImmobilie::XRQTabelleDrucken, noPrintScript);
+    return HatRentenplan(Property) && ToChannel(Property, &CImmobilie::XRQTabelleDrucken, noPrintScript);
 }
 
 int SteuerlicheBetrachtung(int Property, int Jahr) {
@@ -105,7 +111,7 @@ int Tabellen(int Property) {
 }
 
 int XRQ(int Property, int MitPrognose, int Drucken) {
-    return ToChannel(Property, &CImmobilie::XRQDrucken, Drucken, MitPrognose);
+    return HatRentenplan(Property) && ToChannel(Property, &CImmobilie::XRQDrucken, Drucken, MitPrognose);
 }
 
 int AnlageV(int Property) {
@@ -129,7 +135,7 @@ int PrintHinweise(int Property, const char* Path) {
 }
 
 int PrintRAP(int Property, const char* Path) {
-    return ToFile(Property, Path, &CImmobilie::RAPDrucken, noPrintScript);
+    return HatRentenplan(Property) && ToFile(Property, Path, &CImmobilie::RAPDrucken, noPrintScript);
 }
 
 int PrintSteuerlicheBetrachtung(int Property, const char* Path, int Jahr) {

@@ -142,6 +142,7 @@ void PrintAnlagenUndSchluss(const CImmobilie& immobilie) {
 }  // namespace
 
 void CImmobilie::XRQDrucken(int print, int withForecast) {
+    if (!HatRentenplan()) return;
     const Partnermodus modus(*this);
     XRQLumara(print);
     BerechnungsgrundlagenDrucken(0);

@@ -62,8 +62,10 @@ void CImmobilie::RAPKalkulieren() {
     InvestmentfondsKalkulieren();
     SteuerBerechnenBis(Kauf.Jahr);
 
+    // The account serves the programme alone, so it runs to the programme's end, and its own end is not asked.
     CInvestmentfonds& fonds = RAPInvestmentfonds;
     fonds.Fondsbeginn = Kauf;
+    fonds.Fondsende = RAPEnde;
     fonds.ClearBuchungen();
     for (int i = 0; i < fonds.Buchungsjahre(); ++i) {
         const int jahr = Kauf.Jahr + i;

@@ -164,6 +164,7 @@ std::string RenditeText(const std::string& verzinsung, const Kapitalverzinsung& 
 }  // namespace
 
 void CImmobilie::RAPDrucken(int print) {
+    if (!HatRentenplan()) return;
     RAPKalkulieren();
     ++Seitenzaehler;
     HTMLKopf(print, 0);

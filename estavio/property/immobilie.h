@@ -713,10 +713,13 @@ public:
 
     // The pension build-up programme: the property is held until `RAPEnde` and then sold for a pension.
 
-    /// The summary, the result table and the notes. They do not count as pages.
+    /// The summary, the result table and the notes. They do not count as pages. Nothing without `HatRentenplan`.
     void RAPDrucken(int print);
-    /// Books the yearly results afresh on `RAPInvestmentfonds`, from the purchase to that account's end.
+    /// Books the yearly results afresh on `RAPInvestmentfonds`, from the purchase to the end of `RAPEnde`'s year,
+    /// which becomes that account's end.
     void RAPKalkulieren();
+    /// The pension programme and the partner concept need the year in which the build-up ends.
+    bool HatRentenplan() const { return RAPEnde.Jahr != 0; }
     /// The assumed sale value, cut to whole thousands.
     CMoney RAPObjektEndwert();
     /// The insurance is paid from the month of the purchase to the end of the year of `RAPEnde`.
@@ -728,6 +731,7 @@ public:
     // The partner concept: the same pension, with the loan repaid from a life insurance.
 
     /// The letter, the bases, the costs and the tax view; `withForecast` adds forecast, explanations and risk notes.
+    /// Nothing without `HatRentenplan`.
     void XRQDrucken(int print, int withForecast);
     /// The concept's forecast up to `RAPEnde`, and one page of it. Each page counts as one.
     void XRQTabelleDrucken(int print);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "platform/desktop/files.h"
@@ -16,10 +17,12 @@ protected:
     const std::string path = TempPath("page.html");
 };
 
-/// What `print` writes for a flat that has printed nothing before.
+/// What `print` writes for a flat that has printed nothing before, with the end of a pension plan, which only C++
+/// can set.
 template <class Print>
 std::string OfAFreshFlat(Print print) {
     const int flat = CreateSampleFlat();
+    api::handles::Find<CImmobilie>(flat)->RAPEnde = CDatum(31, 12, 2043);
     const std::string page = Printed(print, flat);
     DeleteProperty(flat);
     return page;
@@ -95,6 +98,23 @@ TEST_F(HtmlEntries, SeveralPagesGoIntoOneFileAndOneList) {
                 testing::AllOf(testing::SizeIs(2), testing::Each(testing::StrEq("KostenundDarlehensbedarf"))));
     DeleteProperty(flat);
     EXPECT_EQ(ResolveNavigationlist(list), nullptr);
+}
+
+TEST_F(HtmlEntries, ThePensionPagesNeedTheEndOfThePlan) {
+    const std::string file = TempPath("rap.html");
+    const std::function<int(int)> entries[] = {RAP, XRQTabelle, [](int property) { return XRQ(property, 1, 0); },
+                                               [&](int property) { return PrintRAP(property, file.c_str()); }};
+    for (const auto& entry : entries) {
+        immobilie.RAPEnde = CDatum();
+        const output::Capture page;
+        EXPECT_EQ(entry(flat), 0);
+        EXPECT_EQ(page.Text(), "");
+        EXPECT_FALSE(desktop::ReadFile(file).has_value());
+
+        immobilie.RAPEnde = CDatum(31, 12, 2043);
+        EXPECT_EQ(entry(flat), 1);
+        EXPECT_TRUE(!page.Text().empty() || desktop::ReadFile(file).has_value());
+    }
 }
 
 TEST_F(HtmlEntries, ThePartnerConceptTakesTheForecastSwitchFirst) {

@@ -70,12 +70,12 @@ TEST_F(Partnerbericht, TheNeedBeforeTaxLeavesTheTaxSavingOut) {
     EXPECT_NEAR(immo->LiquiditaetsbedarfVorSteuernUndTilgung(2026, 2026).Value(), -1'772.744 + 7'654, 0.005);
 }
 
-TEST_F(Partnerbericht, YearsAndAgesAreZeroWhereADateIsMissing) {
+TEST_F(Partnerbericht, NothingWithoutAnEndAndNoAgesWithoutABirthDate) {
     UseExample();
     EXPECT_THAT(Text(0), HasSubstr("von 2040 bis 2059. (Ihr Lebensalter von 58 bis 77 Jahren)"));
+    // Without the end of the build-up there is no concept to show.
     immo->RAPEnde = CDatum();
-    EXPECT_THAT(Text(0), AllOf(HasSubstr("von 0 bis 0. (Ihr Lebensalter von 0 bis 0 Jahren)"),
-                               Not(HasSubstr("Die Verzinsung"))));
+    EXPECT_EQ(Html(1), "");
     SetPlan(2040, 20);
     immo->Erwerber[0]->Person.Geburtsdatum = CDatum();
     EXPECT_THAT(Text(0), HasSubstr("von 2040 bis 2059. (Ihr Lebensalter von 0 bis 0 Jahren)"));

@@ -103,13 +103,30 @@ TEST_F(Rentenprogramm, RunsTheFundPlanItself) {
                               HasSubstr("2033 10.800,-- 10.800,-- 100.000,--")));
 }
 
-TEST_F(Rentenprogramm, WithoutAnEndThereIsNoTermNoYearAndNoYield) {
+TEST_F(Rentenprogramm, TheFundRunsToTheEndOfTheProgrammeWhateverItsOwnEnd) {
     UsePlainProperty();
-    immo->RAPEnde = immo->RAPInvestmentfonds.Fondsende = CDatum();
-    EXPECT_THAT(Text(), AllOf(HasSubstr("Nach z.B. 0 Jahren"), HasSubstr("p.a. Eingesetztes Eigenkapital"),
-                              Not(HasSubstr("Verzinsung"))));
-    immo->Kauf = CDatum();
-    EXPECT_THAT(Text(), HasSubstr("Nach z.B. 0 Jahren"));
+    SetRent(2024, 500);
+    for (int fondsende : {2030, 2036, 0}) {
+        immo->RAPInvestmentfonds.Fondsende = CDatum(31, 12, fondsende);
+        ExpectInOrder(Text(), {"Nach z.B. 10 Jahren", "Fondsanteile von etwa 60.000,-- EUR", "EUR 1.333,--",
+                               "2032 6.000,-- 6.000,-- &nbsp; 2033 6.000,-- 6.000,-- 100.000,--",
+                               "Restkapital der Geldmarkt-Anteile 60.000,--"});
+    }
+
+    // What the rows leave uncovered is what the summary and the table's total name: 1,200 and 3,600.
+    SetRent(2025, 0);
+    immo->Verwaltung = 3'600;
+    SetPlan(2026, 10);
+    immo->RAPInvestmentfonds.Fondsende = CDatum(31, 12, 2028);
+    ExpectInOrder(Text(), {"verbleibender Aufwand ca. 4.800,--", "Nach z.B. 3 Jahren", "2026 -3.600,-- 3.600,--",
+                           "Immobilienfinanzierung 4.800,--", "Zuzahlungen in Höhe von EUR 4.800,--"});
+}
+
+TEST_F(Rentenprogramm, WithoutAnEndThereAreNoPages) {
+    UsePlainProperty();
+    immo->RAPEnde = CDatum();
+    EXPECT_EQ(Html(), "");
+    EXPECT_EQ(immo->Seitenzaehler, 0);
 }
 
 TEST_F(Rentenprogramm, AnOwnerOccupierGetsOnlyAHeading) {
