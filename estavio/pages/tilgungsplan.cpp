@@ -103,9 +103,11 @@ std::vector<Angabe> Betraege(const CDarlehen& darlehen) {
 }
 
 std::vector<Angabe> Konditionen(const CDarlehen& darlehen) {
+    // The rate is computed from the first interest step alone, so with steps it is not the rate of the whole loan.
+    const bool stufen = darlehen.GetAnzahlZinssaetze() > 0;
     return {
         {"Nominalzins", MitProzent(darlehen.GetNominalZinssatz().Text())},
-        {"Effektivzins gemäß PAngV", MitProzent(darlehen.EffektivzinsText())},
+        {stufen ? "anf. eff. Zins" : "Effektivzins gemäß PAngV", MitProzent(darlehen.EffektivzinsText())},
         {"Zinsbindungsdauer", Format("%d Jahre", darlehen.GetFestschreibung())},
     };
 }

@@ -78,13 +78,14 @@ TEST_F(Tilgungsplan, AFailedSearchForTheEffectiveRateLeavesItsCellEmpty) {
     EXPECT_THAT(PdfCheck::Of(darlehen).Text(), HasSubstr("Effektivzins gemäß PAngV\n"));
 }
 
-TEST_F(Tilgungsplan, WithStepsTheNominalRateIsTheFirstOfThem) {
+TEST_F(Tilgungsplan, WithStepsTheRatesAreThoseOfTheFirstStep) {
     CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_ENDFAELLIG);
     darlehen.AddZinssatz(10, 3);
-    // 3 % charged monthly: (1 + 0.03 / 12)^12 - 1 = 3.04 %, not the 5.12 % of the column's 5 %.
-    EXPECT_THAT(PdfCheck::Of(darlehen).Text(),
-                AllOf(HasSubstr("Nominalzins 3,00 %"), HasSubstr("Effektivzins gemäß PAngV 3,04 %"),
-                      HasSubstr("2025 3.000,--")));
+    // 3 % charged monthly: (1 + 0.03 / 12)^12 - 1 = 3.04 %, not the 5.12 % of the column's 5 %. It is not the
+    // effective rate of the whole loan, so it is not called that.
+    const std::string text = PdfCheck::Of(darlehen).Text();
+    EXPECT_THAT(text, AllOf(HasSubstr("Nominalzins 3,00 %"), HasSubstr("anf. eff. Zins 3,04 %"),
+                            HasSubstr("2025 3.000,--"), Not(HasSubstr("PAngV"))));
 }
 
 TEST_F(Tilgungsplan, TheCountedPagesAreThosePrinted) {
