@@ -199,8 +199,10 @@ Entschuldung::Vergleich Entschuldung::AddEinnahmen(Aufstellung& liste, const Ver
 
 std::string Entschuldung::TilgungAusDerMiete(CImmobilie& immo) {
     const int jahr = JahrDanach(immo.Bezug.Jahr);
-    immo.SteuerBerechnenBis(jahr);
     const CMoney bedarf = immo.Darlehensbedarf();
+    // Without a loan or a rent the sentence has nothing to say, and its blanks would be read as figures.
+    if (bedarf <= 0 || immo.GetMieteProQm() <= 0) return {};
+    immo.SteuerBerechnenBis(jahr);
     const CMoney ergebnis = -immo.AufwandVorInvestmentfonds(jahr);
     const std::string darlehen = bedarf.Text(CMoney::Whole);
     const std::string satz = CMoney(bedarf != 0 ? ergebnis * 100 / bedarf : 0).ShortText();

@@ -21,7 +21,8 @@ public:
     /// property has it switched off.
     std::optional<Aufstellung> Ertragsrechnung(float rechts) const;
 
-    /// The sentence on how much of the loans the rent repays in the first full year of use.
+    /// The sentence on how much of the loans the rent repays in the first full year of use. Empty where nothing is
+    /// borrowed or nothing is let.
     static std::string TilgungAusDerMiete(CImmobilie& immo);
 
 private:

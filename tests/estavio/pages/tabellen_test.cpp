@@ -316,6 +316,17 @@ TEST_F(TotalTable, TheColouredNoteHasAnArrowOnlyFromAPrintedCell) {
     EXPECT_THAT(Print().Operators(), Not(HasSubstr("\n779 ")));
 }
 
+TEST_F(TotalTable, TheRentSentenceNeedsALoanAndALetFlat) {
+    UsePlainProperty();
+    CGlobal().Set("Firmenspezifische Optionen", 1);
+    EXPECT_THAT(Print().FlowingText(), HasSubstr("trägt sich die Immobilie mit ca. 3% Tilgung."));
+    immo->FlaecheSelbstgenutzt = 50;
+    EXPECT_THAT(Print().FlowingText(), Not(HasSubstr("Tilgung =")));
+    immo->FlaecheSelbstgenutzt = 0;
+    immo->delDarlehen(immo->Darlehen[0].get());
+    EXPECT_THAT(Print().FlowingText(), Not(HasSubstr("Tilgung =")));
+}
+
 TEST_F(TotalTable, AwkwardPropertiesStayOnThePaper) {
     immo->KpNeubau = immo->Denkmal;
     immo->Denkmal = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "estavio/financing/darlehen.h"
 #include "estavio/pages/entschuldung.h"
 #include "estavio/property/immobilie.h"
 #include "tests/support/database_test.h"
@@ -100,9 +101,11 @@ TEST_F(Miete, RentPerSquareMetreIsTheLetRentOverTheLetArea) {
         immo.Mieten.AddMietJahr(row);
         EXPECT_EQ(immo.GetMieteProQm().Value(), fall.proQm) << fall.flaeche - fall.selbstgenutzt;
         EXPECT_EQ(immo.Mieten.GetMietenListe(&immo).substr(0, std::string_view(fall.satz).size()), fall.satz);
-        // The debt-reduction page prints the same figure.
+        // The debt-reduction page prints the same figure, where something is borrowed.
         if (fall.proQm != 0) {
+            immo.addDarlehen()->SetBrutto(100'000);
             EXPECT_THAT(Entschuldung::TilgungAusDerMiete(immo), testing::HasSubstr("Vermietung mit € 10,00/m²"));
+            immo.delDarlehen(nullptr);
         }
     }
 }
