@@ -33,8 +33,9 @@ Werte Gewinn(CImmobilie& immobilie, int jahr) {
     return {immobilie.GewinnVerlust(jahr), 0};
 }
 
+/// What the year costs in the loans: a fund that will repay one counts with the year's deposit, as a repayment does.
 Werte ZinsenUndTilgung(CImmobilie& immobilie, int jahr) {
-    return {immobilie.sumZinsen(jahr), immobilie.sumTilgung(jahr) + immobilie.Investmentfonds.GetStand(jahr) +
+    return {immobilie.sumZinsen(jahr), immobilie.sumTilgung(jahr) + immobilie.InvestmentfondsEinzahlung(jahr) +
                                            AngesparteBeitraege(immobilie, jahr)};
 }
 

@@ -61,7 +61,7 @@ TEST_F(Grafiken, EachSeriesHasItsFigureOfTheYear) {
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), IsEmpty());
 }
 
-TEST_F(Grafiken, SavingsCountAsRepaymentUntilTheyAreUsed) {
+TEST_F(Grafiken, SavingsCountAsRepaymentByWhatIsPaidIn) {
     Grundstueck();
     CDarlehen& darlehen = *immobilie->addDarlehen();
     darlehen.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
@@ -71,7 +71,8 @@ TEST_F(Grafiken, SavingsCountAsRepaymentUntilTheyAreUsed) {
     darlehen.SetAblaufJahr(2026);
     immobilie->IF_MonatlicheEinzahlungen = 100;
 
-    EXPECT_THAT(Reihe(CImmobilie::ChartZinsenTilgung, 2), ElementsAre(2'200, 4'400, 3'600));
+    // The contributions so far until the insurance has paid, and the fund's 1,200 of each year, not its balance.
+    EXPECT_THAT(Reihe(CImmobilie::ChartZinsenTilgung, 2), ElementsAre(2'200, 3'200, 1'200));
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), ElementsAre(47'800, 45'600, 50'000 - 10'000 - 3'600));
     immobilie->IF_Verwendung = CImmobilie::FondsWirdAusgezahlt;
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), ElementsAre(49'000, 48'000, 40'000));
