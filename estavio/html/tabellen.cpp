@@ -1,10 +1,13 @@
 // The HTML pages with a row for each year: the user's year table and the total table.
 
+#include <algorithm>
+
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
 #include "estavio/pages/jahreswerte.h"
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/jahre.h"
 #include "platform/desktop/output.h"
 #include "shared/read_cache.h"
 
@@ -64,18 +67,32 @@ void PrintJahrestabelle(CImmobilie& immo) {
 // The total table
 
 struct FesteSpalte {
-    std::string_view titel;  ///< Of the year-table column that gives the amounts.
-    const char* kopf;        ///< Null for the two outlay columns, which share a heading and show a surplus positive.
+    std::string_view titel;     ///< Of the year-table column that gives the amounts and keeps the sum.
+    const char* kopf;           ///< Null for the two outlay columns, which share a heading and show a surplus positive.
+    Jahreswert wert = nullptr;  ///< Where the amounts are not those of the year-table column.
 };
+
+/// Each row adds up to its outlay, so only what the buyers pay counts here: not the repayment that the fund makes
+/// from its balance, but the deposits into the fund and what it pays out.
+CMoney TilgungDerErwerber(CImmobilie& immo, int jahr) {
+    return immo.sumTilgung(jahr) + immo.sumAblaufleistung(jahr);
+}
+
+CMoney FondsSaldo(CImmobilie& immo, int jahr) {
+    return immo.InvestmentfondsEinzahlung(jahr) - immo.InvestmentfondsAuszahlung(jahr);
+}
+
+constexpr std::string_view fonds = "Depoteinzahlungen";
 
 constexpr FesteSpalte festeSpalten[] = {
     {"Einkommen", "Einkommen"},
     {"Steuerlast", "Steuerschuld"},
-    {"Tilgung", "Tilgung"},
+    {"Tilgung", "Tilgung", TilgungDerErwerber},
     {"Zinsen", "Zinsen"},
     {"Erbpachtzinsen", "Erbpachtzinsen"},
     {"Verwaltung", "Verwaltung"},
     {"Instandhaltung", "Instandhaltungs-<br>rücklage"},
+    {fonds, "Investment-<br>fonds<sup>**</sup>", FondsSaldo},
     {"Steuerersparnis", "Minderung der<br>Steuerlast"},
     {"Mieteinnahmen", "Mieteinnahmen"},
     {"Aufwand p.a.", nullptr},
@@ -103,6 +120,16 @@ std::vector<std::string> Zinsfussnoten(CImmobilie& immo) {
     return fussnoten;
 }
 
+std::string Fondsfussnote(CImmobilie& immo) {
+    const std::string name = immo.IF_Bezeichnung.empty() ? "Investmentfonds" : immo.IF_Bezeichnung;
+    const CMoney tilgung = immo.InvestmentfondsSondertilgungAmEndeDerLaufzeit();
+    std::string text = "**Einzahlungen in den " + HtmlText(name) + " abzüglich seiner Auszahlungen.";
+    if (tilgung != 0)
+        text += Format(" Die EUR %s, mit denen er im Jahr %d das Darlehen tilgt, sind nicht in der Tilgung enthalten.",
+                       tilgung.Str(CMoney::Dashes), immo.Investmentfonds.Fondsende.Jahr);
+    return text + "\n";
+}
+
 std::string Aufwandskopf() {
     return flat_cell("nowrap colspan=2 class=klein valign=center align=center",
                      "\t\t\t<b>(-) Aufwand / Überschuss</b>\n"
@@ -113,7 +140,7 @@ std::string Aufwandskopf() {
 
 void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFussnote) {
     std::string zellen = FetteZelle("nowrap class=klein valign=center align=center", "Jahr");
-    for (const auto& [titel, kopf] : spalten) {
+    for (const auto& [titel, kopf, wert] : spalten) {
         if (!kopf) continue;
         const std::string valign = titel == "Mieteinnahmen" ? "" : "valign=center ";
         const std::string stern = titel == "Zinsen" && zinsenMitFussnote ? "<sup>*</sup>" : "";
@@ -125,7 +152,8 @@ void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFuss
 void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten) {
     std::vector<Jahreswerte::Spalte> wertspalten;
     for (const FesteSpalte& spalte : spalten)
-        wertspalten.push_back({std::string(spalte.titel), FindeJahresspalte(spalte.titel).wert});
+        wertspalten.push_back(
+            {std::string(spalte.titel), spalte.wert ? spalte.wert : FindeJahresspalte(spalte.titel).wert});
     const Jahreswerte tabelle(immo, wertspalten, immo.TabellenVon, immo.TabellenBis);
 
     for (const auto& [jahr, werte] : tabelle.zeilen) {
@@ -176,15 +204,22 @@ void CImmobilie::GesamtTabelleDrucken(int print) {
     InvestmentfondsKalkulieren();
     HTMLAnker("Tabellen");
 
+    const bool mitFonds =
+        std::ranges::any_of(Jahre(TabellenVon, TabellenBis), [this](int jahr) { return FondsSaldo(*this, jahr) != 0; });
     std::vector<FesteSpalte> spalten;
-    for (const FesteSpalte& spalte : festeSpalten)
-        if (spalte.titel != "Erbpachtzinsen" || Erbpachtzinsen != 0) spalten.push_back(spalte);
-    const std::vector<std::string> zinsfussnoten = Zinsfussnoten(*this);
+    for (const FesteSpalte& spalte : festeSpalten) {
+        if (spalte.titel == "Erbpachtzinsen" && Erbpachtzinsen == 0) continue;
+        if (spalte.titel == fonds && !mitFonds) continue;
+        spalten.push_back(spalte);
+    }
+    std::vector<std::string> fussnoten = Zinsfussnoten(*this);
+    const bool zinsenMitFussnote = !fussnoten.empty();
+    if (mitFonds) fussnoten.push_back(Fondsfussnote(*this));
 
     Write("<table width=100&#x25; cellspacing=0 cellpadding=4 border=1 align=center>\n");
-    PrintGesamtkopf(spalten, !zinsfussnoten.empty());
+    PrintGesamtkopf(spalten, zinsenMitFussnote);
     PrintGesamtzeilen(*this, spalten);
     Write("</table>\n");
-    PrintFussnoten(*this, zinsfussnoten);
+    PrintFussnoten(*this, fussnoten);
     BeendeSeite(*this);
 }

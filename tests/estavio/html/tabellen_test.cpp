@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "estavio/financing/darlehen.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -84,6 +85,42 @@ TEST_F(HtmlTables, FinancedInterestMovesFromItsColumnToAFootnote) {
     immo->BauzeitzinsenFinanzieren = 1;
     EXPECT_THAT(TotalTable(), testing::AllOf(HasSubstr("<b>Zinsen<sup>*</sup></b>"),
                                              HasSubstr("zusätzlich EUR 4.000,--  Bauzeitzinsen an.")));
+}
+
+// Land for 100,000 without fees, on a loan of 100,000 at 3 % repaid by a fund of 100 a month, and let for 500.
+TEST_F(HtmlTables, WithAFundEachRowAddsUpToItsOutlay) {
+    immo = std::make_unique<CImmobilie>();
+    immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2024);
+    immo->TabellenVon = 2024;
+    immo->TabellenBis = 2026;
+    immo->Wohnflaeche = 50;
+    immo->KpGrund = 100'000;
+    immo->GrunderwerbsteuerAuf = CImmobilie::AufNichts;
+    immo->NotarProzent = 0;
+    CDarlehen& loan = *immo->addDarlehen();
+    loan.SetBrutto(100'000);
+    loan.SetNominalProzent(3);
+    loan.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+    CMietJahr rent;
+    rent.Jahr = 2024;
+    rent.Objekt = 500;
+    immo->Mieten.AddMietJahr(rent);
+    immo->IF_MonatlicheEinzahlungen = 100;
+    immo->IF_Bezeichnung = "Rentenfonds";
+
+    // Interest 3,000 and the deposit 1,200 against the rent of 6,000; the 3,600 that the fund repays in 2026 are
+    // the buyers' repayment in no year.
+    const std::string text = VisibleText(TotalTable());
+    const std::string jahr = " &nbsp; &nbsp; &nbsp; 3.000,-- &nbsp; &nbsp; 1.200,-- &nbsp; 6.000,-- 1.800,-- 150,--";
+    ExpectInOrder(
+        text, {"Tilgung Zinsen Verwaltung Instandhaltungs- rücklage Investment- fonds ** Minderung", "2024" + jahr,
+               "2025" + jahr, "2026" + jahr, "&nbsp; 9.000,-- &nbsp; &nbsp; 3.600,-- &nbsp; 18.000,-- 5.400,-- &nbsp;",
+               "**Einzahlungen in den Rentenfonds abzüglich seiner Auszahlungen. Die EUR 3.600,--, mit "
+               "denen er im Jahr 2026 das Darlehen tilgt, sind nicht in der Tilgung enthalten."});
+    EXPECT_EQ(immo->sumRestschuld(2026).Value(), 100'000 - 3'600);
+
+    immo->IF_MonatlicheEinzahlungen = 0;
+    EXPECT_THAT(TotalTable(), Not(HasSubstr("Investment-")));
 }
 
 TEST_F(HtmlTables, HeadingsNameTheTrustedCostsOnce) {
