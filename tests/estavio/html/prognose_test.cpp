@@ -35,9 +35,10 @@ TEST_F(Prognose, TheLiquidityIsTheSumOfItsRows) {
     immo->ZusatzKostenMtl = 200;  // Twelve months in the first year, and six in the last.
     immo->ZusatzKostenMtlText = "<script>x</script> 5%s%n";
     immo->IF_MonatlicheEinzahlungen = 500;
+    // Without a loan to repay, the plan pays out its 9,000 at its end.
     ExpectInOrder(VisibleText(Report()),
-                  {"&lt;script&gt;x&lt;/script&gt; 5%s%n -2.400 -1.200 Ein- / Auszahlungen Sparplan -3.000 -6.000",
-                   "Liquidität p.a. -2.400 -1.200", "Liquidität p.m. -400 -100"});
+                  {"&lt;script&gt;x&lt;/script&gt; 5%s%n -2.400 -1.200 Ein- / Auszahlungen Sparplan -3.000 3.000",
+                   "Liquidität p.a. -2.400 7.800", "Liquidität p.m. -400 650"});
 }
 
 TEST_F(Prognose, TheRepaymentOfThePurchaseYearIsSpreadOverItsMonths) {
