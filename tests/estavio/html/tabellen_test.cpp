@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "estavio/financing/darlehen.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -87,24 +86,11 @@ TEST_F(HtmlTables, FinancedInterestMovesFromItsColumnToAFootnote) {
                                              HasSubstr("zusätzlich EUR 4.000,--  Bauzeitzinsen an.")));
 }
 
-// Land for 100,000 without fees, on a loan of 100,000 at 3 % repaid by a fund of 100 a month, and let for 500.
+// The plain property without fees, with a fund of 100 a month that repays the loan.
 TEST_F(HtmlTables, WithAFundEachRowAddsUpToItsOutlay) {
-    immo = std::make_unique<CImmobilie>();
-    immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2024);
-    immo->TabellenVon = 2024;
-    immo->TabellenBis = 2026;
-    immo->Wohnflaeche = 50;
-    immo->KpGrund = 100'000;
+    immo = PlainLetProperty(2026);
     immo->GrunderwerbsteuerAuf = CImmobilie::AufNichts;
     immo->NotarProzent = 0;
-    CDarlehen& loan = *immo->addDarlehen();
-    loan.SetBrutto(100'000);
-    loan.SetNominalProzent(3);
-    loan.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
-    CMietJahr rent;
-    rent.Jahr = 2024;
-    rent.Objekt = 500;
-    immo->Mieten.AddMietJahr(rent);
     immo->IF_MonatlicheEinzahlungen = 100;
     immo->IF_Bezeichnung = "Rentenfonds";
 

@@ -39,24 +39,7 @@ protected:
     }
 
     /// Instead of the example: 100,000 euros at 3 % that are never repaid, 6,000 euros of rent, no costs and no tax.
-    void UsePlainProperty() {
-        immo = std::make_unique<CImmobilie>();
-        immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2024);
-        immo->TabellenVon = 2024;
-        immo->TabellenBis = 2033;
-        immo->Wohnflaeche = 50;
-        immo->KpGrund = 100'000;
-        CDarlehen& loan = *immo->addDarlehen();
-        loan.SetBrutto(100'000);
-        loan.SetNominalProzent(3);
-        loan.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
-        loan.SetFestschreibung(30);
-        loan.SetZinsNfProzent(5);
-        CMietJahr rent;
-        rent.Jahr = 2024;
-        rent.Objekt = 500;
-        immo->Mieten.AddMietJahr(rent);
-    }
+    void UsePlainProperty() { immo = PlainLetProperty(2033); }
 
     void AddSpecialRepayment() {
         immo->Darlehen[0]->SetSondertilgung(10'000);

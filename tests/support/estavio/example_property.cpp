@@ -7,6 +7,26 @@
 #include "estavio/tax/werbungskosten.h"
 #include "platform/desktop/desktop.h"
 
+std::unique_ptr<CImmobilie> PlainLetProperty(int bis) {
+    auto immo = std::make_unique<CImmobilie>();
+    immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2024);
+    immo->TabellenVon = 2024;
+    immo->TabellenBis = bis;
+    immo->Wohnflaeche = 50;
+    immo->KpGrund = 100'000;
+    CDarlehen& loan = *immo->addDarlehen();
+    loan.SetBrutto(100'000);
+    loan.SetNominalProzent(3);
+    loan.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+    loan.SetFestschreibung(30);
+    loan.SetZinsNfProzent(5);
+    CMietJahr rent;
+    rent.Jahr = 2024;
+    rent.Objekt = 500;
+    immo->Mieten.AddMietJahr(rent);
+    return immo;
+}
+
 namespace {
 
 unsigned StoreFlat() {

@@ -23,3 +23,8 @@ std::unique_ptr<CImmobilie> LoadExampleProperty(unsigned id);
 inline std::unique_ptr<CImmobilie> ExampleProperty() {
     return LoadExampleProperty(StoreExampleProperty());
 }
+
+/// Figures to follow in one's head: land for 100,000 bought on 1 January 2024 on a loan of 100,000 at 3 % that is
+/// never repaid, and let for 500 a month from then on. There are no costs and nobody pays tax. Not stored; its tables
+/// run from 2024 to `bis`.
+std::unique_ptr<CImmobilie> PlainLetProperty(int bis);
