@@ -3,6 +3,9 @@
 #include <errmsg.h>
 #include <mysql.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "kdFundus/application.h"
 #include "kdFundus/text.h"
 #include "platform/desktop/desktop.h"
@@ -48,8 +51,15 @@ MYSQL* CDataServer::Connect(const char* host, const char* user, const char* pass
     mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeoutSeconds);
     mysql_options(handle, MYSQL_SET_CHARSET_NAME, "latin1");
     if (certificate && *certificate) {
-        const std::string key = GetFilepath(certificate) + "client-key.pem";
-        mysql_ssl_set(handle, key.c_str(), certificate, nullptr, nullptr, nullptr);
+        // The key and the authority that signed the server's certificate lie beside the client's certificate;
+        // without an authority there, the system's store decides. A server that fails is refused.
+        const std::string folder = GetFilepath(certificate);
+        const std::string key = folder + "client-key.pem", authority = folder + "ca-cert.pem";
+        std::error_code error;
+        const bool ownAuthority = std::filesystem::exists(authority, error);
+        mysql_ssl_set(handle, key.c_str(), certificate, ownAuthority ? authority.c_str() : nullptr, nullptr, nullptr);
+        const my_bool verify = 1;
+        mysql_options(handle, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verify);
     }
     if (!mysql_real_connect(handle, host, user, password, database, port, nullptr, 0)) {
         CClipboard::SetText(CString(mysql_error(handle)));

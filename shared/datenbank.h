@@ -16,7 +16,8 @@ public:
     ~CDataServer() { CloseConnection(); }
 
     /// Null on failure, with the error text on the clipboard. With a `certificate` the connection uses TLS and
-    /// the key "client-key.pem" from the certificate's folder.
+    /// the key "client-key.pem" from the certificate's folder, and the server's certificate must be valid for
+    /// `host`: signed by "ca-cert.pem" from that folder, or without that file by an authority the system trusts.
     st_mysql* Connect(const char* host, const char* user, const char* password, unsigned port, const char* database,
                       const char* certificate);
     void CloseConnection();

@@ -9,6 +9,11 @@ namespace {
 
 // ---- Wording ----
 
+/// The agent whom the buyers commission, as the order names him.
+const std::string& Beauftragter(const CImmobilie& immo) {
+    return immo.Vermittleranschrift.empty() ? immo.Vermittler : immo.Vermittleranschrift;
+}
+
 namespace text {
 
 constexpr char titel[] =
@@ -20,8 +25,7 @@ std::string Auftrag(const CImmobilie& immo) {
         "%s hiermit %s verbindlich, folgende Eigentumswohnung, den nächstmöglichen notariellen Beurkundungstermin, die "
         "Notarunterlagen und die Finanzierungs- bzw. KfW-Unterlagen für die Beurkundung und die Finanzierung "
         "vorzubereiten:",
-        immo.GetErwerber(1) ? "Die Erwerber beauftragen" : "Der Erwerber beauftragt",
-        (immo.Vermittleranschrift.empty() ? immo.Vermittler : immo.Vermittleranschrift).c_str());
+        immo.GetErwerber(1) ? "Die Erwerber beauftragen" : "Der Erwerber beauftragt", Beauftragter(immo).c_str());
 }
 
 constexpr char kostenIntro[] =
@@ -48,6 +52,8 @@ constexpr char widerrufsrecht[] =
     "Der Widerruf ist gegenüber dem Vermittler [%s] durch eine eindeutige Mitteilung (z.B. Brief, Telefax oder E-Mail) "
     "zu erklären.\n\n"
     "Zur Wahrung der Frist genügt es, dass Sie die Mitteilung vor Ablauf der Frist absenden.";
+/// Where the order names no agent at all, the recipient is written in by hand.
+constexpr char empfaengerEintragen[] = "_____________________________________________";
 
 constexpr char erklaerungenTitel[] = "Zusätzliche Erklärungen";
 constexpr char verlangen[] =
@@ -160,7 +166,10 @@ void CVermittlungsauftrag::Pdf() {
 }
 
 void CVermittlungsauftrag::Widerrufsbelehrung() {
-    const std::string vermittler = Betreuer(ErwerberOderLeer(*Immobilie, 0)).adresse.AdresszeileTelFaxEmail();
+    // The first buyer's agent with his address; else the agent whom the first page names.
+    std::string vermittler = Betreuer(ErwerberOderLeer(*Immobilie, 0)).adresse.AdresszeileTelFaxEmail();
+    if (vermittler.empty()) vermittler = Beauftragter(*Immobilie);
+    if (vermittler.empty()) vermittler = text::empfaengerEintragen;
     SetGeometry(60, 12);
     BeginNextPage(760);
     PrintTitel(text::belehrungTitel);

@@ -20,10 +20,13 @@ void CBankverbindung::BindColumns(CFeldListe& columns) {
 }
 
 void CBankverbindung::Add() {
+    // An account number means an account only at its bank, and only the same owner's row is the same account.
     const std::string twin =
-        Kontonummer.empty() && Konto.empty()
-            ? Format("IDAdr=%u AND ", IDAdr) + ColumnIs(*this, "IBAN", IBAN)
-            : ColumnIs(*this, "Kontonummer", Kontonummer) + " AND " + ColumnIs(*this, "Konto", Konto);
+        Format("IDAdr=%u AND ", IDAdr) +
+        (Kontonummer.empty() && Konto.empty()
+             ? ColumnIs(*this, "IBAN", IBAN)
+             : ColumnIs(*this, "Kontonummer", Kontonummer) + " AND " + ColumnIs(*this, "Konto", Konto) + " AND " +
+                   ColumnIs(*this, "Bankleitzahl", Bankleitzahl));
     if (!SeekWhere("%s", twin.c_str())) Insert();
 }
 

@@ -23,8 +23,8 @@ public:
 
     void operator=(const CBankverbindung* other) { *this = *other; }
 
-    /// Loads the account with the same `Kontonummer` and `Konto`, or inserts this one. An account that has neither
-    /// is recognised by its address and IBAN.
+    /// Loads the address's account with the same `Kontonummer`, `Konto` and `Bankleitzahl`, or inserts this one. An
+    /// account that has neither number nor key is recognised by its address and IBAN.
     void Add();
     /// These load a payout account and return the record's key, which stays as it was without one.
     unsigned GetAuszahlungskonto(const std::string& konto);

@@ -6,6 +6,10 @@ std::string ColumnIs(CTabelle& record, const char* column, std::string_view text
     return QuoteName(column) + "='" + Escape(record.AsStored(column, text)) + "'";
 }
 
+std::string ColumnIsExactly(CTabelle& record, const char* column, std::string_view text) {
+    return "BINARY " + QuoteName(column) + "=BINARY '" + Escape(record.AsStored(column, text)) + "'";
+}
+
 std::string KeyIs(CTabelle& record, const char* column, std::string_view key) {
     return ColumnIs(record, column, key) + " AND " + QuoteName(column) + "!=''";
 }

@@ -11,6 +11,9 @@ namespace parties {
 /// that was cut when it was saved is found again.
 std::string ColumnIs(CTabelle& record, const char* column, std::string_view text);
 
+/// `ColumnIs` byte for byte: letter case and closing blanks count, which the table's collation ignores.
+std::string ColumnIsExactly(CTabelle& record, const char* column, std::string_view text);
+
 /// `ColumnIs` for a text that identifies someone: rows that leave the column empty never match. The server ignores
 /// closing blanks, so a text of blanks would otherwise name all of them.
 std::string KeyIs(CTabelle& record, const char* column, std::string_view key);

@@ -1,5 +1,7 @@
 #include "estavio/parties/user.h"
 
+#include <utility>
+
 #include "estavio/parties/lookup.h"
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
@@ -13,8 +15,17 @@ namespace {
 
 constexpr int passwordWidth = 255;
 
-std::string NewPassword() {
+std::string DrawPassword() {
     return Format("%X%X", RandomNumber(1000, 9999), RandomNumber(1000, 9999));
+}
+
+/// 16 characters of 5 random bits each. Passwords are compared without regard to case, so the alphabet has one case,
+/// and it leaves out the letters that look like digits (I, L, O, U).
+std::string DrawLongPassword() {
+    constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    std::string password;
+    for (int i = 0; i < 16; ++i) password += alphabet[RandomNumber(0, static_cast<unsigned>(alphabet.size()) - 1)];
+    return password;
 }
 
 }  // namespace
@@ -32,6 +43,7 @@ void CUser::BindColumns(CFeldListe& columns) {
     columns.Add("Rights", Rights, 0, 0, Indexed);
     columns.Add("Email", Email, 100, 0, Indexed);
     columns.Add("FirstLogin", FirstLogin, 8, 0, Indexed);
+    columns.Add("NewPassword", NewPassword, passwordWidth);
 }
 
 void CSubUser::BindColumns(CFeldListe& columns) {
@@ -51,9 +63,13 @@ int CUser::GetUserID(std::string_view email, std::string_view password) {
         ID = static_cast<unsigned>(EmailUnknown);
         return EmailUnknown;
     }
-    if (typed.empty()) return Password.empty() ? static_cast<int>(ID) : PasswordMissing;
-    if (!PasswordMatches(Password, typed)) return PasswordWrong;
-    if (!IsPasswordHash(Password)) StorePassword(typed);
+    // A user stored without a password has none to log in with.
+    if (typed.empty()) return PasswordMissing;
+    if (PasswordMatches(Password, typed)) {
+        if (!IsPasswordHash(Password)) StorePassword(typed);
+    } else if (NewPassword.empty() || !PasswordMatches(NewPassword, typed) || !TakeNewPassword()) {
+        return PasswordWrong;
+    }
     return static_cast<int>(ID);
 }
 
@@ -82,7 +98,7 @@ std::string CUser::GetAnredeName() const {
 
 const char* CUser::GetPassword() {
     static std::string drawn;
-    Password = drawn = NewPassword();
+    Password = drawn = DrawPassword();
     return drawn.c_str();
 }
 
@@ -90,8 +106,20 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
     const CResult found = SelectWhere("%s", KeyIs(*this, "Email", email).c_str());
     if (!found.GetNumRows()) return "";
     LoadIfFound(*this, found);
-    issuedPassword_ = NewPassword();
-    return StorePassword(issuedPassword_) ? issuedPassword_.c_str() : "";
+    const std::string issued = DrawLongPassword();
+    const std::string hash = HashPassword(issued);
+    // An older table lacks the column; adding it would commit the caller's transaction, which the check refuses.
+    if (hash.empty() || !CTabelle::Exists(1) ||
+        !Execute("UPDATE %s SET NewPassword='%s' WHERE ID=%u", GetFullTableName(), Escape(hash).c_str(), ID))
+        return "";
+    NewPassword = hash;
+    issuedPassword_ = issued;
+    return issuedPassword_.c_str();
+}
+
+int CUser::Exists(int create) {
+    const int exists = CTabelle::Exists(create);
+    return exists && create ? HashClearPasswords() : exists;
 }
 
 unsigned CUser::Insert() {
@@ -117,8 +145,39 @@ bool CUser::ProtectPassword() {
         const std::string hash = HashPassword(Password);
         if (hash.empty()) return false;
         Password = hash;
+        // A password that the user has set voids one issued before, whatever the record read.
+        NewPassword.clear();
+        MarkChanged("NewPassword");
     }
     return WidenPasswordColumn();
+}
+
+/// Makes the issued password the user's own, unless another request has replaced it meanwhile.
+bool CUser::TakeNewPassword() {
+    if (!Execute("UPDATE %s SET Password=NewPassword, NewPassword='' WHERE ID=%u AND BINARY NewPassword=BINARY '%s'",
+                 GetFullTableName(), ID, Escape(NewPassword).c_str()) ||
+        GetDatabase()->GetAffectedRows() != 1)
+        return false;
+    Password = std::exchange(NewPassword, {});
+    return true;
+}
+
+/// Each row is changed only while it still holds the clear text that was read, so that a password that someone
+/// sets meanwhile stands.
+bool CUser::HashClearPasswords() {
+    const CResult rows = NewQuery("SELECT ID, Password FROM %s WHERE Password!='' ORDER BY ID", GetFullTableName());
+    if (!rows) return false;
+    bool widened = false;
+    for (const CRow& row : rows) {
+        const std::string clear = row.GetField("Password");
+        if (IsPasswordHash(clear)) continue;
+        const std::string hash = HashPassword(clear);
+        if (hash.empty() || !(widened = widened || WidenPasswordColumn())) return false;
+        if (!Execute("UPDATE %s SET Password='%s' WHERE ID=%ld AND BINARY Password=BINARY '%s'", GetFullTableName(),
+                     Escape(hash).c_str(), row.GetLongField("ID"), Escape(clear).c_str()))
+            return false;
+    }
+    return true;
 }
 
 /// Writes this one column, so that a login never undoes what someone else has just changed in the row.

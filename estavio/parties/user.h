@@ -29,8 +29,10 @@ public:
 
     /// Loads the user with this login name and returns the key, which is 0 without one.
     unsigned GetUserID(std::string_view name);
-    /// The login check: the user's key, or a `Login` code. The password's case does not matter. A password that an
-    /// older table holds in the clear is replaced by its hash. An unknown e-mail leaves all bits of the key set.
+    /// The login check: the user's key, or a `Login` code. The password's case does not matter, and the empty
+    /// password never logs in. A password that an older table holds in the clear is replaced by its hash. The first
+    /// login with a password issued for a forgotten one makes it the user's password. An unknown e-mail leaves all
+    /// bits of the key set.
     int GetUserID(std::string_view email, std::string_view password);
     /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure.
     unsigned Add();
@@ -46,9 +48,14 @@ public:
     /// Draws a password of 6 to 8 hexadecimal digits into `Password`; the caller saves the record.
     /// The text lives until the next call on any user.
     const char* GetPassword();
-    /// For a forgotten password: loads the user, stores a new one and returns it. The text lives as long as the record,
-    /// until the next call. Empty, and nothing changes, for an empty or unknown e-mail and when storing fails.
+    /// For a forgotten password: loads the user, issues a new one of 80 random bits and returns it. The old password
+    /// stays valid until the new one is first used; a later request replaces an unused one. The text lives as long as
+    /// the record, until the next call. Empty, and nothing changes, for an empty or unknown e-mail and when storing
+    /// fails.
     const char* GetPasswordByEmail(std::string_view email);
+
+    /// With `create`, also replaces every password that an older installation stored in the clear by its hash.
+    int Exists(int create = 0);
 
     unsigned Insert() override;
     int Update(const char* where = "") override;
@@ -61,7 +68,12 @@ protected:
     void BindColumns(CFeldListe& columns) override;
 
 private:
+    /// The hash of a password issued for a forgotten one and not used yet; empty without one.
+    std::string NewPassword;
+
     bool ProtectPassword();
+    bool TakeNewPassword();
+    bool HashClearPasswords();
     bool StorePassword(std::string_view password);
     bool WidenPasswordColumn();
 

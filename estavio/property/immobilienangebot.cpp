@@ -29,10 +29,11 @@ struct Restore {
     ChildTable<Live> live;
 };
 
-/// Overwrites the first row that has the names of `immobilie`, or adds one. Returns the key, 0 on failure.
+/// Overwrites the first row that has the names of `immobilie`, or adds one. Returns the key, 0 on failure. The names
+/// must match exactly: "we 07" and "WE 07 " are other units than "WE 07".
 unsigned SaveByNames(CImmobilie& immobilie) {
-    const std::string names = parties::ColumnIs(immobilie, "Bezeichnung", immobilie.Bezeichnung) + " AND " +
-                              parties::ColumnIs(immobilie, "Einheit", immobilie.Einheit);
+    const std::string names = parties::ColumnIsExactly(immobilie, "Bezeichnung", immobilie.Bezeichnung) + " AND " +
+                              parties::ColumnIsExactly(immobilie, "Einheit", immobilie.Einheit);
     const CRow match = immobilie.SelectWhere("%s", names.c_str()).FetchRow();
     immobilie.ID = static_cast<unsigned>(match.GetLongField("ID"));
     // An offer does not freeze this column, so restoring it into a blank object must not wipe it.

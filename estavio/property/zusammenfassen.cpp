@@ -6,6 +6,7 @@
 
 #include "estavio/property/child_table.h"
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/miete.h"
 #include "estavio/tax/werbungskosten.h"
 #include "shared/numeric.h"
 
@@ -128,6 +129,18 @@ private:
     struct Mietsumme {
         CMoney objekt, garagen, stellplaetze;
         bool operator==(const Mietsumme&) const = default;
+        void operator+=(const Mietsumme& other) {
+            objekt += other.objekt;
+            garagen += other.garagen;
+            stellplaetze += other.stellplaetze;
+        }
+        double Gesamt() const { return objekt + garagen + stellplaetze; }
+    };
+    /// The same, each unit's grown by its yearly increase up to the year; and the sum of each unit's whole rent
+    /// times its increase, which gives their rent-weighted mean.
+    struct Mietstand {
+        Mietsumme miete;
+        double gewichteteSteigerung = 0;
     };
 
     void AddRents(const CImmobilie& einheit);
@@ -142,8 +155,11 @@ private:
     CImmobilie gesamt_;
     std::string abweichungen_;
 
+    /// As the units' rows state them: a merged row is written in each year in which one of these changes.
     std::array<Mietsumme, mietjahre> mieten_;
-    /// Gives the merged rows what is not added up, such as the yearly increase.
+    /// What the units' rents come to in each of the years.
+    std::array<Mietstand, mietjahre> stand_;
+    /// Gives the merged rows what is not added up, such as the value of own use.
     CMietJahr letzteMiete_;
     // Amounts in euros, which the merged property holds as rates.
     CMoney notar_, kapitalbeschaffung_, instandhaltung_, makler_, mietgarantie_;
@@ -171,10 +187,17 @@ bool Zusammenfassung::Add(unsigned id) {
 
 void Zusammenfassung::AddRents(const CImmobilie& einheit) {
     for (int i = 0; i < mietjahre; ++i) {
-        letzteMiete_ = einheit.GetMietJahr(erstesJahr_ + i);
-        mieten_[i].objekt += letzteMiete_.Objekt;
-        mieten_[i].garagen += letzteMiete_.ProGarage * einheit.AnzahlGarage;
-        mieten_[i].stellplaetze += letzteMiete_.ProStellplatz * einheit.AnzahlStellplatz;
+        const int jahr = erstesJahr_ + i;
+        letzteMiete_ = einheit.GetMietJahr(jahr);
+        const Mietsumme miete{letzteMiete_.Objekt, letzteMiete_.ProGarage * einheit.AnzahlGarage,
+                              letzteMiete_.ProStellplatz * einheit.AnzahlStellplatz};
+        const auto gesteigert = [&](const CMoney& betrag) {
+            return CMoney(Gesteigert(betrag.Value(), letzteMiete_.IndexProzent, letzteMiete_, jahr));
+        };
+        const Mietsumme heute{gesteigert(miete.objekt), gesteigert(miete.garagen), gesteigert(miete.stellplaetze)};
+        mieten_[i] += miete;
+        stand_[i].miete += heute;
+        stand_[i].gewichteteSteigerung += heute.Gesamt() * letzteMiete_.IndexProzent.Value();
     }
 }
 
@@ -218,18 +241,21 @@ void Zusammenfassung::SetFeeRates() {
     gesamt_.SetMaklerKosten(makler_.Text());
 }
 
-/// A row for each year in which a rent changes.
+/// A row for each year in which a rent changes, with what the rents have grown to by then. From there the row grows
+/// by the rent-weighted mean of the units' increases.
 void Zusammenfassung::StoreRents() {
     Mietsumme vorjahr;
     for (int i = 0; i < mietjahre; ++i) {
-        const Mietsumme& summe = mieten_[i];
-        if (std::exchange(vorjahr, summe) == summe) continue;
+        if (std::exchange(vorjahr, mieten_[i]) == mieten_[i]) continue;
+        const Mietsumme& summe = stand_[i].miete;
         CMietJahr miete = letzteMiete_;
         miete.IDImmobilie = gesamt_.ID;
         miete.Jahr = erstesJahr_ + i;
         miete.Objekt = summe.objekt;
         miete.ProGarage = ProStueck(summe.garagen, gesamt_.AnzahlGarage);
         miete.ProStellplatz = ProStueck(summe.stellplaetze, gesamt_.AnzahlStellplatz);
+        if (const double gesamt = summe.Gesamt(); gesamt != 0)
+            miete.IndexProzent = stand_[i].gewichteteSteigerung / gesamt;
         miete.QuickInsert();
     }
 }

@@ -9,7 +9,7 @@ namespace {
 
 /// Twelve times `monatlich`, grown by `prozent` for every year after that of the row.
 double Jahresbetrag(const CMoney& monatlich, const CMoney& prozent, const CMietJahr& row, int jahr) {
-    return ZinsesZins(monatlich * 12, prozent.Value(), std::max(static_cast<double>(jahr) - row.Jahr, 0.0));
+    return Gesteigert(monatlich * 12, prozent, row, jahr);
 }
 
 double Wohnungsmiete(const CMietJahr& row, CImmobilie& immo) {
@@ -73,6 +73,10 @@ std::vector<const CMietJahr*> SpaetereZeilen(const std::vector<CMietJahr>& rows,
 }
 
 }  // namespace
+
+double Gesteigert(double betrag, const CMoney& prozent, const CMietJahr& row, int jahr) {
+    return ZinsesZins(betrag, prozent.Value(), std::max(static_cast<double>(jahr) - row.Jahr, 0.0));
+}
 
 void CMiete::AddMietJahr(const CMietJahr& row) {
     rows_.insert(std::ranges::upper_bound(rows_, row.Jahr, {}, &CMietJahr::Jahr), row);

@@ -44,6 +44,9 @@ protected:
     void BindColumns(CFeldListe& columns) override;
 };
 
+/// `betrag`, an amount of `row`'s year, grown by `prozent` for every year after that up to `jahr`.
+double Gesteigert(double betrag, const CMoney& prozent, const CMietJahr& row, int jahr);
+
 /// The rent rows of a property in ascending years.
 class CMiete {
 public:

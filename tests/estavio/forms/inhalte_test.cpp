@@ -116,6 +116,26 @@ TEST_F(Formular, BrokerageOrderListsPricesAndFinancedCosts) {
     }
 }
 
+TEST_F(Formular, TheCancellationNoticeNamesTheAgentOfTheOrderWithoutAnAgentRecord) {
+    const std::string blank(45, '_');
+    struct {
+        const char *vermittler, *anschrift, *empfaenger;
+    } const cases[] = {
+        {"Karl Vermittlerich", "", "Karl Vermittlerich"},
+        {"Karl Vermittlerich", "die 100 %s GmbH", "die 100 %s GmbH"},
+        {"", "", blank.c_str()},
+    };
+    for (const auto& [vermittler, anschrift, empfaenger] : cases) {
+        immo->Vermittler = vermittler;
+        immo->Vermittleranschrift = anschrift;
+        const PdfCheck pdf = Print(Vermittlungsauftrag);
+        EXPECT_THAT(pdf.FlowingText(2), HasSubstr("gegenüber dem Vermittler [" + std::string(empfaenger) + "] durch"));
+        if (*vermittler) {
+            EXPECT_THAT(pdf.FlowingText(1), HasSubstr("beauftragen hiermit " + std::string(empfaenger)));
+        }
+    }
+}
+
 TEST_F(Formular, FirstLettingCostsMonthlyRentsPlusVat) {
     CMietJahr rent;
     rent.Jahr = 2025;

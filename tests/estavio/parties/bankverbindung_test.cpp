@@ -6,22 +6,47 @@ namespace {
 
 using Bankverbindung = DatabaseTest;
 
-unsigned AddAccount(unsigned idAdr, const char* kontonummer, const char* iban) {
+unsigned AddAccount(unsigned idAdr, const char* kontonummer, const char* iban, const char* bankleitzahl = "") {
     CBankverbindung account;
     account.IDAdr = idAdr;
     account.Kontonummer = kontonummer;
     account.IBAN = iban;
+    account.Bankleitzahl = bankleitzahl;
     account.Add();
     return account.ID;
 }
 
-TEST_F(Bankverbindung, AnAccountIsKnownByItsNumberOrElseByAddressAndIban) {
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(AddAccount(1, "123456789012", ""), 1u);
-        EXPECT_EQ(AddAccount(1, "", "DE01"), 2u);
-        EXPECT_EQ(AddAccount(1, "", "DE02"), 3u);
-        EXPECT_EQ(AddAccount(2, "", "DE01"), 4u);
-    }
+TEST_F(Bankverbindung, AnAccountIsKnownByItsAddressAndItsNumberAtItsBankOrElseItsIban) {
+    struct {
+        unsigned idAdr;
+        const char *kontonummer, *bankleitzahl, *iban;
+    } const accounts[] = {
+        {1, "123456789", "10020030", "DE89100200300123456789"},
+        {1, "", "", "DE01"},
+        {1, "", "", "DE02"},
+        {2, "", "", "DE01"},
+        // Another owner's account of the same number, and the same number at another bank.
+        {2, "123456789", "10020030", "DE89100200300123456789"},
+        {2, "123456789", "37050198", "DE12370501980123456789"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (unsigned id = 1; const auto& account : accounts)
+            EXPECT_EQ(AddAccount(account.idAdr, account.kontonummer, account.iban, account.bankleitzahl), id++)
+                << round << " " << account.iban;
+}
+
+TEST_F(Bankverbindung, SettingAPayoutFlagChangesOnlyTheOwnersAccount) {
+    AddAccount(1, "123456789", "DE89100200300123456789", "10020030");
+    CBankverbindung bernd;
+    bernd.IDAdr = 2;
+    bernd.Kontonummer = "123456789";
+    bernd.Bankleitzahl = "37050198";
+    bernd.IBAN = "DE12370501980123456789";
+    bernd.Add();
+    bernd.Auszahlungskonto = 1;
+    ASSERT_TRUE(bernd.Update());
+    EXPECT_THAT(SqlRows("SELECT IDAdr, Bankleitzahl, IBAN, Auszahlungskonto FROM bankverbindung ORDER BY ID"),
+                testing::ElementsAre("1|10020030|DE89100200300123456789|0", "2|37050198|DE12370501980123456789|1"));
 }
 
 TEST_F(Bankverbindung, ThePayoutAccountIsFoundAndMarkedActive) {

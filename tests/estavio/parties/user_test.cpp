@@ -1,5 +1,7 @@
 #include "estavio/parties/user.h"
 
+#include <set>
+
 #include "tests/support/database_test.h"
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(User, TheLoginAnswersWithTheKeyOrTheReason) {
     eva.Password.clear();
     eva.Save();
     EXPECT_EQ(StoredPassword(), "");
-    EXPECT_EQ(Login(""), 1);
+    EXPECT_EQ(Login(""), -3);
     EXPECT_EQ(Login("falsch"), -2);
 }
 
@@ -72,7 +74,19 @@ TEST_F(User, AClearPasswordInAnOldNarrowTableIsReplacedAtTheFirstLogin) {
     EXPECT_THAT(SqlRows("SHOW INDEX FROM user WHERE Column_name='Password'"), IsEmpty());
 }
 
-TEST_F(User, AForgottenPasswordIsReplacedByANewOne) {
+TEST_F(User, TheTableCheckHashesPasswordsThatAnOlderInstallationLeftInTheClear) {
+    eva.Exists(1);
+    Sql("ALTER TABLE user DROP NewPassword, MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)");
+    Sql("INSERT INTO user (Email, Password) VALUES ('eva@example.org', 'Sommer2019'), ('ute@example.org', '')");
+    ASSERT_TRUE(CUser().Exists(1));
+    const auto hashed = SqlRows("SELECT Password FROM user ORDER BY ID");
+    EXPECT_THAT(hashed, ElementsAre(StartsWith("$argon2id$"), ""));
+    ASSERT_TRUE(CUser().Exists(1));
+    EXPECT_EQ(SqlRows("SELECT Password FROM user ORDER BY ID"), hashed);
+    EXPECT_EQ(Login("SOMMER2019"), 1);
+}
+
+TEST_F(User, AForgottenPasswordIsIssuedBesideTheOldOneUntilItIsUsed) {
     eva.Add();
     Sql("INSERT INTO user (Name) VALUES ('ohne E-Mail')");
     const auto before = SqlRows("SELECT * FROM user");
@@ -80,12 +94,46 @@ TEST_F(User, AForgottenPasswordIsReplacedByANewOne) {
     EXPECT_STREQ(eva.GetPasswordByEmail("jan@example.org"), "");
     EXPECT_EQ(SqlRows("SELECT * FROM user"), before);
 
-    const std::string issued = CUser().GetPasswordByEmail(email);
+    // Anyone who knows the e-mail address can ask, on a connection of his own.
+    CDataServer strangersServer;
+    CDatenbank strangers(database.Name);
+    ASSERT_TRUE(strangers.OpenDatabase(strangersServer.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
+    const auto request = [&] {
+        CUser stranger;
+        stranger.SetDatabase(&strangers);
+        return std::string(stranger.GetPasswordByEmail(email));
+    };
+    const std::string unused = request(), issued = request();
+    EXPECT_NE(unused, issued);
+    EXPECT_EQ(Login("Größe'7"), 1);
+    EXPECT_EQ(Login(unused), -2) << "a later request replaces it";
     EXPECT_EQ(Login(issued), 1);
     EXPECT_EQ(Login("Größe'7"), -2);
+    EXPECT_EQ(Login(issued), 1);
+
+    // A password that the user sets voids one issued before, also in a record read before it was issued.
+    CUser loaded;
+    loaded.Seek(eva.ID);
+    const std::string voided = request();
+    loaded.Password = "Neu";
+    ASSERT_TRUE(loaded.Update());
+    EXPECT_EQ(Login(voided), -2);
+    EXPECT_EQ(Login("neu"), 1);
 
     FailWrites("user", "UPDATE");
     EXPECT_STREQ(eva.GetPasswordByEmail(email), "");
+}
+
+TEST_F(User, AnIssuedPasswordHasEightyRandomBits) {
+    eva.Add();
+    // 16 characters; over 40 of them every one of the 32 signs turns up, but for a chance below 10⁻⁷.
+    std::set<char> signs;
+    for (int i = 0; i < 40; ++i) {
+        const std::string issued = eva.GetPasswordByEmail(email);
+        EXPECT_THAT(issued, MatchesRegex("[0-9A-HJKMNP-TV-Z]{16}"));
+        signs.insert(issued.begin(), issued.end());
+    }
+    EXPECT_EQ(signs.size(), 32u);
 }
 
 TEST_F(User, DrawnPasswordsAreSixToEightHexadecimalDigits) {

@@ -146,6 +146,27 @@ TEST_F(Angebot, WithoutAMatchItBecomesANewPropertyAndDeletesNothing) {
     EXPECT_EQ(CountRows("mieten", "IDImmobilie=0"), 1);
 }
 
+TEST_F(Angebot, FindsItsUnitByTheNamesExactlyAsTheyAreWritten) {
+    Alter();
+    const std::string denkmal = SqlValue("SELECT Denkmal FROM immobilien WHERE ID=1");
+    const std::vector<std::string> loans = Loans(1), amounts = Amounts(1);
+    for (const char* einheit : {"we 07", "WE 07 "}) {
+        CImmobilie unit;
+        unit.Seek(flat.ID);
+        unit.Einheit = einheit;
+        const unsigned id = unit.Insert();
+        ASSERT_NE(id, 0u);
+        offer.Einheit = einheit;
+        CImmobilie target;
+        EXPECT_EQ(offer.SetImmobilie(&target), id) << einheit;
+        ExpectAsOffered(id);
+    }
+    EXPECT_EQ(SqlValue("SELECT Denkmal FROM immobilien WHERE ID=1"), denkmal);
+    EXPECT_EQ(Loans(1), loans);
+    EXPECT_EQ(Amounts(1), amounts);
+    EXPECT_EQ(CountRows("immobilien"), 3);
+}
+
 TEST_F(Angebot, RestoresIntoTheDatabaseOfTheTarget) {
     CDatenbank other(database.Name + "_other");
     ASSERT_TRUE(other.OpenDatabase(database.GetMySQL()));

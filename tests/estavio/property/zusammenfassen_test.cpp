@@ -75,12 +75,25 @@ TEST_F(Zusammenfassen, WritesARentRowForEachYearInWhichOneOfTheRentsChanges) {
     b.AnzahlGarage = 3;
     b.MietgarantieMonate = 2;
     Sql("INSERT INTO mieten (IDImmobilie, Jahr, Objekt, ProGarage, IndexProzent) VALUES "
-        "(1,2020,420,80,1), (1,2026,450,80,1), (1,2033,999,80,1), (2,2024,880,40,2), (2,2028,880,60,3)");
+        "(1,2020,420,80,1), (1,2026,460,80,1), (1,2033,999,80,1), (2,2024,880,40,2), (2,2028,880,60,3)");
     ASSERT_EQ(Merge(), "");
+    // Each rent grown since its row's year, 1 % a year for the first unit, 2 % and then 3 % for the second; the
+    // increase is the mean weighted by the whole rents of that year. In 2024: 420 × 1.01⁴ + 880 and
+    // (80 × 1.01⁴ + 3 × 40) / 4 garages, at (520.30 × 1 + 1,000 × 2) / 1,520.30. In 2026: 460 + 880 × 1.02² and
+    // (80 + 3 × 40 × 1.02²) / 4, at (540 × 1 + 1,040.40 × 2) / 1,580.40. In 2028: 460 × 1.01² + 880 and
+    // (80 × 1.01² + 3 × 60) / 4, at (550.85 × 1 + 1,060 × 3) / 1,610.85.
     EXPECT_THAT(SqlRows("SELECT Jahr, Objekt, ProGarage, IndexProzent FROM mieten WHERE IDImmobilie=3 ORDER BY ID"),
-                ElementsAre("2024|1300.00|50.00|3.00", "2026|1330.00|50.00|3.00", "2028|1330.00|65.00|3.00"));
-    // A fee of twice 1,000 against a rent of 1,500.
-    EXPECT_EQ(merged.MietgarantieMonate.Value(), 1.33);
+                ElementsAre("2024|1317.05|50.81|1.66", "2026|1375.55|51.21|1.66", "2028|1349.25|65.40|2.32"));
+    // A fee of twice 1,000 against the rent of 2024, 1,520.30.
+    EXPECT_EQ(merged.MietgarantieMonate.Value(), 1.32);
+}
+
+TEST_F(Zusammenfassen, RentsOfEarlierYearsEnterWithTheirGrowth) {
+    Sql("INSERT INTO mieten (IDImmobilie, Jahr, Objekt, IndexProzent) VALUES (1,2020,1000,2), (2,2020,500,2)");
+    ASSERT_EQ(Merge(), "");
+    // 1,500 × 1.02⁴, growing on at 2 %, as the two units do.
+    EXPECT_THAT(SqlRows("SELECT Jahr, Objekt, IndexProzent FROM mieten WHERE IDImmobilie=3"),
+                ElementsAre("2024|1623.65|2.00"));
 }
 
 TEST_F(Zusammenfassen, ARetryCountsEachUnitOnce) {

@@ -1,0 +1,204 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "shared/datenbank.h"
+#include "tests/support/desktop_test.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr char account[] = "kandora";
+constexpr char password[] = "geheim";
+
+/// Runs a program and expects it to succeed.
+void RunOrFail(const std::vector<std::string>& arguments) {
+    const ProcessResult result = RunProcess(arguments);
+    ASSERT_EQ(result.status, 0) << arguments.front() << " " << arguments.at(1);
+}
+
+/// A key and a certificate in `folder`, as "<name>-key.pem" and "<name>-cert.pem". Signed by the authority in
+/// `authority` ("ca-cert.pem" and "ca-key.pem"), or by itself when that is empty.
+void MakeCertificate(const fs::path& folder, const std::string& name, const std::string& subject,
+                     const std::string& extensions, const fs::path& authority = {}) {
+    const std::string key = folder / (name + "-key.pem");
+    RunOrFail({"openssl", "genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key});
+    const std::string certificate = folder / (name + "-cert.pem"), distinguished = "/CN=" + subject;
+    std::vector<std::string> arguments = {"openssl", "req", "-x509", "-key", key, "-out", certificate};
+    arguments.insert(arguments.end(), {"-days", "2", "-subj", distinguished, "-addext", extensions});
+    if (!authority.empty())
+        arguments.insert(arguments.end(), {"-CA", authority / "ca-cert.pem", "-CAkey", authority / "ca-key.pem"});
+    RunOrFail(arguments);
+}
+
+/// A port on the loopback address that nothing listens on just now.
+unsigned FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+std::string ServerProgram(const std::string& name) {
+    const fs::path system = fs::path("/usr/sbin") / name;
+    return fs::exists(system) ? system.string() : name;
+}
+
+/// A MariaDB server of its own that speaks TLS on a port of 127.0.0.1 and nowhere else, with a certificate for
+/// that address from a test authority. It knows one account, which must show a certificate of that authority.
+class TlsServer : public DesktopTest {
+protected:
+    static void SetUpTestSuite() {
+        char name[] = "/tmp/kandora-tls.XXXXXX";
+        folder = mkdtemp(name);
+        for (const char* sub : {"ca", "other", "client"}) fs::create_directory(folder / sub);
+        MakeCertificate(folder / "ca", "ca", "Kandora Test CA", "basicConstraints=critical,CA:TRUE");
+        MakeCertificate(folder / "other", "ca", "Kandora Test CA", "basicConstraints=critical,CA:TRUE");
+        const std::string leaf = "basicConstraints=critical,CA:FALSE";
+        MakeCertificate(folder, "server", "127.0.0.1", "subjectAltName=IP:127.0.0.1", folder / "ca");
+        MakeCertificate(folder, "elsewhere", "db.example.org", "subjectAltName=DNS:db.example.org", folder / "ca");
+        MakeCertificate(folder / "client", "client", account, leaf, folder / "ca");
+
+        std::ofstream(folder / "init.sql")
+            << "CREATE USER '" << account << "'@'127.0.0.1' IDENTIFIED BY '" << password << "' REQUIRE X509;\n";
+        const std::string user = getpwuid(getuid())->pw_name;
+        const std::vector<std::string> options = {"--no-defaults",
+                                                  "--datadir=" + (folder / "data").string(),
+                                                  "--tmpdir=" + folder.string(),
+                                                  "--user=" + user,
+                                                  "--innodb-log-file-size=16M",
+                                                  "--innodb-flush-log-at-trx-commit=0",
+                                                  "--innodb-doublewrite=0",
+                                                  "--innodb-use-native-aio=0",
+                                                  "--innodb-flush-method=nosync"};
+        std::vector<std::string> install = {"mariadb-install-db"};
+        install.insert(install.end(), options.begin(), options.end());
+        install.insert(install.end(), {"--auth-root-authentication-method=socket", "--auth-root-socket-user=" + user,
+                                       "--skip-test-db"});
+        RunOrFail(install);
+
+        port = FreePort();
+        std::vector<std::string> arguments = {ServerProgram("mariadbd")};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.insert(
+            arguments.end(),
+            {"--skip-name-resolve", "--bind-address=127.0.0.1", "--port=" + std::to_string(port),
+             "--socket=" + Socket(), "--pid-file=" + (folder / "pid").string(),
+             "--ssl-ca=" + (folder / "ca" / "ca-cert.pem").string(),
+             "--ssl-cert=" + (folder / "server-cert.pem").string(), "--ssl-key=" + (folder / "server-key.pem").string(),
+             "--init-file=" + (folder / "init.sql").string()});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t log;
+        posix_spawn_file_actions_init(&log);
+        posix_spawn_file_actions_addopen(&log, STDERR_FILENO, (folder / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+        const int spawned = posix_spawn(&server, argv[0], &log, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&log);
+        ASSERT_EQ(spawned, 0);
+        for (int i = 0; i < 600 && Log().find("ready for connections") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_THAT(Log(), HasSubstr("ready for connections"));
+    }
+
+    static void TearDownTestSuite() {
+        if (server > 0) {
+            kill(server, SIGKILL);
+            waitpid(server, nullptr, 0);
+        }
+        fs::remove_all(folder);
+    }
+
+    static std::string Socket() { return (folder / "socket").string(); }
+    static std::string Log() {
+        std::ostringstream text;
+        text << std::ifstream(folder / "log").rdbuf();
+        return text.str();
+    }
+
+    /// Connects with the client's certificate and tells the cipher of the connection; empty when it is refused.
+    static std::string Cipher() {
+        CDataServer connection;
+        const std::string certificate = (folder / "client" / "client-cert.pem").string();
+        CDatenbank database;
+        if (!database.OpenDatabase(connection.Connect("127.0.0.1", account, password, port, "", certificate.c_str())))
+            return {};
+        return std::string(database.Query("SHOW STATUS LIKE 'Ssl_cipher'").FetchRow().Cell(1));
+    }
+
+    static fs::path folder;
+    static unsigned port;
+    static pid_t server;
+};
+
+fs::path TlsServer::folder;
+unsigned TlsServer::port = 0;
+pid_t TlsServer::server = 0;
+
+TEST_F(TlsServer, TheServerMustShowACertificateThatTheClientsAuthorityOrTheSystemTrusts) {
+    const fs::path beside = folder / "client" / "ca-cert.pem";
+    struct {
+        const char* authority;  ///< Copied beside the client's certificate.
+        const char* systemStore;
+        bool connects;
+    } const cases[] = {
+        {"ca", nullptr, true},
+        {"other", nullptr, false},
+        {nullptr, nullptr, false},
+        {nullptr, "ca", true},
+        // The store is not asked while an authority lies beside the certificate.
+        {"other", "ca", false},
+    };
+    for (const auto& [authority, systemStore, connects] : cases) {
+        fs::remove(beside);
+        if (authority) fs::copy_file(folder / authority / "ca-cert.pem", beside);
+        if (systemStore)
+            setenv("SSL_CERT_FILE", (folder / systemStore / "ca-cert.pem").c_str(), 1);
+        else
+            setenv("SSL_CERT_FILE", (folder / "none.pem").c_str(), 1);
+        clipboard.clear();
+        const std::string cipher = Cipher();
+        EXPECT_EQ(!cipher.empty(), connects)
+            << (authority ? authority : "-") << " " << (systemStore ? systemStore : "-");
+        EXPECT_EQ(clipboard.empty(), connects) << clipboard;
+    }
+    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
+    fs::copy_file(folder / "ca" / "ca-cert.pem", folder / "client" / "ca-cert.pem",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_THAT(Cipher(), Not(IsEmpty()));
+
+    for (const char* part : {"-cert.pem", "-key.pem"})
+        fs::copy_file(folder / ("elsewhere" + std::string(part)), folder / ("server" + std::string(part)),
+                      fs::copy_options::overwrite_existing);
+    RunOrFail({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=root", "-e", "FLUSH SSL"});
+    EXPECT_THAT(Cipher(), IsEmpty());
+    EXPECT_THAT(clipboard, Not(IsEmpty()));
+}
+
+}  // namespace
