@@ -192,10 +192,10 @@ TEST_F(Lager, APieceThatHasArrivedIsNotWithdrawnWithItsOrderLine) {
 TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     const auto counters = [](const CArtikelMengen& m) {
         return Format(
-            "Auftrag %d Geliefert %d Lager %d Reserviert %d Auswahl %d Kollektion %d Bestand %d Bestellt %d"
-            " Frei %d Rueckstand %d",
-            m.Auftrag.Int(), m.Geliefert.Int(), m.Lager.Int(), m.Reserviert.Int(), m.Auswahl.Int(), m.Kollektion.Int(),
-            m.Bestand.Int(), m.Bestellt.Int(), m.Frei.Int(), m.Rueckstand.Int());
+            "Auftrag %g Geliefert %g Lager %g Reserviert %g Auswahl %g Kollektion %g Bestand %g Bestellt %g"
+            " Frei %g Rueckstand %g",
+            m.Auftrag.Value(), m.Geliefert.Value(), m.Lager.Value(), m.Reserviert.Value(), m.Auswahl.Value(),
+            m.Kollektion.Value(), m.Bestand.Value(), m.Bestellt.Value(), m.Frei.Value(), m.Rueckstand.Value());
     };
     AuftragsPos(1, "A", 3, 1);
     AuftragsPos(2, "A", 2, 1);
@@ -227,5 +227,5 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
 
     Ware("C", 1, {{alr::Lieferschein, 1}, {alr::Auftrag, 1}});
     mengen.GetMengen("C");
-    EXPECT_EQ(mengen.Reserviert.Int(), 0) << "the order was entered late, and the piece is gone";
+    EXPECT_EQ(mengen.Reserviert.Value(), 0) << "the order was entered late, and the piece is gone";
 }
