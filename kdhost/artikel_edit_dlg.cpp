@@ -181,6 +181,8 @@ void CArtikelEditDlg::ShowFieldsOfTyp() {
     for (const int control : {id::SeriennummerText, id::Seriennummer}) ShowDlgItem(control, IsWare());
     service_.setEnabled(m_nTyp == TypArtikel);
     ekFremd_.setEnabled(m_nTyp == TypArtikel || m_nTyp == TypWareneingang);
+    // The landed price of an article or an order position is worked out from its price and factor.
+    einstandspreis_.SetReadOnly(!IsWare());
     // The prices of a converted piece come from what went into it.
     for (const int control : {id::Einstandspreis, id::Einzelpreis, id::EvPreis})
         EnableDlgItem(control, m_nTyp != TypUmbau);
@@ -218,6 +220,11 @@ void CArtikelEditDlg::OnOK() {
 bool CArtikelEditDlg::CheckReferenz(const COldArtikel& satz) {
     const char* referenz = satz.Referenz1.c_str();
     if (m_nTyp == TypArtikel) {
+        // An article without a reference would head the catalogue and the price list, and no piece could find it.
+        if (Trimmed(satz.Referenz1).empty()) {
+            Notify("Bitte geben Sie eine Referenz ein.");
+            return false;
+        }
         if (!Artikel.AlreadyExists(referenz)) return true;
         Notify("Die eingegebene Referenz ist bereits vergeben");
     } else {
@@ -231,6 +238,16 @@ bool CArtikelEditDlg::OnKillfocusReferenz() {
     COldArtikel* satz = Satz();
     // Taking the article over again would replace the prices agreed for this position.
     if (!satz || satz->Referenz1 == acceptedReferenz_) return true;
+    if (m_nTyp == TypArtikel && !acceptedReferenz_.empty() && ReferenzInGebrauch(acceptedReferenz_)) {
+        // Pieces and order positions find their article by its reference alone.
+        Notify(
+            Format("Für den Artikel\n\n%s   %s   \n\nsind Ware oder Auftragspositionen angelegt. Seine Referenz "
+                   "kann nicht geändert werden.",
+                   acceptedReferenz_.c_str(), Artikel.Bezeichnung.c_str()));
+        satz->Referenz1 = acceptedReferenz_;
+        UpdateElements();
+        return true;
+    }
     if (!CheckReferenz(*satz) || (m_nTyp != TypArtikel && !TakeOverArtikel(satz->Referenz1))) {
         satz->Referenz1 = acceptedReferenz_;
         return false;
@@ -238,6 +255,10 @@ bool CArtikelEditDlg::OnKillfocusReferenz() {
     acceptedReferenz_ = satz->Referenz1;
     UpdateElements();
     return true;
+}
+
+bool CArtikelEditDlg::ReferenzInGebrauch(const std::string& referenz) {
+    return CWare().GetIDByReferenz(referenz.c_str()) || CAuftragsPos().GetIDByReferenz(referenz.c_str());
 }
 
 bool CArtikelEditDlg::TakeOverArtikel(std::string referenz) {

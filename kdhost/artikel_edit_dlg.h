@@ -59,7 +59,7 @@ public:
 protected:
     void DoDataExchange() override;
     void OnInitDialog() override;
-    /// Refuses a reference that is taken, or that a position cannot have.
+    /// Refuses an article without a reference, and a reference that is taken or that a position cannot have.
     void OnOK() override;
 
 private:
@@ -76,7 +76,10 @@ private:
     void ShowFieldsOfTyp();
     void ShowEinkauf(COldArtikel& satz);
 
+    /// Refuses, after a message, a reference that is empty or taken, or that a position cannot have.
     bool CheckReferenz(const COldArtikel& satz);
+    /// True while stock pieces or order positions carry the reference.
+    bool ReferenzInGebrauch(const std::string& referenz);
     bool TakeOverArtikel(std::string referenz);
     bool OnKillfocusReferenz();
     void OnKillfocusEkFremd();

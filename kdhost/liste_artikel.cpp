@@ -7,7 +7,7 @@ namespace {
 
 struct Zaehler {
     const char* title;
-    CNumber CArtikelMengen::*menge;
+    CMoney CArtikelMengen::*menge;
 };
 
 constexpr Zaehler zaehlerSpalten[] = {
@@ -65,7 +65,8 @@ void CListeArtikel::AddZaehler() {
 std::string CListeArtikel::ZaehlerText(CListe& list, const CRow& row, int zaehler) {
     CArtikelMengen& mengen = static_cast<CListeArtikel&>(list).mengen_;
     mengen.GetMengen(row.GetField("Referenz1").c_str());
-    return (mengen.*zaehlerSpalten[zaehler].menge).Str(false);
+    // The quantities of customers' orders have the decimals of their column.
+    return (mengen.*zaehlerSpalten[zaehler].menge).ShortText(6);
 }
 
 void CListeArtikel::LoadData(const std::string& anfang) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <regex>
 
 #include "kdFundus/ui/dialog_with_fields.h"
 #include "kdFundus/ui/qt_text.h"
@@ -37,7 +38,7 @@ void CEditFeld::Assign(std::string& member) {
 void CEditFeld::Assign(CMoney& member, EF_Type type) {
     const auto read = [this, &member] { return AmountText(member); };
     // An amount is stored as its column holds it; what is shown and computed from it must be that, too.
-    const int decimals = type == EF_MONEY ? Decimals(&member) : -1;
+    const int decimals = Decimals(&member);
     const auto write = [this, &member, decimals] {
         member = decimals >= 0 ? Round(Betrag().Value(), decimals) : Betrag().Value();
         return true;
@@ -114,9 +115,31 @@ bool CEditFeld::StoreValue() {
         Notify("Bitte geben Sie ein gültiges Datum ein.");
         return false;
     }
+    if ((type_ == EF_MONEY || type_ == EF_QUANTITY) && !CheckZahl()) return false;
     if (!write_ || write_()) return true;
     NotifyNotSaved();
     return false;
+}
+
+void CEditFeld::SetRange(double lowest, double highest) {
+    range_ = {std::min(lowest, highest), std::max(lowest, highest)};
+}
+
+bool CEditFeld::CheckZahl() const {
+    // Reading drops every dot, so a dot is taken only where it separates thousands: "12.5" is no 125.
+    static const std::regex zahl("-?([0-9]*|[0-9]{1,3}([.][0-9]{3})+)(,[0-9]*)?");
+    const bool menge = type_ == EF_QUANTITY;
+    if (!std::regex_match(Trimmed(GetText()), zahl)) {
+        Notify(menge ? "Bitte geben Sie eine gültige Menge ein." : "Bitte geben Sie einen gültigen Betrag ein.");
+        return false;
+    }
+    if (range_ && (Betrag() < range_->first || Betrag() > range_->second)) {
+        Notify(Format("Bitte geben Sie %s von %s bis %s ein.", menge ? "eine Menge" : "einen Betrag",
+                      CMoney(range_->first).ShortText(8, true).c_str(),
+                      CMoney(range_->second).ShortText(8, true).c_str()));
+        return false;
+    }
+    return true;
 }
 
 bool CEditFeld::eventFilter(QObject*, QEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "kdFundus/ui/bound_field.h"
 #include "shared/datum.h"
@@ -33,6 +35,8 @@ public:
     void SetReadOnly(bool on);
     /// Rounds the display of a computed amount, which would otherwise show up to eight decimals.
     void SetDecimals(int decimals) { decimals_ = decimals; }
+    /// An amount outside these bounds is refused with a message.
+    void SetRange(double lowest, double highest);
 
     /// The text as it stands in the field, and that text as a value.
     std::string GetText() const;
@@ -50,6 +54,8 @@ protected:
 private:
     void Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write);
     std::string AmountText(const CMoney& amount) const;
+    /// False, after a message, for a number that is not written as German, or that lies outside the range.
+    bool CheckZahl() const;
     std::string ReadSetting(const std::string& key) const;
     bool WriteSetting(const std::string& key) const;
 
@@ -58,6 +64,7 @@ private:
     bool mehrzeilig_ = false;
     EF_Type type_ = EF_TEXT;
     int decimals_ = 8;
+    std::optional<std::pair<double, double>> range_;
     std::function<std::string()> read_;
     std::function<bool()> write_;
 };

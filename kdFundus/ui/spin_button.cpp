@@ -24,6 +24,8 @@ CSpinButton::CSpinButton(CEditFeld& buddy) : buddy_(buddy) {
 void CSpinButton::SetRange(int lowest, int highest) {
     lowest_ = std::min(lowest, highest);
     highest_ = std::max(lowest, highest);
+    // What is typed keeps to the range that the arrows count in.
+    buddy_.SetRange(lowest_, highest_);
 }
 
 void CSpinButton::Step(int by) {

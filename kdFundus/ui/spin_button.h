@@ -9,6 +9,7 @@ class CSpinButton : public QWidget {
 public:
     explicit CSpinButton(CEditFeld& buddy);
 
+    /// Also the range of what may be typed into the field.
     void SetRange(int lowest, int highest);
 
 private:

@@ -41,7 +41,7 @@ void CArtikelMengen::GetMengen(const char* referenz) {
     if (letzteReferenz_ == referenz) return;
     letzteReferenz_ = referenz;
 
-    const CNumber auftraege = CAuftragsPos().GetMengeGesamt(referenz);
+    const CMoney auftraege = CAuftragsPos().GetMengeGesamt(referenz);
     const CRow waren = CountWaren(referenz);
     Lager = waren.GetIntField("Lager");
     Reserviert = waren.GetIntField("Reserviert");
@@ -51,8 +51,8 @@ void CArtikelMengen::GetMengen(const char* referenz) {
     Kollektion = waren.GetIntField("Kollektion");
 
     Auftrag = auftraege - Geliefert;
-    Bestand = Lager.Long() + Auswahl.Long() + Kollektion.Long();
-    const long bedarf = Auftrag.Long() - Bestand.Long() - Bestellt.Long();
-    Rueckstand = std::max(bedarf, 0L);
-    Frei = std::max(-bedarf, 0L);
+    Bestand = Lager + Auswahl + Kollektion;
+    const double bedarf = Auftrag - Bestand - Bestellt;
+    Rueckstand = std::max(bedarf, 0.0);
+    Frei = std::max(-bedarf, 0.0);
 }

@@ -3,21 +3,22 @@
 #include <optional>
 #include <string>
 
-#include "shared/number.h"
+#include "shared/money.h"
 
-/// How many pieces of one article are where.
+/// How many pieces of one article are where. Customers order parts of a unit too (1,5 m), so the counters that
+/// depend on their orders have decimals.
 class CArtikelMengen {
 public:
-    CNumber Auftrag;     ///< Ordered by customers and not delivered.
-    CNumber Auswahl;     ///< Out on approval.
-    CNumber Bestand;     ///< Owned: in stock, on approval or in a collection.
-    CNumber Bestellt;    ///< Ordered from suppliers and not received.
-    CNumber Frei;        ///< Owned or ordered beyond what customers have ordered.
-    CNumber Geliefert;   ///< Delivered and not credited.
-    CNumber Kollektion;  ///< Out in a collection.
-    CNumber Lager;       ///< In stock.
-    CNumber Reserviert;  ///< Reserved for an order and not delivered.
-    CNumber Rueckstand;  ///< Missing to serve the customers' orders.
+    CMoney Auftrag;     ///< Ordered by customers and not delivered.
+    CMoney Auswahl;     ///< Out on approval.
+    CMoney Bestand;     ///< Owned: in stock, on approval or in a collection.
+    CMoney Bestellt;    ///< Ordered from suppliers and not received.
+    CMoney Frei;        ///< Owned or ordered beyond what customers have ordered.
+    CMoney Geliefert;   ///< Delivered and not credited.
+    CMoney Kollektion;  ///< Out in a collection.
+    CMoney Lager;       ///< In stock.
+    CMoney Reserviert;  ///< Reserved for an order and not delivered.
+    CMoney Rueckstand;  ///< Missing to serve the customers' orders.
 
     /// Fills the counters. For the same reference as last time they stay as they are, so that the columns of a list's
     /// row share one reading.

@@ -16,10 +16,10 @@ unsigned CAuftragsPos::SetDataByReferenz(const std::string& referenz) {
     return Save() ? artikel.ID : 0;
 }
 
-CNumber CAuftragsPos::GetMengeGesamt(const char* referenz) {
+CMoney CAuftragsPos::GetMengeGesamt(const char* referenz) {
     CResult summe = NewQuery("SELECT SUM(Menge) AS Gesamtmenge FROM %s WHERE Referenz1='%s'", GetFullTableName(),
                              Escape(referenz).c_str());
-    return summe.FetchRow().GetIntField("Gesamtmenge");
+    return summe.FetchRow().GetMoneyField("Gesamtmenge");
 }
 
 std::string CAuftragsPos::OffeneMengeSql() {

@@ -18,8 +18,8 @@ public:
     /// 0 when saving fails, and when there is no such article, which changes nothing.
     unsigned SetDataByReferenz(const std::string& referenz);
     unsigned GetIDArtikel() const { return FindArtikel(); }
-    /// The whole pieces of this reference on all orders.
-    CNumber GetMengeGesamt(const char* referenz);
+    /// The quantity of this reference on all orders, with its decimals.
+    CMoney GetMengeGesamt(const char* referenz);
 
     /// An SQL expression for the position with the alias "AP": its quantity less the stock items assigned to it.
     static std::string OffeneMengeSql();

@@ -15,6 +15,8 @@ void CWare::MovePreise(unsigned idWare, int vorzeichen) const {
 }
 
 unsigned CWare::UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::string& referenz) {
+    idWareNeu = 0;
+    if (!Buchbar(alr::Umbau, 0)) return 0;
     CKreditor beleg = *umbau;
     const bool stored = AllOrNothing([&] {
         beleg.AddUmbau(LoadKreditor());
@@ -30,10 +32,11 @@ unsigned CWare::UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::st
 }
 
 bool CWare::WarenausgangAufUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
-    return AllOrNothing([&] {
-        if (GetIDALR(alr::Umbau) != umbau->ID) MovePreise(idWare, +1);
-        AddTo(alr::Umbau, umbau->ID);
-    });
+    if (GetIDALR(alr::Umbau) == umbau->ID) return true;  // The prices have moved already.
+    return Buchbar(alr::Umbau, umbau->ID) && AllOrNothing([&] {
+               MovePreise(idWare, +1);
+               AddTo(alr::Umbau, umbau->ID);
+           });
 }
 
 bool CWare::WarenInputAusUmbauLoeschen(unsigned idWare) {
@@ -57,7 +60,9 @@ bool CWare::WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare) 
 
 bool CWare::WarenOutputAusUmbauLoeschen(unsigned idWare) {
     const unsigned idUmbau = GetIDALR(alr::Wareneingang);
-    return idUmbau && AllOrNothing([&] {
+    // A part that has gone on since is what its later bookings and documents point at.
+    const std::string spaeter = Format("B.ALRType<>%d OR B.IDParent<>%u", alr::Wareneingang, idUmbau);
+    return idUmbau && !HatBuchung(spaeter).value_or(true) && AllOrNothing([&] {
                MovePreise(idWare, +1);
                RemoveFrom(alr::Wareneingang, idUmbau);
                Delete();

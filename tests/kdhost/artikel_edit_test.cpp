@@ -58,14 +58,14 @@ TEST_F(ArtikelEdit, TheKindDecidesWhatIsShownAndLocked) {
     const struct {
         int typ;
         const char* title;
-        bool menge, seriennummer, ekFremd, preise;
+        bool menge, seriennummer, ekFremd, preise, einstandspreisFest;
     } cases[] = {
-        {-1, "Artikel", false, false, true, true},
-        {0, "Auftragsposition", true, false, false, true},
-        {1, "Lieferscheinposition", false, true, false, true},
-        {3, "Bestellungsposition", true, true, false, true},
-        {4, "Wareneingangsposition", false, true, true, true},
-        {9, "Warenumbauposition", false, true, false, false},
+        {-1, "Artikel", false, false, true, true, true},
+        {0, "Auftragsposition", true, false, false, true, true},
+        {1, "Lieferscheinposition", false, true, false, true, false},
+        {3, "Bestellungsposition", true, true, false, true, false},
+        {4, "Wareneingangsposition", false, true, true, true, false},
+        {9, "Warenumbauposition", false, true, false, false, false},
     };
     for (const auto& c : cases)
         Edit(c.typ, 1, [&] {
@@ -76,6 +76,7 @@ TEST_F(ArtikelEdit, TheKindDecidesWhatIsShownAndLocked) {
             EXPECT_EQ(Item(id::EkFremd).isEnabled(), c.ekFremd);
             EXPECT_EQ(Item(id::Einzelpreis).isEnabled(), c.preise);
             EXPECT_EQ(Item(id::Service).isEnabled(), c.typ == -1);
+            EXPECT_EQ(Item(id::Einstandspreis).findChild<QLineEdit*>()->isReadOnly(), c.einstandspreisFest);
             Press(Qt::Key_Escape);
         });
 }
@@ -143,6 +144,69 @@ TEST_F(ArtikelEdit, APriceIsRoundedToCentsWhenLeft) {
     EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.01");
 }
 
+TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsIsRefused) {
+    const struct {
+        const char* text;
+        const char* stored;  ///< Null when refused.
+    } cases[] = {{"12.5", nullptr},   {"1.234,5", "1234.50"},        {"1.2345", nullptr}, {"12.500", "12500.00"},
+                 {"-1.5,5", nullptr}, {"1.234.567,8", "1234567.80"}, {"1..234", nullptr}, {".5", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Sql("UPDATE artikel SET Einzelpreis=200 WHERE ID=1");
+        messages.clear();
+        Edit(-1, 1, [&] {
+            Leave(id::Einzelpreis, c.text);
+            EXPECT_EQ(HasFocus(id::Einzelpreis), !c.stored);
+            Click(IDOK);
+            if (!c.stored) Click(IDCANCEL);
+        });
+        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.00");
+        const Lines refused(2, "Kandora: Bitte geben Sie einen gültigen Betrag ein.");
+        EXPECT_EQ(messages, c.stored ? Lines{} : refused);
+    }
+}
+
+TEST_F(ArtikelEdit, AQuantityKeepsToItsRangeAndItsDecimals) {
+    Edit(0, 1, [] {
+        for (const char* text : {"-3", "20.000", "10.000,5"}) {
+            Leave(id::Menge, text);
+            EXPECT_TRUE(HasFocus(id::Menge)) << text;
+        }
+        Leave(id::Menge, "1,2345678");
+        EXPECT_EQ(TextOf(id::Menge), "1,234568");
+        Click(IDOK);
+    });
+    EXPECT_THAT(messages, ElementsAre("Kandora: Bitte geben Sie eine Menge von 0 bis 10.000 ein.",
+                                      "Kandora: Bitte geben Sie eine Menge von 0 bis 10.000 ein.",
+                                      "Kandora: Bitte geben Sie eine Menge von 0 bis 10.000 ein."));
+    EXPECT_EQ(SqlValue("SELECT Menge FROM auftragsposition WHERE ID=1"), "1.234568");
+}
+
+TEST_F(ArtikelEdit, AReferenceThatPiecesOrOrderPositionsCarryIsKept) {
+    Sql("INSERT INTO artikel (ID, Referenz1, Bezeichnung) VALUES (4, 'C-1', 'Kette'), (5, 'D-1', 'Ring')");
+    Sql("INSERT INTO auftragsposition (IDAuftrag, Referenz1, Menge) VALUES (2, 'D-1', 1)");
+    const struct {
+        unsigned key;
+        const char* neu;
+        const char* stored;
+    } cases[] = {{1, "A-1N", "A-1"}, {5, "D-1N", "D-1"}, {4, "C-1N", "C-1N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.neu);
+        messages.clear();
+        Edit(-1, c.key, [&] {
+            Leave(id::Referenz, c.neu);
+            EXPECT_EQ(TextOf(id::Referenz), c.stored);
+            Click(IDOK);
+        });
+        EXPECT_EQ(SqlValue(Format("SELECT Referenz1 FROM artikel WHERE ID=%u", c.key)), c.stored);
+        if (c.stored == std::string(c.neu))
+            EXPECT_THAT(messages, ElementsAre());
+        else
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("Referenz kann nicht geändert werden")));
+    }
+    EXPECT_EQ(CountRows("waren", "Referenz1='A-1'"), 6);
+}
+
 TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
     Edit(0, 1, [] {
         Leave(id::Referenz, "A-1");
@@ -156,17 +220,20 @@ TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
 }
 
 TEST_F(ArtikelEdit, ABadReferenceIsRefusedAndCancelStillWorks) {
+    Sql("INSERT INTO artikel (ID, Referenz1, Bezeichnung) VALUES (4, 'C-1', 'Kette')");
     const struct {
         int typ;
+        unsigned key;
         const char* referenz;
         const char* message;
-    } cases[] = {{-1, "A-2", "ist bereits vergeben"},
-                 {0, "X-9", "existiert kein Artikel"},
-                 {2, "X-9", "existiert kein Artikel"}};
+    } cases[] = {{-1, 4, "A-2", "ist bereits vergeben"},
+                 {-1, 4, "", "Bitte geben Sie eine Referenz ein."},
+                 {0, 1, "X-9", "existiert kein Artikel"},
+                 {2, 1, "X-9", "existiert kein Artikel"}};
     const Lines before = Dump();
     for (const auto& c : cases) {
         messages.clear();
-        const int result = Edit(c.typ, 1, [&] {
+        const int result = Edit(c.typ, c.key, [&] {
             Leave(id::Referenz, c.referenz);
             EXPECT_TRUE(HasFocus(id::Referenz));
             EXPECT_EQ(TextOf(id::Referenz), c.referenz);

@@ -77,6 +77,22 @@ TEST_F(ArtikelListe, ACopyHasThePropertiesButNoPricesAndCancelInTheCatalogueUndo
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(ArtikelListe, ACopyIsNotStoredWithoutAReference) {
+    Run(dialog, [&] {
+        ClickCell(id::Liste, 1);
+        InNextDialog([] {
+            Click(IDOK);
+            EXPECT_EQ(Top().windowTitle().toStdString(), "Artikel bearbeiten");
+            EXPECT_TRUE(HasFocus(res::artikel::Referenz));
+            Click(IDCANCEL);
+        });
+        Click(id::Kopie);
+        Click(IDOK);
+    });
+    EXPECT_THAT(messages, ElementsAre("Kandora: Bitte geben Sie eine Referenz ein."));
+    EXPECT_EQ(CountRows("artikel", "Referenz1=''"), 0);
+}
+
 TEST_F(ArtikelListe, DeletingAsksAgainForAnArticleWithStock) {
     Sql("INSERT INTO artikel (Referenz1) VALUES ('C-1')");
     Run(dialog, [&] {

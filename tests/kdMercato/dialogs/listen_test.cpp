@@ -33,7 +33,8 @@ TEST_F(Listen, ArticleListOfEveryKind) {
     const Case cases[] = {
         // Bestand, Lager, Kollektion, Auswahl, Auftrag, Bestellt, Rückstand, Frei, Reserviert
         {0, 0, {"A-2|Öse|1.250,50|1||1|||||1|"}, "A-2"},
-        {0, 0, {"B'1|Band|30,00|2|2|||1|||1|"}, "B'"},
+        // 1,5 m ordered and 2 in stock: 1,5 open and 0,5 free.
+        {0, 0, {"B'1|Band|30,00|2|2|||1,5|||0,5|"}, "B'"},
         {1, 0, {"A-1|Uhr|100,00|2"}},
         {2, 1, {"1001|02.01.2024|A-1|Uhr|1", "1001|02.01.2024|B'1|Band|1,5"}},
         {2, 0, {}},

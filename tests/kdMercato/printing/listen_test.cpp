@@ -124,10 +124,14 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
                        {alr::Auswahl, auswahl},
                        {alr::AuftragsPosition, 1},
                        {alr::AuswahlZurueck, auswahl},
-                       {alr::Rechnung, 0},
-                       {alr::Umbau, 1}},
+                       {alr::Umbau, 1},
+                       {alr::Rechnung, 0}},
                       "S1");
-    for (unsigned i = 1; i <= 60; ++i) ware.AddTo(alr::Gutschrift, i);
+    // A piece is credited only once for each invoice.
+    for (int i = 1; i <= 30; ++i) {
+        ware.AddTo(alr::Rechnung, Beleg<CRechnung>(0).ID);
+        ware.AddTo(alr::Gutschrift, Beleg<CGutschrift>(0).ID);
+    }
 
     CWarengeschichte geschichte;
     geschichte.IDWare = ware.ID;
@@ -135,9 +139,10 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
     EXPECT_THAT(pdf.Text(1),
                 HasSubstr("Warenhistorie\nA Uhr A\nGehäusenummer: S1\nDokument Belegnummer Datum Adresse\n"
                           "Wareneingang RE-7 05.03.2007 Werk\nAuswahllieferschein 1234 05.03.2007 Juwelier\n"
-                          "Von Auswahl zurück 1234 15.06.2024 Juwelier\nRechnung\nGutschrift\n"));
+                          "Von Auswahl zurück 1234 15.06.2024 Juwelier\nRechnung\nRechnung 05.03.2007\n"
+                          "Gutschrift 05.03.2007\n"));
     EXPECT_NEAR(pdf.Word("Wareneingang").Baseline(), 562, 0.1);
-    EXPECT_EQ(Count(pdf.Text(), "Gutschrift"), 60);
+    EXPECT_EQ(Count(pdf.Text(), "Gutschrift"), 30);
     ExpectOnPages(pdf, 3, "Dokument Belegnummer");
     ASSERT_EQ(pdf.PageCount(), 3);
     for (int page = 1; page <= 3; ++page) EXPECT_THAT(pdf.Text(page), HasSubstr(Format("Seite %d / 3", page)));

@@ -24,7 +24,12 @@ protected:
         auto beleg = PrintTest::Beleg<Beleg>(1, kunde.IDAdr);
         beleg.Datum = datum;
         beleg.Update();
-        Ware(referenz, preis, {{beleg.ALRType, beleg.ID}});
+        // A credit note takes back what was invoiced to the customer, here in a year outside the report.
+        if (beleg.ALRType == alr::Gutschrift)
+            Ware(referenz, preis,
+                 {{alr::Rechnung, PrintTest::Beleg<CRechnung>(1, kunde.IDAdr).ID}, {beleg.ALRType, beleg.ID}});
+        else
+            Ware(referenz, preis, {{beleg.ALRType, beleg.ID}});
     }
 };
 

@@ -114,9 +114,9 @@ TEST_F(Nummern, InvoicesAndCreditNotesTakeTheCustomersVatExemption) {
     kunde.KeineMwSt = 1;
     kunde.Insert();
     CGutschrift gutschrift;
-    Ware("A", 100, {{alr::Gutschrift, gutschrift.Add(4, 1)}});
+    Ware("A", 100, {{alr::Rechnung, Beleg<CRechnung>(1, 4).ID}, {alr::Gutschrift, gutschrift.Add(4, 1)}});
     EXPECT_EQ(gutschrift.SumBrutto().Value(), 100);
-    Ware("A", 100, {{alr::Gutschrift, gutschrift.Add(5, 1)}});
+    Ware("A", 100, {{alr::Rechnung, Beleg<CRechnung>(2, 5).ID}, {alr::Gutschrift, gutschrift.Add(5, 1)}});
     EXPECT_EQ(gutschrift.SumBrutto().Value(), 119);
 }
 

@@ -59,6 +59,45 @@ TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
     EXPECT_EQ(Stock(), converted);
 }
 
+TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
+    CWare zweite = Received("ALT", 300, 100), verkauft = Received("KRONE", 5, 2);
+    EXPECT_TRUE(verkauft.AddTo(alr::Lieferschein, 1) && verkauft.AddTo(alr::Rechnung, 1));
+    unsigned neu2 = 0;
+    EXPECT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
+    CKreditor umbau2;
+    EXPECT_EQ(zweite.UmbauBuchen(&umbau2, neu2, "NEU"), 32u);
+
+    // Each new piece starts at its old one's 100 x 1.5 = 150,00; the band adds its 20 x 1.5 = 30,00 to one of them.
+    EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+    EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau2, neu2));
+    EXPECT_FALSE(verkauft.WarenausgangAufUmbauBuchen(&umbau, neu));
+    unsigned keine = 1;
+    CKreditor umbau3;
+    EXPECT_EQ(verkauft.UmbauBuchen(&umbau3, keine, "NEU"), 0u);
+    EXPECT_EQ(keine + umbau3.ID, 0u);
+    EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu)), "180.00");
+    EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu2)), "150.00");
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=15"), 3);
+
+    // Taken back, the band returns to stock unless something has taken it out since.
+    EXPECT_TRUE(band.AddTo(alr::Lieferschein, 2));
+    EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu));
+    EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu)), "150.00");
+    EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", band.ID)), "0");
+}
+
+TEST_F(Umbau, APartThatHasGoneOnIsNotTakenBack) {
+    uhr.UmbauBuchen(&umbau, neu, "NEU");
+    auto glas = Make<CWare>("GLAS", 25);
+    glas.EkFremd = 10;
+    EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
+    EXPECT_TRUE(glas.AddTo(alr::Lieferschein, 1) && glas.AddTo(alr::Rechnung, 1));
+    const auto before = Stock();
+    EXPECT_FALSE(glas.WarenOutputAusUmbauLoeschen(neu));
+    EXPECT_EQ(Stock(), before);
+    EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", glas.ID)), 3);
+}
+
 TEST_F(Umbau, AFailureMovesNeitherStockNorPrices) {
     CWare eingebaut = Received("KRONE", 5, 2), ausgebaut = Make<CWare>("GLAS", 25), teil = ausgebaut;
     uhr.UmbauBuchen(&umbau, neu, "NEU");

@@ -9,10 +9,9 @@ TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
     constexpr struct {
         int art, booked, takenBack;
         bool stays;
-    } cases[] = {{0, same, same, true},  {1, 0, 1, false},    {2, 0, same, true},  {3, 0, same, false},
-                 {4, 1, 0, false},       {5, 0, 1, false},    {6, 0, 1, false},    {7, 1, same, true},
-                 {9, same, same, true},  {13, 1, same, true}, {14, 1, same, true}, {15, 0, 1, false},
-                 {16, same, same, false}};
+    } cases[] = {{0, same, same, true}, {1, 0, 1, false},      {2, 0, same, true},
+                 {3, 0, same, false},   {4, 1, 0, false},      {5, 0, 1, false},
+                 {6, 0, 1, false},      {9, same, same, true}, {16, same, same, false}};
     for (const auto& c : cases)
         for (int vorher : {0, 1}) {
             SCOPED_TRACE(Format("kind %d from %d", c.art, vorher));
@@ -64,7 +63,12 @@ TEST_F(Lager, ReservedPiecesAreAssignedDeliveredOrReleased) {
     const unsigned position = AuftragsPos(auftrag, "A", 4, 1).ID;
     Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}}, "reserved");
     Ware("A", 1, {{alr::Auftrag, auftrag}, {alr::Lieferschein, 90}}, "delivered");
-    Ware("A", 1, {{alr::Lieferschein, 90}, {alr::Gutschrift, 1}, {alr::Auftrag, auftrag}}, "resold");
+    Ware("A", 1,
+         {{alr::Lieferschein, 90},
+          {alr::Rechnung, Beleg<CRechnung>(5, 1).ID},
+          {alr::Gutschrift, Beleg<CGutschrift>(5, 1).ID},
+          {alr::Auftrag, auftrag}},
+         "resold");
     Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, fremd}}, "other customer");
     Ware("B'", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}}, "released");
 
@@ -73,11 +77,91 @@ TEST_F(Lager, ReservedPiecesAreAssignedDeliveredOrReleased) {
     EXPECT_TRUE(ware.MakeXXX() && ware.MakeXXX());
     EXPECT_EQ(ware.GetOffeneAuftraege(position), 1);
 
+    CWare bestellt = Ware("A", 1, {{alr::Bestellung, 3}, {alr::Auftrag, auftrag}}, "ordered");
+    Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}, {alr::Auswahl, 77}}, "on approval");
+
     EXPECT_TRUE(ware.ReservierungAufheben(auftrag, "B'"));
+    const auto geliefert = [this](unsigned lieferschein) {
+        return SqlRows(
+            Format("SELECT Seriennummer, Lager FROM waren W JOIN warengeschichte G ON G.IDWare=W.ID"
+                   " WHERE ALRType=1 AND IDParent=%u ORDER BY W.ID",
+                   lieferschein));
+    };
     EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(Beleg<CLieferschein>(1, 10).ID));
-    EXPECT_THAT(SqlRows("SELECT Seriennummer, Lager FROM waren W JOIN warengeschichte G ON G.IDWare=W.ID"
-                        " WHERE ALRType=1 AND IDParent=1 ORDER BY W.ID"),
-                ElementsAre("reserved|0", "resold|0"));
+    EXPECT_THAT(geliefert(1), ElementsAre("reserved|0", "resold|0"));
+
+    // What was not in stock stays reserved, and goes out once it has arrived.
+    CKreditor kreditor = Kreditor(1);
+    EXPECT_TRUE(bestellt.WareneingangBuchen(&kreditor));
+    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(Beleg<CLieferschein>(2, 10).ID));
+    EXPECT_THAT(geliefert(2), ElementsAre("ordered|0"));
+    EXPECT_EQ(SqlValue("SELECT Lager FROM waren WHERE Seriennummer='on approval'"), "0");
+}
+
+TEST_F(Lager, AReturnOrCreditIsBookedOnlyForWhatWentOutOnItsDocument) {
+    const unsigned kreditor = Kreditor(1).ID, lieferschein = Beleg<CLieferschein>(1, 1).ID;
+    const unsigned rechnung = Beleg<CRechnung>(1, 1).ID, wieder = Beleg<CRechnung>(2, 1).ID;
+    const unsigned gutschrift = Beleg<CGutschrift>(1, 1).ID, zweite = Beleg<CGutschrift>(2, 1).ID,
+                   fremde = Beleg<CGutschrift>(3, 2).ID;
+    const std::initializer_list<Buchung> verkauft = {
+        {alr::Wareneingang, kreditor}, {alr::Lieferschein, lieferschein}, {alr::Rechnung, rechnung}};
+    const struct {
+        const char* was;
+        std::initializer_list<Buchung> vorher;
+        Buchung buchung;
+        bool gebucht;
+        int lager;
+    } cases[] = {
+        {"back from its approval note", {{alr::Wareneingang, kreditor}, {alr::Auswahl, 5}}, {13, 5}, true, 1},
+        {"back from another approval note", {{alr::Wareneingang, kreditor}, {alr::Auswahl, 5}}, {13, 6}, false, 0},
+        {"back from its collection note", {{alr::Wareneingang, kreditor}, {alr::Kollektion, 5}}, {14, 5}, true, 1},
+        {"back from a collection it never went on", {{alr::Wareneingang, kreditor}}, {14, 5}, false, 1},
+        {"credited to the invoiced customer", verkauft, {7, gutschrift}, true, 1},
+        {"credited to another customer", verkauft, {7, fremde}, false, 0},
+        {"credited without an invoice",
+         {{alr::Wareneingang, kreditor}, {alr::Lieferschein, 1}},
+         {7, gutschrift},
+         false,
+         0},
+        {"credited twice",
+         {{alr::Wareneingang, kreditor}, {alr::Rechnung, rechnung}, {7, gutschrift}},
+         {7, zweite},
+         false,
+         1},
+        {"credited again after it was invoiced again",
+         {{alr::Rechnung, rechnung}, {7, gutschrift}, {alr::Rechnung, wieder}},
+         {7, zweite},
+         true,
+         1},
+        {"consumed after it was sold", verkauft, {15, 9}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        CWare ware = Ware("A", 1, c.vorher);
+        EXPECT_EQ(ware.AddTo(c.buchung.first, c.buchung.second) != 0, c.gebucht);
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), std::to_string(c.lager));
+        EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware.ID)), c.vorher.size() + c.gebucht);
+    }
+}
+
+TEST_F(Lager, ATakenBackBookingLeavesThePieceWhereItsOtherBookingsPutIt) {
+    const unsigned kreditor = Kreditor(1).ID;
+    const struct {
+        const char* was;
+        std::initializer_list<Buchung> buchungen;
+        Buchung storniert;
+        int lager;
+    } cases[] = {
+        {"delivery of a piece still invoiced", {{alr::Wareneingang, kreditor}, {1, 8}, {alr::Rechnung, 4}}, {1, 8}, 0},
+        {"delivery of a piece back from approval", {{alr::Wareneingang, kreditor}, {5, 3}, {13, 3}, {1, 8}}, {1, 8}, 1},
+        {"approval of a piece delivered since", {{alr::Wareneingang, kreditor}, {5, 3}, {1, 8}}, {5, 3}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        CWare ware = Ware("A", 1, c.buchungen);
+        EXPECT_TRUE(ware.RemoveFrom(c.storniert.first, c.storniert.second));
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), std::to_string(c.lager));
+    }
 }
 
 TEST_F(Lager, BookingsAreWalkedInOrderAndGoWithAWithdrawnOrder) {
@@ -86,22 +170,41 @@ TEST_F(Lager, BookingsAreWalkedInOrderAndGoWithAWithdrawnOrder) {
     for (unsigned parent : {30, 10, 0, 30}) EXPECT_EQ(geschichte.GetNextIDParent(ware.ID), parent);
     EXPECT_EQ(CWarengeschichte(geschichte).GetNextIDParent(ware.ID), 30u) << "a copy starts anew";
 
-    EXPECT_TRUE(Ware("B", 1, {{alr::Bestellung, 30}}).BestellpositionLoeschen());
+    EXPECT_TRUE(Ware("B", 1, {{alr::Bestellung, 30}, {alr::Auftrag, 4}}).BestellpositionLoeschen());
     EXPECT_EQ(CountRows("waren"), 1);
     EXPECT_EQ(CountRows("warengeschichte"), 2);
+}
+
+TEST_F(Lager, APieceThatHasArrivedIsNotWithdrawnWithItsOrderLine) {
+    CRechnung rechnung = Beleg<CRechnung>(1, 1);
+    const unsigned kreditor = Kreditor(1).ID;
+    CWare verkauft = Ware(
+        "A", 250,
+        {{alr::Bestellung, 30}, {alr::Wareneingang, kreditor}, {alr::Lieferschein, 1}, {alr::Rechnung, rechnung.ID}});
+    CWare eingetroffen = Ware("A", 100, {{alr::Bestellung, 30}, {alr::Wareneingang, kreditor}});
+    EXPECT_FALSE(verkauft.BestellpositionLoeschen());
+    EXPECT_FALSE(eingetroffen.BestellpositionLoeschen());
+    EXPECT_EQ(CountRows("waren"), 2);
+    EXPECT_EQ(CountRows("warengeschichte"), 6);
+    EXPECT_EQ(rechnung.SumNetto().Value(), 250);
 }
 
 TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     const auto counters = [](const CArtikelMengen& m) {
         return Format(
-            "Auftrag %d Geliefert %d Lager %d Reserviert %d Auswahl %d Kollektion %d Bestand %d Bestellt %d"
-            " Frei %d Rueckstand %d",
-            m.Auftrag.Int(), m.Geliefert.Int(), m.Lager.Int(), m.Reserviert.Int(), m.Auswahl.Int(), m.Kollektion.Int(),
-            m.Bestand.Int(), m.Bestellt.Int(), m.Frei.Int(), m.Rueckstand.Int());
+            "Auftrag %g Geliefert %g Lager %g Reserviert %g Auswahl %g Kollektion %g Bestand %g Bestellt %g"
+            " Frei %g Rueckstand %g",
+            m.Auftrag.Value(), m.Geliefert.Value(), m.Lager.Value(), m.Reserviert.Value(), m.Auswahl.Value(),
+            m.Kollektion.Value(), m.Bestand.Value(), m.Bestellt.Value(), m.Frei.Value(), m.Rueckstand.Value());
     };
     AuftragsPos(1, "A", 3, 1);
     AuftragsPos(2, "A", 2, 1);
-    Ware("A", 1, {{alr::Auftrag, 1}, {alr::Lieferschein, 1}, {alr::Gutschrift, 1}, {alr::Lieferschein, 2}});
+    Ware("A", 1,
+         {{alr::Auftrag, 1},
+          {alr::Lieferschein, 1},
+          {alr::Rechnung, Beleg<CRechnung>(1).ID},
+          {alr::Gutschrift, Beleg<CGutschrift>(1).ID},
+          {alr::Lieferschein, 2}});
     Ware("A", 1, {{alr::Bestellung, 1}, {alr::Wareneingang, 1}, {alr::Auftrag, 2}});
     Ware("A", 1, {{alr::Auswahl, 3}, {alr::AuswahlZurueck, 3}, {alr::Auswahl, 4}, {alr::AuswahlZurueck, 4}});
     Ware("A", 1, {{alr::Auswahl, 3}, {alr::AuswahlZurueck, 3}, {alr::Auswahl, 4}});
@@ -124,5 +227,5 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
 
     Ware("C", 1, {{alr::Lieferschein, 1}, {alr::Auftrag, 1}});
     mengen.GetMengen("C");
-    EXPECT_EQ(mengen.Reserviert.Int(), 0) << "the order was entered late, and the piece is gone";
+    EXPECT_EQ(mengen.Reserviert.Value(), 0) << "the order was entered late, and the piece is gone";
 }
