@@ -52,6 +52,19 @@ TEST_F(Property, TextsAreKeptWholeAndDatesAreParsed) {
     EXPECT_TRUE(immobilie.Kauf.IsEmpty());
 }
 
+TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
+    SetPropertySData(handle, "Kauf", "01.03.2024");
+    for (const char* datum : {"1.3.24", "32.13.2024", "29.02.2023", "31.04.2024", "01.03.1699", "Montag"})
+        EXPECT_EQ(SetPropertySData(handle, "Kauf", datum), 0) << datum;
+    EXPECT_EQ(immobilie.Kauf.Text(), "01.03.2024");
+
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", "29.2.2024"), 1);
+    EXPECT_EQ(immobilie.Kauf.Text(), "29.02.2024");
+    EXPECT_EQ(SetPropertySData(handle, "BzFaelligkeit7", "31.12.2900"), 1);
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 1);
+    EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+}
+
 TEST_F(Property, OnlyListedNamesOfTheRightKindAreSet) {
     for (const char* name : {"kpgrund", "KpGrund ", "Erhaltungsaufwand", "FertigstellungTag", "ID", "Ort", "", {}})
         EXPECT_EQ(SetPropertyData(handle, name, 9), 1);
