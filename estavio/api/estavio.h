@@ -106,6 +106,8 @@ void XRQInvestmentfondsmodell(int Property, int On);
 // Loans
 
 /// Adds a loan; the first is the main loan. It takes its start and end from the property's dates, so set those first.
+/// Its rate after the fixed period is the setting "ESTAVIO Default Zins nach Festschreibung", 4.5 % unless changed,
+/// until ZinsNfProzent is set.
 int AddLoan(int Property);
 int DeleteLoan(int Property, int Loan);
 

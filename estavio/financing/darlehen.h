@@ -108,6 +108,9 @@ public:
     CMoney GetNominalZinssatz() const { return Zinssaetze.empty() ? NominalProzent : GetZinssatz(0); }
     CMoney GetZinsNfProzent() const { return ZinsNfProzent; }
     void SetZinsNfProzent(CMoney prozent) { Change(ZinsNfProzent, prozent); }
+    /// The rate after the fixed period that a new loan assumes: the setting "ESTAVIO Default Zins nach
+    /// Festschreibung", 4.5 % unless changed.
+    void SetStandardZinsNf();
     int GetFestschreibung() const { return Festschreibung; }
     void SetFestschreibung(int jahre) { Change(Festschreibung, jahre); }
     /// The year of the last month at the fixed rate.

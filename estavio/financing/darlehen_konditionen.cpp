@@ -7,6 +7,7 @@
 #include "estavio/financing/finanzformeln.h"
 #include "estavio/financing/zinssuche.h"
 #include "estavio/tax/monate.h"
+#include "shared/global.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -77,6 +78,10 @@ void CDarlehen::SetBearbeitungProzent(CMoney prozent) {
 
 void CDarlehen::SetBearbeitungbetrag(CMoney betrag) {
     if (Brutto != 0 && betrag <= Brutto * maxGebuehrAnteil) BearbeitungProzent = betrag * 100 / Brutto;
+}
+
+void CDarlehen::SetStandardZinsNf() {
+    SetZinsNfProzent(CGlobal().GetBetrag("ESTAVIO Default Zins nach Festschreibung", 4.5));
 }
 
 CDatum CDarlehen::GetBeginn() const {
