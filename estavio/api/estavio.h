@@ -113,7 +113,8 @@ int DeleteLoan(int Property, int Loan);
 
 /// Amounts: Brutto, NominalProzent, ZinsNfProzent (after the fixed rate), EffektivProzent, TilgungProzent,
 ///   DisagioProzent and BearbeitungProzent (both ignored above 20), Beitrag, BeitragIndex, BeitragNeu, BeitragNeuIndex,
-///   Ablaufleistung.
+///   Ablaufleistung. EffektivProzent holds for the terms it is set with: a new NominalProzent, DisagioProzent,
+///   BearbeitungProzent or Festschreibung drops it, and the effective rate is computed from the terms.
 /// Integers: Tilgungsart (0 annuity, 1 at maturity, 2 linear, 3 building savings), Festschreibung (years),
 ///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr.
 int SetLoanData(int Loan, const char* Name, double Value);
