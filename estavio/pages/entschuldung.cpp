@@ -198,7 +198,7 @@ Entschuldung::Vergleich Entschuldung::AddEinnahmen(Aufstellung& liste, const Ver
 }
 
 std::string Entschuldung::TilgungAusDerMiete(CImmobilie& immo) {
-    const int jahr = JahrDanach(immo.Bezug.Jahr);
+    const int jahr = JahrDanach(immo.DatumFuer(CImmobilie::AbBezug).Jahr);
     immo.SteuerBerechnenBis(jahr);
     const CMoney bedarf = immo.Darlehensbedarf();
     const CMoney ergebnis = -immo.AufwandVorInvestmentfonds(jahr);
