@@ -97,7 +97,9 @@ int SetPropertyData(int Property, const char* Name, double Value);
 ///   TextKostenzuschuss, SanierungsBezeichnung, RAPLvBezeichnung, RAPHinweise, RAPLiqName, Grafik<chart>Titel,
 ///   Grafik<chart>Text.
 /// Dates, as DD.MM.YYYY or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to BzFaelligkeit7. A date that
-///   is no real day of the years 1700 to 2900 is refused: the result is 0 and the date keeps its value.
+///   is no real day of the years 1700 to 2900 is refused: the result is 0 and the date keeps its value. Completion
+///   and moving in that are empty or before the purchase count as the purchase, except for the depreciation rate;
+///   a new property has both on 01.05.2002.
 int SetPropertySData(int Property, const char* Name, const char* Value);
 
 /// Switches the savings account of the partner concept on or off.
