@@ -3,6 +3,7 @@
 #include "estavio/api/estavio.h"
 #include "estavio/api/handles.h"
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/gesamtspalten.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/api/portal_test.h"
 #include "tests/estavio/financing/beispiel.h"
@@ -86,6 +87,16 @@ TEST_F(Termine, RentCostsAndValueRunFromThePurchaseAtTheEarliest) {
     SetPropertySData(handle, "Bezug", "01.07.2024");
     EXPECT_NEAR(immobilie.Mieteinnahmen(2024).Value(), 4'800, 0.005);
     EXPECT_NEAR(immobilie.Instandhaltungsruecklage(2024).Value(), 0.5 * 72 * 10, 0.005);
+}
+
+TEST_F(Termine, TheTotalTableOfAListedBuildingRunsFromThePurchase) {
+    SetPropertyData(handle, "Denkmal", 100'000);
+    SetPropertyData(handle, "JahrBauantrag", 2023);
+    const int jahre = immobilie.GetDenkmalschutzJahre();
+    ASSERT_EQ(jahre, 12);
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2035));
+    SetPropertySData(handle, "Fertigstellung", "01.12.2025");
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2036));
 }
 
 TEST_F(Termine, CompletionBeforeThePurchaseKeepsItsDepreciationRate) {
