@@ -96,7 +96,10 @@ int SetPropertyData(int Property, const char* Name, double Value);
 ///   TextVerwaltungSO, Plz, Ort, IF_Bezeichnung, BerechnungsNummer, Text_Wertsteigerung, Maklerbezeichnung,
 ///   TextKostenzuschuss, SanierungsBezeichnung, RAPLvBezeichnung, RAPHinweise, RAPLiqName, Grafik<chart>Titel,
 ///   Grafik<chart>Text.
-/// Dates, as DD.MM.YYYY or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to BzFaelligkeit7.
+/// Dates, as DD.MM.YYYY or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to BzFaelligkeit7. A date that
+///   is no real day of the years 1700 to 2900 is refused: the result is 0 and the date keeps its value. Completion
+///   and moving in that are empty or before the purchase count as the purchase, except for the depreciation rate;
+///   a new property has both on 01.05.2002.
 int SetPropertySData(int Property, const char* Name, const char* Value);
 
 /// Switches the savings account of the partner concept on or off.
@@ -105,12 +108,15 @@ void XRQInvestmentfondsmodell(int Property, int On);
 // Loans
 
 /// Adds a loan; the first is the main loan. It takes its start and end from the property's dates, so set those first.
+/// Its rate after the fixed period is the setting "ESTAVIO Default Zins nach Festschreibung", 4.5 % unless changed,
+/// until ZinsNfProzent is set.
 int AddLoan(int Property);
 int DeleteLoan(int Property, int Loan);
 
 /// Amounts: Brutto, NominalProzent, ZinsNfProzent (after the fixed rate), EffektivProzent, TilgungProzent,
 ///   DisagioProzent and BearbeitungProzent (both ignored above 20), Beitrag, BeitragIndex, BeitragNeu, BeitragNeuIndex,
-///   Ablaufleistung.
+///   Ablaufleistung. EffektivProzent holds for the terms it is set with: a new NominalProzent, DisagioProzent,
+///   BearbeitungProzent or Festschreibung drops it, and the effective rate is computed from the terms.
 /// Integers: Tilgungsart (0 annuity, 1 at maturity, 2 linear, 3 building savings), Festschreibung (years),
 ///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr.
 int SetLoanData(int Loan, const char* Name, double Value);
@@ -262,8 +268,8 @@ void AddressEditWindow(long IDUser, long IDAdresse, long IDImmobilie, int Neu, c
 
 /// Stores the fields of that form, as a new address when `IDAdresse` is 0, and notes it in the contact log.
 /// "Herr", "Herrn" and "Frau" make a private address with a person, and a changed name adds a second person; any other
-/// salutation makes a company. `Geburtsdatum` is DD.MM.YYYY. Returns the address's ID. For an unknown address and on
-/// failure the result is 0 and nothing is written.
+/// salutation makes a company. `Geburtsdatum` is DD.MM.YYYY or empty. Returns the address's ID. For an unknown address,
+/// a birth date that is no real day, and on failure the result is 0 and nothing is written.
 int SaveAddress(long IDUser, long IDAdresse, const char* Anrede, const char* Titel, const char* Vorname,
                 const char* Name, const char* Strasse, const char* Plz, const char* Ort, const char* Geburtsdatum);
 

@@ -81,6 +81,7 @@ std::string CImmoPages::ShortTitle() const {
 }
 
 void CImmoPages::AddPage(const char* title, int html, int pdf, unsigned idLayout) const {
+    if (api::Text(title).empty()) return;
     const CReadWatch reads;
     CImmoPages page;
     page.Get(title, idLayout);
@@ -141,7 +142,8 @@ CRow CImmoPages::NextRow(const char* condition, unsigned idLayout) {
 }
 
 std::string CImmoPages::GetPageToPrint(unsigned idLayout) {
-    return NextRow("Drucken=1", idLayout).GetField("Title");
+    // An empty title is the end of the walk, so a page without one must not end it early.
+    return NextRow("Drucken=1 AND Title<>''", idLayout).GetField("Title");
 }
 
 CImmoPages* CImmoPages::GetPdfPage(unsigned idLayout) {

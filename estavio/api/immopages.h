@@ -26,7 +26,8 @@ public:
     /// The title, cut to the width of a list where it is a long one.
     std::string ShortTitle() const;
 
-    /// Appends a page to the layout; of one that is there it only sets the two flags. This record stays as it is.
+    /// Appends a page to the layout; of one that is there it only sets the two flags. This record stays as it is. A
+    /// page needs a title: without one nothing is stored.
     void AddPage(const char* title, int html, int pdf, unsigned idLayout) const;
     /// `AddPage` for each of the default pages.
     void Init(unsigned idLayout) const;
@@ -42,7 +43,7 @@ public:
     // Two walks through a layout in page order. They share one cursor, so finish one before starting the other.
     // The call after the end starts again.
 
-    /// The title of the next selected page; empty at the end.
+    /// The title of the next selected page that has one; empty at the end.
     std::string GetPageToPrint(unsigned idLayout);
     /// This record, loaded with the next page that the PDF report has; null at the end.
     CImmoPages* GetPdfPage(unsigned idLayout);

@@ -32,8 +32,14 @@ inline void Store(int& target, double value) {
 inline void Store(std::string& target, const std::string& text) {
     target = text;
 }
-inline void Store(CDatum& target, const std::string& text) {
-    target.SetDatumByString(text);
+/// The empty text empties the date. Any other text must name a real day (`IsValid`): one that does not is refused
+/// with false, and the date keeps its value.
+inline bool Store(CDatum& target, const std::string& text) {
+    CDatum datum;
+    datum.SetDatumByString(text);
+    if (!text.empty() && !datum.IsValid()) return false;
+    target = datum;
+    return true;
 }
 
 template <class Owner, class Value>

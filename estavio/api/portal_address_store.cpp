@@ -1,6 +1,7 @@
 // The web portal's ways to store addresses and agents.
 #include "estavio/api/entry.h"
 #include "estavio/api/estavio.h"
+#include "estavio/api/named_values.h"
 #include "estavio/api/portal.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/paz.h"
@@ -95,7 +96,7 @@ int SaveAddress(long IDUser, long IDAdresse, const char* Anrede, const char* Tit
                 const char* Name, const char* Strasse, const char* Plz, const char* Ort, const char* Geburtsdatum) {
     return api::Guard([&] {
         CAdresseImport form = FormFields(Anrede, Titel, Vorname, Name, Strasse, Plz, Ort);
-        form.Geburtsdatum = api::Text(Geburtsdatum).c_str();
+        if (!api::Store(form.Geburtsdatum, api::Text(Geburtsdatum))) return 0u;
         return SaveForm(IDUser, IDAdresse, form);
     });
 }

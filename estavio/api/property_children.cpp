@@ -93,7 +93,11 @@ int DeleteChild(int parentHandle, int childHandle, Remove remove) {
 }  // namespace
 
 int AddLoan(int Property) {
-    return AddChild<CImmobilie>(Property, [](CImmobilie& immobilie) { return immobilie.addDarlehen(); });
+    return AddChild<CImmobilie>(Property, [](CImmobilie& immobilie) {
+        CDarlehen* darlehen = immobilie.addDarlehen();
+        darlehen->SetStandardZinsNf();
+        return darlehen;
+    });
 }
 
 int DeleteLoan(int Property, int Loan) {

@@ -145,12 +145,12 @@ int SetPropertyData(int Property, const char* Name, double Value) {
 int SetPropertySData(int Property, const char* Name, const char* Value) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
         const CFeld* column = Column(immobilie, textColumns, Text(Name));
+        if (column && column->type == CFeld::Date) return Store(column->As<CDatum>(), Text(Value));
         if (!column)
             SetByName(otherTexts, immobilie, Text(Name), Text(Value));
-        else if (column->type == CFeld::Date)
-            Store(column->As<CDatum>(), Text(Value));
         else
             Store(column->As<std::string>(), Text(Value));
+        return true;
     });
 }
 

@@ -46,9 +46,10 @@ void CDarlehen::SetBestKondition() {
     kondition.SelectBestKondition();
     // A bank's disagio holds even beyond the limit of the setter.
     DisagioProzent = kondition.Auszahlung != 0 ? 100 - kondition.Auszahlung : 0;
-    EffektivProzent = kondition.EffektivZinssatz;
     SetFestschreibung(kondition.Laufzeit);
     SetNominalProzent(kondition.NominalZinssatz);
+    // The bank's effective rate belongs to the terms just taken.
+    EffektivProzent = kondition.EffektivZinssatz;
     Update();
 }
 

@@ -103,13 +103,16 @@ public:
     // Interest
 
     CMoney GetNominalProzent() const { return NominalProzent; }
-    void SetNominalProzent(CMoney prozent) { Change(NominalProzent, prozent); }
+    void SetNominalProzent(CMoney prozent) { ChangeTerm(NominalProzent, prozent); }
     /// The rate of the first step, or `NominalProzent` without steps.
     CMoney GetNominalZinssatz() const { return Zinssaetze.empty() ? NominalProzent : GetZinssatz(0); }
     CMoney GetZinsNfProzent() const { return ZinsNfProzent; }
     void SetZinsNfProzent(CMoney prozent) { Change(ZinsNfProzent, prozent); }
+    /// The rate after the fixed period that a new loan assumes: the setting "ESTAVIO Default Zins nach
+    /// Festschreibung", 4.5 % unless changed.
+    void SetStandardZinsNf();
     int GetFestschreibung() const { return Festschreibung; }
-    void SetFestschreibung(int jahre) { Change(Festschreibung, jahre); }
+    void SetFestschreibung(int jahre) { ChangeTerm(Festschreibung, jahre); }
     /// The year of the last month at the fixed rate.
     int GetJahrEndeFestschreibung() const;
     int GetAnzahlZinssaetze() const { return static_cast<int>(Zinssaetze.size()); }
@@ -313,6 +316,16 @@ private:
         if (member == value) return;
         member = value;
         Neuberechnen = true;
+    }
+    /// A term that the effective rate depends on. A stored effective rate holds only for the terms it was found for,
+    /// so a new value drops it, and it is computed afresh. False when the value is the old one.
+    template <class Value>
+    bool ChangeTerm(Value& member, const Value& value, bool neuberechnen = true) {
+        if (member == value) return false;
+        member = value;
+        EffektivProzent = 0;
+        Neuberechnen = Neuberechnen || neuberechnen;
+        return true;
     }
     int MonatOderBeginn(int monat) const { return monat != 0 ? monat : GetBeginn().Monat; }
     double LvBeitrag(int jahr) const;

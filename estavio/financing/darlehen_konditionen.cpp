@@ -7,6 +7,7 @@
 #include "estavio/financing/finanzformeln.h"
 #include "estavio/financing/zinssuche.h"
 #include "estavio/tax/monate.h"
+#include "shared/global.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CDarlehen::SetNettobetrag(CMoney betrag) {
 }
 
 void CDarlehen::SetDisagioProzent(CMoney prozent) {
-    if (prozent <= maxGebuehrProzent) DisagioProzent = prozent;
+    if (prozent <= maxGebuehrProzent) ChangeTerm(DisagioProzent, prozent, false);
 }
 
 void CDarlehen::SetDisagiobetrag(CMoney betrag) {
@@ -72,11 +73,16 @@ CMoney CDarlehen::Disagiobetrag(int jahr) const {
 }
 
 void CDarlehen::SetBearbeitungProzent(CMoney prozent) {
-    if (prozent <= maxGebuehrProzent) BearbeitungProzent = prozent;
+    if (prozent <= maxGebuehrProzent) ChangeTerm(BearbeitungProzent, prozent, false);
 }
 
 void CDarlehen::SetBearbeitungbetrag(CMoney betrag) {
-    if (Brutto != 0 && betrag <= Brutto * maxGebuehrAnteil) BearbeitungProzent = betrag * 100 / Brutto;
+    if (Brutto != 0 && betrag <= Brutto * maxGebuehrAnteil)
+        ChangeTerm(BearbeitungProzent, CMoney(betrag * 100 / Brutto), false);
+}
+
+void CDarlehen::SetStandardZinsNf() {
+    SetZinsNfProzent(CGlobal().GetBetrag("ESTAVIO Default Zins nach Festschreibung", 4.5));
 }
 
 CDatum CDarlehen::GetBeginn() const {

@@ -24,7 +24,7 @@ void StoreHauptdarlehen(CImmobilie& immobilie) {
     CDarlehen& darlehen = *immobilie.addDarlehen();
     darlehen.SetDatabase(immobilie.GetDatabase());
     darlehen.SetTilgungProzent(settings.GetBetrag("ESTAVIO Default anfängliche Tilgung in Prozent", 2.0));
-    darlehen.SetZinsNfProzent(settings.GetBetrag("ESTAVIO Default Zins nach Festschreibung", 4.5));
+    darlehen.SetStandardZinsNf();
     darlehen.SetBestKondition();
     darlehen.Insert();
     // Reloading also drops the loan when it could not be stored.

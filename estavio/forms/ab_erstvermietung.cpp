@@ -48,8 +48,9 @@ void CABErstvermietung::PrintInhalt() {
 void CABErstvermietung::PrintGebuehr() {
     CImmobilie& immo = *Immobilie;
     const CMoney& monate = immo.MietgarantieMonate;
-    const CMietJahr& miete = immo.GetMietJahr(immo.Bezug.Jahr);
-    const double wohnung = immo.Mieten.GetJahresMieteWohnung(immo.Bezug.Jahr, &immo) / 12 * monate;
+    const int bezugsjahr = immo.DatumFuer(CImmobilie::AbBezug).Jahr;
+    const CMietJahr& miete = immo.GetMietJahr(bezugsjahr);
+    const double wohnung = immo.Mieten.GetJahresMieteWohnung(bezugsjahr, &immo) / 12 * monate;
     const double parken = (immo.GetAnzahlGarageVermietet() * miete.ProGarage +
                            immo.GetAnzahlStellplatzVermietet() * miete.ProStellplatz) *
                           monate;

@@ -30,8 +30,9 @@ double Jahrestilgung(const CMoney& darlehen, const CMoney& prozent) {
 /// Of the first calendar year after moving in, with the losses that the years before carry into it.
 double Jahresueberschuss(CImmobilie& immo) {
     immo.InvestmentfondsKalkulieren();
-    immo.SteuerBerechnenBis(immo.Bezug.Jahr);
-    return -immo.AufwandVorInvestmentfonds(ToInt(immo.Bezug.Jahr + 1.0));
+    const int bezugsjahr = immo.DatumFuer(CImmobilie::AbBezug).Jahr;
+    immo.SteuerBerechnenBis(bezugsjahr);
+    return -immo.AufwandVorInvestmentfonds(ToInt(bezugsjahr + 1.0));
 }
 
 // ---- Layout ----

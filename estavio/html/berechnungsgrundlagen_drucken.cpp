@@ -70,8 +70,8 @@ void PrintImmobiliendaten(const CImmobilie& immo) {
     if (immo.Notar.Long() > 0) PrintAngabe("Kauf", immo.Notar.Text());
     PrintAngabe("Beginn der Kaufpreis(raten)zahlung", immo.Kauf.Text());
     if (!immo.XRQ()) {
-        PrintAngabe("Fertigstellung", immo.Fertigstellung.Text());
-        PrintAngabe(immo.Selbstnutzer() ? "Bezug" : "Bezug / Vermietung", immo.Bezug.Text());
+        PrintAngabe("Fertigstellung", immo.DatumFuer(CImmobilie::AbFertigstellung).Text());
+        PrintAngabe(immo.Selbstnutzer() ? "Bezug" : "Bezug / Vermietung", immo.DatumFuer(CImmobilie::AbBezug).Text());
     }
     PrintSpacer();
 }

@@ -16,7 +16,8 @@ std::string KostensteigerungSatz(const CImmobilie& immobilie) {
     if (immobilie.IndexKosten == 0) return "";
     return Format(
         "Die angenommene Kostensteigerung der Bewirtschaftung der Immobilie beträgt ab dem Jahr %d jährlich %s &#x25;.",
-        std::max(immobilie.IndexKostenAbJahr, immobilie.Fertigstellung.Jahr), immobilie.IndexKosten.Str(2));
+        std::max(immobilie.IndexKostenAbJahr, immobilie.DatumFuer(CImmobilie::AbFertigstellung).Jahr),
+        immobilie.IndexKosten.Str(2));
 }
 
 std::string WertsteigerungSatz(const CImmobilie& immobilie, bool inflationNennen) {
@@ -24,8 +25,8 @@ std::string WertsteigerungSatz(const CImmobilie& immobilie, bool inflationNennen
     const bool werterhalt = HeisstWerterhalt(immobilie);
     return Format("%s der Immobilie wird %sab dem Jahr %ld mit jährlich %s &#x25; angenommen.",
                   werterhalt ? "Der Werterhalt" : "Die Wertsteigerung",
-                  werterhalt && inflationNennen ? "aufgrund der Inflation " : "", immobilie.Fertigstellung.Jahr + 1L,
-                  immobilie.IndexObjektwert.Str(2));
+                  werterhalt && inflationNennen ? "aufgrund der Inflation " : "",
+                  immobilie.DatumFuer(CImmobilie::AbFertigstellung).Jahr + 1L, immobilie.IndexObjektwert.Str(2));
 }
 
 std::string AngenommeneWertentwicklung(const CImmobilie& immobilie, bool kurz, const char* umbruch) {

@@ -186,8 +186,9 @@ void AddTermine(PDFStrips& strips, CPDF& page, const CImmobilie& immo) {
     if (immo.Notar.Long() > 0) add(abKauf ? "Kauf" : "Notartermin", immo.Notar);
     if (!abKauf) add("Kauf", immo.Kauf);
     add("Beginn der Kaufpreis(raten)zahlung", ersteRate);
-    add(OderStandard(immo.FertigstellungsBezeichnung, "Fertigstellung"), immo.Fertigstellung);
-    add(immo.Selbstnutzer() ? "Bezug" : OderStandard(immo.BezugsBezeichnung, "Bezug / Vermietung"), immo.Bezug);
+    add(OderStandard(immo.FertigstellungsBezeichnung, "Fertigstellung"), immo.DatumFuer(CImmobilie::AbFertigstellung));
+    add(immo.Selbstnutzer() ? "Bezug" : OderStandard(immo.BezugsBezeichnung, "Bezug / Vermietung"),
+        immo.DatumFuer(CImmobilie::AbBezug));
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ Entschuldung::Vergleich Entschuldung::AddEinnahmen(Aufstellung& liste, const Ver
 }
 
 std::string Entschuldung::TilgungAusDerMiete(CImmobilie& immo) {
-    const int jahr = JahrDanach(immo.Bezug.Jahr);
+    const int jahr = JahrDanach(immo.DatumFuer(CImmobilie::AbBezug).Jahr);
     const CMoney bedarf = immo.Darlehensbedarf();
     // Without a loan or a rent the sentence has nothing to say, and its blanks would be read as figures.
     if (bedarf <= 0 || immo.GetMieteProQm() <= 0) return {};

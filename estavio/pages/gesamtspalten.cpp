@@ -105,8 +105,9 @@ std::vector<Gesamtspalte> Gesamtspalten(CImmobilie& immo, int von, int bis) {
 
 std::pair<int, int> Gesamtjahre(const CImmobilie& immo) {
     const int denkmaljahre = immo.GetDenkmalschutzJahre();
-    return {immo.Kauf.Jahr,
-            denkmaljahre != 0 ? ToInt(immo.Fertigstellung.Jahr - 1.0 + denkmaljahre) : immo.TabellenBis};
+    return {immo.Kauf.Jahr, denkmaljahre != 0
+                                ? ToInt(immo.DatumFuer(CImmobilie::AbFertigstellung).Jahr - 1.0 + denkmaljahre)
+                                : immo.TabellenBis};
 }
 
 std::size_t Gesamtspaltennummer(CImmobilie& immo, std::string_view titel) {

@@ -66,7 +66,9 @@ CMoney MonatsaufwandOhneVK(CImmobilie& immo, int jahr) {
 /// A setting hides the monthly amounts up to the year of completion.
 template <Jahreswert monatswert>
 CMoney SoweitGewuenscht(CImmobilie& immo, int jahr) {
-    return immo.MonatswerteAbFolgejahr && jahr <= immo.Fertigstellung.Jahr ? CMoney() : monatswert(immo, jahr);
+    return immo.MonatswerteAbFolgejahr && jahr <= immo.DatumFuer(CImmobilie::AbFertigstellung).Jahr
+               ? CMoney()
+               : monatswert(immo, jahr);
 }
 
 // Headings

@@ -63,7 +63,7 @@ PDFBlock CKurzbetrachtung::Gesamtaufwand() {
     PDFBlock block =
         Phasenkopf("Investitionsphase",
                    Format("(Die Investitionsphase beginnt mit Kauf im Jahr %d und endet mit Fertigstellung im Jahr %d)",
-                          Immobilie->Kauf.Jahr, Immobilie->Fertigstellung.Jahr));
+                          Immobilie->Kauf.Jahr, Immobilie->DatumFuer(CImmobilie::AbFertigstellung).Jahr));
     block.AddRow("Kaufpreis", Immobilie->Kaufpreis());
     block.AddRow("Nebenkosten", Immobilie->Nebenkosten());
     block.AddRow("Marketing", Immobilie->Marketing);

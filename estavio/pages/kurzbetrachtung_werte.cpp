@@ -14,7 +14,7 @@ Posten Monatsergebnis(double ueberschuss, const std::string& zusatz = "") {
 
 void Investitionsphase(CImmobilie& immobilie, KurzbetrachtungWerte& werte) {
     const int von = immobilie.Kauf.Jahr;
-    const int bis = immobilie.Fertigstellung.Jahr;
+    const int bis = immobilie.DatumFuer(CImmobilie::AbFertigstellung).Jahr;
     const double vorFonds = immobilie.AufwandVorInvestmentfonds(von, bis).Value();
     const CMoney aufwand = immobilie.Aufwand(von, bis);
     const double bedarf = aufwand + immobilie.Eigenkapital();
@@ -81,7 +81,7 @@ void Nutzungsphase(CImmobilie& immobilie, int jahr, KurzbetrachtungWerte& werte)
 
 KurzbetrachtungWerte::KurzbetrachtungWerte(CImmobilie& immobilie)
     : schlusssatz("Bitte beachten Sie den beigefügten Finanzierungsvorschlag vom " + CDatum::Heute().Text()) {
-    const int jahr = ToInt(immobilie.Bezug.Jahr + 1.0);
+    const int jahr = ToInt(immobilie.DatumFuer(CImmobilie::AbBezug).Jahr + 1.0);
     immobilie.InvestmentfondsKalkulieren();
     immobilie.SteuerBerechnenBis(jahr);
     Investitionsphase(immobilie, *this);

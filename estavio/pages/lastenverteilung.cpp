@@ -112,7 +112,7 @@ Lastenverteilung::Absatz Lastenverteilung::Eigennutzung() const {
             fmt::format("Die eigene Nutzung der Immobilie in den Jahren {} bis {} stellt einen Geldwerten Vorteil in "
                         "Höhe {} für den Erwerber dar. Angesetzt wurde hierbei die Nettomiete, die er für diese "
                         "Immobilie zahlen würde (siehe Berechnungsgrundlagen).",
-                        immobilie_.Bezug.Jahr, bilanz_.bis, Euro(bilanz_.eigennutzung))};
+                        immobilie_.DatumFuer(CImmobilie::AbBezug).Jahr, bilanz_.bis, Euro(bilanz_.eigennutzung))};
 }
 
 Lastenverteilung::Absatz Lastenverteilung::Steuer() const {

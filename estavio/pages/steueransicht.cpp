@@ -127,7 +127,7 @@ Posten Steueransicht::Vermietungsergebnis() const {
 }
 
 std::string Steueransicht::Monatshinweis(const CMoney& jahresbetrag) const {
-    if (jahr_ != immo_.Fertigstellung.Jahr + 1L) return "";
+    if (jahr_ != immo_.DatumFuer(CImmobilie::AbFertigstellung).Jahr + 1L) return "";
     return " (monatlich ca. EUR " + CMoney(jahresbetrag / 12).Text(CMoney::Dashes) + ")";
 }
 

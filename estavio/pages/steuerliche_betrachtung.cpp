@@ -107,7 +107,8 @@ PDFBlock CSteuerlicheBetrachtung::Aufwand(const Steueransicht& ansicht) {
     immo.Aufwand(Jahr);
     AddSummenstrich(block, 0.5);
     block.AddBoldRow(immo.AufwandTitel, immo.AufwandJahr, "", PDFROW_SHOW_ZERO);
-    if (!immo.MonatswerteAbFolgejahr || Jahr > immo.Fertigstellung.Jahr) AddMonatswerte(block, ansicht);
+    if (!immo.MonatswerteAbFolgejahr || Jahr > immo.DatumFuer(CImmobilie::AbFertigstellung).Jahr)
+        AddMonatswerte(block, ansicht);
     return block;
 }
 

@@ -61,7 +61,8 @@ CDarlehen* CImmobilie::addDarlehen() {
     CDarlehen& darlehen = *Darlehen.emplace_back(std::make_unique<CDarlehen>());
     darlehen.Nummer = static_cast<int>(Darlehen.size());
     darlehen.IDImmobilie = ID;
-    darlehen.SetEnde(CDatum(Bezug.Tag, Bezug.Monat, ToInt(Bezug.Jahr + loanYears)));
+    const CDatum bezug = DatumFuer(AbBezug);
+    darlehen.SetEnde(CDatum(bezug.Tag, bezug.Monat, ToInt(bezug.Jahr + loanYears)));
     darlehen.SetDisagioBeginn(Kauf);
     darlehen.SetDisagioNoLimit(DisagioNoLimit);
     darlehen.SetBeginn(GetDarlehensbeginn());

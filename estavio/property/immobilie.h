@@ -367,7 +367,9 @@ public:
     // Dates
     /// Moves a purchase of more than ten years ago to today, and puts completion and moving in after it.
     void ClearDateFields();
-    /// The date of a `Stichtag`; the purchase for any other number.
+    /// The date of a `Stichtag`; the purchase for any other number. Completion is never before the purchase, and
+    /// moving in never before completion: an earlier or empty date counts as the one before it. The depreciation
+    /// rate alone reads `Fertigstellung` as it stands.
     CDatum DatumFuer(int stichtag) const;
     CDatum GetNutzenLastenDatum() const;
 

@@ -87,6 +87,6 @@ void CImmobilie::ClearDateFields() {
     constexpr int hoechstalter = 10;
     const CDatum heute = CDatum::Heute();
     if (Kauf.Jahr < heute.Jahr - hoechstalter) Kauf = heute;
-    if (Fertigstellung < Kauf) Fertigstellung = Kauf;
-    if (Bezug < Fertigstellung) Bezug = Fertigstellung;
+    Fertigstellung = DatumFuer(AbFertigstellung);
+    Bezug = DatumFuer(AbBezug);
 }

@@ -17,8 +17,11 @@ bool IstJahresbetrag(const CMoney& verwaltungSE) {
 }  // namespace
 
 CDatum CImmobilie::DatumFuer(int stichtag) const {
-    if (stichtag == AbFertigstellung) return Fertigstellung;
-    return stichtag == AbBezug ? Bezug : Kauf;
+    // Nothing is scheduled before the purchase: completion counts from it at the earliest, and moving in from
+    // completion. An empty date is earlier than every other.
+    const CDatum fertig = std::max(Kauf, Fertigstellung);
+    if (stichtag == AbFertigstellung) return fertig;
+    return stichtag == AbBezug ? std::max(fertig, Bezug) : Kauf;
 }
 
 CDatum CImmobilie::GetNutzenLastenDatum() const {
@@ -29,7 +32,7 @@ CDatum CImmobilie::Kostenbeginn() const {
     if (NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug) return GetNutzenLastenDatum();
     if (NutzenUndLasten != AbKauf) return {};
     const bool wirdGebaut = KpNeubau != 0 || KpNeubauGewerbe != 0 || Sanierungskosten() != 0;
-    return wirdGebaut ? Fertigstellung : Kauf;
+    return DatumFuer(wirdGebaut ? AbFertigstellung : AbKauf);
 }
 
 double CImmobilie::MitKostensteigerung(const CMoney& betrag, int startjahr, int jahr) const {
@@ -97,7 +100,7 @@ CMoney CImmobilie::GetMoebelZumObjektwert() const {
 CMoney CImmobilie::Objektwert(int jahr) {
     if (jahr < Kauf.Jahr) return ObjektwertBetrag = 0;
     const double anfangswert = Kaufpreis() + NKErhaltungsAufwand(0) + GetMoebelZumObjektwert();
-    const double jahre = std::max(static_cast<double>(jahr) - Fertigstellung.Jahr, 0.0);
+    const double jahre = std::max(static_cast<double>(jahr) - DatumFuer(AbFertigstellung).Jahr, 0.0);
     return ObjektwertBetrag = ZinsesZins(anfangswert, IndexObjektwert.Value(), jahre);
 }
 

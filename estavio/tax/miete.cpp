@@ -125,14 +125,15 @@ double CMiete::GetJahresGeldwerterVorteilWohnung(int jahr, CImmobilie* /*immo*/)
 
 std::string CMiete::GetMietenListe(CImmobilie* immo) const {
     if (immo->Selbstnutzer()) return "";
-    const int bezugsjahr = immo->Bezug.Jahr;
+    const CDatum bezug = immo->DatumFuer(CImmobilie::AbBezug);
+    const int bezugsjahr = bezug.Jahr;
     const CMietJahr& erste = GetMietJahr(bezugsjahr);
     const CMoney flaeche = immo->VermieteteFlaeche();
     const CMoney proQm = flaeche > 0 ? GetJahresMieteWohnung(bezugsjahr, immo) / 12 / flaeche : 0;
 
     std::string text =
         Format("Die monatlichen Mieteinnahmen (%s EUR/m&sup2;%s) sind ab %s mit EUR %s %s.", proQm.Str(),
-               ParkplatzmieteText(erste, *immo).c_str(), immo->Bezug.Str(),
+               ParkplatzmieteText(erste, *immo).c_str(), bezug.Str(),
                Monatsbetrag(GetJahresMiete(bezugsjahr, immo)).c_str(), GarantiertOder(erste, "kalkuliert").c_str());
     text += SteigerungZeile("Steigerung der Mieteinnahmen", erste.IndexProzent, erste);
     for (const CMietJahr* row : SpaetereZeilen(rows_, bezugsjahr)) {
@@ -145,7 +146,8 @@ std::string CMiete::GetMietenListe(CImmobilie* immo) const {
 }
 
 std::string CMiete::GetGeldwerterVorteilListe(CImmobilie* immo) const {
-    const int bezugsjahr = immo->Bezug.Jahr;
+    const CDatum bezug = immo->DatumFuer(CImmobilie::AbBezug);
+    const int bezugsjahr = bezug.Jahr;
     const double vorteil = GetJahresGeldwerterVorteil(bezugsjahr, immo);
     if (vorteil == 0) return "";
     const CMietJahr& erste = GetMietJahr(bezugsjahr);
@@ -157,7 +159,7 @@ std::string CMiete::GetGeldwerterVorteilListe(CImmobilie* immo) const {
     std::string text = Format(
         "Der monatliche Geldwerte Vorteil durch eigene Nutzung der Immobilie (%s EUR/m&sup2;%s) ist ab %s mit EUR %s "
         "kalkuliert.",
-        proQm.Str(), zusatz.c_str(), immo->Bezug.Str(), Monatsbetrag(vorteil).c_str());
+        proQm.Str(), zusatz.c_str(), bezug.Str(), Monatsbetrag(vorteil).c_str());
     text += SteigerungZeile("Steigerung", erste.IndexProzent_Selbstgenutzt, erste);
     for (const CMietJahr* row : SpaetereZeilen(rows_, bezugsjahr)) {
         text += neueZeile + Format("Ab %d wird ein monatlicher Geldwerter Vorteil in Höhe von EUR %s angenommen",

@@ -12,12 +12,12 @@ constexpr double mitMwSt = 1.19;
 }  // namespace
 
 CMoney CImmobilie::AbBezugAnteilig(double jahresbetrag, int jahr) {
-    return MieteinnahmenBetrag = jahresbetrag / 12 * MonateSeit(jahr, Bezug);
+    return MieteinnahmenBetrag = jahresbetrag / 12 * MonateSeit(jahr, DatumFuer(AbBezug));
 }
 
 CMoney CImmobilie::Mieteinnahmen(int jahr) {
     if (Selbstnutzer()) return MieteinnahmenBetrag = 0;
-    MieteinnahmenText = "./. Mieteinnahmen" + RumpfjahrText(jahr, Bezug);
+    MieteinnahmenText = "./. Mieteinnahmen" + RumpfjahrText(jahr, DatumFuer(AbBezug));
     return AbBezugAnteilig(Mieten.GetJahresMiete(jahr, this), jahr);
 }
 
@@ -36,17 +36,17 @@ CMoney CImmobilie::GeldwerterVorteilSelbsnutzer(int jahr) {
 
 CMoney CImmobilie::GetMieteProQm() const {
     const CMoney flaeche = VermieteteFlaeche();
-    return flaeche > 0 ? GetMietJahr(ToInt(Bezug.Jahr + 1.0)).Objekt / flaeche : 0;
+    return flaeche > 0 ? GetMietJahr(ToInt(DatumFuer(AbBezug).Jahr + 1.0)).Objekt / flaeche : 0;
 }
 
 CMoney CImmobilie::Mietgarantiegebuehr(int jahr) {
     if (MietgarantieMonate == 0 || Selbstnutzer() || (jahr != 0 && jahr != MietgarantieJahr)) return 0;
-    const double netto = MietgarantieMonate * Mieten.GetJahresMiete(Bezug.Jahr, this) / 12;
+    const double netto = MietgarantieMonate * Mieten.GetJahresMiete(DatumFuer(AbBezug).Jahr, this) / 12;
     return MietgarantieMwSt ? netto * mitMwSt : netto;
 }
 
 CMoney CImmobilie::SetMietgarantiegebuehr(const std::string& betrag) {
-    const double jahresmiete = Mieten.GetJahresMiete(Bezug.Jahr, this);
+    const double jahresmiete = Mieten.GetJahresMiete(DatumFuer(AbBezug).Jahr, this);
     if (jahresmiete == 0) return 0;
     const double netto = CMoney(betrag) / (MietgarantieMwSt ? mitMwSt : 1);
     MietgarantieMonate = Round(netto / jahresmiete * 12, 2);

@@ -42,7 +42,7 @@ unsigned CMietJahr::AddJahr(unsigned idImmobilie) {
 int CMietJahr::GetNextNewJahr(CImmobilie* immo) {
     CResult result =
         NewQuery("SELECT MAX(Jahr) + 1 AS NewJahr FROM %s WHERE IDImmobilie=%u", GetFullTableName(), immo->ID);
-    return std::max(result.FetchRow().GetIntField("NewJahr"), immo->Bezug.Jahr);
+    return std::max(result.FetchRow().GetIntField("NewJahr"), immo->DatumFuer(CImmobilie::AbBezug).Jahr);
 }
 
 void CMietJahr::ChangeMieteByQm(unsigned idImmobilie, const CMoney& alteFlaeche, const CMoney& neueFlaeche) {

@@ -8,7 +8,7 @@ CMoney CImmobilie::GetSummeBzAnteile() const {
 
 int CImmobilie::GetAnlageVJahr() const {
     if (AnlageVJahr >= Kauf.Jahr) return AnlageVJahr;
-    return Denkmal > 0 ? Fertigstellung.Jahr : Kauf.Jahr;
+    return Denkmal > 0 ? DatumFuer(AbFertigstellung).Jahr : Kauf.Jahr;
 }
 
 unsigned CImmobilie::GetOriginal(unsigned id) {

@@ -46,6 +46,18 @@ TEST_F(PortalAddress, AnUnknownAddressOrAFailureWritesNothing) {
     for (const char* table : {"adressen", "personen", "vorgang"}) EXPECT_EQ(CountRows(table), 1) << table;
 }
 
+TEST_F(PortalAddress, ABirthDateThatIsNoDayIsRefusedAndNothingStored) {
+    SaveHans(0);
+    for (long id : {0L, 1L})
+        for (const char* datum : {"31.02.2024", "99.99.9999", "1.3.24", "3.2.1970."})
+            EXPECT_EQ(SaveAddress(7, id, "Herr", "", "Hans", "Roth", "", "", "", datum), 0) << datum;
+    for (const char* table : {"adressen", "personen", "vorgang"}) EXPECT_EQ(CountRows(table), 1) << table;
+    EXPECT_THAT(SqlRows("SELECT Name, Geburtsdatum FROM personen"), ElementsAre("Meier|1970-02-03"));
+
+    EXPECT_EQ(SaveAddress(7, 1, "Herr", "", "Hans", "Meier", "", "", "", "29.2.2024"), 1);
+    EXPECT_EQ(SqlValue("SELECT Geburtsdatum FROM personen"), "2024-02-29");
+}
+
 TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     const int agent = AddVermittler("Jan", "Adler");
     EXPECT_EQ(AddVermittler("Jan", "Adler"), agent);

@@ -8,6 +8,8 @@
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/werbungskosten.h"
+#include "shared/global.h"
+#include "tests/support/database_test.h"
 
 using api::handles::Find;
 using testing::ElementsAre;
@@ -52,6 +54,19 @@ TEST_F(Property, TextsAreKeptWholeAndDatesAreParsed) {
     EXPECT_TRUE(immobilie.Kauf.IsEmpty());
 }
 
+TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
+    SetPropertySData(handle, "Kauf", "01.03.2024");
+    for (const char* datum : {"1.3.24", "32.13.2024", "29.02.2023", "31.04.2024", "01.03.1699", "Montag"})
+        EXPECT_EQ(SetPropertySData(handle, "Kauf", datum), 0) << datum;
+    EXPECT_EQ(immobilie.Kauf.Text(), "01.03.2024");
+
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", "29.2.2024"), 1);
+    EXPECT_EQ(immobilie.Kauf.Text(), "29.02.2024");
+    EXPECT_EQ(SetPropertySData(handle, "BzFaelligkeit7", "31.12.2900"), 1);
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 1);
+    EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+}
+
 TEST_F(Property, OnlyListedNamesOfTheRightKindAreSet) {
     for (const char* name : {"kpgrund", "KpGrund ", "Erhaltungsaufwand", "FertigstellungTag", "ID", "Ort", "", {}})
         EXPECT_EQ(SetPropertyData(handle, name, 9), 1);
@@ -91,6 +106,32 @@ TEST_F(Property, AChangedLoanTermChangesThePlan) {
     EXPECT_EQ(SetLoanSData(loan, "Kreditinstitut", "Bank"), 1);
     EXPECT_EQ(immobilie.Darlehen[0]->LVText, "Police");
     EXPECT_EQ(immobilie.Darlehen[0]->Kreditinstitut, "");
+}
+
+using LoanOfTheInterface = DatabaseTest;
+
+TEST_F(LoanOfTheInterface, TakesTheSystemsFollowUpRateUntilOneIsSet) {
+    const int handle = CreateProperty();
+    for (const char* date : {"Kauf", "Fertigstellung", "Bezug"}) SetPropertySData(handle, date, "01.01.2024");
+    // Interest only, fixed for ten years: 2034 runs wholly at the rate after them.
+    const auto interestOf2034 = [&] {
+        const int loan = AddLoan(handle);
+        SetLoanData(loan, "Tilgungsart", TILGUNGSART_ENDFAELLIG);
+        SetLoanData(loan, "Brutto", 100'000);
+        SetLoanData(loan, "NominalProzent", 3);
+        const double zinsen = Find<CDarlehen>(loan)->Zinsen(2034).Value();
+        DeleteLoan(handle, loan);
+        return zinsen;
+    };
+
+    EXPECT_NEAR(interestOf2034(), 4'500, 0.005);
+    CGlobal().Set("ESTAVIO Default Zins nach Festschreibung", 5.25);
+    EXPECT_NEAR(interestOf2034(), 5'250, 0.005);
+
+    const int loan = AddLoan(handle);
+    SetLoanData(loan, "ZinsNfProzent", 0);
+    EXPECT_EQ(Find<CDarlehen>(loan)->GetZinsNfProzent(), 0);
+    DeleteProperty(handle);
 }
 
 TEST_F(Property, AnIncomeKeepsItsHandleWhileOthersComeAndGo) {

@@ -127,6 +127,16 @@ TEST_F(Report, ALayoutChoosesPagesAndTheirOrder) {
     EXPECT_EQ(UnnumberedPages(pdf), coverAndPlans);
 }
 
+TEST_F(Report, AStoredPageWithoutTitleIsSkippedAndNoneIsAdded) {
+    const unsigned layout = Layout({"Deckblatt", "ohne Titel", "Haftungsausschluß"});
+    CImmoPages().AddPage("", 1, 1, layout);
+    EXPECT_EQ(CountRows("immopages", Format("IDLayout=%u", layout)), 3);
+    Sql("UPDATE immopages SET Title='' WHERE Title='ohne Titel'");
+
+    Print(immobilie, layout);
+    EXPECT_THAT(report.Seiten, ElementsAre(0, 13));
+}
+
 TEST_F(Report, TheTotalTableComesBeforeTheChosenYearTables) {
     const unsigned layout = Layout({"Tabellen"}, 1);
     Sql("UPDATE estaviotab SET ToPrint=0 WHERE Tabellenname='steuerliche Betrachtung'");

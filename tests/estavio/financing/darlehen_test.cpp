@@ -225,6 +225,42 @@ TEST(Darlehen, EffectiveRate) {
     }
 }
 
+TEST(Darlehen, AStoredEffectiveRateDoesNotOutliveItsTerms) {
+    const auto bankLoan = [] {
+        CDarlehen darlehen;
+        darlehen.SetBrutto(100'000);
+        darlehen.SetNominalProzent(3.5);
+        darlehen.SetFestschreibung(10);
+        darlehen.EffektivProzent = 3.56;
+        return darlehen;
+    };
+    const std::pair<const char*, std::function<void(CDarlehen&)>> changes[] = {
+        {"nominal rate", [](CDarlehen& d) { d.SetNominalProzent(4.5); }},
+        {"disagio", [](CDarlehen& d) { d.SetDisagioProzent(2); }},
+        {"fee", [](CDarlehen& d) { d.SetBearbeitungProzent(1); }},
+        {"fee as an amount", [](CDarlehen& d) { d.SetBearbeitungbetrag(500); }},
+        {"fixed period", [](CDarlehen& d) { d.SetFestschreibung(15); }},
+    };
+    for (const auto& [term, change] : changes) {
+        CDarlehen darlehen = bankLoan();
+        change(darlehen);
+        EXPECT_EQ(darlehen.EffektivProzent.Value(), 0) << term;
+    }
+
+    // Charged monthly: (1 + 0.045 / 12)^12 - 1 = 4.594 %.
+    CDarlehen darlehen = bankLoan();
+    darlehen.SetNominalProzent(4.5);
+    EXPECT_EQ(darlehen.EffektivzinsText(), "4,59");
+    // The same terms again, or one it does not depend on, keep a stored rate.
+    darlehen.EffektivProzent = 4.6;
+    darlehen.SetNominalProzent(4.5);
+    darlehen.SetFestschreibung(10);
+    darlehen.SetDisagioProzent(0);
+    darlehen.SetTilgungProzent(3);
+    darlehen.SetBrutto(120'000);
+    EXPECT_EQ(darlehen.EffektivzinsText(), "4,60");
+}
+
 TEST(Darlehen, TheEffectiveRateOfALoanWithStepsIsThatOfItsFirstStep) {
     // Charged 3.20 % monthly at first: (1 + 0.032 / 12)^12 - 1 = 3.2474 %; the column's 3.8 % would give 3.87 %.
     CDarlehen darlehen;

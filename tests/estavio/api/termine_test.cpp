@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "estavio/api/estavio.h"
+#include "estavio/api/handles.h"
+#include "estavio/financing/darlehen.h"
+#include "estavio/pages/gesamtspalten.h"
+#include "estavio/property/immobilie.h"
+#include "tests/estavio/api/portal_test.h"
+#include "tests/estavio/financing/beispiel.h"
+
+using api::handles::Find;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// A flat made as the README makes it: only the purchase is dated, so completion and moving in keep the dates of a
+/// new property, 01.05.2002.
+class Termine : public testing::Test {
+protected:
+    Termine() {
+        SetPropertySData(handle, "Kauf", "01.03.2024");
+        SetPropertyData(handle, "Wohnflaeche", 72);
+        SetPropertyData(handle, "KpAltbau", 180'000);
+        const int loan = AddLoan(handle);
+        SetLoanData(loan, "Brutto", 150'000);
+        SetLoanData(loan, "NominalProzent", 3.5);
+        SetLoanData(loan, "TilgungProzent", 2);
+    }
+    ~Termine() override { DeleteProperty(handle); }
+
+    /// Interest of the loan's first `monate` months, by the closed formula: the rates less what they repaid.
+    static double ErsteZinsen(int monate) {
+        return monate * 150'000 * 0.055 / 12 - (150'000 - Annuitaetenschuld(150'000, 3.5, 2, monate));
+    }
+
+    const int handle = CreateProperty();
+    CImmobilie& immobilie = *Find<CImmobilie>(handle);
+};
+
+TEST_F(Termine, TheReadmeFlatBeginsWithItsPurchase) {
+    // March to December: ten months, about 4,340 of interest.
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), ErsteZinsen(10), 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), 4'340, 5);
+    EXPECT_NEAR(immobilie.sumRestschuld(2024).Value(), Annuitaetenschuld(150'000, 3.5, 2, 10), 0.005);
+    EXPECT_EQ(immobilie.sumZinsen(2023).Value(), 0);
+
+    const std::string kurz = Printed(Kurzbetrachtung, handle);
+    EXPECT_THAT(kurz, HasSubstr("erste Jahr nach Beginn der Vermietung, also 2025"));
+    EXPECT_THAT(kurz, Not(HasSubstr("2002")));
+    EXPECT_THAT(kurz, Not(HasSubstr("2003")));
+
+    // Reading the dates in order changes none of them.
+    EXPECT_EQ(immobilie.Fertigstellung.Text(), "01.05.2002");
+    EXPECT_EQ(immobilie.Bezug.Text(), "01.05.2002");
+}
+
+TEST_F(Termine, AnOldBuildingBoughtLaterPaysInterestFromThePurchase) {
+    SetPropertySData(handle, "Kauf", "01.04.2024");
+    SetPropertySData(handle, "Fertigstellung", "01.01.1974");
+    const int loan = AddLoan(handle);
+    SetLoanData(loan, "Brutto", 150'000);
+    SetLoanData(loan, "NominalProzent", 3.5);
+    SetLoanData(loan, "TilgungProzent", 2);
+
+    // The second loan was made after the dates: nine months from April.
+    EXPECT_NEAR(immobilie.Darlehen[1]->Zinsen(2024).Value(), ErsteZinsen(9), 0.005);
+}
+
+TEST_F(Termine, RentCostsAndValueRunFromThePurchaseAtTheEarliest) {
+    SetPropertyData(handle, "KpAltbau", 0);
+    SetPropertyData(handle, "KpNeubau", 200'000);  // Costs of a new building count from its completion.
+    SetPropertyData(handle, "Instandhaltung", 0.5);
+    SetPropertyData(handle, "IndexObjektwert", 2);
+    AddRentYear(handle, 2024, 800, 0, 0, 0, 0, 0, 0, 0, 0);
+    SetPropertySData(handle, "Fertigstellung", "");
+
+    // Ten months from March, whether the dates are empty or long past.
+    for (const char* bezug : {"", "01.05.2002"}) {
+        SetPropertySData(handle, "Bezug", bezug);
+        EXPECT_NEAR(immobilie.Mieteinnahmen(2024).Value(), 8'000, 0.005) << bezug;
+        EXPECT_NEAR(immobilie.Instandhaltungsruecklage(2024).Value(), 0.5 * 72 * 10, 0.005) << bezug;
+        EXPECT_NEAR(immobilie.Objektwert(2024).Value(), 200'000, 0.005) << bezug;
+        EXPECT_NEAR(immobilie.Objektwert(2025).Value(), 204'000, 0.005) << bezug;
+    }
+    // Moving in after the purchase still counts from moving in.
+    SetPropertySData(handle, "Bezug", "01.07.2024");
+    EXPECT_NEAR(immobilie.Mieteinnahmen(2024).Value(), 4'800, 0.005);
+    EXPECT_NEAR(immobilie.Instandhaltungsruecklage(2024).Value(), 0.5 * 72 * 10, 0.005);
+}
+
+TEST_F(Termine, TheTotalTableOfAListedBuildingRunsFromThePurchase) {
+    SetPropertyData(handle, "Denkmal", 100'000);
+    SetPropertyData(handle, "JahrBauantrag", 2023);
+    const int jahre = immobilie.GetDenkmalschutzJahre();
+    ASSERT_EQ(jahre, 12);
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2035));
+    SetPropertySData(handle, "Fertigstellung", "01.12.2025");
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2036));
+}
+
+TEST_F(Termine, CompletionBeforeThePurchaseKeepsItsDepreciationRate) {
+    SetPropertyData(handle, "KpAltbau", 0);
+    SetPropertyData(handle, "KpNeubau", 300'000);
+    SetPropertySData(handle, "Kauf", "01.02.2023");
+    const struct {
+        const char* fertigstellung;
+        double prozent;
+    } cases[] = {{"15.11.2022", 2}, {"15.01.2023", 3}};
+    for (const auto& [fertigstellung, prozent] : cases) {
+        SetPropertySData(handle, "Fertigstellung", fertigstellung);
+        EXPECT_NEAR(immobilie.afaNeubau(2024).Value(), immobilie.BemessungsgrundlageNeubau() * prozent / 100, 0.005)
+            << fertigstellung;
+    }
+}
+
+}  // namespace
