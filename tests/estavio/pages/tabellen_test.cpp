@@ -106,7 +106,7 @@ TEST_F(YearTable, ShowsTheChosenFiguresAndSumsOnlyFlows) {
     const PdfCheck pdf = Print({"Zinsen", "Tilgung", "Instandhaltung", "Verwaltung", "Mieteinnahmen", "Steuerersparnis",
                                 "Aufwand p.a.", "Aufwand p.m."},
                                1);
-    EXPECT_THAT(pdf.Text(), HasSubstr("2026 10.129,-- 7.051,-- 499,-- 687,-- 12.485,-- 7.654,-- -1.773,-- -148,--\n"));
+    EXPECT_THAT(pdf.Text(), HasSubstr("2026 10.129,-- 7.051,-- 499,-- 687,-- 12.485,-- 7.489,-- -1.608,-- -134,--\n"));
     EXPECT_NEAR(pdf.Word("10.129,--").right, (595 - 500) / 2.0 + 70, 0.1);
 
     UsePlainProperty();
@@ -222,8 +222,8 @@ TEST_F(TotalTable, CoversTheYearsOfTheListedBuilding) {
     EXPECT_EQ(pdf.PageCount(), 1);
     EXPECT_EQ(pdf.GetPage(1).width, 842);
     const std::string text = pdf.Text();
-    EXPECT_THAT(text, HasSubstr("2026 193.819,-- 45.192,-- 10.129,-- 7.051,-- 687,-- 499,-- 2.818,-- 19.125,-- "
-                                "20.273,-- 7.654,-- 12.485,-- 1.773,--\n"));
+    EXPECT_THAT(text, HasSubstr("2026 193.819,-- 43.676,-- 10.129,-- 7.051,-- 687,-- 499,-- 2.818,-- 19.125,-- "
+                                "20.273,-- 7.489,-- 12.485,-- 1.608,--\n"));
     EXPECT_THAT(text, HasSubstr("(3 + 5 + 7 + 8 ./. 11)"));
     EXPECT_THAT(text, testing::AllOf(HasSubstr("\n2035 "), Not(HasSubstr("\n2036 "))));
     EXPECT_THAT(text, HasSubstr("Nach nur 12 Jahren ist eine Entschuldung der Immobilie um "));
