@@ -109,12 +109,12 @@ CMoney CImmobilie::BemessungsgrundlageErhaltungsaufwand() {
 }
 
 bool CImmobilie::Neubau_7b_faehig() const {
+    // Both limits are measured per m² of living area.
     const CMoney netto = NeubauKaufpreisNetto();
-    const double flaeche = std::max(Wohnflaeche.Value(), Grundflaeche.Value());
-    if (netto == 0 || flaeche == 0 || Selbstnutzer()) return false;
+    if (netto == 0 || Wohnflaeche == 0 || Selbstnutzer()) return false;
 
     const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
-    return regel && netto / flaeche <= regel->obergrenzeProQm;
+    return regel && netto / Wohnflaeche <= regel->obergrenzeProQm;
 }
 
 CMoney CImmobilie::Neubau7bHoechstbetragProQm() const {

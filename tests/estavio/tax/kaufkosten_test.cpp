@@ -185,19 +185,27 @@ TEST_F(Kaufkosten, BasesAreNetPricesWithFeesLessGrants) {
 }
 
 TEST_F(Kaufkosten, SpecialDepreciationHasLimitsPerSquareMetre) {
-    // § 7b EStG on 100 m²: eligible up to 3,000 €/m² (applications 2018-2021) or 5,200 (2023-2029), taken on at
-    // most 2,000 or 4,000 €/m².
+    // § 7b EStG on 100 m² of living area: eligible up to 3,000 €/m² (applications 2018-2021) or 5,200 (2023-2029),
+    // taken on at most 2,000 or 4,000 €/m². A larger floor area changes neither.
     immo.Neubau_7b = 1;
     const std::tuple<int, double, double, double> cases[] = {
-        {2017, 200'000, 0, 0},       {2018, 200'000, 0, 200'000},   {2021, 300'000, 0, 200'000},
-        {2021, 300'001, 0, 0},       {2021, 330'000, 110, 200'000}, {2022, 100'000, 0, 0},
-        {2023, 520'000, 0, 400'000}, {2029, 520'001, 0, 0},         {2030, 100'000, 0, 0}};
+        {2017, 200'000, 0, 0},       {2018, 200'000, 0, 200'000}, {2021, 300'000, 0, 200'000},
+        {2021, 300'001, 0, 0},       {2021, 330'000, 110, 0},     {2022, 100'000, 0, 0},
+        {2023, 520'000, 0, 400'000}, {2029, 520'001, 0, 0},       {2030, 100'000, 0, 0}};
     for (const auto& [antrag, preis, grundflaeche, grundlage] : cases) {
         immo.JahrBauantrag = antrag;
         immo.KpNeubau = preis;
         immo.Grundflaeche = grundflaeche;
         EXPECT_EQ(immo.BemessungsgrundlageNeubau7b().Value(), grundlage) << antrag << " " << preis;
     }
+
+    // 3,500 €/m² of living area, though only 2,800 of floor area.
+    immo.JahrBauantrag = 2020;
+    immo.KpNeubau = 280'000;
+    immo.Wohnflaeche = 80;
+    immo.Grundflaeche = 100;
+    EXPECT_FALSE(immo.Neubau_7b_faehig());
+    EXPECT_EQ(immo.afaNeubau7b(2024).Value(), 0);
 }
 
 TEST_F(Kaufkosten, KfwGrantFallsInItsYearOrThatOfCompletion) {
