@@ -5,7 +5,9 @@
 #include "estavio/financing/vkosten.h"
 #include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/immotabelle.h"
+#include "estavio/property/erwerber.h"
 #include "shared/global.h"
+#include "tests/estavio/tax/einkommenszeile.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -208,6 +210,26 @@ TEST_F(YearTable, ALaterFirstYearKeepsTheLossesCarriedIntoIt) {
     const std::string alone = row2026(2026);
     EXPECT_EQ(alone, row2026(2024));
     EXPECT_EQ(std::ranges::count(alone, ' '), 1) << "no tax is left: " << alone;
+}
+
+// The plain property yields 3,000 a year. With 30,000 of expenses in 2024, its owner's income of 20,000 leaves 7,000
+// of the loss of 27,000 to carry into 2025, whose loss then reads 4,000; the years' own results add up to 18,000.
+TEST_F(TablePages, TheSumOfTheTaxableLossCountsACarriedLossOnce) {
+    UsePlainProperty();
+    immo->TabellenBis = 2027;
+    immo->NotarProzent = 0;
+    CErwerber& erwerber = *immo->addErwerber(1);
+    erwerber.Anteil = 100;
+    erwerber.Steuerdaten.AddEinkommen(Einkommenszeile(2024, 20'000));
+    immo->addWerbkost(2024, "", 30'000);
+
+    CImmoTabelle jahre;
+    jahre.Spalten.push_back({"Steuerlicher Verlust"});
+    EXPECT_THAT(Print(jahre).Text(), HasSubstr("2024 27.000,--\n2025 4.000,--\n2026 -3.000,--\n2027 -3.000,--\n"
+                                               "18.000,--\n"));
+    CDenkmalschutzTabelle gesamt;
+    // The sum row: income, tax, interest, then the loss.
+    EXPECT_THAT(Print(gesamt).Text(), testing::ContainsRegex("\n80.000,-- [0-9.]+,-- 12.000,-- 18.000,-- "));
 }
 
 class TotalTable : public TablePages {
