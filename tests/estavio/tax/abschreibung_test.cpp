@@ -271,6 +271,25 @@ TEST_F(Abschreibung, AStoredUsefulLifeCountsOnlyWhereItIsShorter) {
     }
 }
 
+TEST_F(Abschreibung, AParkingSpaceOfANewBuildGoesWithTheNewBuilding) {
+    // Bought in July 2024, completed in September 2025. A fifth of the space's 10,000 is land.
+    immo.Kauf = "10.07.2024";
+    immo.Fertigstellung = immo.Bezug = "30.09.2025";
+    immo.KpGrund = 50'000;
+    immo.KpNeubau = 200'000;
+    immo.KpStellplatz = 10'000;
+    immo.AnzahlStellplatz = 1;
+    EXPECT_EQ(immo.GaragenZuordnung(), CImmobilie::ZumNeubau);
+    EXPECT_EQ(immo.sumAfA(2024).Value(), 0);
+    ExpectYears(&CImmobilie::afaNeubau, {{2025, 208'000 * 0.03 * 4 / 12}});
+
+    // With an old building they stay with it.
+    immo.KpAltbau = 100'000;
+    immo.KpGrund = 75'000;
+    ExpectYears(&CImmobilie::afaAltbau, {{2024, 108'000 * 0.025 * 6 / 12}});
+    ExpectYears(&CImmobilie::afaNeubau, {{2025, 200'000 * 0.03 * 4 / 12}});
+}
+
 TEST_F(Abschreibung, ListedBuildingTakesEightAndFourYears) {
     immo.Denkmal = 100'000;
     immo.Foerdergebiet = 1;
