@@ -12,9 +12,9 @@ namespace {
 /// at 2.5 %. This holds for each of its parts.
 constexpr int ersterJahrgangDreiProzent = 2023;
 
-double AfAProzent(int fertigstellung) {
-    if (fertigstellung >= ersterJahrgangDreiProzent) return 3.0;
-    return fertigstellung >= 1925 ? 2.0 : 2.5;
+double AfAProzent(int jahrgang) {
+    if (jahrgang >= ersterJahrgangDreiProzent) return 3.0;
+    return jahrgang >= 1925 ? 2.0 : 2.5;
 }
 
 constexpr AfAStufe zehnJahreLinear[] = {{10, 10.0}};
