@@ -132,7 +132,7 @@ private:
 
     std::string Stellplaetze(CImmobilie::Garagenzuordnung zuordnung) const {
         const bool vorhanden = long{immo_.AnzahlGarage} + immo_.AnzahlStellplatz > 0;
-        return vorhanden && immo_.AfAGarageStellplatz == zuordnung ? " inkl. Stellplätze" : "";
+        return vorhanden && immo_.GaragenZuordnung() == zuordnung ? " inkl. Stellplätze" : "";
     }
 
     static std::string Notaranteil(const std::string& name) {

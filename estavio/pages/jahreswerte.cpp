@@ -159,7 +159,8 @@ constexpr Jahresspalte jahresspalten[] = {
     {.titel = "Steuerersparnis", .wert = Von<&CImmobilie::Steuerersparnis>},
     {.titel = "Steuerlast", .wert = Von<&CImmobilie::sumSteuern>},
     {.titel = "Steuerlast neu", .wert = Von<&CImmobilie::sumNeuSteuern>},
-    {.titel = "Steuerlicher Verlust", .wert = SteuerlicherVerlust},
+    // Each year's loss holds the one carried in from the year before; the sum adds each year's own result.
+    {.titel = "Steuerlicher Verlust", .wert = SteuerlicherVerlust, .summand = Von<&CImmobilie::VerlustausVuV>},
     {.titel = "Tilgung", .wert = Tilgung, .thema = Jahresspalte::Darlehen, .pdfWert = TilgungMitSondertilgungen},
     {.titel = "Vertraute Kosten",
      .wert = Von<&CImmobilie::sumVertrauteKostenN>,
@@ -195,10 +196,15 @@ Jahreswerte::Jahreswerte(CImmobilie& immo, const std::vector<Spalte>& spalten, i
 
     // A column that is chosen twice is computed, and added to its sum, only once.
     std::vector<CITabellenSpalte*> speicher;
-    std::vector<std::pair<CITabellenSpalte*, Jahreswert>> rechnungen;
+    struct Rechnung {
+        CITabellenSpalte* ziel;
+        Jahreswert wert, summand;
+    };
+    std::vector<Rechnung> rechnungen;
     for (const Spalte& spalte : spalten) {
         CITabellenSpalte* ziel = spalte.wert ? immo.GetITabellenSpalte(spalte.titel) : nullptr;
-        if (ziel && std::ranges::find(speicher, ziel) == speicher.end()) rechnungen.emplace_back(ziel, spalte.wert);
+        if (ziel && std::ranges::find(speicher, ziel) == speicher.end())
+            rechnungen.push_back({ziel, spalte.wert, FindeJahresspalte(spalte.titel).summand});
         speicher.push_back(ziel);
     }
     const auto lesen = [&](double CITabellenSpalte::*feld) {
@@ -208,7 +214,10 @@ Jahreswerte::Jahreswerte(CImmobilie& immo, const std::vector<Spalte>& spalten, i
     };
 
     for (int jahr : Jahre(von, bis)) {
-        for (const auto& [ziel, wert] : rechnungen) ziel->SetWert(wert(immo, jahr));
+        for (const auto& [ziel, wert, summand] : rechnungen) {
+            const CMoney betrag = wert(immo, jahr);
+            ziel->SetWert(betrag, summand ? summand(immo, jahr) : betrag);
+        }
         zeilen.push_back({jahr, lesen(&CITabellenSpalte::Wert)});
     }
     summen = lesen(&CITabellenSpalte::Summe);

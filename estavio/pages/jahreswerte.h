@@ -26,6 +26,7 @@ struct Jahresspalte {
     Jahreswert pdfWert = nullptr;    ///< Where the PDF report shows another amount.
     Spaltenkopf pdfKopf = nullptr;   ///< Null where the title is the heading.
     Spaltenkopf htmlKopf = nullptr;  ///< The same for HTML; it gives markup that is safe.
+    Jahreswert summand = nullptr;    ///< What the sum row adds for a year, where it is not the amount.
 };
 
 /// The column with exactly this title, or one that has nothing.

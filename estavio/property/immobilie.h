@@ -422,6 +422,9 @@ public:
     // The building parts
     /// The land's share of the price, from 0 to 1.
     CMoney Grundstuecksfaktor() const;
+    /// The part whose depreciation takes the garages and parking spaces: a `Garagenzuordnung`, or another value for
+    /// none. `AfAGarageStellplatz`, but the new building where it names an old building without a price.
+    int GaragenZuordnung() const;
     /// The garages and parking spaces are written off with the costs in a redevelopment area.
     bool GaragenNach7H() const;
     /// All figures of one part. The getters after it give them one by one.

@@ -19,8 +19,12 @@ public:
     double Summe = 0;
     std::string Text;
 
-    void SetWert(const CMoney& value) {
+    void SetWert(const CMoney& value) { SetWert(value, value); }
+
+    /// The sum adds `summand` in place of the value: a value that holds what earlier years carried into it would
+    /// count that twice.
+    void SetWert(const CMoney& value, const CMoney& summand) {
         Wert = value.Value();
-        if (Summieren) Summe += Wert;
+        if (Summieren) Summe += summand.Value();
     }
 };

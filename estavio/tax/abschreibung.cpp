@@ -8,15 +8,14 @@
 
 namespace {
 
-/// § 7 Abs. 4 EStG: a building from before 1925 is written off in 40 years, a younger one in 50.
-int Nutzungsjahre(int baujahr) {
-    return baujahr >= 1925 ? 50 : 40;
-}
-
-/// § 7 Abs. 4 EStG: a building completed from 2023 is written off at 3 % a year, that is in 400 months.
+/// § 7 Abs. 4 EStG: a building completed from 2023 is written off at 3 % a year, one from 1925 at 2 %, an older one
+/// at 2.5 %. This holds for each of its parts.
 constexpr int ersterJahrgangDreiProzent = 2023;
-constexpr double prozentAb2023 = 3.0;
-constexpr long monateAb2023 = 400;
+
+double AfAProzent(int jahrgang) {
+    if (jahrgang >= ersterJahrgangDreiProzent) return 3.0;
+    return jahrgang >= 1925 ? 2.0 : 2.5;
+}
 
 constexpr AfAStufe zehnJahreLinear[] = {{10, 10.0}};
 /// § 7h and § 7i EStG, for works applied for from 2004; earlier ones take ten equal years.
@@ -43,12 +42,12 @@ CDatum CImmobilie::AfABeginn() const {
 
 CMoney CImmobilie::afaAltbau(int jahr) {
     if (Selbstnutzer()) return AfAAltbauBetrag = 0;
-    // 33 1/3 years cannot be stored as whole years, so the 3 % of a recent building is not written back.
-    const bool dreiProzent = AfAAltbauJahre == 0 && Baujahr >= ersterJahrgangDreiProzent;
-    if (AfAAltbauJahre == 0 && !dreiProzent) AfAAltbauJahre = Nutzungsjahre(Baujahr);
-
-    const double prozent = dreiProzent ? prozentAb2023 : 100.0 / AfAAltbauJahre;
-    const long laufzeit = dreiProzent ? monateAb2023 : 12L * AfAAltbauJahre;
+    // A shorter useful life that the owner shows takes the place of the statute's; a longer one does not count. The
+    // statute's is not stored, since it changes with `Baujahr`.
+    const long gesetzlich = Nutzungsmonate(AfAProzent(Baujahr));
+    const bool kuerzer = AfAAltbauJahre > 0 && 12L * AfAAltbauJahre < gesetzlich;
+    const long laufzeit = kuerzer ? 12L * AfAAltbauJahre : gesetzlich;
+    const double prozent = 1200.0 / laufzeit;
     const CDatum beginn = AfABeginn();
     const int monate = MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, laufzeit);
     AfAAltbauText = AfAText(prozent, "lineare AfA für Altbau", monate);
@@ -58,9 +57,10 @@ CMoney CImmobilie::afaAltbau(int jahr) {
 CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
     if (Selbstnutzer()) return AfANeubauGewerbeBetrag = 0;
 
-    const int prozent = Betriebsvermoegen ? 3 : 2;
-    const int volleJahre = 100 / prozent;  // 33 for business assets, which leaves 1 % over.
-    const int monate = MonateAbFertigstellung(jahr, 12 * volleJahre);
+    // In business assets 3 % whenever it was completed; held privately, by its completion. In either case the whole
+    // base, so 3 % take 33 years and 4 months.
+    const double prozent = Betriebsvermoegen || Fertigstellung.Jahr >= ersterJahrgangDreiProzent ? 3.0 : 2.0;
+    const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(prozent));
     const char* art = Betriebsvermoegen ? "lineare AfA für gewerbl. Neubau im Betriebsvermögen"
                                         : "lineare AfA für gewerblichen Neubau";
     AfANeubauGewerbeText = AfAText(prozent, art, monate);
@@ -75,8 +75,10 @@ CMoney CImmobilie::afaAussenanlagen(int jahr) {
 CMoney CImmobilie::afaSani(int jahr) {
     if (Selbstnutzer()) return AfASaniBetrag = 0;
 
-    const int jahre = Nutzungsjahre(Baujahr);
-    const AfAStufe linear[] = {{jahre, 100.0 / jahre}};
+    // Full years at the building's rate; where they leave a rest, as 33 years of 3 % do, one more year takes it.
+    const double satz = AfAProzent(Baujahr);
+    const int volleJahre = Nutzungsmonate(satz) / 12;
+    const AfAStufe linear[] = {{volleJahre, satz}, {1, 100 - volleJahre * satz}};
     const double prozent = AfASatz(linear, Fertigstellung.Jahr, jahr);
     if (Sanierung == 0 || prozent == 0) {
         AfASaniText.clear();

@@ -24,11 +24,6 @@ constexpr AfAStufe sonderAfA[] = {{4, 5.0}};
 constexpr int sonderAfAJahre = sonderAfA[0].jahre;
 constexpr double sonderAfAAnteil = sonderAfAJahre * sonderAfA[0].prozent / 100;
 
-/// The months in which a straight line at this percent writes everything off.
-constexpr int Nutzungsmonate(int prozent) {
-    return 1200 / prozent;
-}
-
 /// Writes a building off year by year: by a percent of the residual value, until a straight line over the remaining
 /// months gives as much. That line then stays fixed.
 class Restwertplan {

@@ -10,6 +10,11 @@ struct AfAStufe {
     double prozent;
 };
 
+/// The months in which a straight line at this percent a year writes everything off: 400 at 3 %, 480 at 2.5 %.
+constexpr int Nutzungsmonate(double prozent) {
+    return static_cast<int>(1200 / prozent + 0.5);
+}
+
 /// The percent of `jahr` on a schedule whose first step begins in `abJahr`; 0 before and after it.
 double AfASatz(std::span<const AfAStufe> staffel, int abJahr, int jahr);
 

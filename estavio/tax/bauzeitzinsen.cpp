@@ -137,5 +137,7 @@ int CImmobilie::BauzeitzinsenZinstageGesamt(const CDatum& faellig, const CDatum&
 
 int CImmobilie::BauzeitzinsenZinstage(const CDatum& faellig, const CDatum& ende) {
     if (faellig.Jahr == 0) return 0;
-    return BauzeitzinsenZinstageGesamt(std::max(faellig, CDatum(1, 1, ende.Jahr)), ende);
+    // A year's days run from the end of the year before, so that the years add up to the whole term: the first of
+    // January is a day of interest like any other.
+    return BauzeitzinsenZinstageGesamt(std::max(faellig, CDatum(31, 12, ende.Jahr - 1)), ende);
 }

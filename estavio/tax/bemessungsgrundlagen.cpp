@@ -36,14 +36,19 @@ CMoney CImmobilie::Grundstuecksfaktor() const {
     return gesamt != 0 ? KpGrund / gesamt : 0;
 }
 
+int CImmobilie::GaragenZuordnung() const {
+    // A new build has no old building to go with, and its parking spaces come with its completion.
+    return AfAGarageStellplatz == ZumAltbau && KpAltbau == 0 ? ZumNeubau : AfAGarageStellplatz;
+}
+
 bool CImmobilie::GaragenNach7H() const {
-    return AfAGarageStellplatz == ZumDenkmal && Foerdergebiet && Denkmal != 0;
+    return GaragenZuordnung() == ZumDenkmal && Foerdergebiet && Denkmal != 0;
 }
 
 double CImmobilie::Bruttopreis(Gebaeudeteil teil) const {
     const double garagen = KaufpreisGarage() + KaufpreisStellplatz();
     const auto garagenOhneGrund = [&](int zuordnung) {
-        return AfAGarageStellplatz == zuordnung ? garagen * (1 - Grundstuecksfaktor()) : 0;
+        return GaragenZuordnung() == zuordnung ? garagen * (1 - Grundstuecksfaktor()) : 0;
     };
     switch (teil) {
         case Gebaeudeteil::Aussenanlagen: return KpAussenanlagen.Value();
@@ -109,12 +114,12 @@ CMoney CImmobilie::BemessungsgrundlageErhaltungsaufwand() {
 }
 
 bool CImmobilie::Neubau_7b_faehig() const {
+    // Both limits are measured per m² of living area.
     const CMoney netto = NeubauKaufpreisNetto();
-    const double flaeche = std::max(Wohnflaeche.Value(), Grundflaeche.Value());
-    if (netto == 0 || flaeche == 0 || Selbstnutzer()) return false;
+    if (netto == 0 || Wohnflaeche == 0 || Selbstnutzer()) return false;
 
     const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
-    return regel && netto / flaeche <= regel->obergrenzeProQm;
+    return regel && netto / Wohnflaeche <= regel->obergrenzeProQm;
 }
 
 CMoney CImmobilie::Neubau7bHoechstbetragProQm() const {

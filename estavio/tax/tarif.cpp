@@ -30,7 +30,9 @@ struct Tarif {
 /// Income-tax tariffs (§ 32a EStG), newest first; a row holds until a later one replaces it.
 // clang-format off
 constexpr Tarif tarife[] = {
-    {2024, 11604, {11604, 17005,  922.98, 1400, 0}, {17005, 66760, 181.19, 2397, 1025.38}, {277825, 0.42, 10602.13}, {unbegrenzt, 0.45, 18936.88}},
+    {2026, 12348, {12348, 17799,  914.51, 1400, 0}, {17799, 69878, 173.10, 2397, 1034.87}, {277825, 0.42, 11135.63}, {unbegrenzt, 0.45, 19470.38}},
+    {2025, 12096, {12096, 17443,  932.30, 1400, 0}, {17443, 68480, 176.64, 2397, 1015.13}, {277825, 0.42, 10911.92}, {unbegrenzt, 0.45, 19246.67}},
+    {2024, 11784, {11784, 17005,  954.80, 1400, 0}, {17005, 66760, 181.19, 2397,  991.21}, {277825, 0.42, 10636.31}, {unbegrenzt, 0.45, 18971.06}},
     {2023, 10908, {10908, 15999,  979.18, 1400, 0}, {15999, 62809, 192.59, 2397,  966.53}, {277825, 0.42,  9972.98}, {unbegrenzt, 0.45, 18307.73}},
     {2022, 10347, {10347, 14926, 1088.67, 1400, 0}, {14926, 58596, 206.43, 2397,  869.32}, {277825, 0.42,  9336.45}, {unbegrenzt, 0.45, 17671.20}},
     {2021,  9744, { 9744, 14753,  995.21, 1400, 0}, {14753, 57918, 208.85, 2397,  950.96}, {274612, 0.42,  9136.63}, {unbegrenzt, 0.45, 17374.99}},
@@ -60,6 +62,8 @@ struct Zuschlag {
 
 /// The solidarity surcharge (§§ 3, 4 SolZG), newest first.
 constexpr Zuschlag zuschlaege[] = {
+    {.abJahr = 2026, .prozent = 5.5, .freigrenze = 20350, .milderungProzent = 11.9},
+    {.abJahr = 2025, .prozent = 5.5, .freigrenze = 19950, .milderungProzent = 11.9},
     {.abJahr = 2024, .prozent = 5.5, .freigrenze = 18130, .milderungProzent = 11.9},
     {.abJahr = 2023, .prozent = 5.5, .freigrenze = 17543, .milderungProzent = 11.9},
     {.abJahr = 2021, .prozent = 5.5, .freigrenze = 16956, .milderungProzent = 11.9},

@@ -383,7 +383,7 @@ TEST_F(FondssparplanMitErwerber, ALossCarriedFromAnEarlierPurchaseDateIsForgotte
     erwerber.Steuerdaten.AddEinkommen(Einkommenszeile(2025, 40'000));
     immobilie.Erhaltungsaufwand = 50'000;
     immobilie.InvestmentfondsKalkulieren();
-    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2026).Value(), 7495 - 4446, cent);  // The tax on 40,000 and 30,000
+    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2026).Value(), 7209 - 4217, cent);  // The tax on 40,000 and 30,000
 
     immobilie.Kauf = "10.01.2026";
     immobilie.Erhaltungsaufwand = 0;

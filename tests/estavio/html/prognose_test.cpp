@@ -20,8 +20,8 @@ TEST_F(Prognose, AYearOfTheExampleAgreesWithTheCalculationByHand) {
                   {"Jahr 2026", "Netto-Kaltmiete 11.750 Miete Stellpl. / Garage 734 Summe Einnahmen 12.485",
                    "Darlehenszinsen 10.129", "Verwaltung) 687 Instandhaltungsrücklage 499 Summe Ausgaben 11.315",
                    "Saldo Einnahmen / Ausgaben 1.170", "(AfA) -21.943 Werbungskosten Einkünfte aus V. u. V. -20.273",
-                   "-belastung 7.654", "vor Kosten FLV / nach Steuern 8.824", "nach Kosten FLV / Steuern 1.773",
-                   "Liquidität monatlich 148", "Tilgungsanteil pro Monat 100"});
+                   "-belastung 7.489", "vor Kosten FLV / nach Steuern 8.659", "nach Kosten FLV / Steuern 1.608",
+                   "Liquidität monatlich 134", "Tilgungsanteil pro Monat 100"});
 }
 
 TEST_F(Prognose, TheLiquidityIsTheSumOfItsRows) {

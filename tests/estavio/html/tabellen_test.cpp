@@ -37,7 +37,7 @@ TEST_F(HtmlTables, TheEmbeddedYearTableIsOnlyItsMarkup) {
               "\t\t<td  class=klein align=center>\n\t\t\t<b>Aufwand p.m.</b>\n\t\t</td>\n\t</tr>\n"
               "\t<tr>\n\t\t<td class=klein align=\"center\">\n\t\t\t2026\n\t\t</td>\n"
               "\t\t<td nowrap class=klein align=right>\n\t\t\t10.129,--\n\t\t</td>\n"
-              "\t\t<td nowrap class=klein align=right>\n\t\t\t-148,--\n\t\t</td>\n\t</tr>\n"
+              "\t\t<td nowrap class=klein align=right>\n\t\t\t-134,--\n\t\t</td>\n\t</tr>\n"
               "\t<tr>\n\t\t<td class=klein align=\"center\">\n\t\t\t&nbsp;\n\t\t</td>\n"
               "\t\t<td nowrap class=klein align=\"right\">\n\t\t\t<b>10.129,--</b>\n\t\t</td>\n"
               "\t\t<td nowrap class=klein align=\"right\">\n\t\t\t&nbsp;\n\t\t</td>\n\t</tr>\n</table>\n");
@@ -54,14 +54,14 @@ TEST_F(HtmlTables, AColumnChosenTwiceKeepsItsSumAndAnUnknownOneIsEmpty) {
 
 TEST_F(HtmlTables, TheTotalTableShowsASurplusPositiveAndIsNoPageOfItsOwn) {
     const std::string page = TotalTable();
-    const std::string year = "193.819,-- 45.192,-- 7.051,-- 10.129,-- 687,-- 499,-- 7.654,-- 12.485,-- 1.773,-- ";
+    const std::string year = "193.819,-- 43.676,-- 7.051,-- 10.129,-- 687,-- 499,-- 7.489,-- 12.485,-- 1.608,-- ";
     EXPECT_THAT(VisibleText(page),
                 HasSubstr("Jahr Einkommen Steuerschuld Tilgung Zinsen Verwaltung Instandhaltungs- rücklage "
                           "Minderung der Steuerlast Mieteinnahmen (-) Aufwand / Überschuss jährlich "
                           "monatlich 2026 " +
-                          year + "148,-- &nbsp; " + year + "&nbsp; Alle Werte"));
+                          year + "134,-- &nbsp; " + year + "&nbsp; Alle Werte"));
     EXPECT_THAT(page,
-                HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n148,--\t\t</td>\n\t</tr>\n"));
+                HasSubstr("\t\t<td width=10&#x25; nowrap class=klein align=\"right\">\n134,--\t\t</td>\n\t</tr>\n"));
     // Printed alone it is the first page, not page 0.
     EXPECT_EQ(immo->Seitenzaehler, 1);
     EXPECT_THAT(VisibleText(page), HasSubstr("Seite 1 "));

@@ -40,11 +40,11 @@ TEST_F(Grafiken, EachSeriesHasItsFigureOfTheYear) {
         int grafik, reihe;
         double im2026;
     } faelle[] = {
-        {CImmobilie::ChartGewinnentwicklung, 1, 3'017.52},
+        {CImmobilie::ChartGewinnentwicklung, 1, 2'760.52},
         {CImmobilie::ChartZinsenTilgung, 1, 10'128.55},
         {CImmobilie::ChartZinsenTilgung, 2, 7'051.45},
-        {CImmobilie::ChartSteuerlicherVergleich, 1, 28'440 + 16'752},
-        {CImmobilie::ChartSteuerlicherVergleich, 2, 23'576 + 13'962},
+        {CImmobilie::ChartSteuerlicherVergleich, 1, 27'552 + 16'124},
+        {CImmobilie::ChartSteuerlicherVergleich, 2, 22'800 + 13'387},
         {CImmobilie::ChartMietentwicklung, 1, 660 * 1.02 * 1.02},
         {CImmobilie::ChartMietentwicklung, 2, 12 * 1'020 * 1.02},
         {CImmobilie::ChartGesamtaufwand, 1, 345'450},

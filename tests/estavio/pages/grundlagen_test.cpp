@@ -159,11 +159,11 @@ TEST_F(AnlageV, ShowsTheYearAsCalculatedByHand) {
     EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("So könnte Ihre Steuererklärung 2026 aussehen:"),
                                   HasSubstr("04229 Leipzig, Lindenstraße 12"),
                                   HasSubstr("Zu versteuerndes Einkommen, Herr Jürgen Müller € 81.608\n"
-                                            "Steuerlast € 16.752\n"
+                                            "Steuerlast € 16.124\n"
                                             "./. Verlust aus Vermietung und Verpachtung € 20.273\n"
                                             "Neu zu versteuerndes Einkommen, Frau Dr. Anna Müller € 100.047\n"
-                                            "./. neue Steuerlast € 23.576\n"),
-                                  HasSubstr("Steuerersparnis für 2026 € 7.654\n")));
+                                            "./. neue Steuerlast € 22.800\n"),
+                                  HasSubstr("Steuerersparnis für 2026 € 7.489\n")));
     for (const auto& [betrag, y] : {std::pair{"12.485", 455}, {"32.758", 425}, {"-20.273", 395}, {"112.211", 250}})
         EXPECT_NEAR(pdf.Word(betrag).Baseline(), y, 0.1) << betrag;
 }

@@ -23,9 +23,9 @@ TEST_F(Kurzbetrachtung, BothFormsSumUpTheExample) {
          "Vermietungsphase (Betrachtet wird hier das erste Jahr nach Beginn der Vermietung, also 2026) "
          "Monatliche Ausgaben 943,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR "
          "./. Monatliche Einnahmen 1.040,-- EUR Wohnung 979,-- EUR 1 Stellplatz 61,-- EUR "
-         "./. Voraussichtliche Steuererstattung (monatlich) 638,-- EUR Monatlicher Überschuss 735,-- EUR "
+         "./. Voraussichtliche Steuererstattung (monatlich) 624,-- EUR Monatlicher Überschuss 722,-- EUR "
          "Monatliche Sparrate (Tilgung) 588,-- EUR Annuitätentilgung 588,-- EUR "
-         "Monatlicher Überschuss nach Tilgung 148,-- EUR "
+         "Monatlicher Überschuss nach Tilgung 134,-- EUR "
          "Bitte beachten Sie den beigefügten Finanzierungsvorschlag vom 15.06.2024"});
 
     // Monthly interest of 3.8 % a year compounds to 3.87 %.
@@ -41,19 +41,19 @@ TEST_F(Kurzbetrachtung, BothFormsSumUpTheExample) {
 }
 
 TEST_F(Kurzbetrachtung, MonthlyCostsWithoutTaxEffectCountInTheYearsTheyApply) {
-    // 100 a month more to pay leave the tax refund of 638 as it is: 943 + 100 out, 735 - 100 and 148 - 100 left.
+    // 100 a month more to pay leave the tax refund of 624 as it is: 943 + 100 out, 722 - 100 and 134 - 100 left.
     immobilie->AufwandNachTilgungInKurzbetrachtung = 1;
     immobilie->ZusatzKostenMtl = 100;
     immobilie->ZusatzKostenMtlText = "Mietpool";
     BeideSagen(
         {"Monatliche Ausgaben 1.043,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR Mietpool 100,-- EUR "
          "./. Monatliche Einnahmen 1.040,-- EUR",
-         "./. Voraussichtliche Steuererstattung (monatlich) 638,-- EUR Monatlicher Überschuss 635,-- EUR",
-         "Monatlicher Überschuss nach Tilgung 48,-- EUR"});
+         "./. Voraussichtliche Steuererstattung (monatlich) 624,-- EUR Monatlicher Überschuss 622,-- EUR",
+         "Monatlicher Überschuss nach Tilgung 34,-- EUR"});
 
     immobilie->ZusatzKostenMtlJahr = 2027;  // after the year that the page looks at
     BeideSagen({"Monatliche Ausgaben 943,-- EUR Zinsen 844,-- EUR Nebenkosten 99,-- EUR ./. Monatliche",
-                "Monatlicher Überschuss 735,-- EUR"});
+                "Monatlicher Überschuss 722,-- EUR"});
 }
 
 TEST_F(Kurzbetrachtung, MarketingIsListedSoThatTheRowsAddUp) {

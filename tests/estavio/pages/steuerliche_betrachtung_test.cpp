@@ -50,22 +50,22 @@ TEST_F(SteuerlicheBetrachtung, BothFormsShowTheYearAsCalculatedByHand) {
                                     "./. Mieteinnahmen 12.485,-- EUR\n"
                                     "Verlust aus Vermietung und Verpachtung 20.273,-- EUR\n"
                                     "Zu versteuerndes Einkommen, Frau Dr. Anna Müller 112.211,-- EUR\n"
-                                    "Steuerlast 28.440,-- EUR\n"
+                                    "Steuerlast 27.552,-- EUR\n"
                                     "Zu versteuerndes Einkommen, Herr Jürgen Müller 81.608,-- EUR\n"
-                                    "Steuerlast 16.752,-- EUR\n"
+                                    "Steuerlast 16.124,-- EUR\n"
                                     "Neu zu versteuerndes Einkommen, Frau Dr. Anna Müller 100.047,-- EUR\n"
-                                    "Steuerlast 23.576,-- EUR\n"
+                                    "Steuerlast 22.800,-- EUR\n"
                                     "Neu zu versteuerndes Einkommen, Herr Jürgen Müller 73.499,-- EUR\n"
-                                    "Steuerlast 13.962,-- EUR\n"
-                                    "Voraussichtliche Steuererstattung 7.654,-- EUR\n"
+                                    "Steuerlast 13.387,-- EUR\n"
+                                    "Voraussichtliche Steuererstattung 7.489,-- EUR\n"
                                     "Aufwand in 2026\n"
                                     "Zinsen 10.129,-- EUR\n"
                                     "Tilgung 7.051,-- EUR\n"));
         EXPECT_THAT(page, HasSubstr("Bruttobelastung 18.366,-- EUR\n"
                                     "./. Mieteinnahmen 12.485,-- EUR\n"
-                                    "./. Voraussichtliche Steuererstattung 7.654,-- EUR\n"
-                                    "Überschuss 2026 p.a. 1.773,-- EUR\n"
-                                    "Überschuss 2026 pro Monat 148,-- EUR\n"
+                                    "./. Voraussichtliche Steuererstattung 7.489,-- EUR\n"
+                                    "Überschuss 2026 p.a. 1.608,-- EUR\n"
+                                    "Überschuss 2026 pro Monat 134,-- EUR\n"
                                     "Darin enthaltener Tilgungsanteil pro Monat 588,-- EUR\n"));
     }
     for (const std::string& page : Both(2025)) EXPECT_THAT(page, HasSubstr("Steuererstattung (monatlich ca. EUR "));
@@ -145,11 +145,11 @@ TEST_F(SteuerlicheBetrachtung, OwnUseLowersOrRemovesTheDeductions) {
 
 TEST_F(SteuerlicheBetrachtung, TheActualFigureIsNamedAfterItsOwnSign) {
     StoreVertrauteKosten(1'200);
-    // The surplus of 2026 is 1,773 a year.
+    // The surplus of 2026 is 1,608 a year.
     immobilie->ZusatzKostenMtl = 200;
     for (const std::string& page : Both(2026))
-        EXPECT_THAT(page, AllOf(HasSubstr("Aufwand 2026 pro Monat 52,--"),
-                                ContainsRegex("Tatsächlicher Überschuss p.m. (.Ohne vertraute Kosten. )?48,-- EUR")));
+        EXPECT_THAT(page, AllOf(HasSubstr("Aufwand 2026 pro Monat 66,--"),
+                                ContainsRegex("Tatsächlicher Überschuss p.m. (.Ohne vertraute Kosten. )?34,-- EUR")));
 
     immobilie->Kauf = CDatum(20, 12, 2024);
     for (const std::string& page : Both(2024))
@@ -163,7 +163,7 @@ TEST_F(SteuerlicheBetrachtung, SettingsChooseTheClosingLines) {
     immobilie->ZusaetzlichDM = 1;
     EXPECT_THAT(PdfOf(2024), Not(HasSubstr("pro Monat")));
     EXPECT_THAT(PdfOf(2025), AllOf(HasSubstr("2025 pro Monat"), Not(HasSubstr("Tilgungsanteil"))));
-    EXPECT_THAT(HtmlOf(2026), HasSubstr("Überschuss 2026 p.a. 3.467,-- DM\n1.773,-- EUR"));
+    EXPECT_THAT(HtmlOf(2026), HasSubstr("Überschuss 2026 p.a. 3.144,-- DM\n1.608,-- EUR"));
 }
 
 TEST_F(SteuerlicheBetrachtung, ThePartnerConceptHasItsOwnHeadingsAndFoot) {

@@ -5,7 +5,9 @@
 #include "estavio/financing/vkosten.h"
 #include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/immotabelle.h"
+#include "estavio/property/erwerber.h"
 #include "shared/global.h"
+#include "tests/estavio/tax/einkommenszeile.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/html_check.h"
@@ -89,7 +91,7 @@ TEST_F(YearTable, ShowsTheChosenFiguresAndSumsOnlyFlows) {
     const PdfCheck pdf = Print({"Zinsen", "Tilgung", "Instandhaltung", "Verwaltung", "Mieteinnahmen", "Steuerersparnis",
                                 "Aufwand p.a.", "Aufwand p.m."},
                                1);
-    EXPECT_THAT(pdf.Text(), HasSubstr("2026 10.129,-- 7.051,-- 499,-- 687,-- 12.485,-- 7.654,-- -1.773,-- -148,--\n"));
+    EXPECT_THAT(pdf.Text(), HasSubstr("2026 10.129,-- 7.051,-- 499,-- 687,-- 12.485,-- 7.489,-- -1.608,-- -134,--\n"));
     EXPECT_NEAR(pdf.Word("10.129,--").right, (595 - 500) / 2.0 + 70, 0.1);
 
     UsePlainProperty();
@@ -193,6 +195,26 @@ TEST_F(YearTable, ALaterFirstYearKeepsTheLossesCarriedIntoIt) {
     EXPECT_EQ(std::ranges::count(alone, ' '), 1) << "no tax is left: " << alone;
 }
 
+// The plain property yields 3,000 a year. With 30,000 of expenses in 2024, its owner's income of 20,000 leaves 7,000
+// of the loss of 27,000 to carry into 2025, whose loss then reads 4,000; the years' own results add up to 18,000.
+TEST_F(TablePages, TheSumOfTheTaxableLossCountsACarriedLossOnce) {
+    UsePlainProperty();
+    immo->TabellenBis = 2027;
+    immo->NotarProzent = 0;
+    CErwerber& erwerber = *immo->addErwerber(1);
+    erwerber.Anteil = 100;
+    erwerber.Steuerdaten.AddEinkommen(Einkommenszeile(2024, 20'000));
+    immo->addWerbkost(2024, "", 30'000);
+
+    CImmoTabelle jahre;
+    jahre.Spalten.push_back({"Steuerlicher Verlust"});
+    EXPECT_THAT(Print(jahre).Text(), HasSubstr("2024 27.000,--\n2025 4.000,--\n2026 -3.000,--\n2027 -3.000,--\n"
+                                               "18.000,--\n"));
+    CDenkmalschutzTabelle gesamt;
+    // The sum row: income, tax, interest, then the loss.
+    EXPECT_THAT(Print(gesamt).Text(), testing::ContainsRegex("\n80.000,-- [0-9.]+,-- 12.000,-- 18.000,-- "));
+}
+
 class TotalTable : public TablePages {
 protected:
     PdfCheck Print() { return TablePages::Print(table); }
@@ -205,8 +227,8 @@ TEST_F(TotalTable, CoversTheYearsOfTheListedBuilding) {
     EXPECT_EQ(pdf.PageCount(), 1);
     EXPECT_EQ(pdf.GetPage(1).width, 842);
     const std::string text = pdf.Text();
-    EXPECT_THAT(text, HasSubstr("2026 193.819,-- 45.192,-- 10.129,-- 7.051,-- 687,-- 499,-- 2.818,-- 19.125,-- "
-                                "20.273,-- 7.654,-- 12.485,-- 1.773,--\n"));
+    EXPECT_THAT(text, HasSubstr("2026 193.819,-- 43.676,-- 10.129,-- 7.051,-- 687,-- 499,-- 2.818,-- 19.125,-- "
+                                "20.273,-- 7.489,-- 12.485,-- 1.608,--\n"));
     EXPECT_THAT(text, HasSubstr("(3 + 5 + 7 + 8 ./. 11)"));
     EXPECT_THAT(text, testing::AllOf(HasSubstr("\n2035 "), Not(HasSubstr("\n2036 "))));
     EXPECT_THAT(text, HasSubstr("Nach nur 12 Jahren ist eine Entschuldung der Immobilie um "));

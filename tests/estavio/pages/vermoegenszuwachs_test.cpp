@@ -38,8 +38,8 @@ TEST_F(Vermoegenszuwachs, BothFormsBalanceTheExample) {
     for (const auto& [text, betrag] : std::initializer_list<std::pair<std::string, std::string>>{
              {"./. Darlehensrestschuld", "295.569,--"},
              {"./. Eigenkapitaleinsatz in der Investitionsphase", "35.450,--"},
-             {"Steuerersparnis der Investitionsphase", "11.463,--"},
-             {"Überschuss", "3.018,--"}}) {
+             {"Steuerersparnis der Investitionsphase", "11.465,--"},
+             {"Überschuss", "2.761,--"}}) {
         EXPECT_THAT(html, HatZeile(text, betrag));
         EXPECT_THAT(pdf, HasSubstr(text + " " + betrag + " EUR"));
     }

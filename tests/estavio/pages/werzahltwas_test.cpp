@@ -33,20 +33,20 @@ TEST_F(WerZahltWas, BothFormsExplainTheExample) {
     BeideSagen(
         {"Hochrechnung für das Jahr 2026",
          "eingesetzte Eigenkapital beträgt EUR 35.450,--. Aus der Bewirtschaftung der Immobilie ergeben sich nach "
-         "Steuern Überschüsse von ca. EUR 9.515,--, die",
-         "Die Höhe der eigenen Investition nach Steuern beträgt EUR 25.935,--.",
+         "Steuern Überschüsse von ca. EUR 9.258,--, die",
+         "Die Höhe der eigenen Investition nach Steuern beträgt EUR 26.192,--.",
          "Die ausgewiesene Steuerersparnis ist mit der eigenen Investition nach Steuern verrechnet.",
          "Zum Ende des Jahres 2026 beträgt die Restschuld Darlehen EUR 295.569,--.",
          "beträgt der Wert Immobile zum Ende des Jahres 2026 ca. EUR 324.521,--. Die eigene Investition nach "
-         "Steuern in Höhe von EUR 25.935,-- und die Restschuld Darlehen in Höhe von EUR 295.569,-- stehen dem "
-         "gegenüber. Es errechnet sich ein Gewinn in Höhe von EUR 3.018,--."});
+         "Steuern in Höhe von EUR 26.192,-- und die Restschuld Darlehen in Höhe von EUR 295.569,-- stehen dem "
+         "gegenüber. Es errechnet sich ein Gewinn in Höhe von EUR 2.761,--."});
     EXPECT_THAT(Html(), HasSubstr("Bei einer angenommenen Wertsteigerung von 1,5 &#x25; p.a."));
     EXPECT_THAT(PdfText(), HasSubstr("Bei einer angenommenen Wertsteigerung von 1,50 % p.a."));
     EXPECT_THAT(
         Sektoren(Lastenverteilung::Pdf),
-        ElementsAre(Sektor("Eigene Investition\nnach Steuern", 25'934.72, 0xFF0000),
+        ElementsAre(Sektor("Eigene Investition\nnach Steuern", 26'191.72, 0xFF0000),
                     FieldsAre(_, "Steuerersparnis", 0x00FF00), Sektor("Restschuld\nDarlehen", 295'568.64, 0x6666FF),
-                    Sektor("Gewinn", 3'017.52, 0xF0F000)));
+                    Sektor("Gewinn", 2'760.52, 0xF0F000)));
 }
 
 TEST_F(WerZahltWas, WithoutProfitThereIsOneParagraph) {

@@ -25,8 +25,8 @@ TEST_F(ExampleByHand, TheThirdYearAgreesFromPurchasePriceToOutlay) {
     const double verwaltung = 660 * 1.02 * 1.02;
     const double ruecklage = 480 * 1.02 * 1.02;
     const double miete = 12 * 1'020 * 1.02;
-    // The 2024 tariff with splitting and 8 % church tax, on 112,211 and 81,608 less 60 and 40 % of the loss.
-    const double ersparnis = (28'440 - 23'576) + (16'752 - 13'962);
+    // The 2026 tariff with splitting and 8 % church tax, on 112,211 and 81,608 less 60 and 40 % of the loss.
+    const double ersparnis = (27'552 - 22'800) + (16'124 - 13'387);
 
     immo->SteuerBerechnenBis(2025);
     expect("depreciation", immo->sumAfA(2026), afa);

@@ -72,7 +72,8 @@ TEST_F(Abschreibung, EveryOtherKindAddsUpToItsBase) {
         {&CImmobilie::KpAltbau, [](CImmobilie& i) { i.Baujahr = 1925; }},
         {&CImmobilie::KpAltbau, [](CImmobilie& i) { i.AfAAltbauJahre = 33; }},
         {&CImmobilie::KpNeubauGewerbe, [](CImmobilie&) {}},
-        {&CImmobilie::KpNeubauGewerbe, [](CImmobilie& i) { i.Betriebsvermoegen = 1; }, 99},
+        {&CImmobilie::KpNeubauGewerbe, [](CImmobilie& i) { i.Betriebsvermoegen = 1; }},
+        {&CImmobilie::Sanierung, [](CImmobilie& i) { i.Baujahr = 2023; }},
         {&CImmobilie::KpAussenanlagen, [](CImmobilie&) {}},
         {&CImmobilie::Sanierung, [](CImmobilie& i) { i.Baujahr = 1924; }},
         {&CImmobilie::Sanierung, [](CImmobilie& i) { i.Baujahr = 1925; }},
@@ -176,7 +177,6 @@ TEST_F(Abschreibung, OldBuildingCountsFromTheMonthOfUse) {
     immo.Kauf = "20.07.2024";
     ExpectYears(&CImmobilie::afaAltbau, {{2025, 5000}, {2063, 5000}, {2064, 2500}, {2065, 0}, {2024, 2500}});
     EXPECT_EQ(immo.AfAAltbauText, "2,50 &#x25; lineare AfA für Altbau, 6 Monate");
-    EXPECT_EQ(immo.AfAAltbauJahre, 40);
 
     immo.NutzenUndLasten = CImmobilie::AbBezug;
     immo.Fertigstellung = "01.10.2025";
@@ -198,6 +198,96 @@ TEST_F(Abschreibung, OldBuildingCompletedFrom2023TakesThreePercentOver400Months)
     immo.Baujahr = 2024;
     immo.AfAAltbauJahre = 25;
     ExpectYears(&CImmobilie::afaAltbau, {{2025, 8540}, {2049, 8540}, {2050, 0}});
+}
+
+// § 7 (4) EStG: 3 % for every part of a building completed from 2023, and for a commercial one in business assets
+// whenever it was completed, until its base is used up: 100,000 completed in May take 2,000 for 8 months, then 3,000
+// a year; 2 % take 50 years.
+TEST_F(Abschreibung, EveryPartOfABuildingFrom2023TakesThreePercentToTheEnd) {
+    const struct {
+        const char* fall;
+        CMoney CImmobilie::*preis;
+        void (*einstellen)(CImmobilie&);
+        Art art;
+        std::vector<std::pair<int, double>> jahre;
+    } faelle[] = {
+        {"renovation of a building of 2024, in full years",
+         &CImmobilie::Sanierung,
+         [](CImmobilie& i) { i.Baujahr = 2024; },
+         &CImmobilie::afaSani,
+         {{2024, 3000}, {2056, 3000}, {2057, 1000}, {2058, 0}}},
+        {"renovation of a building of 2022",
+         &CImmobilie::Sanierung,
+         [](CImmobilie& i) { i.Baujahr = 2022; },
+         &CImmobilie::afaSani,
+         {{2024, 2000}, {2073, 2000}, {2074, 0}}},
+        {"commercial, held privately",
+         &CImmobilie::KpNeubauGewerbe,
+         [](CImmobilie&) {},
+         &CImmobilie::afaNeubauGewerbe,
+         {{2024, 2000}, {2025, 3000}, {2056, 3000}, {2057, 2000}, {2058, 0}}},
+        {"commercial, held privately, completed 2022",
+         &CImmobilie::KpNeubauGewerbe,
+         [](CImmobilie& i) { i.Fertigstellung = "15.05.2022"; },
+         &CImmobilie::afaNeubauGewerbe,
+         {{2022, 2000 * 8 / 12.0}, {2071, 2000}, {2072, 2000 * 4 / 12.0}, {2073, 0}}},
+        {"commercial in business assets, completed 2022",
+         &CImmobilie::KpNeubauGewerbe,
+         [](CImmobilie& i) {
+             i.Fertigstellung = "15.05.2022";
+             i.Betriebsvermoegen = 1;
+         },
+         &CImmobilie::afaNeubauGewerbe,
+         {{2022, 2000}, {2054, 3000}, {2055, 2000}, {2056, 0}}},
+    };
+    for (const auto& [fall, preis, einstellen, art, jahre] : faelle) {
+        SCOPED_TRACE(fall);
+        CImmobilie objekt;
+        OhneGebuehren(objekt, "15.05.2024");
+        objekt.*preis = 100'000;
+        einstellen(objekt);
+        for (const auto& [jahr, betrag] : jahre) EXPECT_NEAR((objekt.*art)(jahr).Value(), betrag, cent) << jahr;
+        EXPECT_NEAR(AlleJahre(objekt, art) + (objekt.*art)(2022), 100'000, cent);
+    }
+}
+
+TEST_F(Abschreibung, AStoredUsefulLifeCountsOnlyWhereItIsShorter) {
+    immo.KpAltbau = 100'000;
+    OhneGebuehren(immo, "01.01.2025");
+    // Computed before the year of construction is known: 40 years, which are not kept.
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 2500}});
+    EXPECT_EQ(immo.AfAAltbauJahre, 0);
+    immo.Baujahr = 2024;
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 3000}});
+    EXPECT_EQ(immo.AfAAltbauText, "3,00 &#x25; lineare AfA für Altbau, 12 Monate");
+
+    const std::tuple<int, int, double> faelle[] = {
+        {1990, 60, 2000}, {1990, 40, 2500}, {1920, 50, 2500}, {2024, 34, 3000}, {2024, 25, 4000}};
+    for (const auto& [baujahr, jahre, betrag] : faelle) {
+        immo.Baujahr = baujahr;
+        immo.AfAAltbauJahre = jahre;
+        EXPECT_NEAR(immo.afaAltbau(2025).Value(), betrag, cent) << baujahr << " " << jahre;
+        EXPECT_EQ(immo.AfAAltbauJahre, jahre);
+    }
+}
+
+TEST_F(Abschreibung, AParkingSpaceOfANewBuildGoesWithTheNewBuilding) {
+    // Bought in July 2024, completed in September 2025. A fifth of the space's 10,000 is land.
+    immo.Kauf = "10.07.2024";
+    immo.Fertigstellung = immo.Bezug = "30.09.2025";
+    immo.KpGrund = 50'000;
+    immo.KpNeubau = 200'000;
+    immo.KpStellplatz = 10'000;
+    immo.AnzahlStellplatz = 1;
+    EXPECT_EQ(immo.GaragenZuordnung(), CImmobilie::ZumNeubau);
+    EXPECT_EQ(immo.sumAfA(2024).Value(), 0);
+    ExpectYears(&CImmobilie::afaNeubau, {{2025, 208'000 * 0.03 * 4 / 12}});
+
+    // With an old building they stay with it.
+    immo.KpAltbau = 100'000;
+    immo.KpGrund = 75'000;
+    ExpectYears(&CImmobilie::afaAltbau, {{2024, 108'000 * 0.025 * 6 / 12}});
+    ExpectYears(&CImmobilie::afaNeubau, {{2025, 200'000 * 0.03 * 4 / 12}});
 }
 
 TEST_F(Abschreibung, ListedBuildingTakesEightAndFourYears) {

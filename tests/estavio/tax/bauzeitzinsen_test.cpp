@@ -134,16 +134,32 @@ TEST_F(Bauzeit, InstalmentsBearInterestByTheDay) {
     immo.Fertigstellung = "30.06.2025";
     immo.BzFaelligkeit1 = "01.07.2024";
     immo.BzAnteil1 = 30;
-    ExpectYears({{0, 364 * proTag}, {2023, 0}, {2024, 183 * proTag}, {2025, 180 * proTag}, {2026, 0}});
+    ExpectYears({{0, 364 * proTag}, {2023, 0}, {2024, 183 * proTag}, {2025, 181 * proTag}, {2026, 0}});
 
     // A complete plan ends with its last instalment.
     immo.BzFaelligkeit7 = "10.02.2025";
     immo.BzAnteil7 = 70;
-    ExpectYears({{2025, 31 * proTag}});
+    ExpectYears({{2025, 32 * proTag}});
 
     immo.Kauf = "01.12.2024";
     immo.BzFaelligkeitAbKauf = 1;
     ExpectYears({{2024, 30 * proTag}});
+}
+
+TEST_F(Bauzeit, TheYearsOfAnInstalmentPlanAddUpToItsTotal) {
+    // Half due with the purchase, half on 10.03.2026, so that the loans start on 01.03.2026: 721 days, of which 296
+    // fall in 2024, 365 in 2025 and 60 in 2026. The undrawn half bears commitment interest for the same days.
+    constexpr double proTag = 0.5 * 9000 / 364;
+    immo.BauzeitzinsenArt = CImmobilie::BzNachMaBV;
+    immo.BzFaelligkeit1 = "10.03.2024";
+    immo.BzAnteil1 = 50;
+    immo.BzFaelligkeit2 = "10.03.2026";
+    immo.BzAnteil2 = 50;
+    darlehen->SetBereitstProzent(3);
+    ExpectYears({{0, 721 * proTag}, {2024, 296 * proTag}, {2025, 365 * proTag}, {2026, 60 * proTag}, {2027, 0}});
+    EXPECT_NEAR(immo.BauzeitZinsen(0).Value(), 8'913.46, cent);
+    for (const auto& [jahr, tage] : {std::pair{0, 721}, {2024, 297}, {2025, 365}, {2026, 59}})
+        EXPECT_NEAR(immo.sumBereitstellungsZinsen(jahr).Value(), tage * proTag, cent) << jahr;
 }
 
 TEST_F(Bauzeit, LoansStartWithTheLastInstalmentOfACompletePlan) {

@@ -42,10 +42,10 @@ TEST_F(Gesamtrechnung, TheYearOfThePurchase) {
     EXPECT_THAT(immobilie->VerlustausVuV(2024), Euro(afa + bauzeitzinsen + zinsen + verwaltung + einmalig));
 
     // Splitting table and 8 % church tax: 110,000 fall to 91,323.39 and 80,000 to 67,548.93.
-    constexpr double ersparnis = (27'535 - 20'265) + (16'189 - 11'996);
+    constexpr double ersparnis = (27'462 - 20'189) + (16'115 - 11'923);
     EXPECT_THAT(immobilie->Steuerersparnis(2024), Euro(ersparnis));
     EXPECT_THAT(immobilie->Aufwand(2024), Euro(bauzeitzinsen + zinsen + tilgung + verwaltung + ruecklage - ersparnis));
-    EXPECT_THAT(immobilie->AufwandMonat, Euro(606.134));
+    EXPECT_THAT(immobilie->AufwandMonat, Euro(606.334));
 }
 
 TEST_F(Gesamtrechnung, AFullYearAndASaleAtItsEnd) {
@@ -57,7 +57,7 @@ TEST_F(Gesamtrechnung, AFullYearAndASaleAtItsEnd) {
     EXPECT_THAT(immobilie->VerlustausVuV(2026), Euro(afa + zinsen + verwaltung - miete));
 
     // The incomes have grown by 1 % twice: 112,211 fall to 100,046.97 and 81,608 to 73,498.65.
-    constexpr double steuerVorher = 28'440 + 16'752, steuerNachher = 23'576 + 13'962;
+    constexpr double steuerVorher = 27'552 + 16'124, steuerNachher = 22'800 + 13'387;
     EXPECT_THAT(immobilie->sumSteuern(2026), Euro(steuerVorher));
     EXPECT_THAT(immobilie->sumNeuSteuern(2026), Euro(steuerNachher));
 
@@ -66,7 +66,7 @@ TEST_F(Gesamtrechnung, AFullYearAndASaleAtItsEnd) {
     EXPECT_THAT(immobilie->Tilgungsanteil(2026), Euro(tilgung / 12));
     EXPECT_THAT(immobilie->Aufwand(2026), Euro(belastung - miete - (steuerVorher - steuerNachher)));
 
-    constexpr double ueberschuesse = 6'061.34 + 1'681.20 + 1'772.744;
+    constexpr double ueberschuesse = 6'063.34 + 1'587.20 + 1'607.744;
     EXPECT_THAT(immobilie->GewinnVerlust(2026), Euro(315'000 * 1.015 * 1.015 - 35'450 - restschuld + ueberschuesse));
 }
 

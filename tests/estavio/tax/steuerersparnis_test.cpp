@@ -11,8 +11,9 @@ namespace {
 
 using namespace ::testing;
 
-// Basic table of 2024, worked out by hand.
-constexpr double steuerAuf40000 = 7'495, steuerAuf35000 = 5'925, steuerAuf30000 = 4'446;
+// Basic table, worked out by hand: of 2024, and on 40,000 and 30,000 of 2025 and 2026.
+constexpr double steuerAuf40000 = 7'461, steuerAuf35000 = 5'891, steuerAuf30000 = 4'412;
+constexpr double steuerAuf40000In2025 = 7'320, steuerAuf40000In2026 = 7'209, steuerAuf30000In2026 = 4'217;
 
 template <class Argument>
 constexpr bool nimmt = requires(CImmobilie& immobilie, Argument argument) {
@@ -93,8 +94,9 @@ TEST_F(Steuer, ALaterYearSeesTheCarriedLossOnceTheYearsBeforeAreEvaluated) {
     // date.
     meier.Steuerdaten.SetVerlustvortrag({2024, 999});
     immobilie.SteuerBerechnenBis(2025);
-    EXPECT_EQ(immobilie.Steuerersparnis(2026).Value(), steuerAuf40000 - steuerAuf30000);
-    EXPECT_EQ(immobilie.Steuerersparnis(2024, INT_MAX).Value(), 3 * steuerAuf40000 - steuerAuf30000);
+    EXPECT_EQ(immobilie.Steuerersparnis(2026).Value(), steuerAuf40000In2026 - steuerAuf30000In2026);
+    EXPECT_EQ(immobilie.Steuerersparnis(2024, INT_MAX).Value(),
+              steuerAuf40000 + steuerAuf40000In2025 + steuerAuf40000In2026 - steuerAuf30000In2026);
     EXPECT_EQ(immobilie.Steuerersparnis(2026, 2025).Value(), 0);
 }
 
@@ -157,7 +159,7 @@ TEST_F(Steuer, ASoleBuyerIsShownWithoutShare) {
     const output::Capture seite;
     immobilie.listEinkommen(2024);
     immobilie.BerechnungsgrundlageTabelleEinkommen();
-    EXPECT_THAT(seite.Text(), AllOf(HasSubstr("\tZu versteuerndes Einkommen\n"), HasSubstr("\t7.495,--\n")));
+    EXPECT_THAT(seite.Text(), AllOf(HasSubstr("\tZu versteuerndes Einkommen\n"), HasSubstr("\t7.461,--\n")));
     EXPECT_THAT(seite.Text(), HasSubstr("\t<tr valign=\"bottom\">\n"
                                         "\t\t<td>\n\t\t\t2027\n\t\t</td>\n"
                                         "\t\t<td>\n\t\t\t&nbsp;\n\t\t</td>\n"
