@@ -150,16 +150,24 @@ TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     EXPECT_EQ(ware.Save(), 9u);
     EXPECT_EQ(SqlRows("SELECT Bezeichnung, Einzelpreis, Lager FROM waren WHERE ID=9"), Lines{"Eigen|" + preis + "|0"});
 
-    // Once its write is taken back, the row no longer holds what the record wrote, so the record writes it again.
+    // After Cancel the record writes none of the edit that was taken back: neither its price over the colleague's
+    // nor the stock that it read over the colleague's delivery.
+    Kollege("UPDATE waren SET Lager=1 WHERE ID=9");
+    ASSERT_EQ(ware.Seek(9), 9u);
+    const std::string text = SqlValue("SELECT Text FROM waren WHERE ID=9");
     {
         CUndoScope scope;
         ware.Text = "Vorher";
+        ware.Einzelpreis = 690;
         ASSERT_EQ(ware.Save(), 9u);
         ASSERT_TRUE(CTabelle::UndoChanges());
     }
-    EXPECT_NE(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+    Kollege("UPDATE waren SET Einzelpreis=555 WHERE ID=9");
+    Liefert(9);
+    ware.Seriennummer = "S-9";
     EXPECT_EQ(ware.Save(), 9u);
-    EXPECT_EQ(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+    EXPECT_EQ(SqlRows("SELECT Text, Einzelpreis, Lager, Seriennummer FROM waren WHERE ID=9"),
+              Lines{text + "|555.00|0|S-9"});
 
     // A booking sets the stock whatever the piece held when it was read: taking back the colleague's delivery of a
     // piece read in stock puts it in stock again.
