@@ -80,6 +80,9 @@ unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
 
 unsigned Import(const CAdresseImport& form, unsigned idVermittler) {
     CAdresse adresse;
+    // The address's own lock, taken again inside `Add`, lasts until this transaction is committed too.
+    const CServerLock lock(adresse, adresse.TableName());
+    if (!lock) return 0;
     CTransaction transaction(adresse, CPerson(), CPAZ(), CVorgang());
     if (!adresse.Add(form)) return 0;
     if (idVermittler) {

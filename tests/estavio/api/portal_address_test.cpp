@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "kdFundus/text.h"
 #include "tests/estavio/api/portal_test.h"
@@ -53,6 +55,23 @@ TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     EXPECT_THAT(SqlRows("SELECT Suchbegriff, Strasse, Plz, Ort, IDVermittler FROM adressen"),
                 ElementsAre("Roth Dr. Eva|Ring 1|50667|Köln|1"));
     EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 2);
+}
+
+TEST_F(PortalAddress, CallersAddingTheSameAgentOrAddressAtOnceGetOneRow) {
+    // The tables exist before the callers start, as on a server in use.
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Ring 1", "50667", "Köln", AddVermittler("Jan", "Adler")), 1);
+    // They begin together, so that each lookup finds nothing unless the first insert is known.
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    const auto add = [&](int) {
+        std::this_thread::sleep_until(start);
+        const int agent = AddVermittler("Jörg", "Beispiel");
+        return Format("%d %d", agent, AddAdresse("Herr", "", "Jörg", "Beispiel", "Weg 2", "12345", "Dorf", agent));
+    };
+    const std::vector<std::string> ids = InProcesses(8, add);
+    EXPECT_THAT(ids, Each("2 2"));
+    EXPECT_EQ(CountRows("vermittler", "Vorname='Jörg'"), 1);
+    EXPECT_EQ(CountRows("adressen", "Suchbegriff='Beispiel Jörg'"), 1);
+    EXPECT_EQ(CountRows("personen", "Vorname='Jörg'"), 1);
 }
 
 TEST_F(PortalAddress, TheSearchListsEachAddressOnceAndTakesItsTermLiterally) {
