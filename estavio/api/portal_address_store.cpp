@@ -60,6 +60,7 @@ unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
     CAdresse adresse;
     CTransaction transaction(adresse, CPerson(), CVorgang());
     if (idAdresse && !adresse.Seek(portal::Key(idAdresse))) return 0;
+    if (!portal::MayEdit(adresse, idUser)) return 0;
 
     adresse.IDOwner = portal::Key(idUser);
     // The form may have shown the post-office box in place of the street.

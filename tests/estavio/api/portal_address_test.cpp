@@ -48,6 +48,26 @@ TEST_F(PortalAddress, AnUnknownAddressOrAFailureWritesNothing) {
     for (const char* table : {"adressen", "personen", "vorgang"}) EXPECT_EQ(CountRows(table), 1) << table;
 }
 
+TEST_F(PortalAddress, OnlyTheOwnerEditsAStoredAddress) {
+    // User 5 stores Hans; the imported Eva has no owner yet.
+    ASSERT_EQ(SaveAddress(5, 0, "Herr", "", "Hans", "Meier", "Ring 1", "50667", "Köln", ""), 1);
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Weg 2", "12345", "Dorf", 0), 2);
+    const std::vector<std::string> before = SqlRows("SELECT * FROM adressen ORDER BY ID");
+    const std::string error = "<p>Die Daten konnten nicht gelesen werden.</p>\n";
+
+    EXPECT_EQ(SaveAddress(6, 1, "Herr", "", "Hans", "Meier", "Gasse 9", "10115", "Berlin", ""), 0);
+    EXPECT_EQ(Printed(AddressEditWindow, 6, 1, 0, 0, "Liste.php"), error);
+    EXPECT_EQ(SqlRows("SELECT * FROM adressen ORDER BY ID"), before);
+    EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 1);
+
+    EXPECT_THAT(Printed(AddressEditWindow, 5, 1, 0, 0, "Liste.php"), HasSubstr("value=\"Ring 1\""));
+    EXPECT_THAT(Printed(AddressEditWindow, 6, 2, 0, 0, "Liste.php"), HasSubstr("value=\"Weg 2\""));
+    EXPECT_EQ(SaveAddress(5, 1, "Herr", "", "Hans", "Meier", "Ring 3", "50667", "Köln", ""), 1);
+    EXPECT_EQ(SaveAddress(6, 2, "Frau", "", "Eva", "Roth", "Weg 4", "12345", "Dorf", ""), 2);
+    EXPECT_EQ(SaveAddress(5, 2, "Frau", "", "Eva", "Roth", "Weg 5", "12345", "Dorf", ""), 0);
+    EXPECT_THAT(SqlRows("SELECT IDOwner, Strasse FROM adressen ORDER BY ID"), ElementsAre("5|Ring 3", "6|Weg 4"));
+}
+
 TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     const int agent = AddVermittler("Jan", "Adler");
     EXPECT_EQ(AddVermittler("Jan", "Adler"), agent);
