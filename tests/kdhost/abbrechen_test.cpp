@@ -138,6 +138,21 @@ TEST_F(Abbrechen, OkStoresTheDialogsOwnEditAndLeavesTheColleaguesPriceAndDeliver
     KollegenArbeitSteht(vorher, artikel);
 }
 
+TEST_F(Abbrechen, OkOnAPieceThatTheColleagueDeletedSaysSoAndStoresNothing) {
+    CArtikelEditDlg dialog;
+    dialog.m_nTyp = CArtikelEditDlg::TypWarenbestand;
+    dialog.Artikel.Seek(3);
+    dialog.Ware.Seek(9);
+    Run(dialog, [&] {
+        Enter(id::Bezeichnung, "Eigen");
+        Kollege("DELETE FROM waren WHERE ID=9");
+        Click(IDOK);
+        EXPECT_THAT(messages, ::testing::ElementsAre("Kandora: Die Daten konnten nicht gespeichert werden."));
+        Click(IDCANCEL);
+    });
+    EXPECT_EQ(CountRows("waren", "ID=9 OR Bezeichnung='Eigen'"), 0);
+}
+
 TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     // The colleague raises the price and delivers the piece after the record has read it; the record renames it.
     Kollege("UPDATE waren SET Lager=1 WHERE ID=9");
