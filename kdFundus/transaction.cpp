@@ -48,6 +48,8 @@ bool CTransaction::End(bool commit) {
 }
 
 std::shared_ptr<const TransactionOutcome> CTransaction::Open(const CDatenbank* database) {
+    // Asked at every read of a record, mostly outside any transaction.
+    if (openTransactions.empty()) return nullptr;
     const auto connection = database ? database->OpenConnection() : nullptr;
     const auto found = connection ? openTransactions.find(connection.get()) : openTransactions.end();
     return found != openTransactions.end() ? found->second : nullptr;
