@@ -3,7 +3,7 @@
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/read_watch.h"
-#include "kdFundus/undo.h"
+#include "kdFundus/transaction.h"
 #include "platform/desktop/files.h"
 #include "shared/datenbank.h"
 
@@ -64,7 +64,7 @@ CDatenbank* CTabelle::GetDatabase() const {
 }
 
 void CTabelle::Blank() {
-    known_ = {};
+    Forget();
     for (const CFeld& column : Columns()) ReadColumn(column, {});
 }
 
@@ -73,7 +73,7 @@ void CTabelle::SetID(unsigned id) {
 }
 
 void CTabelle::GetData(const CRow& row) {
-    known_ = {};
+    Forget();
     if (!row) return Blank();
     ColumnValues read;
     for (const CFeld& column : Columns())
@@ -87,18 +87,51 @@ void CTabelle::GetData(const CRow& row) {
 }
 
 void CTabelle::MarkChanged(std::string_view column) {
-    if (const CFeld* feld = GetFeld(column)) known_.values.erase(feld->name);
+    const CFeld* feld = GetFeld(column);
+    if (!feld) return;
+    known_.values.erase(feld->name);
+    // A rollback must not bring back what the column held before, or a retry would not write it either.
+    if (known_.before && known_.before->values.contains(feld->name)) {
+        auto before = std::make_shared<Known>(*known_.before);
+        before->values.erase(feld->name);
+        known_.before = std::move(before);
+    }
 }
 
 void CTabelle::Remember(const ColumnValues& values, bool fresh) {
-    if (fresh) known_ = {.type = &typeid(*this), .id = GetID()};
-    known_.since = undo::Now();
+    FollowTransaction();
+    if (fresh) {
+        known_.type = &typeid(*this);
+        known_.id = GetID();
+        known_.values.clear();
+    }
     for (const auto& [column, value] : values) known_.values[column] = value;
 }
 
+void CTabelle::Forget() {
+    FollowTransaction();
+    known_.type = nullptr;
+    known_.id = 0;
+    known_.values.clear();
+}
+
+void CTabelle::FollowTransaction() {
+    while (known_.transaction && known_.transaction->ended)
+        if (known_.transaction->committed) {
+            known_.transaction = nullptr;
+            known_.before = nullptr;
+        } else {
+            known_ = Known(*known_.before);
+        }
+    auto open = CTransaction::Open(GetDatabase());
+    if (!open || open == known_.transaction) return;
+    known_.before = std::make_shared<const Known>(known_);
+    known_.transaction = std::move(open);
+}
+
 bool CTabelle::KnowsRow() {
-    return known_.type == &typeid(*this) && known_.id != 0 && known_.id == GetID() &&
-           undo::Unchanged(undo::RowName(GetFullTableName(), known_.id), known_.since);
+    FollowTransaction();
+    return known_.type == &typeid(*this) && known_.id != 0 && known_.id == GetID();
 }
 
 unsigned CTabelle::Seek(unsigned id) {

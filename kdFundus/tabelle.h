@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "shared/result.h"
 
 class CDatenbank;
+struct TransactionOutcome;
 
 /// Base of all records: one object holds one row of its table.
 ///
@@ -38,7 +40,9 @@ public:
     ///
     /// A record that was read from its row, or last wrote it, updates there only the columns that it has changed
     /// since, so that what another user changed in the other columns meanwhile stands; with nothing changed it
-    /// writes nothing. Without that knowledge (a record filled by hand, a revert or a rollback since) it writes all.
+    /// writes nothing. Without that knowledge (a record filled by hand) it writes all. A rollback takes back what the
+    /// record learnt inside the transaction; a revert takes back nothing of it, so an edit taken back is not written
+    /// again. Fails when the row is gone.
     virtual unsigned Save();
     virtual unsigned QuickSave();
     /// Removes rows whose parent is gone; nothing here. See `DeleteOrphans`.
@@ -103,7 +107,7 @@ public:
     CDatenbank* GetDatabase() const;
 
     /// Reverts the writes of all records since the innermost `CUndoScope` began. With `ask` the user confirms first.
-    /// False when declined, or when a row could not be restored.
+    /// False when declined, or when a row could not be restored. The records keep what they know of their rows.
     static bool UndoChanges(bool ask = false);
     /// Accepts those writes: they pass to the enclosing scope, if there is one.
     static void ClearUndoList();
@@ -126,6 +130,10 @@ private:
     std::string RowCondition(const char* where);
     /// Notes these SQL values, by column, as what the record's row holds now; with `fresh`, forgets the others.
     void Remember(const ColumnValues& values, bool fresh);
+    /// Forgets what the row holds.
+    void Forget();
+    /// Inside a transaction, keeps what the record knew before it, for a rollback; it first settles an ended one.
+    void FollowTransaction();
     /// True when `known_` still tells what the record's own row held when it was last read or written.
     bool KnowsRow();
 
@@ -135,8 +143,10 @@ private:
         /// A record of another class, assigned through a common base, has another table.
         const std::type_info* type = nullptr;
         unsigned id = 0;
-        unsigned long long since = 0;
         std::map<std::string, std::string> values;
+        /// The transaction in which the record learnt this, and what it knew before; both null outside one.
+        std::shared_ptr<const TransactionOutcome> transaction;
+        std::shared_ptr<const Known> before;
     };
     Known known_;
 

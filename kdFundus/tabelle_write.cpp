@@ -88,26 +88,33 @@ std::string RemoveStatement(const std::string& table, const CResult& rows, const
     return fmt::format("DELETE FROM {} WHERE {}", table, fmt::join(cells, " AND "));
 }
 
-unsigned ParseKey(const CRow& row) {
-    return static_cast<unsigned>(row.GetLongField("ID"));
-}
-
 /// The rows that `condition` finds; with `lock` they stay locked until the transaction ends.
 CResult Image(CTabelle& record, const std::string& condition, bool lock) {
     return record.NewQuery("SELECT * FROM %s WHERE %s%s", record.GetFullTableName(), condition.c_str(),
                            lock ? " FOR UPDATE" : "");
 }
 
-/// Runs an update or delete of the rows that meet `condition`. While an undo scope is open, it notes how to take
-/// the change back; the rows are locked from the first read to the last, so the images are exactly this write.
-bool ChangeRows(CTabelle& record, const std::string& change, const std::string& condition, bool deletes) {
-    if (!undo::IsRecording()) return record.Execute("%s WHERE %s", change.c_str(), condition.c_str());
+/// Runs an update or delete of the rows that meet `condition`, and leaves in `found` whether there was one. While an
+/// undo scope is open, it notes how to take the change back; the rows are locked from the first read to the last, so
+/// the images are exactly this write.
+bool ChangeRows(CTabelle& record, const std::string& change, const std::string& condition, bool deletes, bool& found) {
+    if (!undo::IsRecording()) {
+        if (!record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
+        // The server counts only the rows that a statement changed, not those that held the values already.
+        found = record.GetDatabase()->GetAffectedRows() > 0;
+        if (found || deletes) return true;
+        const CResult any =
+            record.NewQuery("SELECT 1 FROM %s WHERE %s LIMIT 1", record.GetFullTableName(), condition.c_str());
+        found = any && any.GetNumRows() > 0;
+        return static_cast<bool>(any);
+    }
 
     CTransaction transaction(record);
     const CResult before = Image(record, condition, true);
     if (!before || !record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
     std::vector<std::string> keys;
     for (const CRow& row : before) keys.emplace_back(row.Cell("ID"));
+    found = !keys.empty();
     const CResult after =
         deletes || keys.empty() ? CResult() : Image(record, fmt::format("ID IN ({})", fmt::join(keys, ",")), false);
     if (!deletes && !keys.empty() && !after) return false;
@@ -117,14 +124,13 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
     for (const CRow& row : before) {
         if (deletes) {
             // A row that someone has put under the same key meanwhile is theirs.
-            undo::Record(*record.GetDatabase(), RestoreStatement("INSERT IGNORE", table, before, row),
-                         undo::RowName(table, ParseKey(row)));
+            undo::Record(*record.GetDatabase(), RestoreStatement("INSERT IGNORE", table, before, row));
             continue;
         }
         for (const CRow& written : after)
             if (written.Cell("ID") == row.Cell("ID"))
                 if (std::string revert = RevertStatement(table, before, row, written); !revert.empty())
-                    undo::Record(*record.GetDatabase(), std::move(revert), undo::RowName(table, ParseKey(row)));
+                    undo::Record(*record.GetDatabase(), std::move(revert));
     }
     return true;
 }
@@ -173,7 +179,6 @@ unsigned CTabelle::QuickInsert(bool keepKey) {
     // Should someone have changed the new row meanwhile, it stays, and the undo says that it could not finish.
     if (stored) {
         undo::Record(*GetDatabase(), RemoveStatement(GetFullTableName(), row, row.FetchRow(0)),
-                     undo::RowName(GetFullTableName(), id),
                      Format("SELECT ID FROM %s WHERE ID=%u", GetFullTableName(), id));
         Remember(*values, true);
     }
@@ -186,7 +191,9 @@ int CTabelle::QuickUpdate() {
 
 int CTabelle::QuickDelete(const char* where) {
     const std::string condition = RowCondition(where);
-    return !condition.empty() && ChangeRows(*this, Format("DELETE FROM %s", GetFullTableName()), condition, true);
+    bool found = false;
+    return !condition.empty() &&
+           ChangeRows(*this, Format("DELETE FROM %s", GetFullTableName()), condition, true, found);
 }
 
 int CTabelle::UpdateRows(const char* where) {
@@ -204,14 +211,21 @@ int CTabelle::UpdateRows(const char* where) {
         });
         if (values->empty()) return 1;
     }
+    bool found = false;
     if (!ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), Assignments(*values).c_str()), condition,
-                    false))
+                    false, found))
         return 0;
+    // Another user may have deleted the row: the write then stored nothing, and fails like a statement.
+    if (ownRow && !found) {
+        std::fprintf(stderr, "kandora: %s has no row %u to write to\n", TableName().c_str(), GetID());
+        if (const auto connection = GetDatabase()->OpenConnection()) connection->FailTransaction();
+        return 0;
+    }
     // Rows chosen by a condition need not include the own row.
     if (ownRow)
         Remember(*values, !known);
     else
-        known_ = {};
+        Forget();
     return 1;
 }
 

@@ -1,9 +1,9 @@
 #include "kdFundus/transaction.h"
 
+#include <map>
 #include <utility>
 
 #include "kdFundus/tabelle.h"
-#include "kdFundus/undo.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 
@@ -14,12 +14,17 @@ std::shared_ptr<Connection> ConnectionOf(const CTabelle& record) {
     return database ? database->OpenConnection() : nullptr;
 }
 
+/// The outermost transaction of each connection that has one open.
+std::map<const Connection*, std::shared_ptr<TransactionOutcome>> openTransactions;
+
 }  // namespace
 
 void CTransaction::Begin(std::initializer_list<CTabelle*> records) {
     for (CTabelle* record : records) record->GetFullTableName();
     connection_ = ConnectionOf(**records.begin());
-    if (connection_) connection_->BeginTransaction();
+    if (!connection_) return;
+    if (!connection_->InTransaction()) openTransactions[connection_.get()] = std::make_shared<TransactionOutcome>();
+    connection_->BeginTransaction();
 }
 
 CTransaction::~CTransaction() {
@@ -33,9 +38,21 @@ bool CTransaction::Commit() {
 bool CTransaction::End(bool commit) {
     const auto connection = std::exchange(connection_, nullptr);
     if (!connection) return false;
-    if (connection->EndTransaction(commit)) return true;
-    undo::NoteRollback();
-    return false;
+    const bool done = connection->EndTransaction(commit);
+    if (connection->InTransaction()) return done;
+    if (const auto found = openTransactions.find(connection.get()); found != openTransactions.end()) {
+        *found->second = {.ended = true, .committed = done};
+        openTransactions.erase(found);
+    }
+    return done;
+}
+
+std::shared_ptr<const TransactionOutcome> CTransaction::Open(const CDatenbank* database) {
+    // Asked at every read of a record, mostly outside any transaction.
+    if (openTransactions.empty()) return nullptr;
+    const auto connection = database ? database->OpenConnection() : nullptr;
+    const auto found = connection ? openTransactions.find(connection.get()) : openTransactions.end();
+    return found != openTransactions.end() ? found->second : nullptr;
 }
 
 CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {

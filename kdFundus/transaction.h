@@ -9,6 +9,12 @@ class CDatenbank;
 class Connection;
 class CTabelle;
 
+/// What became of a transaction on the server.
+struct TransactionOutcome {
+    bool ended = false;
+    bool committed = false;
+};
+
 /// Makes the statements of a scope one unit: they are rolled back unless `Commit` succeeds.
 ///
 /// After one failure all further statements of the transaction fail without being sent, so the code inside may run
@@ -28,6 +34,10 @@ public:
 
     /// True when every statement ran and the changes are stored.
     [[nodiscard]] bool Commit();
+
+    /// The outermost transaction open on the database's connection, which tells when it has ended and how; null
+    /// outside one. What a record learns of its row inside it holds only once it is committed.
+    static std::shared_ptr<const TransactionOutcome> Open(const CDatenbank* database);
 
 private:
     void Begin(std::initializer_list<CTabelle*> records);

@@ -1,6 +1,5 @@
 #include "kdFundus/undo.h"
 
-#include <map>
 #include <vector>
 
 #include "kdFundus/tabelle.h"
@@ -12,19 +11,12 @@ namespace {
 struct Entry {
     CDatenbank database;
     std::string statement;
-    std::string row;
     std::string leftover;
 };
 
 std::vector<Entry> journal;
 /// For each open scope, outermost first: the size the journal had where its own entries begin.
 std::vector<std::size_t> scopeStarts;
-
-/// Counts the events that make what records know of their rows uncertain.
-unsigned long long moments = 0;
-unsigned long long lastRollback = 0;
-/// For each row that a revert has touched, when that last happened.
-std::map<std::string, unsigned long long> reverted;
 
 }  // namespace
 
@@ -41,26 +33,8 @@ bool undo::IsRecording() {
     return !scopeStarts.empty();
 }
 
-void undo::Record(const CDatenbank& database, std::string statement, std::string row, std::string leftover) {
-    journal.push_back({database, std::move(statement), std::move(row), std::move(leftover)});
-}
-
-std::string undo::RowName(const std::string& table, unsigned id) {
-    return table + '#' + std::to_string(id);
-}
-
-unsigned long long undo::Now() {
-    return moments;
-}
-
-bool undo::Unchanged(const std::string& row, unsigned long long since) {
-    if (lastRollback > since) return false;
-    const auto found = reverted.find(row);
-    return found == reverted.end() || found->second <= since;
-}
-
-void undo::NoteRollback() {
-    lastRollback = ++moments;
+void undo::Record(const CDatenbank& database, std::string statement, std::string leftover) {
+    journal.push_back({database, std::move(statement), std::move(leftover)});
 }
 
 bool CTabelle::UndoChanges(bool ask) {
@@ -70,7 +44,6 @@ bool CTabelle::UndoChanges(bool ask) {
     bool restored = true;
     for (; journal.size() > scopeStarts.back(); journal.pop_back()) {
         Entry& entry = journal.back();
-        reverted[entry.row] = ++moments;
         entry.database.Query(entry.statement);
         bool done = entry.database.Success;
         if (done && !entry.leftover.empty() && entry.database.GetAffectedRows() == 0) {

@@ -21,18 +21,8 @@ public:
 namespace undo {
 
 bool IsRecording();
-/// Notes the statement that reverts a write of the row `row` (see `RowName`). When it changes no row and `leftover`
-/// still selects one, the write could not be taken back.
-void Record(const CDatenbank& database, std::string statement, std::string row, std::string leftover = {});
-
-/// What names a row for `Unchanged`.
-std::string RowName(const std::string& table, unsigned id);
-/// The moment now, for `Unchanged`.
-unsigned long long Now();
-/// True when, since `since`, no write of `row` has been taken back and no transaction rolled back: what a record
-/// read from the row or wrote to it then is still what it left there.
-bool Unchanged(const std::string& row, unsigned long long since);
-/// Notes that a transaction has been rolled back.
-void NoteRollback();
+/// Notes the statement that reverts a write. When it changes no row and `leftover` still selects one, the write could
+/// not be taken back.
+void Record(const CDatenbank& database, std::string statement, std::string leftover = {});
 
 }  // namespace undo

@@ -254,7 +254,8 @@ int Tilgungsplan(int Property, const char* Path);
 // These need the open connection. When a read fails, those that print HTML print one paragraph that says so, with no
 // form, select or field, and those that return it return the empty text. Every stored or posted value is escaped
 // where it enters the HTML. They check no login and no rights: the front end must authorise its callers, and must not
-// take `IDUser` from the hidden form field.
+// take `IDUser` from the hidden form field. The one check they make is that of an address's owner: `AddressEditWindow`
+// and `SaveAddress` act on a stored address only for the user whose `IDOwner` it has, or when it has none yet.
 // ---------------------------------------------------------------------------------------------------------------------
 
 // Addresses and agents
@@ -263,13 +264,15 @@ int Tilgungsplan(int Property, const char* Path);
 /// The text lives until the next call of a function whose name ends in "_c".
 const char* ListAddressSearch_c(unsigned IDAdresse, const char* Suchbegriff);
 
-/// Prints the form that edits an address, or an empty one when `Neu` is not 0. It posts to "NextPage.php".
+/// Prints the form that edits an address, or an empty one when `Neu` is not 0. It posts to "NextPage.php". For an
+/// address of another owner it prints the paragraph of a failed read.
 void AddressEditWindow(long IDUser, long IDAdresse, long IDImmobilie, int Neu, const char* NextPage);
 
 /// Stores the fields of that form, as a new address when `IDAdresse` is 0, and notes it in the contact log.
 /// "Herr", "Herrn" and "Frau" make a private address with a person, and a changed name adds a second person; any other
 /// salutation makes a company. `Geburtsdatum` is DD.MM.YYYY or empty. Returns the address's ID. For an unknown address,
-/// a birth date that is no real day, and on failure the result is 0 and nothing is written.
+/// a birth date that is no real day, and on failure the result is 0 and nothing is written, and so for an address of
+/// another owner; one without an owner becomes `IDUser`'s.
 int SaveAddress(long IDUser, long IDAdresse, const char* Anrede, const char* Titel, const char* Vorname,
                 const char* Name, const char* Strasse, const char* Plz, const char* Ort, const char* Geburtsdatum);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "estavio/parties/adresse.h"
 #include "kdFundus/read_watch.h"
 #include "kdFundus/text.h"
 #include "platform/desktop/output.h"
@@ -14,6 +15,10 @@ namespace portal {
 
 unsigned Key(long id) {
     return std::in_range<unsigned>(id) ? static_cast<unsigned>(id) : 0;
+}
+
+bool MayEdit(const CAdresse& adresse, long idUser) {
+    return adresse.IDOwner == 0 || adresse.IDOwner == Key(idUser);
 }
 
 std::string Option(unsigned key, unsigned chosen, std::string_view html) {

@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
+class CAdresse;
+
 /// What the functions of the web portal share.
 namespace portal {
 
 /// A caller's ID as a key. One that no row can have gives 0, and does not wrap around to another row's.
 unsigned Key(long id);
+
+/// True when the user may see and change the stored address in the edit form: it is theirs, or has no owner yet.
+bool MayEdit(const CAdresse& adresse, long idUser);
 
 /// An entry of a select whose values are keys, selected when `key` is the `chosen` one. `html` is inserted as it is.
 std::string Option(unsigned key, unsigned chosen, std::string_view html);

@@ -61,6 +61,7 @@ unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
     CAdresse adresse;
     CTransaction transaction(adresse, CPerson(), CVorgang());
     if (idAdresse && !adresse.Seek(portal::Key(idAdresse))) return 0;
+    if (!portal::MayEdit(adresse, idUser)) return 0;
 
     adresse.IDOwner = portal::Key(idUser);
     // The form may have shown the post-office box in place of the street.
@@ -81,6 +82,9 @@ unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
 
 unsigned Import(const CAdresseImport& form, unsigned idVermittler) {
     CAdresse adresse;
+    // The address's own lock, taken again inside `Add`, lasts until this transaction is committed too.
+    const CServerLock lock(adresse, adresse.TableName());
+    if (!lock) return 0;
     CTransaction transaction(adresse, CPerson(), CPAZ(), CVorgang());
     if (!adresse.Add(form)) return 0;
     if (idVermittler) {

@@ -6,6 +6,7 @@
 #include "estavio/api/portal.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/wording.h"
+#include "kdFundus/read_watch.h"
 
 namespace {
 
@@ -78,7 +79,11 @@ std::string FieldTable(CAdresse& adresse) {
 
 std::string EditForm(long idUser, long idAdresse, long idImmobilie, const std::string& nextPage) {
     CAdresse adresse;
-    adresse.Seek(portal::Key(idAdresse));
+    // The ID comes back from a hidden field that any visitor can change: another user's address reads as unreadable.
+    if (adresse.Seek(portal::Key(idAdresse)) && !portal::MayEdit(adresse, idUser)) {
+        CReadWatch::NoteFailure();
+        return {};
+    }
     return R"(<form action="NextPage.php" method="POST">)" + Hidden("IDUser", std::to_string(idUser)) +
            Hidden("IDAdresse", std::to_string(idAdresse)) + Hidden("IDImmobilie", std::to_string(idImmobilie)) +
            Hidden("NextPage", nextPage) + Hidden("PreviousPage", "AdresseEdit.php") +

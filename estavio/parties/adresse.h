@@ -108,7 +108,8 @@ public:
     // Import (adresse_import.cpp)
 
     /// Stores the address with its person, or updates their twins; empty values leave the stored ones alone.
-    /// Returns the key. On failure that is 0 and nothing was written.
+    /// Finding and storing are one step under the server's lock, so that callers importing the same address at once
+    /// get one row. Returns the key. On failure that is 0 and nothing was written.
     unsigned Add(const CAdresseImport& daten);
 
     // Letter heads and lines (adresse_briefkopf.cpp)

@@ -52,6 +52,9 @@ void StorePerson(unsigned idAdr, const CAdresseImport& daten) {
 }  // namespace
 
 unsigned CAdresse::Add(const CAdresseImport& daten) {
+    // Held until the commit, so that callers importing the same address at once find one row.
+    const CServerLock lock(*this, TableName());
+    if (!lock) return 0;
     CTransaction transaction(*this, CPerson(), CPAZ());
     IDForeign = daten.IDForeign;
     Strasse = daten.Strasse;

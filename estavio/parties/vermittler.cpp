@@ -3,6 +3,7 @@
 #include "estavio/parties/lookup.h"
 #include "estavio/parties/vorgang.h"
 #include "estavio/parties/wording.h"
+#include "kdFundus/transaction.h"
 
 using namespace parties;
 
@@ -28,17 +29,30 @@ unsigned CVermittler::GetID(const std::string& fullname) {
     return FindID(*this, "CONCAT(Vorname, ' ', Name)='" + Escape(fullname) + "'");
 }
 
+namespace {
+
+/// Looks the agent up and stores it when `find` fails, as one step under the server's lock: callers adding the same
+/// agent at once get one row.
+template <class Find>
+unsigned FindOrInsert(CVermittler& vermittler, Find find) {
+    const CServerLock lock(vermittler, vermittler.TableName());
+    if (!lock) return 0;
+    return find() ? vermittler.ID : vermittler.Insert();
+}
+
+}  // namespace
+
 unsigned CVermittler::Add() {
-    return GetID() ? ID : Insert();
+    return FindOrInsert(*this, [&] { return GetID(); });
 }
 
 unsigned CVermittler::Add(const std::string& vorname, const std::string& name) {
-    return GetID(vorname, name) ? ID : Insert();
+    return FindOrInsert(*this, [&] { return GetID(vorname, name); });
 }
 
 unsigned CVermittler::Add(const std::string& fullname) {
     // A new agent is stored with the whole text as surname, which only the lookup by both columns finds again.
-    return GetID(fullname) ? ID : Add();
+    return FindOrInsert(*this, [&] { return GetID(fullname) || GetID(); });
 }
 
 unsigned CVermittler::GetByName(const std::string& name) {

@@ -17,7 +17,8 @@ public:
     /// `fullname` is first name, a blank and surname; it goes into `Name`.
     unsigned GetID(const std::string& fullname);
 
-    /// Like `GetID`, but a missing agent is inserted. 0 on failure.
+    /// Like `GetID`, but a missing agent is inserted, in one step under the server's lock: callers adding the same
+    /// agent at once get one row. 0 on failure.
     unsigned Add();
     unsigned Add(const std::string& vorname, const std::string& name);
     unsigned Add(const std::string& fullname);

@@ -34,6 +34,13 @@ public:
     /// In the order of their keys; the null result on failure.
     CResult RowsOf(unsigned owner) { return this->SelectWhere("%s", Condition(owner).c_str()); }
 
+    /// The keys of the owner's rows as they are now, also those that another connection stored after the transaction
+    /// began; they stay locked until it ends.
+    CResult LockKeysOf(unsigned owner) {
+        return this->NewQuery("SELECT ID FROM %s WHERE %s FOR UPDATE", this->GetFullTableName(),
+                              Condition(owner).c_str());
+    }
+
     bool DeleteRows(unsigned owner) { return this->QuickDelete(Condition(owner).c_str()); }
 
     /// Gives the owner a copy of each row, as `adjust` leaves it. This and the next write all or nothing, and fail for

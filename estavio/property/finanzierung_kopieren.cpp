@@ -30,6 +30,8 @@ bool CImmobilie::FinanzierungKopieren(CImmobilie& target, CMoney eigenkapital) c
     if (ID == 0) return false;
     if (target.ID == ID) return true;
 
+    const CServerLock lock = LoanTables(target.GetDatabase()).Lock();
+    if (!lock) return false;
     CTransaction transaction = BeginCopying();
     CImmobilie stored;
     stored.SetDatabase(target.GetDatabase());
@@ -39,6 +41,8 @@ bool CImmobilie::FinanzierungKopieren(CImmobilie& target, CMoney eigenkapital) c
 }
 
 bool CImmobilie::FinanzierungAnAuswahl() {
+    const CServerLock lock = LoanTables(GetDatabase()).Lock();
+    if (!lock) return false;
     CTransaction transaction = BeginCopying();
     LoadFinancing(*this);
     const CMoney eigenkapital = Eigenkapital();
@@ -49,6 +53,8 @@ bool CImmobilie::FinanzierungAnAuswahl() {
 bool CImmobilie::CopyLoans(unsigned IDSource) {
     if (IDSource == ID) return ID != 0;
 
+    const CServerLock lock = LoanTables(GetDatabase()).Lock();
+    if (!lock) return false;
     CTransaction transaction = BeginCopying();
     CImmobilie source;
     if (!source.Seek(IDSource)) return false;
@@ -66,6 +72,8 @@ bool CImmobilie::CopyLoans(unsigned IDSource) {
 bool CImmobilie::DarlehenZuordnen(CImmobilie& target, CMoney eigenkapital, int nummer, unsigned IDDarlehen) const {
     if (target.ID == ID) return false;
 
+    const CServerLock lock = LoanTables(target.GetDatabase()).Lock();
+    if (!lock) return false;
     CTransaction transaction = BeginCopying();
     const auto loan = LoanTables(GetDatabase()).Loan(IDDarlehen);
     return loan && LoanTables(target.GetDatabase()).Store(target.ID, *loan, target.GetIDDarlehenByNummer(nummer)) &&

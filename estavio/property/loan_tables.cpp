@@ -37,13 +37,15 @@ bool LoanTables::Store(unsigned IDImmobilie, const LoanRows& loan, unsigned IDEr
 
 bool LoanTables::DeleteLoans(unsigned IDImmobilie) {
     CTransaction transaction = Begin();
-    for (const CRow& row : darlehen.RowsOf(IDImmobilie)) {
+    // Steps of a loan that this read missed would stay without their loan.
+    const CResult loans = darlehen.LockKeysOf(IDImmobilie);
+    for (const CRow& row : loans) {
         const auto id = static_cast<unsigned>(row.GetLongField("ID"));
         zinssaetze.DeleteRows(id);
         tilgungssaetze.DeleteRows(id);
     }
     darlehen.DeleteRows(IDImmobilie);
-    return transaction.Commit();
+    return loans && transaction.Commit();
 }
 
 bool LoanTables::ReplaceLoans(unsigned IDImmobilie, const std::vector<LoanRows>& loans) {

@@ -27,6 +27,10 @@ struct LoanTables {
         return CTransaction(darlehen, zinssaetze, tilgungssaetze, others...);
     }
 
+    /// Held from before the transaction of a copy until its commit, it makes copies of loans take turns, so that each
+    /// reads the loans that the one before stored. False when it could not be had.
+    CServerLock Lock() { return CServerLock(darlehen, darlehen.TableName()); }
+
     std::optional<std::vector<LoanRows>> LoansOf(unsigned IDImmobilie);
     /// Nothing also when there is no such loan.
     std::optional<LoanRows> Loan(unsigned IDDarlehen);

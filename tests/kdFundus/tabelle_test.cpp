@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "kdFundus/query.h"
 #include "kdFundus/transaction.h"
@@ -55,6 +56,27 @@ struct ProbeCopy : Probe {
 class Tabelle : public DatabaseTest {
 protected:
     std::vector<std::string> Names() { return SqlRows("SELECT Name FROM `order` ORDER BY ID"); }
+};
+
+/// A second user writes the same rows on a connection of their own.
+class ZweiNutzer : public Tabelle {
+protected:
+    void SetUp() override {
+        Tabelle::SetUp();
+        ASSERT_TRUE(kollege.OpenDatabase(
+            server_.Connect("localhost", DatabaseUser(), "", 3306, database.Name.c_str(), nullptr)));
+        for (Probe* probe : {&a, &b, &c}) ASSERT_TRUE(probe->Insert());
+    }
+
+    void Kollege(const std::string& statement) {
+        kollege.Query(statement);
+        EXPECT_TRUE(kollege.Success) << statement;
+    }
+    std::vector<std::string> Rows() { return SqlRows("SELECT Name, Betrag, Satz FROM `order` ORDER BY ID"); }
+
+    Probe a{"a"}, b{"b"}, c{"c"};
+    CDataServer server_;
+    CDatenbank kollege{database.Name};
 };
 
 TEST_F(Tabelle, ValuesSurviveWithAnotherDatabaseCurrentAndAGermanLocale) {
@@ -232,6 +254,64 @@ TEST_F(Tabelle, ALockKeepsOtherProcessesOut) {
         EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("busy"));
     }
     EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got"));
+}
+
+TEST_F(ZweiNutzer, ARollbackTakesBackOnlyWhatItsOwnRecordsLearntInIt) {
+    // `a` takes no part, `b` writes in a transaction that is rolled back, `c` in one that is committed.
+    {
+        CTransaction abandoned(b);
+        b.Betrag = 7;
+        ASSERT_EQ(b.Save(), b.ID);
+    }
+    {
+        CTransaction committed(c);
+        c.Betrag = 3;
+        ASSERT_EQ(c.Save(), c.ID);
+        ASSERT_TRUE(committed.Commit());
+    }
+    ASSERT_THAT(Rows(), ElementsAre("a|0.00|0.00", "b|0.00|0.00", "c|3.00|0.00"));
+    Kollege("UPDATE `order` SET Betrag=5 WHERE Name='a'");
+    Kollege("UPDATE `order` SET Satz=0.75 WHERE Name='b'");
+    Kollege("UPDATE `order` SET Betrag=9 WHERE Name='c'");
+
+    // Each writes what it changed since what it knows; `b` knows the row as before the transaction again, so its
+    // amount, which was not stored, is written now.
+    for (Probe* probe : {&a, &b, &c}) {
+        probe->Name += "2";
+        EXPECT_EQ(probe->Save(), probe->ID);
+    }
+    EXPECT_THAT(Rows(), ElementsAre("a2|5.00|0.00", "b2|7.00|0.75", "c2|9.00|0.00"));
+}
+
+TEST_F(ZweiNutzer, ASaveOfARowThatTheOtherUserDeletedFails) {
+    // A record that read its row writes the changed column only, one filled by hand all of them; an open undo scope
+    // reads the row first. In a transaction the failure fails the whole.
+    for (const bool scope : {false, true})
+        for (const bool known : {true, false}) {
+            SCOPED_TRACE(Format("scope %d, known %d", scope, known));
+            Probe stored("weg");
+            ASSERT_TRUE(stored.Insert());
+            Probe probe = known ? stored : Probe("weg");
+            probe.ID = stored.ID;
+            Kollege(Format("DELETE FROM `order` WHERE ID=%u", stored.ID));
+
+            std::optional<CUndoScope> undo;
+            if (scope) undo.emplace();
+            probe.Betrag = 4;
+            EXPECT_EQ(probe.Save(), 0u);
+            EXPECT_EQ(probe.QuickUpdate(), 0);
+            {
+                CTransaction transaction(probe);
+                Probe("neu").Insert();
+                probe.Save();
+                EXPECT_FALSE(transaction.Commit());
+            }
+            EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
+        }
+    // A row that holds already what is written is there.
+    Probe same("a");
+    same.ID = a.ID;
+    EXPECT_EQ(same.Save(), a.ID);
 }
 
 TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {

@@ -138,6 +138,21 @@ TEST_F(Abbrechen, OkStoresTheDialogsOwnEditAndLeavesTheColleaguesPriceAndDeliver
     KollegenArbeitSteht(vorher, artikel);
 }
 
+TEST_F(Abbrechen, OkOnAPieceThatTheColleagueDeletedSaysSoAndStoresNothing) {
+    CArtikelEditDlg dialog;
+    dialog.m_nTyp = CArtikelEditDlg::TypWarenbestand;
+    dialog.Artikel.Seek(3);
+    dialog.Ware.Seek(9);
+    Run(dialog, [&] {
+        Enter(id::Bezeichnung, "Eigen");
+        Kollege("DELETE FROM waren WHERE ID=9");
+        Click(IDOK);
+        EXPECT_THAT(messages, ::testing::ElementsAre("Kandora: Die Daten konnten nicht gespeichert werden."));
+        Click(IDCANCEL);
+    });
+    EXPECT_EQ(CountRows("waren", "ID=9 OR Bezeichnung='Eigen'"), 0);
+}
+
 TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     // The colleague raises the price and delivers the piece after the record has read it; the record renames it.
     Kollege("UPDATE waren SET Lager=1 WHERE ID=9");
@@ -150,16 +165,24 @@ TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     EXPECT_EQ(ware.Save(), 9u);
     EXPECT_EQ(SqlRows("SELECT Bezeichnung, Einzelpreis, Lager FROM waren WHERE ID=9"), Lines{"Eigen|" + preis + "|0"});
 
-    // Once its write is taken back, the row no longer holds what the record wrote, so the record writes it again.
+    // After Cancel the record writes none of the edit that was taken back: neither its price over the colleague's
+    // nor the stock that it read over the colleague's delivery.
+    Kollege("UPDATE waren SET Lager=1 WHERE ID=9");
+    ASSERT_EQ(ware.Seek(9), 9u);
+    const std::string text = SqlValue("SELECT Text FROM waren WHERE ID=9");
     {
         CUndoScope scope;
         ware.Text = "Vorher";
+        ware.Einzelpreis = 690;
         ASSERT_EQ(ware.Save(), 9u);
         ASSERT_TRUE(CTabelle::UndoChanges());
     }
-    EXPECT_NE(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+    Kollege("UPDATE waren SET Einzelpreis=555 WHERE ID=9");
+    Liefert(9);
+    ware.Seriennummer = "S-9";
     EXPECT_EQ(ware.Save(), 9u);
-    EXPECT_EQ(SqlValue("SELECT Text FROM waren WHERE ID=9"), "Vorher");
+    EXPECT_EQ(SqlRows("SELECT Text, Einzelpreis, Lager, Seriennummer FROM waren WHERE ID=9"),
+              Lines{text + "|555.00|0|S-9"});
 
     // A booking sets the stock whatever the piece held when it was read: taking back the colleague's delivery of a
     // piece read in stock puts it in stock again.

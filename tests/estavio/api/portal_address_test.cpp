@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "kdFundus/text.h"
 #include "tests/estavio/api/portal_test.h"
@@ -58,6 +60,26 @@ TEST_F(PortalAddress, ABirthDateThatIsNoDayIsRefusedAndNothingStored) {
     EXPECT_EQ(SqlValue("SELECT Geburtsdatum FROM personen"), "2024-02-29");
 }
 
+TEST_F(PortalAddress, OnlyTheOwnerEditsAStoredAddress) {
+    // User 5 stores Hans; the imported Eva has no owner yet.
+    ASSERT_EQ(SaveAddress(5, 0, "Herr", "", "Hans", "Meier", "Ring 1", "50667", "Köln", ""), 1);
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Weg 2", "12345", "Dorf", 0), 2);
+    const std::vector<std::string> before = SqlRows("SELECT * FROM adressen ORDER BY ID");
+    const std::string error = "<p>Die Daten konnten nicht gelesen werden.</p>\n";
+
+    EXPECT_EQ(SaveAddress(6, 1, "Herr", "", "Hans", "Meier", "Gasse 9", "10115", "Berlin", ""), 0);
+    EXPECT_EQ(Printed(AddressEditWindow, 6, 1, 0, 0, "Liste.php"), error);
+    EXPECT_EQ(SqlRows("SELECT * FROM adressen ORDER BY ID"), before);
+    EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 1);
+
+    EXPECT_THAT(Printed(AddressEditWindow, 5, 1, 0, 0, "Liste.php"), HasSubstr("value=\"Ring 1\""));
+    EXPECT_THAT(Printed(AddressEditWindow, 6, 2, 0, 0, "Liste.php"), HasSubstr("value=\"Weg 2\""));
+    EXPECT_EQ(SaveAddress(5, 1, "Herr", "", "Hans", "Meier", "Ring 3", "50667", "Köln", ""), 1);
+    EXPECT_EQ(SaveAddress(6, 2, "Frau", "", "Eva", "Roth", "Weg 4", "12345", "Dorf", ""), 2);
+    EXPECT_EQ(SaveAddress(5, 2, "Frau", "", "Eva", "Roth", "Weg 5", "12345", "Dorf", ""), 0);
+    EXPECT_THAT(SqlRows("SELECT IDOwner, Strasse FROM adressen ORDER BY ID"), ElementsAre("5|Ring 3", "6|Weg 4"));
+}
+
 TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     const int agent = AddVermittler("Jan", "Adler");
     EXPECT_EQ(AddVermittler("Jan", "Adler"), agent);
@@ -65,6 +87,23 @@ TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     EXPECT_THAT(SqlRows("SELECT Suchbegriff, Strasse, Plz, Ort, IDVermittler FROM adressen"),
                 ElementsAre("Roth Dr. Eva|Ring 1|50667|Köln|1"));
     EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 2);
+}
+
+TEST_F(PortalAddress, CallersAddingTheSameAgentOrAddressAtOnceGetOneRow) {
+    // The tables exist before the callers start, as on a server in use.
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Ring 1", "50667", "Köln", AddVermittler("Jan", "Adler")), 1);
+    // They begin together, so that each lookup finds nothing unless the first insert is known.
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    const auto add = [&](int) {
+        std::this_thread::sleep_until(start);
+        const int agent = AddVermittler("Jörg", "Beispiel");
+        return Format("%d %d", agent, AddAdresse("Herr", "", "Jörg", "Beispiel", "Weg 2", "12345", "Dorf", agent));
+    };
+    const std::vector<std::string> ids = InProcesses(8, add);
+    EXPECT_THAT(ids, Each("2 2"));
+    EXPECT_EQ(CountRows("vermittler", "Vorname='Jörg'"), 1);
+    EXPECT_EQ(CountRows("adressen", "Suchbegriff='Beispiel Jörg'"), 1);
+    EXPECT_EQ(CountRows("personen", "Vorname='Jörg'"), 1);
 }
 
 TEST_F(PortalAddress, TheSearchListsEachAddressOnceAndTakesItsTermLiterally) {

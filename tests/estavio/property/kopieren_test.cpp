@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "estavio/property/copy_targets.h"
 #include "estavio/property/immobild.h"
 #include "kdFundus/column_sql.h"
@@ -157,6 +160,28 @@ TEST_F(Kopieren, TheFinancingBringsLoansStepsTextAndEquity) {
     }
     EXPECT_EQ(CountRows("zinssatz"), 12);
     EXPECT_THAT(SqlRows("SELECT ID FROM immobilien WHERE FinanzText<>'' ORDER BY ID"), ElementsAre("2", "3"));
+}
+
+TEST_F(Kopieren, TwoCopiesAtOnceLeaveEveryStepWithItsLoanAndAnOpenLoanFailsToSave) {
+    // A clerk has the old loan of unit 2 open in an editor while two others pass the financing on at the same time.
+    CDarlehen offen;
+    ASSERT_EQ(offen.Seek(3), 3u);
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    const auto copy = [&](int) {
+        std::this_thread::sleep_until(start);
+        CImmobilie source;
+        bool copied = source.Seek(1) != 0;
+        for (int round = 0; round < 5; ++round) copied = source.FinanzierungAnAuswahl() && copied;
+        return copied ? "copied" : "failed";
+    };
+    EXPECT_THAT(InProcesses(2, copy), Each("copied"));
+    for (const char* steps : {"zinssatz", "tilgungssatz"})
+        EXPECT_EQ(CountRows(steps, "IDDarlehen NOT IN (SELECT ID FROM darlehen)"), 0) << steps;
+    for (const unsigned id : {1, 2, 3}) EXPECT_THAT(Loans(id), ElementsAre(bankLoan, kfwLoan));
+
+    offen.Kreditinstitut = "Neu";
+    EXPECT_EQ(offen.Save(), 0u);
+    EXPECT_EQ(CountRows("darlehen", "Kreditinstitut='Neu' OR ID=3"), 0);
 }
 
 TEST_F(Kopieren, CopyLoansAlsoTakesTheTrustedCosts) {
