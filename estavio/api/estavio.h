@@ -290,7 +290,8 @@ void ObjektListe(unsigned IDImmobilie);
 /// Prints a select "IDImmobilie" of the units of one offer, each with the end of its latest active reservation.
 void ObjektListeDrucken(const char* Angebot, unsigned IDImmobilie);
 
-/// The number of the unit's reservations that end today or later.
+/// The number of the unit's reservations that end today or later; -1 when they could not be counted, which is not
+/// "free": the front end must then reserve nothing.
 int GetAnzahlReservierungen(unsigned IDImmobilie);
 
 /// Reserves a unit for an address and returns the reservation's number. It lasts for the days of the system's setting,
@@ -316,10 +317,13 @@ int GetMaximalesDarlehen(unsigned IDImmobilie, unsigned Unbenutzt);
 void ListeDarlehenskonditionen(unsigned ID);
 
 /// Prints PHP assignments to $DisagioProzent, $NominalProzent, $EffektivProzent and $Festschreibung, one to a line.
-/// Prints nothing for an unknown condition.
+/// Prints nothing for ID 0 and for an unknown condition, and the single line `$DarlehenskonditionFehler = 1;` when the
+/// condition could not be read: the front end must then stop, not keep the values it had.
 void GetDarlehenskondition(unsigned ID);
 
-/// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure and for an unknown `ID`.
+/// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure, for an unknown `ID`, and for a condition
+/// that no bank offers: a negative rate, a payout outside 0 to 100, a term outside 1 to 50 years. Nothing is stored
+/// then.
 int SaveDarlehenskondition(unsigned ID, double NominalZinssatz, double EffektivZinssatz, double Auszahlung,
                            int Laufzeit, const char* Kreditinstitut);
 
