@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "platform/desktop/files.h"
@@ -14,6 +18,25 @@ protected:
     std::string File() const { return desktop::ReadFile(path).value_or("(no file)"); }
 
     const std::string path = TempPath("page.html");
+};
+
+/// Lets no file of the process grow beyond `bytes`, as a full disk would, while it lives. A write beyond fails instead
+/// of ending the process.
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAfter() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 /// What `print` writes for a flat that has printed nothing before.
@@ -77,6 +100,27 @@ TEST_F(HtmlEntries, StandardOutputIsBackAfterEveryFile) {
     testing::internal::CaptureStdout();
     Deckblatt(flat);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("Katrin"));
+}
+
+TEST_F(HtmlEntries, OnAFullDiskAPageReplacesNothing) {
+    ASSERT_GT(Printed(KostenUndDarlehensbedarf, flat).size(), 4096u);
+    ASSERT_TRUE(desktop::WriteFile(path, "alt"));
+    {
+        const DiskFullAfter full(4096);
+        EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, path.c_str()), 0);
+        const int file = OpenOutpuFile(path.c_str());
+        ASSERT_NE(file, 0);
+        KostenUndDarlehensbedarf(flat);
+        EXPECT_EQ(CloseOutpuFile(file), 0);
+    }
+    EXPECT_EQ(File(), "alt");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tempFolder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::AllOf(testing::Contains("page.html"), testing::Each(Not(testing::EndsWith(".part")))));
+
+    EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, path.c_str()), 1);
+    EXPECT_GT(File().size(), 4096u);
 }
 
 TEST_F(HtmlEntries, SeveralPagesGoIntoOneFileAndOneList) {
