@@ -203,7 +203,8 @@ int XRQTabelle(int Property);
 /// Prints nothing: only the PDF report has the tax form.
 int AnlageV(int Property);
 
-/// These write the page of the same name to a file, which is created or emptied. 0 when that failed.
+/// These write the page of the same name to a file, which is created or replaced whole. 0 when that failed; a file
+/// that could not be written whole, as on a full disk, stays as it was.
 int PrintDeckblatt(int Property, const char* Path);
 int PrintKostenUndDarlehensbedarf(int Property, const char* Path);
 int PrintBemessungsgrundlage(int Property, const char* Path);
@@ -216,11 +217,11 @@ int PrintBerechnungsgrundlagen(int Property, const char* Path);
 /// Writes only the words "In work".
 int PrintErgebnis(int Property, const char* Path);
 
-/// Sends all that the library prints to a file until `CloseOutpuFile`. Returns a handle, or 0 when the file cannot be
-/// opened. The process's own standard output is not touched.
+/// Sends all that the library prints to a file until `CloseOutpuFile`, which writes it. Returns a handle, or 0 when the
+/// file cannot be created or replaced. The process's own standard output is not touched.
 int OpenOutpuFile(const char* Path);
 
-/// 0 when not everything reached the file; otherwise 1, also for handle 0.
+/// Writes the file whole, or leaves it as it was and returns 0; otherwise 1, also for handle 0.
 int CloseOutpuFile(int File);
 
 /// A handle of the list of anchors of the pages printed so far, for `ResolveNavigationlist` in estavio_cxx.h.

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -18,25 +15,6 @@ protected:
     std::string File() const { return desktop::ReadFile(path).value_or("(no file)"); }
 
     const std::string path = TempPath("page.html");
-};
-
-/// Lets no file of the process grow beyond `bytes`, as a full disk would, while it lives. A write beyond fails instead
-/// of ending the process.
-class DiskFullAfter {
-public:
-    explicit DiskFullAfter(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFullAfter() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 /// What `print` writes for a flat that has printed nothing before.
@@ -106,7 +84,7 @@ TEST_F(HtmlEntries, OnAFullDiskAPageReplacesNothing) {
     ASSERT_GT(Printed(KostenUndDarlehensbedarf, flat).size(), 4096u);
     ASSERT_TRUE(desktop::WriteFile(path, "alt"));
     {
-        const DiskFullAfter full(4096);
+        const NearlyFullDisk full(4096);
         EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, path.c_str()), 0);
         const int file = OpenOutpuFile(path.c_str());
         ASSERT_NE(file, 0);
