@@ -60,8 +60,7 @@ CDatum CGlobal::GetDatum(const std::string& key) {
 }
 
 bool CGlobal::Set(const std::string& key, const std::string& value) {
-    Text = value;
-    return Store(key);
+    return Store(key, [&] { Text = value; });
 }
 
 bool CGlobal::Set(const std::string& key, const CString& value) {
@@ -69,26 +68,28 @@ bool CGlobal::Set(const std::string& key, const CString& value) {
 }
 
 bool CGlobal::Set(const std::string& key, const CMoney& value) {
-    Betrag = value;
-    return Store(key);
+    return Store(key, [&] { Betrag = value; });
 }
 
 bool CGlobal::Set(const std::string& key, const CDatum& value) {
-    Datum = value;
-    return Store(key);
+    return Store(key, [&] { Datum = value; });
 }
 
 bool CGlobal::Set(const std::string& key, int value) {
-    Zahl = value;
-    return Store(key);
+    return Store(key, [&] { Zahl = value; });
 }
 
-bool CGlobal::Store(const std::string& key) {
+bool CGlobal::Store(const std::string& key, const std::function<void()>& assign) {
     preloaded_.reset();
-    Wert = key;
     CResult rows = Lookup(key);
     // After a failed look-up an insert could hide behind the row that is already there.
     if (!rows) return false;
-    ID = rows.FetchRow().GetIntField("ID");
+    // The row gets only the value given: a new one holds nothing else, not what an earlier setter left in the object,
+    // and a stored one keeps its other columns, since the record knows what it read and writes only what changed.
+    const unsigned owner = IDOwner;
+    GetData(rows.FetchRow());
+    IDOwner = owner;
+    if (!ID) Wert = key;
+    assign();
     return Save() != 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ public:
     std::string GetText(const std::string& key, const std::string& fallback = {});
     CDatum GetDatum(const std::string& key);
 
-    /// A setter writes the whole row, so the other value columns get what the object holds. True when stored.
+    /// A setter writes only its own value column: a new row holds nothing else, and a stored row keeps its other
+    /// columns. True when stored.
     bool Set(const std::string& key, const std::string& value);
     /// Doubles every backslash.
     bool Set(const std::string& key, const CString& value);
@@ -50,7 +52,8 @@ protected:
 private:
     CResult Lookup(const std::string& key);
     CRow Find(const std::string& key);
-    bool Store(const std::string& key);
+    /// Makes the key's row or a new one the record's, lets `assign` set the value, and saves.
+    bool Store(const std::string& key, const std::function<void()>& assign);
 
     std::optional<std::map<std::string, CRow>> preloaded_;
 };

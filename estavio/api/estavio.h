@@ -209,7 +209,8 @@ int XRQTabelle(int Property);
 /// Prints nothing: only the PDF report has the tax form.
 int AnlageV(int Property);
 
-/// These write the page of the same name to a file, which is created or emptied. 0 when that failed.
+/// These write the page of the same name to a file, which is created or replaced whole. 0 when that failed; a file
+/// that could not be written whole, as on a full disk, stays as it was.
 int PrintDeckblatt(int Property, const char* Path);
 int PrintKostenUndDarlehensbedarf(int Property, const char* Path);
 int PrintBemessungsgrundlage(int Property, const char* Path);
@@ -223,11 +224,11 @@ int PrintBerechnungsgrundlagen(int Property, const char* Path);
 /// Writes only the words "In work".
 int PrintErgebnis(int Property, const char* Path);
 
-/// Sends all that the library prints to a file until `CloseOutpuFile`. Returns a handle, or 0 when the file cannot be
-/// opened. The process's own standard output is not touched.
+/// Sends all that the library prints to a file until `CloseOutpuFile`, which writes it. Returns a handle, or 0 when the
+/// file cannot be created or replaced. The process's own standard output is not touched.
 int OpenOutpuFile(const char* Path);
 
-/// 0 when not everything reached the file; otherwise 1, also for handle 0.
+/// Writes the file whole, or leaves it as it was and returns 0; otherwise 1, also for handle 0.
 int CloseOutpuFile(int File);
 
 /// A handle of the list of anchors of the pages printed so far, for `ResolveNavigationlist` in estavio_cxx.h.
@@ -300,7 +301,8 @@ void ObjektListe(unsigned IDImmobilie);
 /// Prints a select "IDImmobilie" of the units of one offer, each with the end of its latest active reservation.
 void ObjektListeDrucken(const char* Angebot, unsigned IDImmobilie);
 
-/// The number of the unit's reservations that end today or later.
+/// The number of the unit's reservations that end today or later; -1 when they could not be counted, which is not
+/// "free": the front end must then reserve nothing.
 int GetAnzahlReservierungen(unsigned IDImmobilie);
 
 /// Reserves a unit for an address and returns the reservation's number. It lasts for the days of the system's setting,
@@ -326,10 +328,13 @@ int GetMaximalesDarlehen(unsigned IDImmobilie, unsigned Unbenutzt);
 void ListeDarlehenskonditionen(unsigned ID);
 
 /// Prints PHP assignments to $DisagioProzent, $NominalProzent, $EffektivProzent and $Festschreibung, one to a line.
-/// Prints nothing for an unknown condition.
+/// Prints nothing for ID 0 and for an unknown condition, and the single line `$DarlehenskonditionFehler = 1;` when the
+/// condition could not be read: the front end must then stop, not keep the values it had.
 void GetDarlehenskondition(unsigned ID);
 
-/// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure and for an unknown `ID`.
+/// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure, for an unknown `ID`, and for a condition
+/// that no bank offers: a negative rate, a payout outside 0 to 100, a term outside 1 to 50 years. Nothing is stored
+/// then.
 int SaveDarlehenskondition(unsigned ID, double NominalZinssatz, double EffektivZinssatz, double Auszahlung,
                            int Laufzeit, const char* Kreditinstitut);
 

@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <utility>
 
 #include "estavio/parties/adresse.h"
-#include "kdFundus/read_watch.h"
 #include "kdFundus/text.h"
 #include "platform/desktop/output.h"
-#include "shared/datenbank.h"
 
 namespace portal {
 
@@ -29,23 +26,12 @@ std::string Prompt(unsigned chosen, std::string_view html) {
     return chosen ? "" : Option(0, 0, html);
 }
 
-namespace {
-
-std::optional<std::string> Viewed(const std::function<std::string()>& view) {
-    const CReadWatch reads;
-    std::string html = view();
-    if (reads.Failed() || !DefaultDatabase()) return std::nullopt;
-    return html;
-}
-
-}  // namespace
-
 std::string Read(const std::function<std::string()>& view) {
-    return Viewed(view).value_or("");
+    return Answer(view).value_or("");
 }
 
 void Print(const std::function<std::string()>& view) {
-    output::Write(Viewed(view).value_or("<p>" + EscapeHtml(CReadWatch::Message) + "</p>\n"));
+    output::Write(Answer(view).value_or("<p>" + EscapeHtml(CReadWatch::Message) + "</p>\n"));
 }
 
 }  // namespace portal

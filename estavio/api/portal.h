@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "kdFundus/read_watch.h"
+#include "shared/datenbank.h"
 
 class CAdresse;
 
@@ -20,6 +24,16 @@ std::string Option(unsigned key, unsigned chosen, std::string_view html);
 
 /// The entry that asks the user to choose; empty when something is chosen already.
 std::string Prompt(unsigned chosen, std::string_view html);
+
+/// What `read` gives, or nothing when one of its reads failed or there is no database: an answer from a failed read
+/// must not pass for the truth.
+template <class Read>
+auto Answer(Read read) -> std::optional<decltype(read())> {
+    const CReadWatch reads;
+    auto answer = read();
+    if (reads.Failed() || !DefaultDatabase()) return std::nullopt;
+    return answer;
+}
 
 /// The HTML that `view` makes of stored data; empty when a read failed or there is no database. A failed read must not
 /// pass for an empty list or a blank form: the user would take it for the truth, and posting the blank form of a stored

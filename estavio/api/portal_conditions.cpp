@@ -10,6 +10,9 @@
 
 namespace {
 
+/// What the front end gets in place of the assignments when the condition could not be read.
+constexpr char readFailure[] = "$DarlehenskonditionFehler = 1;\n";
+
 /// The figures of a stored condition; rates and payout in percent.
 struct Condition {
     explicit Condition(const CRow& row)
@@ -69,8 +72,12 @@ void ListeDarlehenskonditionen(unsigned ID) {
 
 void GetDarlehenskondition(unsigned ID) {
     api::Guard([&] {
-        if (const CRow row = CDarlehenskondition().SelectWhere("ID=%u", ID).FetchRow())
-            output::Write(PhpAssignments(Condition(row)));
+        if (!ID) return;
+        const auto assignments = portal::Answer([&] {
+            const CRow row = CDarlehenskondition().SelectWhere("ID=%u", ID).FetchRow();
+            return row ? PhpAssignments(Condition(row)) : std::string();
+        });
+        output::Write(assignments.value_or(readFailure));
     });
 }
 

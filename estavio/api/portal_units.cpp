@@ -121,7 +121,10 @@ void ObjektListeDrucken(const char* Angebot, unsigned IDImmobilie) {
 }
 
 int GetAnzahlReservierungen(unsigned IDImmobilie) {
-    return api::Guard([&] { return CReservierung().GetAnzahlReservierungen(IDImmobilie); });
+    return api::GuardOr(-1, [&] {
+        return portal::Answer([&] { return static_cast<int>(CReservierung().GetAnzahlReservierungen(IDImmobilie)); })
+            .value_or(-1);
+    });
 }
 
 int ReservierungVornehmen(unsigned IDImmobilie, unsigned IDVermittler, unsigned IDAdr) {

@@ -1,8 +1,19 @@
 #include "estavio/financing/darlehenskondition.h"
 
+namespace {
+
+/// No bank offers a negative rate, pays out less than nothing or more than the loan, or fixes a rate for no year or
+/// for longer than a working life. Not-a-number fails every comparison and so is refused too.
+bool Offerable(double nominal, double effektiv, double auszahlung, int laufzeit) {
+    return nominal >= 0 && effektiv >= 0 && auszahlung >= 0 && auszahlung <= 100 && laufzeit >= 1 && laufzeit <= 50;
+}
+
+}  // namespace
+
 unsigned CDarlehenskondition::AddEdit(unsigned id, double nominal, double effektiv, double auszahlung, int laufzeit,
                                       const char* kreditinstitut) {
     ID = 0;
+    if (!Offerable(nominal, effektiv, auszahlung, laufzeit)) return 0;
     if (id && !Seek(id)) return 0;
     NominalZinssatz = nominal;
     EffektivZinssatz = effektiv;

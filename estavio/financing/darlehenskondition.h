@@ -20,7 +20,8 @@ public:
 
     void operator=(const CDarlehenskondition* other) { *this = *other; }
 
-    /// Overwrites the row `id`, or adds one for 0. Returns the row's ID; 0 on failure and for an unknown row.
+    /// Overwrites the row `id`, or adds one for 0. Returns the row's ID; 0 on failure, for an unknown row, and for a
+    /// condition that no bank offers: a negative rate, a payout outside 0 to 100 %, a term outside 1 to 50 years.
     unsigned AddEdit(unsigned id, double nominal, double effektiv, double auszahlung, int laufzeit,
                      const char* kreditinstitut);
     /// Loads the condition with the lowest effective rate; without any, 3.5 % (3.56 % effective) for ten years.

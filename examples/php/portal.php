@@ -94,7 +94,8 @@ function reserve(FFI $estavio, int $unit, int $address): void
 {
     $agent = $estavio->AddVermittler(cp1252('Jörg'), 'Beispiel');
     check($estavio->ReservierungVornehmen($unit, $agent, $address) !== 0, 'reserving the unit');
-    check($estavio->GetAnzahlReservierungen($unit) === 1, 'counting the reservations');
+    // Other visitors may hold reservations of the unit too; -1 says that they could not be counted, which is not "free".
+    check($estavio->GetAnzahlReservierungen($unit) >= 1, 'counting the reservations');
 }
 
 /** The terms of a loan condition by the names that SetLoanData takes. */
@@ -102,7 +103,10 @@ function loanCondition(FFI $estavio, int $id): array
 {
     $assignments = printed($estavio, fn () => $estavio->GetDarlehenskondition($id));
     preg_match_all('/\$(\w+)\s*=\s*"?(-?[\d.]+)"?;/', $assignments, $found);
-    return array_combine($found[1], array_map('floatval', $found[2]));
+    $condition = array_combine($found[1], array_map('floatval', $found[2]));
+    // A condition that could not be read must not leave the loan without a rate.
+    check(!isset($condition['DarlehenskonditionFehler']), 'reading the loan condition');
+    return $condition;
 }
 
 function createFlat(FFI $estavio, array $condition): int

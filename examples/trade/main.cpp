@@ -1,4 +1,5 @@
-// Stores a small dealer's data and prints its two kinds of invoice and the price list.
+// Stores a small dealer's data and prints its two kinds of invoice and the price list. KANDORA_DB_USER and
+// KANDORA_DB_PASSWORD name the database account.
 //
 //     scripts/with-db build/release/bin/example_trade FOLDER
 
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
 
     CDataServer server;
     CDatenbank database("kandora_handel");
-    if (!database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", ""))) return EXIT_FAILURE;
+    const char* password = std::getenv("KANDORA_DB_PASSWORD");
+    if (!database.OpenDatabase(server.Connect("localhost", user, password ? password : "", 3306, "", "")))
+        return EXIT_FAILURE;
     SetDefaultDatabase(&database);
 
     const TradeSample sample = StoreTradeSample();

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "kdFundus/ui/qt_text.h"
@@ -36,6 +38,21 @@ bool AskYesNo(const std::string& question) {
 /// How long the desktop's opener may take to say whether it found a viewer.
 constexpr int openerPatienceMs = 3000;
 
+/// Whether the process ends within `ms`. Meanwhile the windows are repainted and answer the window manager; what the
+/// user types or clicks waits until then, so that nothing is opened twice.
+bool FinishesWithin(QProcess& process, int ms) {
+    if (process.state() == QProcess::NotRunning) return true;
+    QEventLoop loop;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    patience.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return process.state() == QProcess::NotRunning;
+}
+
 /// Hands one encoded URL to the desktop's opener, which sees neither an option nor a shell. Its start says nothing
 /// (it fails later when there is no viewer), so its exit status decides. An opener that is still running after a
 /// while waits for the viewer that it started, and has shown the target.
@@ -45,7 +62,7 @@ bool RunOpener(const QUrl& url) {
     opener->setArguments({url.toString(QUrl::FullyEncoded)});
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->start();
-    if (opener->waitForStarted() && !opener->waitForFinished(openerPatienceMs)) {
+    if (opener->waitForStarted() && !FinishesWithin(*opener, openerPatienceMs)) {
         QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
         return true;
     }

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "kdFundus/text.h"
 #include "kdFundus/ui/dialog.h"
@@ -31,6 +34,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
         description += Format("\n  %s\n      %s", fenster.name, fenster.description);
     parser.setApplicationDescription(ToQt(description));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(ToQt("window"), ToQt("One of those above; the first by default."), ToQt("[window]"));
 
     const auto add = [&](const char* name, const char* value, const char* text, const std::string& preset) {
@@ -52,13 +56,69 @@ const Fenster* FindFenster(const QStringList& arguments) {
     return found == alle.end() ? nullptr : &*found;
 }
 
-/// Help and a wrong window need no display, which the windows cannot do without. Qt's own arguments, such as
-/// "-platform", are known only to the application object, so a command line that holds them is left to it.
+/// Qt's own arguments, which the application object takes off the command line, with one dash or two; those of the
+/// first list take a value, after a blank or "=".
+constexpr std::string_view qtOptionsWithValue[] = {
+    "platform",  "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowicon",
+    "icon",      "qwindowtitle",       "title",         "session", "display",         "name",     "style",
+    "stylesheet"};
+constexpr std::string_view qtFlags[] = {"reverse", "testability", "nograb", "dograb", "widgetcount", "qmljsdebugger"};
+
+/// The command line without Qt's own arguments, which our parser does not know.
+QStringList WithoutQtArguments(const QStringList& arguments) {
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        std::string name = FromQt(arguments[i]);
+        if (i == 0 || name == "--" || !name.starts_with('-')) {
+            ours << arguments[i];
+            continue;
+        }
+        name.erase(0, name.starts_with("--") ? 2 : 1);
+        const bool valueAttached = name.find('=') != std::string::npos;
+        name.erase(std::min(name.find('='), name.size()));
+        if (std::ranges::find(qtOptionsWithValue, name) != std::end(qtOptionsWithValue)) {
+            if (!valueAttached) ++i;
+        } else if (std::ranges::find(qtFlags, name) == std::end(qtFlags)) {
+            ours << arguments[i];
+        }
+    }
+    return ours;
+}
+
+/// Whether the option holds a whole number from `lowest` to `highest`.
+bool InRange(const QCommandLineParser& parser, const char* name, qlonglong lowest, qlonglong highest) {
+    bool isNumber = false;
+    const qlonglong value = parser.value(ToQt(name)).toLongLong(&isNumber);
+    return isNumber && value >= lowest && value <= highest;
+}
+
+/// Why the command line cannot be served; empty when it can.
+std::string Mistake(const QCommandLineParser& parser) {
+    if (!FindFenster(parser.positionalArguments())) return "Unknown window or more than one window.";
+    if (!InRange(parser, "kind", INT_MIN, INT_MAX)) return "The kind is not a whole number.";
+    if (!InRange(parser, "id", 0, UINT_MAX)) return "The ID is not a whole number from 0 to 4294967295.";
+    if (!InRange(parser, "level", 0, CKdApp::MaxRights))
+        return Format("The level is not a whole number from 0 to %d.", CKdApp::MaxRights);
+    return {};
+}
+
+/// Help, the version and a wrong command line need no display, which the windows cannot do without: they are answered
+/// before Qt looks for one, and a wrong command line ends with the usage and the code 2.
 void AnswerWithoutDisplay(int argc, char** argv, QCommandLineParser& parser) {
     const QCoreApplication commandLine(argc, argv);
-    if (!parser.parse(QCoreApplication::arguments())) return;
-    if (parser.isSet(ToQt("help")) || parser.isSet(ToQt("help-all"))) parser.showHelp(EXIT_SUCCESS);
-    if (!FindFenster(parser.positionalArguments())) parser.showHelp(usageError);
+    QCoreApplication::setApplicationVersion(ToQt(KANDORA_VERSION));
+    std::string mistake;
+    if (!parser.parse(WithoutQtArguments(QCoreApplication::arguments())))
+        mistake = FromQt(parser.errorText());
+    else if (parser.isSet(ToQt("help")) || parser.isSet(ToQt("help-all")))
+        parser.showHelp(EXIT_SUCCESS);
+    else if (parser.isSet(ToQt("version")))
+        parser.showVersion();
+    else
+        mistake = Mistake(parser);
+    if (mistake.empty()) return;
+    std::fprintf(stderr, "kdhost: %s\n\n", mistake.c_str());
+    parser.showHelp(usageError);
 }
 
 }  // namespace
@@ -68,6 +128,7 @@ int main(int argc, char** argv) {
     DescribeCommandLine(parser);
     AnswerWithoutDisplay(argc, argv, parser);
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(ToQt(KANDORA_VERSION));
     parser.process(application);
     const Fenster* fenster = FindFenster(parser.positionalArguments());
     if (!fenster) parser.showHelp(usageError);

@@ -27,9 +27,18 @@ bool WriteAndClose(int file, std::string_view bytes) {
     return close(file) == 0 && bytes.empty();
 }
 
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+bool FolderTakesFiles(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
 /// Writes a neighbour of `path` and renames it. Without `permissions` it gets those of any new file.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> permissions) {
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string folder = FolderOf(path);
     const std::string part =
         folder + ".kandora-" + std::to_string(getpid()) + '-' + std::to_string(std::random_device()()) + ".part";
     const int file = open(part.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, permissions.value_or(0666));
@@ -59,6 +68,16 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
     // Renaming alone would replace a write-protected file too, and a link instead of the file it points to.
     const std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
     return target && access(target.get(), W_OK) == 0 && ReplaceFile(target.get(), bytes, status.st_mode & ACCESSPERMS);
+}
+
+bool CanWriteFile(const std::string& path) {
+    if (path.empty() || path.ends_with('/')) return false;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT && FolderTakesFiles(path);
+    if (S_ISDIR(status.st_mode)) return false;
+    if (!S_ISREG(status.st_mode)) return access(path.c_str(), W_OK) == 0;
+    const std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
+    return target && access(target.get(), W_OK) == 0 && FolderTakesFiles(target.get());
 }
 
 }  // namespace desktop

@@ -13,4 +13,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// writers see the old file or the new one, never a part. Devices and pipes are written directly.
 bool WriteFile(const std::string& path, std::string_view bytes);
 
+/// Whether `WriteFile` may create or replace the file: it is a writable file or device, or it is missing and its folder
+/// takes new files. Writes nothing; a write can still fail later, for instance on a full disk.
+bool CanWriteFile(const std::string& path);
+
 }  // namespace desktop

@@ -1,6 +1,9 @@
 #include "platform/desktop/output.h"
 
+#include <cstdio>
 #include <utility>
+
+#include "platform/desktop/files.h"
 
 namespace output {
 namespace {
@@ -43,8 +46,8 @@ void Redirection::End() {
     if (*link) *link = older_;
 }
 
-ToFile::ToFile(const std::string& path) : file_(std::fopen(path.c_str(), "wbe")) {
-    if (file_) Begin();
+ToFile::ToFile(const std::string& path) : path_(path), open_(desktop::CanWriteFile(path)) {
+    if (open_) Begin();
 }
 
 ToFile::~ToFile() {
@@ -52,14 +55,9 @@ ToFile::~ToFile() {
 }
 
 bool ToFile::Close() {
-    if (!file_) return false;
+    if (!std::exchange(open_, false)) return false;
     End();
-    const bool written = !std::ferror(file_);
-    return std::fclose(std::exchange(file_, nullptr)) == 0 && written;
-}
-
-void ToFile::Take(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), file_);
+    return desktop::WriteFile(path_, std::exchange(text_, {}));
 }
 
 }  // namespace output

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -36,20 +35,23 @@ private:
     Redirection* older_ = nullptr;
 };
 
-/// Redirects the channel to a file, which is created or truncated.
+/// Redirects the channel to a file, which is created or replaced whole when the redirection ends: on a full disk the
+/// old file stays as it was, never a piece of the new one.
 class ToFile final : public Redirection {
 public:
     explicit ToFile(const std::string& path);
     ~ToFile() override;
 
-    /// False when the file could not be opened; the channel is not redirected then.
-    bool IsOpen() const { return file_ != nullptr; }
-    /// Ends the redirection. True when the file was open and every byte reached it.
+    /// False when the file could not be created or replaced; the channel is not redirected then.
+    bool IsOpen() const { return open_; }
+    /// Ends the redirection and writes the file. True when it was open and every byte reached it.
     bool Close();
 
 private:
-    void Take(std::string_view text) override;
-    std::FILE* file_;
+    void Take(std::string_view text) override { text_ += text; }
+    std::string path_;
+    std::string text_;
+    bool open_;
 };
 
 /// Collects what is written in memory.

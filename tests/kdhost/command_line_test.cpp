@@ -26,4 +26,19 @@ TEST(CommandLine, HelpNeedsNoDisplay) {
     EXPECT_THAT(unknown.output, HasSubstr("Windows:"));
 }
 
+TEST(CommandLine, AWrongCommandLineIsAnsweredWithTheUsageWithoutDisplay) {
+    const ProcessResult version = WithoutDisplay({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.output, testing::MatchesRegex("kdhost [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+
+    const std::vector<std::string> wrong[] = {
+        {"--unbekannt"},   {"--kind"},         {"--kind", "x"},          {"--id", "-1"},
+        {"--id", "12abc"}, {"--level", "101"}, {"artikelliste", "zwei"}, {"-platform", "xcb", "--level", "x"}};
+    for (const auto& arguments : wrong) {
+        const ProcessResult run = WithoutDisplay(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.front();
+        EXPECT_THAT(run.output, HasSubstr("Windows:")) << arguments.front();
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <QTimer>
+
 #include "MFC/kd_ctrl_active_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
@@ -27,11 +29,11 @@ protected:
     }
     ~DesktopHooks() override { setenv("PATH", path_.c_str(), 1); }
 
-    /// An opener that notes its argument and ends with this status; with `waiting` it first waits for its viewer.
-    void Opener(int status, bool waiting = false) const {
+    /// An opener that notes its argument and ends with this status, after waiting `seconds` as for its viewer.
+    void Opener(int status, double seconds = 0) const {
         const std::string script = TempPath("xdg-open");
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << TempPath("log") << "\n"
-                              << (waiting ? "/bin/sleep 4\n" : "") << "exit " << status << "\n";
+                              << "/bin/sleep " << seconds << "\nexit " << status << "\n";
         chmod(script.c_str(), 0700);
     }
     std::string Log() const { return desktop::ReadFile(TempPath("log")).value_or(""); }
@@ -49,17 +51,27 @@ TEST_F(DesktopHooks, TheOpenersExitStatusDecides) {
         bool opener;
         int status;
         bool shown;
-        bool waiting = false;
-    } cases[] = {{true, 0, true}, {true, 3, false}, {true, 4, false}, {false, 0, false}, {true, 4, true, true}};
+        double seconds = 0;
+    } cases[] = {{true, 0, true}, {true, 3, false}, {true, 4, false}, {false, 0, false}, {true, 4, true, 4}};
     std::ofstream(TempPath("a b.pdf")) << "%PDF";
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.opener << " " << c.status);
         std::remove(TempPath("xdg-open").c_str());
-        if (c.opener) Opener(c.status, c.waiting);
+        if (c.opener) Opener(c.status, c.seconds);
         EXPECT_EQ(desktop::Open(TempPath("a b.pdf")), c.shown);
     }
     const std::string url = "file://" + TempPath("a%20b.pdf") + "\n";
     EXPECT_EQ(Log(), url + url + url + url);
+}
+
+TEST_F(DesktopHooks, TheWindowsAreServedWhileTheOpenerRuns) {
+    Opener(3, 0.5);
+    int served = 0;
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [&] { ++served; });
+    repaint.start(50);
+    EXPECT_FALSE(desktop::Open("www.example.org"));
+    EXPECT_GE(served, 5);
 }
 
 TEST_F(DesktopHooks, ALinkWithoutAViewerSaysSoAndStaysUnvisited) {

@@ -30,13 +30,19 @@ TEST_F(Global, KeepsValuesByKeyOwnerAndTable) {
     EXPECT_EQ(CUserVal(7).GetZahl("O'Zahl", 5), 5);
 }
 
-TEST_F(Global, ASetterWritesTheWholeRow) {
+TEST_F(Global, ASetterWritesOnlyTheValueItIsGiven) {
     CGlobal settings;
     settings.Set("a", 3);
     settings.Set("b", CString("x\\y"));
     settings.Set("c", "x\\y");
-    EXPECT_THAT(SqlRows("SELECT Wert, Zahl, Text FROM global ORDER BY ID"),
-                ElementsAre("a|3|", "b|3|x\\\\y", "c|3|x\\y"));
+    settings.Set("d", CDatum(5, 3, 1960));
+    settings.Set("e", 2.5);
+    settings.Set("A ", "Text");
+    EXPECT_THAT(
+        SqlRows("SELECT Wert, Zahl, Text, Betrag + 0e0, Datum + 0, IDOwner FROM global ORDER BY ID"),
+        ElementsAre("a|3|Text|0|0|0", "b|0|x\\\\y|0|0|0", "c|0|x\\y|0|0|0", "d|0||0|19600305|0", "e|0||2.5|0|0"));
+    CGlobal(7).Set("a", 4);
+    EXPECT_EQ(CountRows("global", "IDOwner=7 AND Wert='a' AND Zahl=4 AND Text=''"), 1);
 }
 
 TEST_F(Global, AFailedLookUpInsertsNoDuplicate) {

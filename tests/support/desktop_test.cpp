@@ -1,5 +1,6 @@
 #include "tests/support/desktop_test.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -39,4 +40,15 @@ void DesktopTest::SetClock(const char* time) {
     CDatumZeit moment;
     moment = time;
     desktop::CurrentHooks().clock = [now = moment.Get_time_t()] { return now; };
+}
+
+NearlyFullDisk::NearlyFullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit = {bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+NearlyFullDisk::~NearlyFullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -24,4 +25,18 @@ protected:
     std::vector<std::string> opened;
     std::string clipboard;
     bool answer = false;
+};
+
+/// While it lives, no file of the process grows beyond `bytes`, as on a full disk. A write beyond fails instead of
+/// ending the process.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(rlim_t bytes);
+    NearlyFullDisk(const NearlyFullDisk&) = delete;
+    NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
+    ~NearlyFullDisk();
+
+private:
+    rlimit before_{};
+    void (*handler_)(int);
 };

@@ -1,7 +1,4 @@
 // Printing on a full disk, in many processes at once, and again and again in one process.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -24,24 +21,6 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// While it lives, no file of the process grows beyond a size.
-class NearlyFullDisk {
-public:
-    explicit NearlyFullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit = {bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~NearlyFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// The files in a folder and below it, by their paths from there.
 std::set<std::string> FilesIn(const std::string& folder) {

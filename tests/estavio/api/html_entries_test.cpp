@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -80,6 +81,27 @@ TEST_F(HtmlEntries, StandardOutputIsBackAfterEveryFile) {
     testing::internal::CaptureStdout();
     Deckblatt(flat);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("Katrin"));
+}
+
+TEST_F(HtmlEntries, OnAFullDiskAPageReplacesNothing) {
+    ASSERT_GT(Printed(KostenUndDarlehensbedarf, flat).size(), 4096u);
+    ASSERT_TRUE(desktop::WriteFile(path, "alt"));
+    {
+        const NearlyFullDisk full(4096);
+        EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, path.c_str()), 0);
+        const int file = OpenOutpuFile(path.c_str());
+        ASSERT_NE(file, 0);
+        KostenUndDarlehensbedarf(flat);
+        EXPECT_EQ(CloseOutpuFile(file), 0);
+    }
+    EXPECT_EQ(File(), "alt");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tempFolder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::AllOf(testing::Contains("page.html"), testing::Each(Not(testing::EndsWith(".part")))));
+
+    EXPECT_EQ(PrintKostenUndDarlehensbedarf(flat, path.c_str()), 1);
+    EXPECT_GT(File().size(), 4096u);
 }
 
 TEST_F(HtmlEntries, SeveralPagesGoIntoOneFileAndOneList) {

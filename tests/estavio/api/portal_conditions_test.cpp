@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "kdFundus/text.h"
 #include "tests/estavio/api/portal_test.h"
 #include "tests/support/german_locale.h"
@@ -14,6 +16,34 @@ TEST_F(PortalConditions, AConditionComesBackAsPhpUnderAGermanLocaleToo) {
               "$DisagioProzent=4.00;\n$NominalProzent=3.50;\n$EffektivProzent=4.25;\n$Festschreibung=5;\n");
     EXPECT_EQ(SaveDarlehenskondition(id + 1, 3.5, 4.25, 96, 5, "Stadtbank"), 0);
     EXPECT_EQ(Printed(GetDarlehenskondition, id + 1), "");
+}
+
+TEST_F(PortalConditions, AConditionThatCannotBeReadSaysSoInsteadOfPrintingNothing) {
+    const int id = SaveDarlehenskondition(0, 3.5, 4.25, 96, 5, "Stadtbank");
+    ExpectSqlErrors();
+    WhileAnotherLocks(database, "darlehenskonditionen",
+                      [&] { EXPECT_EQ(Printed(GetDarlehenskondition, id), "$DarlehenskonditionFehler = 1;\n"); });
+    EXPECT_THAT(Printed(GetDarlehenskondition, id), ::testing::StartsWith("$DisagioProzent=4.00;\n"));
+    EXPECT_EQ(Printed(GetDarlehenskondition, 0), "");
+}
+
+TEST_F(PortalConditions, AConditionNoBankOffersIsNotStored) {
+    const int id = SaveDarlehenskondition(0, 0, 0, 0, 1, "Grenzbank");
+    ASSERT_NE(id, 0);
+    EXPECT_NE(SaveDarlehenskondition(0, 12, 12.5, 100, 50, "Grenzbank"), 0);
+    const struct {
+        double nominal, effektiv, auszahlung;
+        int jahre;
+    } impossible[] = {{-5, 4, 96, 10}, {4, -0.01, 96, 10}, {4, 4, -100, 10}, {4, 4, 100.01, 10},
+                      {4, 4, 96, 0},   {4, 4, 96, -10},    {4, 4, 96, 51},   {NAN, 4, 96, 10}};
+    for (const auto& c : impossible) {
+        EXPECT_EQ(SaveDarlehenskondition(0, c.nominal, c.effektiv, c.auszahlung, c.jahre, "Fantasiebank"), 0)
+            << c.nominal << " " << c.effektiv << " " << c.auszahlung << " " << c.jahre;
+        EXPECT_EQ(SaveDarlehenskondition(id, c.nominal, c.effektiv, c.auszahlung, c.jahre, "Fantasiebank"), 0);
+    }
+    EXPECT_EQ(CountRows("darlehenskonditionen"), 2);
+    EXPECT_EQ(Printed(GetDarlehenskondition, id),
+              "$DisagioProzent=100.00;\n$NominalProzent=0.00;\n$EffektivProzent=0.00;\n$Festschreibung=1;\n");
 }
 
 TEST_F(PortalConditions, TheListIsOrderedByTermAndStarsTwoRates) {

@@ -53,6 +53,16 @@ TEST_F(PortalUnits, AUnitShowsAsReservedUpToTheLastDayOfItsLatestReservation) {
                 ElementsAre("2|2024-06-23", "3|2024-06-22"));
 }
 
+TEST_F(PortalUnits, ReservationsThatCannotBeCountedAreNotCountedAsNone) {
+    ReservierungVornehmen(2, 1, 11);
+    ExpectSqlErrors();
+    WhileAnotherLocks(database, "reservierungen", [] { EXPECT_EQ(GetAnzahlReservierungen(2), -1); });
+    EXPECT_EQ(GetAnzahlReservierungen(2), 1);
+    EXPECT_EQ(GetAnzahlReservierungen(1), 0);
+    SetDefaultDatabase(nullptr);
+    EXPECT_EQ(GetAnzahlReservierungen(2), -1);
+}
+
 TEST_F(PortalUnits, TheListFileAndTheUnitHaveTheirOwnMaximumLoans) {
     Sql("DELETE FROM immobilien WHERE ID=3");
     Sql("UPDATE immobilien SET KpGrund=10000, KpNeubau=15000, KpAltbau=20000, Sanierung=25000, Denkmal=30000, "

@@ -45,6 +45,8 @@ TEST_F(BelegPdf, TheSampleInvoiceNamesItsRecipientAndItsRate) {
                       HasSubstr("Juwelier Beispiel Kundennummer: 10042\n"
                                 "Marktstraße 12\n12345 Musterstadt\nRechnung 3001 "),
                       HasSubstr("Gesamt 6.330,00\nMwSt. 19 % 1.202,70\nGesamtbetrag 7.532,70\n")));
+    EXPECT_EQ(CountRows("global", "Wert LIKE 'FAKTURIERUNG Beginn %' AND Zahl > 0 AND Text = ''"), 5)
+        << "a number's row holds no text";
 }
 
 TEST_F(BelegPdf, AResoldPieceStandsUnderTheDocumentThatLedToEachSale) {

@@ -71,7 +71,8 @@ TEST_F(Nummern, TwoProcessesNeverDrawTheSame) {
 }
 
 // The lock is held here; one process draws a number, the other interrupts its wait, so that the lock cannot be had
-// although the connection lives on.
+// although the connection lives on. Only a wait on this test's database is interrupted: the server is shared with
+// tests that run at the same time, and their waits for a lock are none of this test's business.
 TEST_F(Nummern, ANumberingLockThatCannotBeHadFailsTheDocument) {
     CRechnung rechnung = Beleg<CRechnung>(7);
     const CServerLock held(rechnung, "Nummer " + rechnung.TableName());
@@ -84,7 +85,7 @@ TEST_F(Nummern, ANumberingLockThatCannotBeHadFailsTheDocument) {
         for (int wait = 0; wait < 1000; ++wait) {
             const std::string waiting = SqlValue(
                 "SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE 'SELECT GET_LOCK%' AND "
-                "ID <> CONNECTION_ID()");
+                "ID <> CONNECTION_ID() AND DB = DATABASE()");
             if (!waiting.empty()) {
                 Sql("KILL QUERY " + waiting);
                 return "interrupted";
