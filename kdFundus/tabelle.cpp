@@ -87,13 +87,29 @@ void CTabelle::GetData(const CRow& row) {
 }
 
 void CTabelle::MarkChanged(std::string_view column) {
-    if (const CFeld* feld = GetFeld(column)) known_.values.erase(feld->name);
+    if (const CFeld* feld = GetFeld(column); feld && known_.Find(feld->name)) known_.Own().erase(feld->name);
+}
+
+const std::string* CTabelle::Known::Find(const std::string& column) const {
+    if (!values) return nullptr;
+    const auto found = values->find(column);
+    return found != values->end() ? &found->second : nullptr;
+}
+
+std::map<std::string, std::string>& CTabelle::Known::Own() {
+    if (!values)
+        values = std::make_shared<std::map<std::string, std::string>>();
+    else if (values.use_count() > 1)
+        values = std::make_shared<std::map<std::string, std::string>>(*values);
+    return *values;
 }
 
 void CTabelle::Remember(const ColumnValues& values, bool fresh) {
     if (fresh) known_ = {.type = &typeid(*this), .id = GetID()};
     known_.since = undo::Now();
-    for (const auto& [column, value] : values) known_.values[column] = value;
+    if (values.empty()) return;
+    auto& known = known_.Own();
+    for (const auto& [column, value] : values) known[column] = value;
 }
 
 bool CTabelle::KnowsRow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -136,7 +137,13 @@ private:
         const std::type_info* type = nullptr;
         unsigned id = 0;
         unsigned long long since = 0;
-        std::map<std::string, std::string> values;
+        /// Shared by the copies of a record until one of them changes it, so that a copy costs no copy of the map.
+        std::shared_ptr<std::map<std::string, std::string>> values;
+
+        /// The value noted for the column; null when none is.
+        const std::string* Find(const std::string& column) const;
+        /// The map for a change, made this record's own first.
+        std::map<std::string, std::string>& Own();
     };
     Known known_;
 
