@@ -59,7 +59,10 @@ Picture Picture::Load(const std::string& path) {
 }
 
 Picture Picture::FromPixels(const RawPixels& pixels) {
-    Picture picture = pixels.data ? White(pixels.size) : Picture();
+    // Every pixel is written, so the picture needs no white first.
+    Picture picture(pixels.data && IsReasonable(pixels.size)
+                        ? gdImageCreateTrueColor(pixels.size.width, pixels.size.height)
+                        : nullptr);
     if (!picture) return picture;
     const std::size_t pixelLength = pixels.layout == RawPixels::Rgb ? 3 : 4;
     const std::size_t stride = pixels.stride ? pixels.stride : pixelLength * pixels.size.width;
