@@ -89,13 +89,27 @@ void CTabelle::GetData(const CRow& row) {
 void CTabelle::MarkChanged(std::string_view column) {
     const CFeld* feld = GetFeld(column);
     if (!feld) return;
-    known_.values.erase(feld->name);
+    if (known_.Find(feld->name)) known_.Own().erase(feld->name);
     // A rollback must not bring back what the column held before, or a retry would not write it either.
-    if (known_.before && known_.before->values.contains(feld->name)) {
+    if (known_.before && known_.before->Find(feld->name)) {
         auto before = std::make_shared<Known>(*known_.before);
-        before->values.erase(feld->name);
+        before->Own().erase(feld->name);
         known_.before = std::move(before);
     }
+}
+
+const std::string* CTabelle::Known::Find(const std::string& column) const {
+    if (!values) return nullptr;
+    const auto found = values->find(column);
+    return found != values->end() ? &found->second : nullptr;
+}
+
+std::map<std::string, std::string>& CTabelle::Known::Own() {
+    if (!values)
+        values = std::make_shared<std::map<std::string, std::string>>();
+    else if (values.use_count() > 1)
+        values = std::make_shared<std::map<std::string, std::string>>(*values);
+    return *values;
 }
 
 void CTabelle::Remember(const ColumnValues& values, bool fresh) {
@@ -103,16 +117,18 @@ void CTabelle::Remember(const ColumnValues& values, bool fresh) {
     if (fresh) {
         known_.type = &typeid(*this);
         known_.id = GetID();
-        known_.values.clear();
+        known_.values = nullptr;
     }
-    for (const auto& [column, value] : values) known_.values[column] = value;
+    if (values.empty()) return;
+    auto& known = known_.Own();
+    for (const auto& [column, value] : values) known[column] = value;
 }
 
 void CTabelle::Forget() {
     FollowTransaction();
     known_.type = nullptr;
     known_.id = 0;
-    known_.values.clear();
+    known_.values = nullptr;
 }
 
 void CTabelle::FollowTransaction() {

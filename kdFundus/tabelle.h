@@ -143,10 +143,16 @@ private:
         /// A record of another class, assigned through a common base, has another table.
         const std::type_info* type = nullptr;
         unsigned id = 0;
-        std::map<std::string, std::string> values;
+        /// Shared by the copies of a record until one of them changes it, so that a copy costs no copy of the map.
+        std::shared_ptr<std::map<std::string, std::string>> values;
         /// The transaction in which the record learnt this, and what it knew before; both null outside one.
         std::shared_ptr<const TransactionOutcome> transaction;
         std::shared_ptr<const Known> before;
+
+        /// The value noted for the column; null when none is.
+        const std::string* Find(const std::string& column) const;
+        /// The map for a change, made this record's own first.
+        std::map<std::string, std::string>& Own();
     };
     Known known_;
 

@@ -206,8 +206,8 @@ int CTabelle::UpdateRows(const char* where) {
     const bool known = ownRow && KnowsRow();
     if (known) {
         std::erase_if(*values, [&](const auto& value) {
-            const auto found = known_.values.find(value.first);
-            return found != known_.values.end() && found->second == value.second;
+            const std::string* found = known_.Find(value.first);
+            return found && *found == value.second;
         });
         if (values->empty()) return 1;
     }

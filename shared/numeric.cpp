@@ -16,10 +16,18 @@ std::string_view StartOfNumber(std::string_view text) {
     return text;
 }
 
+/// 10 to the power of `places`; the powers up to 10^22 are exact doubles, as `std::pow` gives them, and are taken
+/// from a table, since rounding runs for every amount printed.
+double PowerOfTen(int places) {
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return places < static_cast<int>(std::size(exact)) ? exact[places] : std::pow(10.0, places);
+}
+
 }  // namespace
 
 double Round(double value, int places) {
-    const double scale = std::pow(10.0, std::abs(static_cast<double>(places)));
+    const double scale = PowerOfTen(places == INT_MIN ? INT_MAX : std::abs(places));
     const double scaled = places >= 0 ? std::abs(value) * scale : std::abs(value) / scale;
     // From 2^52 on a double has no fraction left. NaN and infinity leave here too.
     if (!(scaled < 0x1p52)) return value;

@@ -3,6 +3,7 @@
 #include "estavio/api/immolayout.h"
 #include "estavio/api/immopages.h"
 #include "estavio/api/page_kinds.h"
+#include "estavio/financing/vkosten.h"
 #include "estavio/pages/immotabelle.h"
 #include "estavio/pages/jahreswerte.h"
 #include "estavio/pdf/estavio_pdf.h"
@@ -124,6 +125,15 @@ void CEstavioPDF::PrintSeiten() {
     } const keep{*Immobilie};
     // A property that was filled by hand needs no database; a stored one would lack its settings and pictures.
     if (Immobilie->ID && !Immobilie->GetDatabase()) CReadWatch::NoteFailure();
+    struct KaufLesen {
+        CImmobilie& immobilie;
+        ~KaufLesen() { immobilie.GespeicherterKauf.reset(); }
+    } const kauf{*Immobilie};
+    if (Immobilie->ID) {
+        CVKosten kosten;
+        kosten.SetDatabase(Immobilie->GetDatabase());
+        Immobilie->GespeicherterKauf = kosten.GespeicherterKauf(Immobilie->ID);
+    }
     std::vector<CountedPage> pages = MakePages(*this);
 
     // A page is attached for counting too: it measures its texts in the report's fonts.

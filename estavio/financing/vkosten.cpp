@@ -4,20 +4,41 @@
 #include "estavio/tax/monate.h"
 #include "shared/numeric.h"
 
-CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
+namespace {
+
+/// The amount of the row in force in `jahr`; `kauf()` gives the stored purchase date, and is only asked when there
+/// is such a row.
+template <class Kauf>
+CMoney VKosten(CVKosten& kosten, unsigned idParent, int jahr, Kauf kauf) {
     if (idParent == 0) return 0;
     // The same statement for every year, which a `CReadCache` can answer.
     CRow geltende;
-    for (const CRow& row : SelectWhere("IDParent=%u ORDER BY Jahr", idParent))
+    for (const CRow& row : kosten.SelectWhere("IDParent=%u ORDER BY Jahr", idParent))
         if (row.GetIntField("Jahr") <= jahr) geltende = row;
     if (!geltende) return 0;
 
+    const std::optional<CDatum> gekauft = kauf();
+    if (!gekauft) return 0;
+    const double betrag = geltende.GetDoubleField("Betrag");
+    return jahr == gekauft->Jahr ? betrag / 12 * MonateSeit(jahr, *gekauft) : betrag;
+}
+
+}  // namespace
+
+CMoney CVKosten::GetVKosten(unsigned idParent, int jahr) {
+    return VKosten(*this, idParent, jahr, [&] { return GespeicherterKauf(idParent); });
+}
+
+CMoney CVKosten::GetVKosten(unsigned idParent, int jahr, const std::optional<CDatum>& kauf) {
+    return VKosten(*this, idParent, jahr, [&] { return kauf; });
+}
+
+std::optional<CDatum> CVKosten::GespeicherterKauf(unsigned idParent) {
+    if (idParent == 0) return std::nullopt;
     CImmobilie immobilie;
     immobilie.SetDatabase(GetDatabase());
-    if (!immobilie.Seek(idParent)) return 0;
-
-    const double betrag = geltende.GetDoubleField("Betrag");
-    return jahr == immobilie.Kauf.Jahr ? betrag / 12 * MonateSeit(jahr, immobilie.Kauf) : betrag;
+    if (!immobilie.Seek(idParent)) return std::nullopt;
+    return immobilie.Kauf;
 }
 
 int CVKosten::GetNextFreeJahr(unsigned idParent) {
@@ -40,7 +61,7 @@ void CVKosten::BindColumns(CFeldListe& columns) {
 CMoney CImmobilie::sumVertrauteKostenN(int jahr) const {
     CVKosten kosten;
     kosten.SetDatabase(GetDatabase());
-    return kosten.GetVKosten(ID, jahr);
+    return GespeicherterKauf ? kosten.GetVKosten(ID, jahr, *GespeicherterKauf) : kosten.GetVKosten(ID, jahr);
 }
 
 bool CImmobilie::HasVKosten() const {

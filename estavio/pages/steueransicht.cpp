@@ -114,7 +114,7 @@ Veranlagung Steueransicht::Veranlagen(CErwerber& erwerber) const {
     const CSteuerdaten& daten = erwerber.Steuerdaten;
     const CMoney neuesEinkommen = immo_.NeuEinkommen(erwerber, jahr_);
     return {.wessen = erwerber.Anteil != 100 ? ", " + erwerber.Person.GetAnredeName() : "",
-            .einkommen = daten.GetEinkommen(jahr_).Einkommen,
+            .einkommen = daten.GetEinkommensbetrag(jahr_),
             .steuer = daten.GetEinkommensteuer(jahr_),
             .neuesEinkommen = neuesEinkommen,
             .neueSteuer = daten.GetEinkommensteuer(jahr_, neuesEinkommen)};

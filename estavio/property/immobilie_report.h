@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct ImmobilieReportState {
     std::string BerechnungsNummer;
     std::string DeckblattBild;  ///< Path of the cover picture; empty for the default one.
     std::string EkZusatztext;   ///< The first buyer's note on the equity.
+
+    /// While a PDF report is written: the purchase date of the property's stored row, read once for the "vertraute
+    /// Kosten" of every year; empty inside when it has no row.
+    std::optional<std::optional<CDatum>> GespeicherterKauf;
 
     int XRQAktiv = 0;  ///< 1 while the pages of the partner concept are written.
     bool XRQFondsmodell = false;

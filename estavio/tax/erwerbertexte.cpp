@@ -94,7 +94,7 @@ void CImmobilie::listEinkommen(int jahr) const {
                           Format(", %s &#x25; Durchschittsteuersatz", daten.Steuerprogression.Str(2)),
                       "", "", 3);
         else
-            PrintEinkommenUndSteuer("Zu versteuerndes Einkommen", erwerber, jahr, daten.GetEinkommen(jahr).Einkommen);
+            PrintEinkommenUndSteuer("Zu versteuerndes Einkommen", erwerber, jahr, daten.GetEinkommensbetrag(jahr));
     }
 }
 

@@ -54,13 +54,25 @@ void CSteuerdaten::DeleteEinkommen(const CEinkommen* zeile) {
 }
 
 CEinkommen CSteuerdaten::GetEinkommen(int jahr) const {
-    if (Einkommensjahre.empty()) return {};
-    const auto spaeter = std::ranges::find_if(Einkommensjahre, [=](const CEinkommen& z) { return z.Jahr > jahr; });
-    if (spaeter == Einkommensjahre.begin()) return Einkommensjahre.front();
-
-    CEinkommen zeile = *std::prev(spaeter);
-    zeile.Einkommen = ZinsesZins(zeile.Einkommen.Value(), zeile.IndexProzent.Value(), 1.0 * jahr - zeile.Jahr);
+    CEinkommen zeile = GeltendesEinkommensjahr(jahr);
+    zeile.Einkommen = GetEinkommensbetrag(jahr);
     return zeile;
+}
+
+const CEinkommen& CSteuerdaten::GeltendesEinkommensjahr(int jahr) const {
+    static const CEinkommen keines;
+    if (Einkommensjahre.empty()) return keines;
+    const auto spaeter = std::ranges::find_if(Einkommensjahre, [=](const CEinkommen& z) { return z.Jahr > jahr; });
+    return spaeter == Einkommensjahre.begin() ? Einkommensjahre.front() : *std::prev(spaeter);
+}
+
+CMoney CSteuerdaten::GetEinkommensbetrag(int jahr) const {
+    const CEinkommen& zeile = GeltendesEinkommensjahr(jahr);
+    // Years before the first row take its income as it stands.
+    if (zeile.Jahr > jahr) return zeile.Einkommen;
+    CMoney betrag = zeile.Einkommen;
+    betrag = ZinsesZins(zeile.Einkommen.Value(), zeile.IndexProzent.Value(), 1.0 * jahr - zeile.Jahr);
+    return betrag;
 }
 
 bool CSteuerdaten::IstEingegebenesEinkommensjahr(int jahr) const {
@@ -80,8 +92,8 @@ std::string CSteuerdaten::EinkommenssteigerungSatz(int jahr) const {
 }
 
 CMoney CSteuerdaten::GetEinkommensteuer(int jahr, const CMoney& einkommen) const {
-    const CEinkommen zeile = GetEinkommen(jahr);
-    const double zuVersteuern = (einkommen == EigenesEinkommen ? zeile.Einkommen : einkommen).Value();
+    const CEinkommen& zeile = GeltendesEinkommensjahr(jahr);
+    const double zuVersteuern = (einkommen == EigenesEinkommen ? GetEinkommensbetrag(jahr) : einkommen).Value();
     const double kirchenanteil = zeile.SteuerTabelle == CEinkommen::SplittingHalbeKirchensteuer ? 0.5 : 1;
     return Steuerlast(jahr, zuVersteuern,
                       {.splitting = zeile.SteuerTabelle != CEinkommen::Grundtabelle,
@@ -93,9 +105,9 @@ int CSteuerdaten::Eigenheimzulagefaehig(int jahr) const {
 
     // The limit is that of a couple, so a single person's income is scaled up to it.
     const auto angerechnet = [this](int einkommensjahr) {
-        const CEinkommen zeile = GetEinkommen(einkommensjahr);
-        if (zeile.SteuerTabelle != CEinkommen::Grundtabelle) return zeile.Einkommen.Value();
-        return zeile.Einkommen * 2.0 - Kinder * 15000.0;
+        const CMoney einkommen = GetEinkommensbetrag(einkommensjahr);
+        if (GeltendesEinkommensjahr(einkommensjahr).SteuerTabelle != CEinkommen::Grundtabelle) return einkommen.Value();
+        return einkommen * 2.0 - Kinder * 15000.0;
     };
     const double grenze = Kinder * 30000.0 + (jahr < 2004 ? 163615.0 : 140000.0);
     return angerechnet(ToInt(jahr - 1.0)) + angerechnet(jahr) < grenze;

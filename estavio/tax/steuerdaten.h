@@ -53,6 +53,10 @@ public:
     /// The row in force in `jahr`, its income grown by its index up to that year. Years before the first row get
     /// that row; without rows all is 0.
     CEinkommen GetEinkommen(int jahr) const;
+    /// The row in force in `jahr` as it is held, its income that of its own year; an empty row without rows.
+    const CEinkommen& GeltendesEinkommensjahr(int jahr) const;
+    /// The income of `GetEinkommen(jahr)`, without a copy of the row.
+    CMoney GetEinkommensbetrag(int jahr) const;
     /// True when the year has a row of its own.
     bool IstEingegebenesEinkommensjahr(int jahr) const;
     /// The index of the year's own row; 0 without one.

@@ -14,7 +14,7 @@ double AnteilAn(const CMoney& vuv, const CErwerber& erwerber) {
 }
 
 double EinkommenNach(const CSteuerdaten& daten, int jahr, double verlust) {
-    return std::max(daten.GetEinkommen(jahr).Einkommen - verlust, 0.0);
+    return std::max(daten.GetEinkommensbetrag(jahr) - verlust, 0.0);
 }
 
 double Ersparnis(const CSteuerdaten& daten, int jahr, double verlust) {
@@ -27,7 +27,7 @@ double Ersparnis(const CSteuerdaten& daten, int jahr, double verlust) {
 double VerlustVerrechnen(CErwerber& erwerber, int jahr, const CMoney& vuv) {
     CSteuerdaten& daten = erwerber.Steuerdaten;
     const double verlust = AnteilAn(vuv, erwerber) + daten.Verlustvortrag(jahr);
-    const double rest = daten.HatDurchschnittssatz() ? 0 : std::max(verlust - daten.GetEinkommen(jahr).Einkommen, 0.0);
+    const double rest = daten.HatDurchschnittssatz() ? 0 : std::max(verlust - daten.GetEinkommensbetrag(jahr), 0.0);
     daten.SetVerlustvortrag({ToInt(jahr + 1.0), rest});
     return verlust;
 }
@@ -88,7 +88,7 @@ CMoney CImmobilie::Steuerersparnis(int von, int bis) {
 }
 
 CMoney CImmobilie::sumEinkommen(int jahr) const {
-    return SummeNachTarif(Erwerber, [&](CErwerber& e) { return e.Steuerdaten.GetEinkommen(jahr).Einkommen; });
+    return SummeNachTarif(Erwerber, [&](CErwerber& e) { return e.Steuerdaten.GetEinkommensbetrag(jahr); });
 }
 
 CMoney CImmobilie::sumVerlustvortrag(int jahr) const {
@@ -109,5 +109,5 @@ CMoney CImmobilie::sumNeuSteuern(int jahr) {
 }
 
 CMoney CImmobilie::GetEinkommen() const {
-    return Erwerber[0] ? Erwerber[0]->Steuerdaten.GetEinkommen(Kauf.Jahr).Einkommen : CMoney();
+    return Erwerber[0] ? Erwerber[0]->Steuerdaten.GetEinkommensbetrag(Kauf.Jahr) : CMoney();
 }

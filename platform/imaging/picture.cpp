@@ -59,18 +59,22 @@ Picture Picture::Load(const std::string& path) {
 }
 
 Picture Picture::FromPixels(const RawPixels& pixels) {
-    Picture picture = pixels.data ? White(pixels.size) : Picture();
+    // Every pixel is written, so the picture needs no white first.
+    Picture picture(pixels.data && IsReasonable(pixels.size)
+                        ? gdImageCreateTrueColor(pixels.size.width, pixels.size.height)
+                        : nullptr);
     if (!picture) return picture;
     const std::size_t pixelLength = pixels.layout == RawPixels::Rgb ? 3 : 4;
     const std::size_t stride = pixels.stride ? pixels.stride : pixelLength * pixels.size.width;
     for (int y = 0; y < pixels.size.height; ++y)
         for (int x = 0; x < pixels.size.width; ++x)
             picture.image_->tpixels[y][x] = ColourAt(pixels.data + y * stride + x * pixelLength, pixels.layout);
+    picture.opaque_ = pixels.layout != RawPixels::Rgba;
     return picture;
 }
 
 Picture Picture::White(Size size) {
-    Picture picture(IsReasonable(size) ? gdImageCreateTrueColor(size.width, size.height) : nullptr);
+    Picture picture(IsReasonable(size) ? gdImageCreateTrueColor(size.width, size.height) : nullptr, true);
     for (int y = 0; y < picture.GetSize().height; ++y)
         std::fill_n(picture.image_->tpixels[y], size.width, gdTrueColor(255, 255, 255));
     return picture;
@@ -98,6 +102,7 @@ Picture Picture::OnWhite() const {
 bool Picture::Take(Picture other) {
     if (!other) return false;
     image_ = std::move(other.image_);
+    opaque_ = other.opaque_;
     return true;
 }
 
@@ -107,6 +112,7 @@ bool Picture::ConvertTo24Bits() {
 
 bool Picture::ResizeSmooth(Size size) {
     Picture resized = image_ ? White(size) : Picture();
+    resized.opaque_ = opaque_;
     if (resized)
         gdImageCopyResampled(resized.image_.get(), image_.get(), 0, 0, 0, 0, size.width, size.height, image_->sx,
                              image_->sy);
@@ -115,6 +121,7 @@ bool Picture::ResizeSmooth(Size size) {
 
 bool Picture::ResizePlain(Size size) {
     Picture resized = image_ ? White(size) : Picture();
+    resized.opaque_ = opaque_;
     if (resized)
         gdImageCopyResized(resized.image_.get(), image_.get(), 0, 0, 0, 0, size.width, size.height, image_->sx,
                            image_->sy);
@@ -123,11 +130,15 @@ bool Picture::ResizePlain(Size size) {
 
 std::string Picture::EncodeJpeg(int quality) const {
     constexpr unsigned dpi = 72;
-    const Picture flat = OnWhite();
-    if (!flat) return {};
-    gdImageSetResolution(flat.image_.get(), dpi, dpi);
+    // An opaque picture is what its copy onto white would be; the encoder only needs the resolution set for a while.
+    const Picture flat = opaque_ ? Picture() : OnWhite();
+    gdImageStruct* const image = opaque_ ? image_.get() : flat.image_.get();
+    if (!image) return {};
+    const unsigned resolution[] = {image->res_x, image->res_y};
+    gdImageSetResolution(image, dpi, dpi);
     int length = 0;
-    const std::unique_ptr<void, void (*)(void*)> file(gdImageJpegPtr(flat.image_.get(), &length, quality), gdFree);
+    const std::unique_ptr<void, void (*)(void*)> file(gdImageJpegPtr(image, &length, quality), gdFree);
+    gdImageSetResolution(image, resolution[0], resolution[1]);
     return file ? std::string(static_cast<const char*>(file.get()), length) : std::string();
 }
 

@@ -67,12 +67,14 @@ private:
         void operator()(gdImageStruct* image) const;
     };
 
-    explicit Picture(gdImageStruct* image) : image_(image) {}
+    explicit Picture(gdImageStruct* image, bool opaque = false) : image_(image), opaque_(opaque) {}
     static Picture White(Size size);
     Picture OnWhite() const;
     bool Take(Picture other);
 
     std::unique_ptr<gdImageStruct, Destroy> image_;
+    /// Known to hold no transparent pixel, so that it needs no white behind it. False may still be opaque.
+    bool opaque_ = false;
 };
 
 }  // namespace imaging

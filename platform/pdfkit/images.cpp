@@ -32,10 +32,10 @@ HPDF_Image EmbedPixels(HPDF_Doc pdf, const imaging::Picture& picture) {
     return mask && HPDF_Image_AddSMask(image, mask) == HPDF_OK ? image : nullptr;
 }
 
-/// JPEG data goes into the document as it is, unless it is damaged; everything else is decoded first.
-HPDF_Image Embed(HPDF_Doc pdf, const std::string& file, FileFormat format) {
+/// JPEG data goes into the document as it is, unless `check` finds it damaged; everything else is decoded first.
+HPDF_Image Embed(HPDF_Doc pdf, const std::string& file, FileFormat format, bool check) {
     if (format == FileFormat::Jpeg) {
-        if (!imaging::IsReadableJpeg(file)) return nullptr;
+        if (check && !imaging::IsReadableJpeg(file)) return nullptr;
         if (const HPDF_Image image = HPDF_LoadJpegImageFromMem(pdf, AsBytes(file), file.size())) return image;
         HPDF_ResetError(pdf);
     }
@@ -54,18 +54,26 @@ double PointsPerPixel(const imaging::FileHeader& header, const Options& options)
 
 int PDFlib::load_image(std::string_view type, const std::string& file, std::string_view options) {
     Options::Parse(options, __func__);
-    const HPDF_Doc pdf = document_->Open(__func__);
     const auto inMemory = document_->virtualFiles.find(file);
     std::string bytes =
         inMemory != document_->virtualFiles.end() ? inMemory->second : desktop::ReadFile(file).value_or("");
+    return LoadBytes(std::move(bytes), type, file, true, __func__);
+}
 
+int PDFlib::load_encoded_jpeg(std::string_view bytes, const std::string& name) {
+    return LoadBytes(std::string(bytes), "jpeg", name, false, __func__);
+}
+
+int PDFlib::LoadBytes(std::string bytes, std::string_view type, const std::string& name, bool check,
+                      const char* operation) {
+    const HPDF_Doc pdf = document_->Open(operation);
     const std::optional<imaging::FileHeader> header = imaging::ReadFileHeader(bytes);
-    const std::string failure = "Das Bild konnte nicht geladen werden: " + file;
-    if (!header || !IsOfType(header->format, type, __func__)) return document_->Refuse(failure);
+    const std::string failure = "Das Bild konnte nicht geladen werden: " + name;
+    if (!header || !IsOfType(header->format, type, operation)) return document_->Refuse(failure);
     if (const auto known = document_->imageOfBytes.find(bytes); known != document_->imageOfBytes.end())
         return known->second;
 
-    const HPDF_Image image = Embed(pdf, bytes, header->format);
+    const HPDF_Image image = Embed(pdf, bytes, header->format, check);
     if (!image) return document_->Refuse(failure);
     document_->images.push_back({image, *header});
     return document_->imageOfBytes[std::move(bytes)] = static_cast<int>(document_->images.size()) - 1;

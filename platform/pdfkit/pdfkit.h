@@ -106,6 +106,9 @@ public:
     /// Loads a virtual or real file of the type "jpeg", "png", "tiff" or "auto". Negative when it is missing or
     /// broken; the document goes on. The same bytes are embedded once, however often they are loaded.
     int load_image(std::string_view type, const std::string& file, std::string_view options = {});
+    /// Like `load_image` for the bytes of a JPEG file that the program has just encoded itself, which need no decoding
+    /// to be checked. `name` is told when it is refused.
+    int load_encoded_jpeg(std::string_view bytes, const std::string& name);
     /// Without options the image stands on (`x`, `y`) at the size that its resolution gives it.
     /// "boxsize {w h} position p fitmethod meet" scales it into that box, "auto" only shrinks it into the box, and with
     /// "clip" it is cut at the box at one pixel per point; position 50 centres it there, 100 moves it to the upper
@@ -125,5 +128,8 @@ public:
     int add_bookmark2(std::string_view text, int parent, int open);
 
 private:
+    /// Embeds the bytes once; `check` decodes a JPEG first.
+    int LoadBytes(std::string bytes, std::string_view type, const std::string& name, bool check, const char* operation);
+
     std::unique_ptr<pdfkit::Document> document_;
 };

@@ -123,6 +123,35 @@ TEST_F(Tabelle, CopiedAssignedAndSlicedRecordsSaveTheirOwnValues) {
     EXPECT_THAT(SqlRows("SELECT Name, Extra FROM kopie"), ElementsAre("Quelle|6"));
 }
 
+TEST_F(Tabelle, ACopyKeepsWhatItRemembersOfTheRowApartFromItsSource) {
+    // Another user, on a connection of their own.
+    CDataServer zweiterServer;
+    CDatenbank kollege{database.Name};
+    ASSERT_TRUE(kollege.OpenDatabase(
+        zweiterServer.Connect("localhost", DatabaseUser(), "", 3306, database.Name.c_str(), nullptr)));
+    Probe stored("A");
+    stored.Betrag = 1;
+    Probe original;
+    ASSERT_EQ(original.Seek(stored.Insert()), 1u);
+    Probe kopie = original;
+
+    // The copy is to write its amount again; its source still holds nothing that it changed.
+    kopie.MarkChanged("Betrag");
+    kollege.Query("UPDATE `order` SET Betrag=5 WHERE ID=1");
+    ASSERT_TRUE(kollege.Success);
+    ASSERT_EQ(original.Save(), 1u);
+    EXPECT_EQ(SqlValue("SELECT Betrag FROM `order`"), "5.00");
+    ASSERT_EQ(kopie.Save(), 1u);
+    EXPECT_EQ(SqlValue("SELECT Betrag FROM `order`"), "1.00");
+
+    // The source renames the row; the copy, which did not, leaves that name alone.
+    Probe zweite = original;
+    original.Name = "B";
+    ASSERT_EQ(original.Save(), 1u);
+    ASSERT_EQ(zweite.Save(), 1u);
+    EXPECT_EQ(SqlValue("SELECT Name FROM `order`"), "B");
+}
+
 TEST_F(Tabelle, WhatDoesNotFitIsCutEmptiedOrRefused) {
     Probe probe(std::string(30, 'x'));
     probe.Datum = "45.01.2024";

@@ -59,6 +59,15 @@ TEST(Picture, TransparencyBecomesWhiteInAJpeg) {
     EXPECT_TRUE(HasColour(jpeg, 7, 0xFFFFFF));
 }
 
+TEST(Picture, ClearRawPixelsBecomeWhiteInAJpeg) {
+    // Red, then a clear black pixel.
+    const unsigned char redAndClear[] = {255, 0, 0, 255, 0, 0, 0, 0};
+    const Picture picture = Picture::FromPixels({redAndClear, {2, 1}, RawPixels::Rgba});
+    const Picture jpeg = Picture::Decode(picture.EncodeJpeg(Picture::DrawingQuality));
+    EXPECT_TRUE(HasColour(jpeg, 0, 0xFF0000));
+    EXPECT_TRUE(HasColour(jpeg, 1, 0xFFFFFF));
+}
+
 TEST(Picture, SmoothResizeAveragesAndPlainResizePicks) {
     const unsigned char blackAndWhite[] = {0, 0, 0, 255, 255, 255};
     Picture smooth = Picture::FromPixels({blackAndWhite, {2, 1}});
