@@ -3,12 +3,16 @@
 #include "estavio/api/estavio.h"
 #include "estavio/api/handles.h"
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/gesamtspalten.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/api/portal_test.h"
 #include "tests/estavio/financing/beispiel.h"
+#include "tests/support/pdf_check.h"
 
 using api::handles::Find;
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -97,6 +101,21 @@ TEST_F(Termine, TheTotalTableOfAListedBuildingRunsFromThePurchase) {
     EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2035));
     SetPropertySData(handle, "Fertigstellung", "01.12.2025");
     EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2036));
+}
+
+TEST_F(Termine, UnsetTableYearsRunFifteenYearsFromThePurchase) {
+    ASSERT_EQ(immobilie.TabellenBis, 0);
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2039));
+
+    CDenkmalschutzTabelle tabelle;
+    tabelle.Immobilie = &immobilie;
+    immobilie.Seitenanzahl = tabelle.PageCount();
+    const std::string text = PdfCheck::Of(tabelle).Text();
+    EXPECT_THAT(text, AllOf(HasSubstr("\n2024 "), HasSubstr("\n2039 "), Not(HasSubstr("\n2040 "))));
+    // 150,000 at 3.5 % with 2 % repayment leave about 58 % of the debt after 16 years.
+    EXPECT_THAT(text,
+                ContainsRegex("Nach nur 16 Jahren ist eine Entschuldung der Immobilie um 4[0-9],[0-9] % möglich"));
+    EXPECT_EQ(immobilie.TabellenBis, 0);  // Nothing is stored.
 }
 
 TEST_F(Termine, CompletionBeforeThePurchaseKeepsItsDepreciationRate) {
