@@ -787,7 +787,8 @@ private:
     bool MitSonderAfA() const { return Neubau_7b && Neubau_7b_faehig(); }
     /// The start of use for the old building, the kitchen and the furniture.
     CDatum AfABeginn() const;
-    /// The year's months of a term of `laufzeit` months that begins with the month of completion.
+    /// The year's months of a term of `laufzeit` months that begins with the month of completion, or of the purchase
+    /// where that is later.
     int MonateAbFertigstellung(int jahr, int laufzeit) const;
     CMoney afaNeubauDegressiv(int jahr);
     CMoney afaNeubauLinear(int jahr, int prozent);
