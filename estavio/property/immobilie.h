@@ -88,7 +88,7 @@ public:
 
     /// Completes a property whose row was read: moves a purchase older than five years to today, and a completion or
     /// moving in that old or empty to the purchase; keeps the table years within 50 years of the purchase
-    /// (`Tabellenjahre`); and loads children and settings. The buyers are those of `IDUser`.
+    /// (`GetTabellenVon`, `GetTabellenBis`); and loads children and settings. The buyers are those of `IDUser`.
     /// It writes too: the main loan is created or resized, and the first buyer gets an equity note.
     /// With a `target` that property is completed instead of this one.
     /// False when something could not be read; the property must not be printed then.
