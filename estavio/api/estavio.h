@@ -78,7 +78,8 @@ int DeleteProperty(int Property);
 ///   IndexKostenAbJahr, Betriebsvermoegen, Foerdergebiet, GwStBerlin, FolgejahrVon, FolgejahrBis, TabellenVon,
 ///   TabellenBis, KPzusammenfassen, IF_Automatik, IF_MtlEinzAbMonat, IF_MtlEinzAbJahr, IF_AbzglEigenkapital,
 ///   IF_GesonderteEinzahlungen, IF_UeberschuesseEinzahlen, IF_UnterdeckungAusgleichen, IF_Verwendung, IF_Ende,
-///   IF_Endjahr, bFoerdermittelerstattung. TabellenVon and TabellenBis, the years of the forecast, have no default.
+///   IF_Endjahr, bFoerdermittelerstattung. TabellenVon and TabellenBis, the years of the forecast, count as the
+///   purchase year and the year 15 after it while they are unset or not in the 50 years from the purchase year.
 /// Parts of dates: KaufTag, KaufMonat, KaufJahr, NotarTag, NotarMonat, NotarJahr, Fertigstellungtag (with a small t),
 ///   FertigstellungMonat, FertigstellungJahr, BezugTag, BezugMonat, BezugJahr.
 /// Switches of the report: noLine, InstandhaltungskostenAbsetzen, WerterhaltInflationsbedingt, OhneErtragsrechnung,

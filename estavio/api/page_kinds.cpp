@@ -85,7 +85,7 @@ Pages PerLoan(const CEstavioPDF& report) {
         const auto plan = std::make_shared<CDarlehen>(*darlehen);
         if (plan->GetTilgungsart() == TILGUNGSART_ENDFAELLIG && plan->GetAblaufJahr() == 0) {
             CDatum ende = plan->GetEnde();
-            ende.Jahr = immobilie.TabellenBis;
+            ende.Jahr = immobilie.GetTabellenBis();
             plan->SetEnde(ende);
         }
         pages.push_back(plan);

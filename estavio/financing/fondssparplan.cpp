@@ -23,7 +23,7 @@ void BeginneLauf(CImmobilie& immobilie) {
     fonds.Fondszinssatz = immobilie.IF_Zinssatz;
     fonds.Ausgabeaufschlag = immobilie.IF_Augabeaufschlag;
     fonds.Fondsbeginn = immobilie.Kauf;
-    fonds.Fondsende.Jahr = immobilie.IF_Ende == 1 ? immobilie.IF_Endjahr : immobilie.TabellenBis;
+    fonds.Fondsende.Jahr = immobilie.IF_Ende == 1 ? immobilie.IF_Endjahr : immobilie.GetTabellenBis();
     fonds.ClearBuchungen();
 
     // The repayment of a run that ended earlier would lower the interest of this one.
@@ -61,8 +61,8 @@ double SSPEndstand(const CImmobilie& immobilie, const CDatum& beginn, double imE
 void CImmobilie::InvestmentfondsKalkulieren() {
     const CReadCache cache;
     InvestmentfondsKalkulierenIntern();
-    const bool rateTilgt =
-        IF_Verwendung == FondsTilgt && !IF_UnterdeckungAusgleichen && Investmentfonds.Fondsende.Jahr <= TabellenBis;
+    const bool rateTilgt = IF_Verwendung == FondsTilgt && !IF_UnterdeckungAusgleichen &&
+                           Investmentfonds.Fondsende.Jahr <= GetTabellenBis();
     if (IF_Automatik && rateTilgt) SizeInvestmentfondsEinzahlung();
 }
 
@@ -75,14 +75,14 @@ void CImmobilie::SizeInvestmentfondsEinzahlung() {
     };
     const CMoney eingegeben = IF_MonatlicheEinzahlungen;
     for (int erhoehung = 0; erhoehung < maxErhoehungen; ++erhoehung) {
-        const CMoney restschuld = sumRestschuld(TabellenBis);
+        const CMoney restschuld = sumRestschuld(GetTabellenBis());
         const CMoney fehlend = restschuld >= kleinsteRestschuld ? MonatsrateFuer(*this, restschuld) : CMoney();
         if (fehlend == 0) return;
 
         const CMoney bisher = IF_MonatlicheEinzahlungen;
         setRate(bisher + fehlend);
         // The fund repays only the main loan: a debt that another loan has years later is out of its reach.
-        if (!(sumRestschuld(TabellenBis) < restschuld)) return setRate(bisher);
+        if (!(sumRestschuld(GetTabellenBis()) < restschuld)) return setRate(bisher);
     }
     setRate(eingegeben);
 }

@@ -130,7 +130,7 @@ std::vector<std::pair<int, int>> Seiten(int von, int bis) {
 
 void CImmobilie::PrognoseberechnungDrucken(int print) {
     InvestmentfondsKalkulieren();
-    for (const auto& [von, bis] : Seiten(Kauf.Jahr, TabellenBis)) {
+    for (const auto& [von, bis] : Seiten(Kauf.Jahr, GetTabellenBis())) {
         ++Seitenzaehler;
         PrognoseberechnungMakeTabelle(print, von, bis);
     }

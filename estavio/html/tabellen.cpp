@@ -49,7 +49,7 @@ void PrintJahrestabelle(CImmobilie& immo) {
     }
     Write("\t</tr>\n");
 
-    const Jahreswerte tabelle(immo, spalten, immo.TabellenVon, immo.TabellenBis);
+    const Jahreswerte tabelle(immo, spalten, immo.GetTabellenVon(), immo.GetTabellenBis());
     for (const auto& [jahr, werte] : tabelle.zeilen) {
         std::string zellen = Jahreszelle(std::to_string(jahr));
         for (const CMoney& wert : werte) zellen += table_cell("nowrap class=klein align=right", Betrag(wert));
@@ -154,7 +154,7 @@ void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten
     for (const FesteSpalte& spalte : spalten)
         wertspalten.push_back(
             {std::string(spalte.titel), spalte.wert ? spalte.wert : FindeJahresspalte(spalte.titel).wert});
-    const Jahreswerte tabelle(immo, wertspalten, immo.TabellenVon, immo.TabellenBis);
+    const Jahreswerte tabelle(immo, wertspalten, immo.GetTabellenVon(), immo.GetTabellenBis());
 
     for (const auto& [jahr, werte] : tabelle.zeilen) {
         std::string zellen = Jahreszelle(std::to_string(jahr));
@@ -204,8 +204,8 @@ void CImmobilie::GesamtTabelleDrucken(int print) {
     InvestmentfondsKalkulieren();
     HTMLAnker("Tabellen");
 
-    const bool mitFonds =
-        std::ranges::any_of(Jahre(TabellenVon, TabellenBis), [this](int jahr) { return FondsSaldo(*this, jahr) != 0; });
+    const bool mitFonds = std::ranges::any_of(Jahre(GetTabellenVon(), GetTabellenBis()),
+                                              [this](int jahr) { return FondsSaldo(*this, jahr) != 0; });
     std::vector<FesteSpalte> spalten;
     for (const FesteSpalte& spalte : festeSpalten) {
         if (spalte.titel == "Erbpachtzinsen" && Erbpachtzinsen == 0) continue;

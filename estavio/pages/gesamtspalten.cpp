@@ -107,7 +107,7 @@ std::pair<int, int> Gesamtjahre(const CImmobilie& immo) {
     const int denkmaljahre = immo.GetDenkmalschutzJahre();
     return {immo.Kauf.Jahr, denkmaljahre != 0
                                 ? ToInt(immo.DatumFuer(CImmobilie::AbFertigstellung).Jahr - 1.0 + denkmaljahre)
-                                : immo.TabellenBis};
+                                : immo.GetTabellenBis()};
 }
 
 std::size_t Gesamtspaltennummer(CImmobilie& immo, std::string_view titel) {

@@ -36,7 +36,7 @@ std::string Kopf(CImmobilie& immo, const std::string& titel) {
 
 /// What the buyers put into the property in the years of the table, and what a sale would bring them.
 Aufstellung Investition(CImmobilie& immo, float links, float rechts) {
-    const int von = immo.TabellenVon, bis = immo.TabellenBis;
+    const int von = immo.GetTabellenVon(), bis = immo.GetTabellenBis();
     immo.SteuerBerechnenBis(bis);
     const CMoney eigenkapital = immo.Eigenkapital();
     const double aufwand = SummeDerJahre(von, bis, [&](int jahr) {
@@ -83,7 +83,7 @@ int CImmoTabelle::PageCount() {
 
 void CImmoTabelle::Pdf() {
     const Plan plan = Planen();
-    const Jahreswerte werte(*Immobilie, Wertspalten(Spalten), Immobilie->TabellenVon, Immobilie->TabellenBis);
+    const Jahreswerte werte(*Immobilie, Wertspalten(Spalten), Immobilie->GetTabellenVon(), Immobilie->GetTabellenBis());
     for (const Spaltengruppe& gruppe : plan.gruppen) {
         Gruppe = gruppe;
         PrintTabelle(werte, plan.zeilenErsteSeite, plan.zeilenFolgeseite);
@@ -117,8 +117,9 @@ CImmoTabelle::Plan CImmoTabelle::Planen() {
     plan.gruppen = Gruppen(messblatt);
     plan.nachtrag = Nachtrag(messblatt, plan.gruppen.back());
 
-    const auto [seitenJeGruppe, letzteZeilen] = ZeilenUmbrechen(
-        Jahre(Immobilie->TabellenVon, Immobilie->TabellenBis).size(), plan.zeilenErsteSeite, plan.zeilenFolgeseite);
+    const auto [seitenJeGruppe, letzteZeilen] =
+        ZeilenUmbrechen(Jahre(Immobilie->GetTabellenVon(), Immobilie->GetTabellenBis()).size(), plan.zeilenErsteSeite,
+                        plan.zeilenFolgeseite);
     const float oben = PageHeight - titelrand - titelabstand;
     const float ende = oben - plan.gruppen.back().kopftiefe - letzteZeilen * Zeilenhoehe - Summenabstand;
     plan.seiten = seitenJeGruppe * static_cast<int>(plan.gruppen.size()) + plan.nachtrag.Umbrechen(ende, oben);

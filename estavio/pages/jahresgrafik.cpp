@@ -86,7 +86,7 @@ constexpr Bauplan bauplaene[CImmobilie::ChartCount] = {
 
 std::vector<Jahresgrafik> Jahresgrafik::Gewaehlte(CImmobilie& immobilie) {
     immobilie.InvestmentfondsKalkulieren();
-    immobilie.SteuerBerechnenBis(immobilie.TabellenBis);
+    immobilie.SteuerBerechnenBis(immobilie.GetTabellenBis());
 
     std::vector<Jahresgrafik> grafiken;
     for (int index = 0; index < CImmobilie::ChartCount; ++index)
@@ -103,7 +103,7 @@ Jahresgrafik::Jahresgrafik(CImmobilie& immobilie, int index)
     CDiagramm& daten = Daten();
     daten.Farbe1 = plan.farbe1;
     daten.Farbe2 = plan.farbe2;
-    for (int jahr : Jahre(ErstesJahr(immobilie), immobilie.TabellenBis) | std::views::take(maxJahre)) {
+    for (int jahr : Jahre(ErstesJahr(immobilie), immobilie.GetTabellenBis()) | std::views::take(maxJahre)) {
         const Werte werte = plan.werte(immobilie, jahr);
         daten.AddWert({werte.reihe1.Value()}, 1);
         daten.AddWert({werte.reihe2.Value()}, 2);

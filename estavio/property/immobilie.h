@@ -86,8 +86,9 @@ public:
 
     // ---- estavio/property: loading ----
 
-    /// Completes a property whose row was read: moves dates older than five years to today, keeps the table years
-    /// within 50 years of the purchase, and loads children and settings. The buyers are those of `IDUser`.
+    /// Completes a property whose row was read: moves a purchase older than five years to today, and a completion or
+    /// moving in that old or empty to the purchase; keeps the table years within 50 years of the purchase
+    /// (`GetTabellenVon`, `GetTabellenBis`); and loads children and settings. The buyers are those of `IDUser`.
     /// It writes too: the main loan is created or resized, and the first buyer gets an equity note.
     /// With a `target` that property is completed instead of this one.
     /// False when something could not be read; the property must not be printed then.
@@ -372,6 +373,10 @@ public:
     /// rate alone reads `Fertigstellung` as it stands.
     CDatum DatumFuer(int stichtag) const;
     CDatum GetNutzenLastenDatum() const;
+    /// The first and last year of the tables: `TabellenVon` and `TabellenBis` where they lie in the 50 years from the
+    /// purchase year, else that year and the year 15 after it. Nothing is stored.
+    int GetTabellenVon() const;
+    int GetTabellenBis() const;
 
     // Incidental costs. Transfer tax, notary and broker are rounded to cents.
     /// With a `Plz` the rate of its state overwrites `GwStPrz`. A rate of 0 counts as 5.
@@ -782,7 +787,8 @@ private:
     bool MitSonderAfA() const { return Neubau_7b && Neubau_7b_faehig(); }
     /// The start of use for the old building, the kitchen and the furniture.
     CDatum AfABeginn() const;
-    /// The year's months of a term of `laufzeit` months that begins with the month of completion.
+    /// The year's months of a term of `laufzeit` months that begins with the month of completion, or of the purchase
+    /// where that is later.
     int MonateAbFertigstellung(int jahr, int laufzeit) const;
     CMoney afaNeubauDegressiv(int jahr);
     CMoney afaNeubauLinear(int jahr, int prozent);

@@ -12,18 +12,18 @@ namespace {
 
 /// A date further back than this is left over from an old calculation.
 constexpr int staleAfterYears = 5;
-constexpr long maxTableYears = 50;
-constexpr int defaultTableSpan = 15;
 
 void RepairDates(CImmobilie& immobilie) {
     const CDatum heute = CDatum::Heute();
-    for (CDatum* datum : {&immobilie.Kauf, &immobilie.Fertigstellung, &immobilie.Bezug})
-        if (datum->Jahr < heute.Jahr - staleAfterYears) *datum = heute;
+    const auto veraltet = [&](const CDatum& datum) { return datum.Jahr < heute.Jahr - staleAfterYears; };
+    // An old offer is calculated from today. A completion or moving in that is that old or empty counts as the
+    // purchase, so that what a buyer has paid since then is not moved to today.
+    if (veraltet(immobilie.Kauf)) immobilie.Kauf = heute;
+    for (CDatum* datum : {&immobilie.Fertigstellung, &immobilie.Bezug})
+        if (veraltet(*datum)) *datum = immobilie.Kauf;
 
-    const int kaufjahr = immobilie.Kauf.Jahr;
-    const auto inRange = [&](int jahr) { return jahr >= kaufjahr && jahr < kaufjahr + maxTableYears; };
-    if (!inRange(immobilie.TabellenVon)) immobilie.TabellenVon = kaufjahr;
-    if (!inRange(immobilie.TabellenBis)) immobilie.TabellenBis = ToInt(double{defaultTableSpan} + kaufjahr);
+    immobilie.TabellenVon = immobilie.GetTabellenVon();
+    immobilie.TabellenBis = immobilie.GetTabellenBis();
 }
 
 /// In the order of their keys, from the property's own database.

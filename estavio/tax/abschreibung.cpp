@@ -37,7 +37,7 @@ std::span<const AfAStufe> DenkmalStaffel(int jahrBauantrag) {
 
 CDatum CImmobilie::AfABeginn() const {
     if (NutzenUndLasten == AbKauf) return Kauf;
-    return NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug ? Fertigstellung : CDatum();
+    return NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug ? DatumFuer(AbFertigstellung) : CDatum();
 }
 
 CMoney CImmobilie::afaAltbau(int jahr) {
@@ -69,7 +69,7 @@ CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
 
 CMoney CImmobilie::afaAussenanlagen(int jahr) {
     if (KpAussenanlagen == 0) return 0;
-    return BemessungsgrundlageAussenanlagen() * AfASatz(zehnJahreLinear, Fertigstellung.Jahr, jahr) / 100;
+    return BemessungsgrundlageAussenanlagen() * AfASatz(zehnJahreLinear, DatumFuer(AbFertigstellung).Jahr, jahr) / 100;
 }
 
 CMoney CImmobilie::afaSani(int jahr) {
@@ -79,7 +79,7 @@ CMoney CImmobilie::afaSani(int jahr) {
     const double satz = AfAProzent(Baujahr);
     const int volleJahre = Nutzungsmonate(satz) / 12;
     const AfAStufe linear[] = {{volleJahre, satz}, {1, 100 - volleJahre * satz}};
-    const double prozent = AfASatz(linear, Fertigstellung.Jahr, jahr);
+    const double prozent = AfASatz(linear, DatumFuer(AbFertigstellung).Jahr, jahr);
     if (Sanierung == 0 || prozent == 0) {
         AfASaniText.clear();
         return AfASaniBetrag = 0;
@@ -94,7 +94,7 @@ CMoney CImmobilie::afaDenkmal(int jahr) {
         return AfADenkmalBetrag = 0;
     }
 
-    const double prozent = AfASatz(DenkmalStaffel(JahrBauantrag), Fertigstellung.Jahr, jahr);
+    const double prozent = AfASatz(DenkmalStaffel(JahrBauantrag), DatumFuer(AbFertigstellung).Jahr, jahr);
     const char* art = Foerdergebiet ? "AfA für Gebäude in Sanierungs- oder Entwicklungsgebieten, §7h EStG"
                                     : "AfA für Baudenkmale, §7i EStG";
     AfADenkmalText = AfAText(prozent, art);
@@ -104,7 +104,8 @@ CMoney CImmobilie::afaDenkmal(int jahr) {
 
 CMoney CImmobilie::afaDenkmalSelbstnutzer(int jahr) {
     const bool ab2004 = Kauf.Jahr >= 2004 && BauantragAb2004(JahrBauantrag);
-    const double prozent = AfASatz(ab2004 ? denkmalSelbstgenutztAb2004 : zehnJahreLinear, Fertigstellung.Jahr, jahr);
+    const double prozent =
+        AfASatz(ab2004 ? denkmalSelbstgenutztAb2004 : zehnJahreLinear, DatumFuer(AbFertigstellung).Jahr, jahr);
     if (Denkmal == 0 || (ab2004 && prozent == 0)) {
         AfADenkmalSelbstnutzerText.clear();
         return AfADenkmalSelbstnutzerBetrag = 0;

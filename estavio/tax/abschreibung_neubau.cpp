@@ -102,13 +102,15 @@ CMoney CImmobilie::afaNeubauAb2006_mit_7b(int jahr) {
 CMoney CImmobilie::afaNeubauDegressiv(int jahr) {
     if (Selbstnutzer()) return AfANeubauBetrag = 0;
     const bool ab2004 = Kauf.Jahr >= 2004 || JahrBauantrag >= 2004;
-    const double prozent = AfASatz(ab2004 ? degressivAb2004 : degressivBis2003, Fertigstellung.Jahr, jahr);
+    const double prozent = AfASatz(ab2004 ? degressivAb2004 : degressivBis2003, DatumFuer(AbFertigstellung).Jahr, jahr);
     AfANeubauText = AfAText(prozent, "degressive AfA");
     return AfANeubauBetrag = BemessungsgrundlageNeubau() * prozent / 100;
 }
 
 int CImmobilie::MonateAbFertigstellung(int jahr, int laufzeit) const {
-    return MonateDerLaufzeit(jahr, Fertigstellung.Jahr, Fertigstellung.Monat, laufzeit);
+    // A buyer writes off from the purchase, never before it.
+    const CDatum beginn = DatumFuer(AbFertigstellung);
+    return MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, laufzeit);
 }
 
 CMoney CImmobilie::afaNeubauLinear(int jahr, int prozent) {
@@ -119,11 +121,12 @@ CMoney CImmobilie::afaNeubauLinear(int jahr, int prozent) {
 
 CMoney CImmobilie::afaNeubauLinearMit7b(int jahr, int prozent) {
     if (Selbstnutzer()) return AfANeubauBetrag = 0;
-    if (AfASatz(sonderAfA, Fertigstellung.Jahr, jahr) != 0) return afaNeubauLinear(jahr, prozent);
+    if (AfASatz(sonderAfA, DatumFuer(AbFertigstellung).Jahr, jahr) != 0) return afaNeubauLinear(jahr, prozent);
 
     // After the special depreciation, what is left is spread evenly over the remaining months (§ 7a Abs. 9 EStG).
     const int laufzeit = Nutzungsmonate(prozent);
-    const int verstrichen = MonateAbFertigstellung(Fertigstellung.Jahr, laufzeit) + 12 * (sonderAfAJahre - 1);
+    const int verstrichen =
+        MonateAbFertigstellung(DatumFuer(AbFertigstellung).Jahr, laufzeit) + 12 * (sonderAfAJahre - 1);
     const double restwert = BemessungsgrundlageNeubau() * (100 - verstrichen * prozent / 12.0) / 100 -
                             BemessungsgrundlageNeubau7b() * sonderAfAAnteil;
     const int monate = MonateAbFertigstellung(jahr, laufzeit);
@@ -132,15 +135,15 @@ CMoney CImmobilie::afaNeubauLinearMit7b(int jahr, int prozent) {
 }
 
 CMoney CImmobilie::afaNeubau6x6(int jahr) {
-    if (jahr < Fertigstellung.Jahr) {
+    const int erstesJahr = DatumFuer(AbFertigstellung).Jahr;
+    if (jahr < erstesJahr) {
         AfANeubauText.clear();
         return AfANeubauBetrag = 0;
     }
 
     Restwertplan plan(BemessungsgrundlageNeubau().Value());
-    plan.NaechstesJahr(MonateAbFertigstellung(Fertigstellung.Jahr, Nutzungsmonate(linearAb2023)));
-    const long folgejahre =
-        std::min<long>(static_cast<long>(jahr) - Fertigstellung.Jahr, Restwertplan::hoechstensJahre);
+    plan.NaechstesJahr(MonateAbFertigstellung(erstesJahr, Nutzungsmonate(linearAb2023)));
+    const long folgejahre = std::min<long>(static_cast<long>(jahr) - erstesJahr, Restwertplan::hoechstensJahre);
     for (int n = 1; n <= folgejahre; ++n) {
         if (n == sonderAfAJahre) plan.Mindern(BemessungsgrundlageNeubau7b() * sonderAfAAnteil);
         plan.NaechstesJahr(12);
@@ -150,7 +153,7 @@ CMoney CImmobilie::afaNeubau6x6(int jahr) {
 }
 
 CMoney CImmobilie::afaNeubau7b(int jahr) {
-    const double prozent = AfASatz(sonderAfA, Fertigstellung.Jahr, jahr);
+    const double prozent = AfASatz(sonderAfA, DatumFuer(AbFertigstellung).Jahr, jahr);
     if (prozent == 0 || !MitSonderAfA()) return AfANeubau7bBetrag = 0;
     AfANeubau7bText = AfAText(prozent, "Sonderabschreibung für Neubau gemäß §7b EStG");
     return AfANeubau7bBetrag = BemessungsgrundlageNeubau7b() * prozent / 100;

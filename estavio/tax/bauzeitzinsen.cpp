@@ -57,7 +57,8 @@ CDatum CImmobilie::GetBeginnKaufpreisratenzahlung() const {
 CDatum CImmobilie::GetDarlehensbeginn() const {
     if (BauzeitzinsenArt == BzNachMaBV) {
         const CDatum letzteRate = GetLetzteMaBVFaelligkeit();
-        if (letzteRate.IsValid()) return letzteRate;
+        // Instalments due before the purchase are paid with it, so the loans start with the purchase at the earliest.
+        if (letzteRate.IsValid()) return std::max(letzteRate, Kauf);
     }
     return DatumFuer(ZinsUndTilgung);
 }

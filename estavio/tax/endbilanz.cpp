@@ -3,7 +3,7 @@
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 
-Endbilanz::Endbilanz(CImmobilie& immobilie) : von(immobilie.Kauf.Jahr), bis(immobilie.TabellenBis) {
+Endbilanz::Endbilanz(CImmobilie& immobilie) : von(immobilie.Kauf.Jahr), bis(immobilie.GetTabellenBis()) {
     immobilie.InvestmentfondsKalkulieren();
     immobilie.SteuerBerechnenBis(bis);
 

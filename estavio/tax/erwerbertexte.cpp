@@ -79,9 +79,10 @@ void CImmobilie::BerechnungsgrundlageTabelleEinkommen() const {
                        HtmlText(erwerber->Person.GetName()).c_str(), daten.Steuerprogression.Str(2)));
             continue;
         }
-        for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * TabellenVon + i));
+        for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * GetTabellenVon() + i));
         PrintWideRow("&nbsp;");
-        aligned_row("bottom", table_cell("class=klein colspan=7", Steigerungen(daten, TabellenVon, TabellenBis)));
+        aligned_row("bottom",
+                    table_cell("class=klein colspan=7", Steigerungen(daten, GetTabellenVon(), GetTabellenBis())));
         PrintWideRow("&nbsp;");
     }
 }

@@ -78,9 +78,9 @@ CMoney CImmobilie::Instandhaltungskosten(int jahr) {
 }
 
 CMoney CImmobilie::ZusatzkostenMtlPA(int jahr) {
-    if (jahr < std::max(ZusatzKostenMtlJahr, Kauf.Jahr) || jahr > TabellenBis) return ZusatzkostenMtlPABetrag = 0;
+    if (jahr < std::max(ZusatzKostenMtlJahr, Kauf.Jahr) || jahr > GetTabellenBis()) return ZusatzkostenMtlPABetrag = 0;
     // The forecast ends with the month before the anniversary of the purchase.
-    return ZusatzkostenMtlPABetrag = ZusatzKostenMtl * (jahr < TabellenBis ? 12 : Kauf.Monat - 1.0);
+    return ZusatzkostenMtlPABetrag = ZusatzKostenMtl * (jahr < GetTabellenBis() ? 12 : Kauf.Monat - 1.0);
 }
 
 CMoney CImmobilie::ErbpachtZinsen(int jahr) const {

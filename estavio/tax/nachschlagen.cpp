@@ -1,9 +1,30 @@
 // Small look-ups in a property's columns and among its stored copies.
 
 #include "estavio/property/immobilie.h"
+#include "shared/numeric.h"
 
 CMoney CImmobilie::GetSummeBzAnteile() const {
     return BzAnteil1 + BzAnteil2 + BzAnteil3 + BzAnteil4 + BzAnteil5 + BzAnteil6 + BzAnteil7;
+}
+
+namespace {
+
+/// The tables show at most this many years from the purchase, and without a valid choice this many after it.
+constexpr int hoechstensTabellenjahre = 50;
+constexpr int standardTabellenjahre = 15;
+
+bool IstTabellenjahr(int jahr, int kaufjahr) {
+    return jahr >= kaufjahr && jahr < kaufjahr + hoechstensTabellenjahre;
+}
+
+}  // namespace
+
+int CImmobilie::GetTabellenVon() const {
+    return IstTabellenjahr(TabellenVon, Kauf.Jahr) ? TabellenVon : Kauf.Jahr;
+}
+
+int CImmobilie::GetTabellenBis() const {
+    return IstTabellenjahr(TabellenBis, Kauf.Jahr) ? TabellenBis : ToInt(Kauf.Jahr + 1.0 * standardTabellenjahre);
 }
 
 int CImmobilie::GetAnlageVJahr() const {

@@ -92,7 +92,7 @@ CMoney CImmobilie::Investitionszulage(int jahr) {
 }
 
 CMoney CImmobilie::Foerdermittelerstattung(int jahr) const {
-    const bool faellig = bFoerdermittelerstattung && KpNeubau != 0 && (jahr == 0 || jahr == Bezug.Jahr);
+    const bool faellig = bFoerdermittelerstattung && KpNeubau != 0 && (jahr == 0 || jahr == DatumFuer(AbBezug).Jahr);
     return faellig ? Wohnflaeche * FoerdermittelerstattungProQm : 0;
 }
 

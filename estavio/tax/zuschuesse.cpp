@@ -41,7 +41,7 @@ CMoney CImmobilie::FGMZuschussAuf(const CMoney& preis) const {
 }
 
 CMoney CImmobilie::WdZuschuss(int jahr) const {
-    const int zuschussjahr = WDZuschussJahr ? WDZuschussJahr : Fertigstellung.Jahr;
+    const int zuschussjahr = WDZuschussJahr ? WDZuschussJahr : DatumFuer(AbFertigstellung).Jahr;
     return jahr == 0 || jahr == zuschussjahr ? WDZuschuss.Value() : 0;
 }
 

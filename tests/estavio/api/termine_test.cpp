@@ -3,12 +3,16 @@
 #include "estavio/api/estavio.h"
 #include "estavio/api/handles.h"
 #include "estavio/financing/darlehen.h"
+#include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/gesamtspalten.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/api/portal_test.h"
 #include "tests/estavio/financing/beispiel.h"
+#include "tests/support/pdf_check.h"
 
 using api::handles::Find;
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -97,6 +101,62 @@ TEST_F(Termine, TheTotalTableOfAListedBuildingRunsFromThePurchase) {
     EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2035));
     SetPropertySData(handle, "Fertigstellung", "01.12.2025");
     EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2036));
+}
+
+TEST_F(Termine, UnsetTableYearsRunFifteenYearsFromThePurchase) {
+    ASSERT_EQ(immobilie.TabellenBis, 0);
+    EXPECT_EQ(Gesamtjahre(immobilie), std::pair(2024, 2039));
+
+    CDenkmalschutzTabelle tabelle;
+    tabelle.Immobilie = &immobilie;
+    immobilie.Seitenanzahl = tabelle.PageCount();
+    const std::string text = PdfCheck::Of(tabelle).Text();
+    EXPECT_THAT(text, AllOf(HasSubstr("\n2024 "), HasSubstr("\n2039 "), Not(HasSubstr("\n2040 "))));
+    // 150,000 at 3.5 % with 2 % repayment leave about 58 % of the debt after 16 years.
+    EXPECT_THAT(text,
+                ContainsRegex("Nach nur 16 Jahren ist eine Entschuldung der Immobilie um 4[0-9],[0-9] % möglich"));
+    EXPECT_EQ(immobilie.TabellenBis, 0);  // Nothing is stored.
+}
+
+/// A buyer of a finished building: what its completion or moving in starts is paid from the purchase.
+TEST_F(Termine, WhatCompletionAndMovingInStartCountsFromThePurchase) {
+    SetPropertyData(handle, "KpAltbau", 0);
+    SetPropertyData(handle, "KpNeubau", 300'000);
+    SetPropertyData(handle, "WDZuschuss", 10'000);
+    SetPropertyData(handle, "bFoerdermittelerstattung", 1);
+    immobilie.FoerdermittelerstattungProQm = 155;
+    SetPropertySData(handle, "Kauf", "01.02.2023");
+    SetPropertySData(handle, "Fertigstellung", "15.11.2022");
+
+    // Completed in 2022, so 2 % a year, from February 2023 on: 11 months and nothing in 2022.
+    const double grundlage = immobilie.BemessungsgrundlageNeubau().Value();
+    EXPECT_EQ(immobilie.afaNeubau(2022).Value(), 0);
+    EXPECT_NEAR(immobilie.afaNeubau(2023).Value(), grundlage * 0.02 * 11 / 12, 0.005);
+    EXPECT_NEAR(immobilie.afaNeubau(2024).Value(), grundlage * 0.02, 0.005);
+    // The grant falls in the year of completion, the refund in that of moving in (01.05.2002 as made): the purchase.
+    EXPECT_EQ(immobilie.WdZuschuss(2023).Value(), 10'000);
+    EXPECT_EQ(immobilie.WdZuschuss(2022).Value(), 0);
+    EXPECT_NEAR(immobilie.Foerdermittelerstattung(2023).Value(), 72 * 155, 0.005);
+    EXPECT_EQ(immobilie.Foerdermittelerstattung(2002).Value(), 0);
+}
+
+TEST_F(Termine, AnOldBuildingIsWrittenOffFromThePurchaseWhenUseBeginsWithCompletion) {
+    SetPropertyData(handle, "Baujahr", 1974);
+    SetPropertyData(handle, "NutzenUndLasten", CImmobilie::AbFertigstellung);
+    SetPropertySData(handle, "Fertigstellung", "01.01.1974");
+    // 2 % a year of the old building, March to December.
+    EXPECT_NEAR(immobilie.afaAltbau(2024).Value(), immobilie.BemessungsgrundlageAltbau() * 0.02 * 10 / 12, 0.005);
+}
+
+TEST_F(Termine, InstalmentsPaidBeforeThePurchaseStartTheLoansWithIt) {
+    SetPropertyData(handle, "BauzeitzinsenArt", CImmobilie::BzNachMaBV);
+    SetPropertyData(handle, "BzAnteil1", 100);
+    SetPropertySData(handle, "BzFaelligkeit1", "10.01.2023");
+    EXPECT_EQ(immobilie.GetDarlehensbeginn().Text(), "01.03.2024");
+    EXPECT_EQ(immobilie.BauzeitZinsen(0).Value(), 0);
+    // Due after the purchase, the last instalment starts them.
+    SetPropertySData(handle, "BzFaelligkeit1", "10.06.2024");
+    EXPECT_EQ(immobilie.GetDarlehensbeginn().Text(), "01.06.2024");
 }
 
 TEST_F(Termine, CompletionBeforeThePurchaseKeepsItsDepreciationRate) {

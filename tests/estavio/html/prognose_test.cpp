@@ -66,9 +66,12 @@ TEST_F(Prognose, TenYearsGoToAPageAndEachPageCounts) {
                                    "\t\t<td class=klein align=\"right\">\n<b></b>\t\t</td>\n"));
     EXPECT_EQ(immo->Seitenzaehler, 5);
 
+    // An end before the purchase counts as 15 years after it, as loading the property would make it.
     immo->TabellenBis = 2023;
     immo->RAPEnde = CDatum();
-    EXPECT_EQ(Report() + Partner(), "");
+    ExpectInOrder(VisibleText(Report()), {"Jahr 2024", "2033 &nbsp;", "Jahr 2034", "2039 &nbsp;"});
+    EXPECT_THAT(Report(), Not(HasSubstr("2040")));
+    EXPECT_EQ(Partner(), "");
 }
 
 TEST_F(Prognose, InterestHoldsWhatTheBuyersPayThemselves) {

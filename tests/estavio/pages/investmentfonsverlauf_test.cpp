@@ -36,9 +36,12 @@ TEST_F(Fondsverlauf, BothFormsRunThePlanAndListItsYears) {
     immobilie->XRQAktiv = 1;
     BeideSagen({"% netto angenommen.", "EUR 7.980,-- ausgezahlt."});
 
+    // An end before the purchase counts as 15 years after it, as loading the property would make it.
+    immobilie->TabellenBis = 2039;
+    const std::string bis2039 = Pdf<CInvestmentfonsverlauf>().Text();
     immobilie->TabellenBis = 2020;
-    BeideSagen({"Jahr Einzahlungen Auszahlungen Depotwert"});
-    EXPECT_THAT(Pdf<CInvestmentfonsverlauf>().Text(), HasSubstr("Depotwert\nprinted by"));
+    EXPECT_EQ(Pdf<CInvestmentfonsverlauf>().Text(), bis2039);
+    EXPECT_THAT(bis2039, HasSubstr("\n2039 "));
 }
 
 TEST_F(Fondsverlauf, FiftyYearsFitOnOneSheetAndMoreContinue) {

@@ -2,6 +2,7 @@
 #include "estavio/property/erwerber.h"
 #include "estavio/tax/werbungskosten.h"
 #include "shared/global.h"
+#include "tests/estavio/financing/beispiel.h"
 #include "tests/support/database_test.h"
 #include "tests/support/estavio/example_property.h"
 
@@ -89,7 +90,35 @@ TEST_F(Loading, RepairsStaleDatesAndTableYears) {
         immo.Insert();
         immo.SetImmobilienDaten(1, nullptr, 1);
         EXPECT_EQ(Format("%s %d %d", immo.Kauf.Text().c_str(), immo.TabellenVon, immo.TabellenBis), c.expected);
-        EXPECT_EQ(immo.Bezug.Text(), "15.06.2024");
+        // Unset, so it counts as the purchase: today where the purchase was moved to today.
+        EXPECT_EQ(immo.Bezug.Text(), immo.Kauf.Text());
+    }
+}
+
+TEST_F(Loading, AnOldCompletionOrMovingInCountsAsThePurchaseThatStays) {
+    // Loading on 15.06.2024 keeps the purchase of 01.03.2024; a year before 2019 is that of an old calculation.
+    const struct {
+        CDatum fertigstellung, bezug;
+    } cases[] = {
+        {CDatum(1, 1, 1974), CDatum(1, 1, 1974)}, {CDatum(), CDatum()}, {CDatum(1, 1, 1974), CDatum(1, 7, 2024)}};
+    const unsigned id = StoreExampleProperty();
+    for (const auto& [fertigstellung, bezug] : cases) {
+        CImmobilie stored;
+        stored.Seek(id);
+        stored.Fertigstellung = fertigstellung;
+        stored.Bezug = bezug;
+        stored.Update();
+
+        const auto immo = LoadExampleProperty(id);
+        const std::string fall = fertigstellung.Text() + " " + bezug.Text();
+        EXPECT_EQ(immo->Kauf.Text(), "01.03.2024") << fall;
+        EXPECT_EQ(immo->Fertigstellung.Text(), "01.03.2024") << fall;
+        EXPECT_EQ(immo->Bezug.Text(), bezug.Jahr == 2024 ? "01.07.2024" : "01.03.2024") << fall;
+        // 210,000 at 3.8 % with 2 % repayment, paid since March: ten months of interest, by the closed formula.
+        const CDarlehen& bank = *immo->Darlehen.at(0);
+        EXPECT_EQ(bank.GetBeginn().Text(), "01.03.2024") << fall;
+        const double zinsen = 10 * 210'000 * 0.058 / 12 - (210'000 - Annuitaetenschuld(210'000, 3.8, 2, 10));
+        EXPECT_NEAR(immo->Darlehen.at(0)->Zinsen(2024).Value(), zinsen, 0.005) << fall;
     }
 }
 

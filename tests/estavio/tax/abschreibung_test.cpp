@@ -113,7 +113,7 @@ TEST_F(Abschreibung, NewBuildingRunsFourHundredMonths) {
     immo.KpNeubau = 300'000;
     ExpectYears(&CImmobilie::afaNeubau, {{2023, 0}, {2025, 9000}, {2056, 9000}, {2057, 6000}, {2058, 0}, {2024, 6000}});
     EXPECT_EQ(immo.AfANeubauText, "3,00 &#x25; lineare AfA für Neubau, 8 Monate");
-    immo.Fertigstellung = "31.12.2023";
+    immo.Kauf = immo.Fertigstellung = "31.12.2023";
     ExpectYears(&CImmobilie::afaNeubau, {{2057, 2250}, {2023, 750}});
     EXPECT_EQ(immo.AfANeubauText, "3,00 &#x25; lineare AfA für Neubau, 1 Monat");
 }
@@ -158,11 +158,11 @@ TEST_F(Abschreibung, SpecialDepreciationOfAnEarlyApplicationIsTakenOn2000PerSqua
 TEST_F(Abschreibung, DecliningBalanceSwitchesAfter160Months) {
     immo.KpNeubau = 400'000;
     immo.Neubau6x6 = 1;
-    immo.Fertigstellung = "10.05.2023";
+    immo.Kauf = immo.Fertigstellung = "10.05.2023";
     ExpectYears(&CImmobilie::afaNeubau, {{2022, 0}, {2024, 19'333.33}, {2023, 13'333.33}});
     EXPECT_EQ(immo.AfANeubauText, "5,00 &#x25; degressive AfA für Neubau von 400.000,-- Restwert, 8 Monate");
 
-    immo.Fertigstellung = "10.09.2023";  // 2037 begins with exactly 160 months used.
+    immo.Kauf = immo.Fertigstellung = "10.09.2023";  // 2037 begins with exactly 160 months used.
     immo.afaNeubau(2036);
     EXPECT_THAT(immo.AfANeubauText, testing::HasSubstr("degressive"));
     const double linear = immo.afaNeubau(2037).Value();
@@ -226,11 +226,12 @@ TEST_F(Abschreibung, EveryPartOfABuildingFrom2023TakesThreePercentToTheEnd) {
          [](CImmobilie&) {},
          &CImmobilie::afaNeubauGewerbe,
          {{2024, 2000}, {2025, 3000}, {2056, 3000}, {2057, 2000}, {2058, 0}}},
+        // Completed before the purchase: the rate is that of the completion, the months run from the purchase.
         {"commercial, held privately, completed 2022",
          &CImmobilie::KpNeubauGewerbe,
          [](CImmobilie& i) { i.Fertigstellung = "15.05.2022"; },
          &CImmobilie::afaNeubauGewerbe,
-         {{2022, 2000 * 8 / 12.0}, {2071, 2000}, {2072, 2000 * 4 / 12.0}, {2073, 0}}},
+         {{2022, 0}, {2024, 2000 * 8 / 12.0}, {2073, 2000}, {2074, 2000 * 4 / 12.0}, {2075, 0}}},
         {"commercial in business assets, completed 2022",
          &CImmobilie::KpNeubauGewerbe,
          [](CImmobilie& i) {
@@ -238,7 +239,7 @@ TEST_F(Abschreibung, EveryPartOfABuildingFrom2023TakesThreePercentToTheEnd) {
              i.Betriebsvermoegen = 1;
          },
          &CImmobilie::afaNeubauGewerbe,
-         {{2022, 2000}, {2054, 3000}, {2055, 2000}, {2056, 0}}},
+         {{2022, 0}, {2024, 2000}, {2056, 3000}, {2057, 2000}, {2058, 0}}},
     };
     for (const auto& [fall, preis, einstellen, art, jahre] : faelle) {
         SCOPED_TRACE(fall);
