@@ -100,12 +100,9 @@ unsigned CWare::AddTo(int art, unsigned idParent) {
             MarkChanged("Lager");
             Update();
         }
-        Warengeschichte.ALRType = art;
-        Warengeschichte.IDParent = idParent;
-        Warengeschichte.IDWare = ID;
         Warengeschichte.Datum.Today();
         Warengeschichte.Zeit.Now();
-        if (!Warengeschichte.GetID()) Warengeschichte.Insert();
+        if (!Warengeschichte.ID) Warengeschichte.Insert();
     });
     return stored ? Warengeschichte.ID : 0;
 }
