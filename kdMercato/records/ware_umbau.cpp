@@ -32,6 +32,7 @@ unsigned CWare::UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::st
 }
 
 bool CWare::WarenausgangAufUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
+    if (!umbau->ID) return false;                        // A conversion that is not stored has nothing to book onto.
     if (GetIDALR(alr::Umbau) == umbau->ID) return true;  // The prices have moved already.
     return Buchbar(alr::Umbau, umbau->ID) && AllOrNothing([&] {
                MovePreise(idWare, +1);

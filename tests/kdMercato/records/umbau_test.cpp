@@ -71,6 +71,9 @@ TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
     EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
     EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau2, neu2));
     EXPECT_FALSE(verkauft.WarenausgangAufUmbauBuchen(&umbau, neu));
+    CKreditor ungespeichert;
+    CWare lose = Received("LOSE", 7, 10);
+    EXPECT_FALSE(lose.WarenausgangAufUmbauBuchen(&ungespeichert, neu)) << "a conversion that is not stored";
     unsigned keine = 1;
     CKreditor umbau3;
     EXPECT_EQ(verkauft.UmbauBuchen(&umbau3, keine, "NEU"), 0u);
