@@ -114,21 +114,19 @@ void CEstavioPDF::RODORUOutput(CImmobilie* immobilie, bool internet) {
 void CEstavioPDF::PrintSeiten() {
     const CReadCache cache;
     if (!Immobilie) return;
-    // The HTML pages count with the same members, and would go on with "Seite 13 von 12".
-    struct KeepCounters {
+    // The HTML pages count with the same members, and would go on with "Seite 13 von 12". The stored purchase date
+    // holds for this report only.
+    struct KeepReportState {
         CImmobilie& immobilie;
         const int seite = immobilie.Seitenzaehler, seiten = immobilie.Seitenanzahl;
-        ~KeepCounters() {
+        ~KeepReportState() {
             immobilie.Seitenzaehler = seite;
             immobilie.Seitenanzahl = seiten;
+            immobilie.GespeicherterKauf.reset();
         }
     } const keep{*Immobilie};
     // A property that was filled by hand needs no database; a stored one would lack its settings and pictures.
     if (Immobilie->ID && !Immobilie->GetDatabase()) CReadWatch::NoteFailure();
-    struct KaufLesen {
-        CImmobilie& immobilie;
-        ~KaufLesen() { immobilie.GespeicherterKauf.reset(); }
-    } const kauf{*Immobilie};
     if (Immobilie->ID) {
         CVKosten kosten;
         kosten.SetDatabase(Immobilie->GetDatabase());

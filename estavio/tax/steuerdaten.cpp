@@ -53,9 +53,22 @@ void CSteuerdaten::DeleteEinkommen(const CEinkommen* zeile) {
     if (platz != Einkommensjahre.end()) Einkommensjahre.erase(platz);
 }
 
+namespace {
+
+/// The income of `zeile` grown by its index up to `jahr`, in the decimals of the row. Years before the row take its
+/// income as it stands.
+CMoney Einkommensbetrag(const CEinkommen& zeile, int jahr) {
+    CMoney betrag = zeile.Einkommen;
+    if (zeile.Jahr <= jahr)
+        betrag = ZinsesZins(zeile.Einkommen.Value(), zeile.IndexProzent.Value(), 1.0 * jahr - zeile.Jahr);
+    return betrag;
+}
+
+}  // namespace
+
 CEinkommen CSteuerdaten::GetEinkommen(int jahr) const {
     CEinkommen zeile = GeltendesEinkommensjahr(jahr);
-    zeile.Einkommen = GetEinkommensbetrag(jahr);
+    zeile.Einkommen = Einkommensbetrag(zeile, jahr);
     return zeile;
 }
 
@@ -67,12 +80,7 @@ const CEinkommen& CSteuerdaten::GeltendesEinkommensjahr(int jahr) const {
 }
 
 CMoney CSteuerdaten::GetEinkommensbetrag(int jahr) const {
-    const CEinkommen& zeile = GeltendesEinkommensjahr(jahr);
-    // Years before the first row take its income as it stands.
-    if (zeile.Jahr > jahr) return zeile.Einkommen;
-    CMoney betrag = zeile.Einkommen;
-    betrag = ZinsesZins(zeile.Einkommen.Value(), zeile.IndexProzent.Value(), 1.0 * jahr - zeile.Jahr);
-    return betrag;
+    return Einkommensbetrag(GeltendesEinkommensjahr(jahr), jahr);
 }
 
 bool CSteuerdaten::IstEingegebenesEinkommensjahr(int jahr) const {
@@ -93,7 +101,7 @@ std::string CSteuerdaten::EinkommenssteigerungSatz(int jahr) const {
 
 CMoney CSteuerdaten::GetEinkommensteuer(int jahr, const CMoney& einkommen) const {
     const CEinkommen& zeile = GeltendesEinkommensjahr(jahr);
-    const double zuVersteuern = (einkommen == EigenesEinkommen ? GetEinkommensbetrag(jahr) : einkommen).Value();
+    const double zuVersteuern = (einkommen == EigenesEinkommen ? Einkommensbetrag(zeile, jahr) : einkommen).Value();
     const double kirchenanteil = zeile.SteuerTabelle == CEinkommen::SplittingHalbeKirchensteuer ? 0.5 : 1;
     return Steuerlast(jahr, zuVersteuern,
                       {.splitting = zeile.SteuerTabelle != CEinkommen::Grundtabelle,
@@ -105,8 +113,9 @@ int CSteuerdaten::Eigenheimzulagefaehig(int jahr) const {
 
     // The limit is that of a couple, so a single person's income is scaled up to it.
     const auto angerechnet = [this](int einkommensjahr) {
-        const CMoney einkommen = GetEinkommensbetrag(einkommensjahr);
-        if (GeltendesEinkommensjahr(einkommensjahr).SteuerTabelle != CEinkommen::Grundtabelle) return einkommen.Value();
+        const CEinkommen& zeile = GeltendesEinkommensjahr(einkommensjahr);
+        const CMoney einkommen = Einkommensbetrag(zeile, einkommensjahr);
+        if (zeile.SteuerTabelle != CEinkommen::Grundtabelle) return einkommen.Value();
         return einkommen * 2.0 - Kinder * 15000.0;
     };
     const double grenze = Kinder * 30000.0 + (jahr < 2004 ? 163615.0 : 140000.0);

@@ -93,6 +93,17 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
     }
 }
 
+void DatabaseTest::WhileAnotherLocks(const std::string& table, const std::function<void()>& work) {
+    CDataServer otherServer;
+    CDatenbank other(database.Name);
+    other.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    database.Query("SET SESSION lock_wait_timeout=1");
+    other.Query("LOCK TABLES " + other.QualifiedName(table) + " WRITE");
+    work();
+    other.Query("UNLOCK TABLES");
+    database.Query("SET SESSION lock_wait_timeout=DEFAULT");
+}
+
 std::vector<std::string> DatabaseTest::InProcesses(int count, const std::function<std::string(int)>& work) {
     const auto answerPath = [&](int i) { return TempPath(Format("answer-%d", i)); };
     std::fflush(nullptr);

@@ -30,6 +30,9 @@ protected:
     /// Runs `operation` again and again, each time killing the connection one statement later and connecting anew.
     /// It must answer false and leave `tables` as they were, until it gets through. Returns how often it failed.
     int KillAtEveryStatement(const std::vector<std::string>& tables, const std::function<bool()>& operation);
+    /// Runs `work` while another user holds `table` locked for writing, as a long write does. The test's own
+    /// connection waits one second for it, then its statement fails.
+    void WhileAnotherLocks(const std::string& table, const std::function<void()>& work);
     /// From here on SQL errors are allowed, and at least one must occur.
     void ExpectSqlErrors() { errorsExpected_ = true; }
 

@@ -21,7 +21,7 @@ TEST_F(PortalConditions, AConditionComesBackAsPhpUnderAGermanLocaleToo) {
 TEST_F(PortalConditions, AConditionThatCannotBeReadSaysSoInsteadOfPrintingNothing) {
     const int id = SaveDarlehenskondition(0, 3.5, 4.25, 96, 5, "Stadtbank");
     ExpectSqlErrors();
-    WhileAnotherLocks(database, "darlehenskonditionen",
+    WhileAnotherLocks("darlehenskonditionen",
                       [&] { EXPECT_EQ(Printed(GetDarlehenskondition, id), "$DarlehenskonditionFehler = 1;\n"); });
     EXPECT_THAT(Printed(GetDarlehenskondition, id), ::testing::StartsWith("$DisagioProzent=4.00;\n"));
     EXPECT_EQ(Printed(GetDarlehenskondition, 0), "");

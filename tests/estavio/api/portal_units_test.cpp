@@ -56,7 +56,7 @@ TEST_F(PortalUnits, AUnitShowsAsReservedUpToTheLastDayOfItsLatestReservation) {
 TEST_F(PortalUnits, ReservationsThatCannotBeCountedAreNotCountedAsNone) {
     ReservierungVornehmen(2, 1, 11);
     ExpectSqlErrors();
-    WhileAnotherLocks(database, "reservierungen", [] { EXPECT_EQ(GetAnzahlReservierungen(2), -1); });
+    WhileAnotherLocks("reservierungen", [] { EXPECT_EQ(GetAnzahlReservierungen(2), -1); });
     EXPECT_EQ(GetAnzahlReservierungen(2), 1);
     EXPECT_EQ(GetAnzahlReservierungen(1), 0);
     SetDefaultDatabase(nullptr);
