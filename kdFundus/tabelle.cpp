@@ -193,6 +193,14 @@ CResult CTabelle::NewQuery(const char* format, ...) {
     return Query(statement);
 }
 
+CResult CTabelle::LockingQuery(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string statement = FormatList(format, arguments);
+    va_end(arguments);
+    return Query(statement + " FOR UPDATE");
+}
+
 bool CTabelle::Execute(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);

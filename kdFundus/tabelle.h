@@ -80,6 +80,12 @@ public:
     /// Runs a statement. The result is null on failure, and for statements that select nothing.
     CResult Query(std::string_view statement);
     [[gnu::format(printf, 2, 3)]] CResult NewQuery(const char* format, ...);
+    /// A locking read: runs a SELECT like `NewQuery` and locks the rows it reads until the transaction ends, so that
+    /// another user's write or locking read of them waits for the commit. It sees the rows as they are now, where a
+    /// plain read inside a transaction sees the transaction's first snapshot: a check that guards a write reads
+    /// through this inside the write's transaction. Outside a transaction the lock ends with the statement. The rows
+    /// of a subquery are read plainly: a check that depends on them locks them in a statement of their own.
+    [[gnu::format(printf, 2, 3)]] CResult LockingQuery(const char* format, ...);
     /// Runs a statement that writes. True when it ran.
     [[gnu::format(printf, 2, 3)]] bool Execute(const char* format, ...);
     /// Writes the selected rows to a file, without a header. A field that holds the separator, a quote or a line

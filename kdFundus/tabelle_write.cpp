@@ -90,8 +90,8 @@ std::string RemoveStatement(const std::string& table, const CResult& rows, const
 
 /// The rows that `condition` finds; with `lock` they stay locked until the transaction ends.
 CResult Image(CTabelle& record, const std::string& condition, bool lock) {
-    return record.NewQuery("SELECT * FROM %s WHERE %s%s", record.GetFullTableName(), condition.c_str(),
-                           lock ? " FOR UPDATE" : "");
+    if (lock) return record.LockingQuery("SELECT * FROM %s WHERE %s", record.GetFullTableName(), condition.c_str());
+    return record.NewQuery("SELECT * FROM %s WHERE %s", record.GetFullTableName(), condition.c_str());
 }
 
 /// Runs an update or delete of the rows that meet `condition`, and leaves in `found` whether there was one. While an
@@ -103,8 +103,9 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
         // The server counts only the rows that a statement changed, not those that held the values already.
         found = record.GetDatabase()->GetAffectedRows() > 0;
         if (found || deletes) return true;
+        // Inside a transaction a plain read would see its snapshot, in which a row deleted since still stands.
         const CResult any =
-            record.NewQuery("SELECT 1 FROM %s WHERE %s LIMIT 1", record.GetFullTableName(), condition.c_str());
+            record.LockingQuery("SELECT 1 FROM %s WHERE %s LIMIT 1", record.GetFullTableName(), condition.c_str());
         found = any && any.GetNumRows() > 0;
         return static_cast<bool>(any);
     }

@@ -37,8 +37,7 @@ public:
     /// The keys of the owner's rows as they are now, also those that another connection stored after the transaction
     /// began; they stay locked until it ends.
     CResult LockKeysOf(unsigned owner) {
-        return this->NewQuery("SELECT ID FROM %s WHERE %s FOR UPDATE", this->GetFullTableName(),
-                              Condition(owner).c_str());
+        return this->LockingQuery("SELECT ID FROM %s WHERE %s", this->GetFullTableName(), Condition(owner).c_str());
     }
 
     bool DeleteRows(unsigned owner) { return this->QuickDelete(Condition(owner).c_str()); }
