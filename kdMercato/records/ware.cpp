@@ -2,6 +2,7 @@
 
 #include "kdFundus/transaction.h"
 #include "kdMercato/records/auftragspos.h"
+#include "kdMercato/records/belege.h"
 #include "kdMercato/records/kreditor.h"
 
 void CWare::BindColumns(CFeldListe& columns) {
@@ -12,12 +13,15 @@ void CWare::BindColumns(CFeldListe& columns) {
     columns.Add("Seriennummer", Seriennummer, 50, 0, Indexed);
 }
 
-/// Runs `work` as one transaction over articles, pieces, bookings and suppliers' documents.
-bool CWare::AllOrNothing(const std::function<void()>& work) {
+/// Runs `work` as one transaction over articles, pieces, bookings and documents.
+bool CWare::AllOrNothing(const std::function<bool()>& work) {
     const CWare vorher = *this;
-    CTransaction transaction(*this, Warengeschichte, COldArtikel(), CKreditor());
-    work();
-    if (transaction.Commit()) return true;
+    {
+        // The documents are read by the checks of a booking.
+        CTransaction transaction(*this, Warengeschichte, COldArtikel(), CKreditor(), CLieferschein(), CRechnung(),
+                                 CGutschrift());
+        if (work() && transaction.Commit()) return true;
+    }
     *this = vorher;
     return false;
 }
@@ -70,7 +74,7 @@ bool CWare::IsUmgebaut() {
 bool CWare::SetEinkaufspreis() {
     return ID && AllOrNothing([&] {
                Einkaufspreis = Einstandspreis();
-               Update();
+               return Update() != 0;
            });
 }
 
@@ -80,7 +84,8 @@ bool CWare::SetEinkaufspreis(unsigned idKreditor, const CMoney& faktor) {
                                            Warengeschichte.GetFullTableName(), alr::Wareneingang, idKreditor)) {
             GetData(row);
             Einkaufspreis = EkFremd * faktor;
-            Update();
+            if (!Update()) return false;
         }
+        return true;
     });
 }

@@ -3,12 +3,26 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kdMercato/records/artikel.h"
 #include "kdMercato/records/warengeschichte.h"
 #include "shared/datum.h"
 
 class CKreditor;
+
+/// A booking of a piece as the checks of its bookings read it.
+struct WarenBuchung {
+    unsigned id = 0;
+    int art = -1;
+    unsigned idParent = 0;
+};
+
+/// What those checks read of a piece: its stored flag and its bookings, oldest first.
+struct WarenStand {
+    bool lager = false;
+    std::vector<WarenBuchung> buchungen;
+};
 
 /// A stock item: one physical piece of an article. Its bookings decide whether it is in stock.
 ///
@@ -27,12 +41,15 @@ public:
     // Bookings; `art` is an `alr::Type`.
 
     /// Books the piece to a document and, when that moves it in or out of stock, stores it. Returns the key of the
-    /// booking, which is the old one when it is booked there already; 0 on failure. A new booking is refused, with 0,
-    /// for a return from a note that the piece did not go out on, for a credit note over a piece that is not on an
-    /// invoice to its customer or is credited since, and for a conversion of a piece not in stock or consumed already.
+    /// booking; 0 when it is refused or fails, which changes nothing. The booking is checked against where the piece
+    /// is now, inside one transaction that holds the piece's row, so a second clerk waits and then sees this one's
+    /// booking: a piece goes out only from stock or onward to the same customer, and comes in only from where it is
+    /// (the ways are the table in the source). A booking that exists already answers its key while the piece is
+    /// still where it put it, and changes nothing; once the piece has moved on it is refused.
     unsigned AddTo(int art, unsigned idParent);
     /// Takes a booking back; parent 0 means the first of its kind. The piece is then where its last remaining booking
-    /// put it. Reservations, invoices, credit notes and returns cannot be taken back this way.
+    /// put it. False, changing nothing, for a booking that does not exist, for one that a later booking needs (the
+    /// receipt of a piece sold since), and for reservations, invoices, credit notes and returns.
     bool RemoveFrom(int art, unsigned idParent);
     /// The document of the piece's first booking of this kind; 0 when there is none.
     unsigned GetIDALR(int art);
@@ -80,13 +97,15 @@ public:
     /// `referenz`. The record then holds the new piece. Returns the conversion's key; both keys are 0 on failure and
     /// for a piece not in stock or consumed already.
     unsigned UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::string& referenz);
-    /// Builds this piece in; false for a piece not in stock or consumed by another conversion.
+    /// Builds this piece in; false for a piece not in stock, consumed by another conversion or yielded by this one,
+    /// and for `idWare` itself.
     bool WarenausgangAufUmbauBuchen(const CKreditor* umbau, unsigned idWare);
     /// Takes that back.
     bool WarenInputAusUmbauLoeschen(unsigned idWare);
     /// Stores this record as a new piece that was taken out.
     bool WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare);
-    /// Takes that back and deletes this piece; false once the piece has a booking since.
+    /// Takes that back and deletes this piece; false once the piece has a booking since, for `idWare` itself, and for
+    /// the piece that the conversion made while pieces are consumed into it.
     bool WarenOutputAusUmbauLoeschen(unsigned idWare);
     /// True when the piece came out of a conversion.
     bool IsUmgebaut();
@@ -98,12 +117,12 @@ protected:
 
 private:
     CKreditor LoadKreditor();
-    bool AllOrNothing(const std::function<void()>& work);
-    /// Whether the piece has a booking `B` that meets the condition; nothing when that cannot be read.
-    std::optional<bool> HatBuchung(const std::string& bedingung);
-    /// The stored flag, which another user may have changed since the record was read.
-    bool LiegtImLager();
-    /// Whether a new booking of this kind to this document may be made.
-    bool Buchbar(int art, unsigned idParent);
-    void MovePreise(unsigned idWare, int vorzeichen) const;
+    /// Runs `work` as one transaction, which `work` fails by answering false; on failure the record is as before.
+    bool AllOrNothing(const std::function<bool()>& work);
+    /// Locks the piece's row and reads its flag and bookings as they are now, with locking reads, so that a check
+    /// made on them holds until the transaction ends. Nothing when the piece is gone or the read fails.
+    std::optional<WarenStand> Sperren();
+    /// Books as `AddTo` does; `neu` tells whether the booking was made now.
+    unsigned Buchen(int art, unsigned idParent, bool& neu);
+    bool MovePreise(unsigned idWare, int vorzeichen);
 };

@@ -1,5 +1,7 @@
 // The bookings of stock items.
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "kdMercato/records/belege.h"
@@ -14,116 +16,222 @@ enum class Bewegung { Keine, Ausgang, Eingang };
 struct Buchungsregel {
     int art;
     Bewegung buchen;
-    std::optional<Bewegung> stornieren;  ///< Nothing for a booking that stays.
+    bool stornierbar;  ///< False for a booking that stays.
 };
 
 constexpr Buchungsregel regeln[] = {
-    {alr::Lieferschein, Bewegung::Ausgang, Bewegung::Eingang},
-    {alr::Rechnung, Bewegung::Ausgang, std::nullopt},
-    {alr::Bestellung, Bewegung::Ausgang, Bewegung::Keine},
-    {alr::Wareneingang, Bewegung::Eingang, Bewegung::Ausgang},
-    {alr::Auswahl, Bewegung::Ausgang, Bewegung::Eingang},
-    {alr::Kollektion, Bewegung::Ausgang, Bewegung::Eingang},
-    {alr::Gutschrift, Bewegung::Eingang, std::nullopt},
-    {alr::AuswahlZurueck, Bewegung::Eingang, std::nullopt},
-    {alr::KollektionZurueck, Bewegung::Eingang, std::nullopt},
-    {alr::Umbau, Bewegung::Ausgang, Bewegung::Eingang},
-    {alr::AuftragsPosition, Bewegung::Keine, Bewegung::Keine},
+    {alr::Lieferschein, Bewegung::Ausgang, true},
+    {alr::Rechnung, Bewegung::Ausgang, false},
+    {alr::Bestellung, Bewegung::Ausgang, true},
+    {alr::Wareneingang, Bewegung::Eingang, true},
+    {alr::Auswahl, Bewegung::Ausgang, true},
+    {alr::Kollektion, Bewegung::Ausgang, true},
+    {alr::Gutschrift, Bewegung::Eingang, false},
+    {alr::AuswahlZurueck, Bewegung::Eingang, false},
+    {alr::KollektionZurueck, Bewegung::Eingang, false},
+    {alr::Umbau, Bewegung::Ausgang, true},
+    {alr::AuftragsPosition, Bewegung::Keine, true},
 };
 
 Buchungsregel RegelFuer(int art) {
     for (const Buchungsregel& regel : regeln)
         if (regel.art == art) return regel;
-    return {art, Bewegung::Keine, std::nullopt};
+    return {art, Bewegung::Keine, false};
 }
 
-/// The kinds that move a piece in or out of stock, as a list for SQL.
-std::string BewegendeArten() {
-    std::string arten;
-    for (const Buchungsregel& regel : regeln)
-        if (regel.buchen != Bewegung::Keine) arten += (arten.empty() ? "" : ",") + std::to_string(regel.art);
-    return arten;
+bool Bewegt(int art) {
+    return RegelFuer(art).buchen != Bewegung::Keine;
+}
+
+/// Where a piece is before a booking.
+enum class Von {
+    Neu,      ///< Not yet in stock and never moved: a piece stored before it was ordered or received.
+    Lager,    ///< In stock.
+    Buchung,  ///< On the document of its last booking that moved it out.
+};
+
+/// What else a way asks of the document booked to.
+enum class Bedingung {
+    Keine,
+    GleicherKunde,  ///< The piece's document is of the same customer.
+    GleicherBeleg,  ///< The piece comes back from the very note it went out on.
+    NichtDaraus,    ///< The piece did not come out of this conversion.
+};
+
+/// A way that a booking may move a piece. A kind that moves a piece goes only these ways; the other kinds (the
+/// reservation, the assignment to an order position) move nothing and may be booked wherever the piece is.
+struct Weg {
+    int nach;
+    Von von;
+    int art = -1;  ///< For `Von::Buchung`: the kind of the booking the piece stands on.
+    Bedingung bedingung = Bedingung::Keine;
+};
+
+constexpr Weg wege[] = {
+    // Out of stock onto a customer's document, or onward to the same customer's: what went on approval or in a
+    // collection and is kept is delivered or invoiced, what was delivered is invoiced.
+    {alr::Lieferschein, Von::Lager},
+    {alr::Lieferschein, Von::Buchung, alr::Auswahl, Bedingung::GleicherKunde},
+    {alr::Lieferschein, Von::Buchung, alr::Kollektion, Bedingung::GleicherKunde},
+    {alr::Rechnung, Von::Lager},
+    {alr::Rechnung, Von::Buchung, alr::Lieferschein, Bedingung::GleicherKunde},
+    {alr::Rechnung, Von::Buchung, alr::Auswahl, Bedingung::GleicherKunde},
+    {alr::Rechnung, Von::Buchung, alr::Kollektion, Bedingung::GleicherKunde},
+    {alr::Auswahl, Von::Lager},
+    {alr::Kollektion, Von::Lager},
+    // Back only from where the piece is: a credit note over the customer's invoice, a return from its own note.
+    {alr::Gutschrift, Von::Buchung, alr::Rechnung, Bedingung::GleicherKunde},
+    {alr::AuswahlZurueck, Von::Buchung, alr::Auswahl, Bedingung::GleicherBeleg},
+    {alr::KollektionZurueck, Von::Buchung, alr::Kollektion, Bedingung::GleicherBeleg},
+    // A new piece is ordered or received; an ordered one is received.
+    {alr::Bestellung, Von::Neu},
+    {alr::Wareneingang, Von::Neu},
+    {alr::Wareneingang, Von::Buchung, alr::Bestellung},
+    // A conversion consumes a piece in stock, but not one that it yielded itself.
+    {alr::Umbau, Von::Lager, -1, Bedingung::NichtDaraus},
+};
+
+/// The address of a booking's document; nothing when the document is gone.
+std::optional<unsigned> KundeVon(int art, unsigned id) {
+    const std::unique_ptr<CALR> beleg = LoadBeleg(art, id);
+    if (!beleg || !beleg->ID) return std::nullopt;
+    return beleg->IDAdr;
+}
+
+/// Where a piece is: its last booking that moved it, or, before any, its stored flag.
+struct Ort {
+    Von von = Von::Neu;
+    WarenBuchung buchung;  ///< The last booking that moved it; none before the first.
+};
+
+Ort OrtVor(const WarenStand& stand, size_t ende) {
+    for (size_t i = ende; i-- > 0;) {
+        const WarenBuchung& buchung = stand.buchungen[i];
+        if (!Bewegt(buchung.art)) continue;
+        return {RegelFuer(buchung.art).buchen == Bewegung::Eingang ? Von::Lager : Von::Buchung, buchung};
+    }
+    return {stand.lager ? Von::Lager : Von::Neu, {}};
+}
+
+/// Whether a booking of this kind to this document may move the piece from where it is.
+bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent) {
+    if (!Bewegt(art)) return true;
+    for (const Weg& weg : wege) {
+        if (weg.nach != art || weg.von != ort.von || (weg.von == Von::Buchung && weg.art != ort.buchung.art)) continue;
+        switch (weg.bedingung) {
+            case Bedingung::Keine: return true;
+            case Bedingung::GleicherBeleg: return ort.buchung.idParent == idParent;
+            case Bedingung::GleicherKunde: {
+                const std::optional<unsigned> kunde = KundeVon(art, idParent);
+                return kunde && kunde == KundeVon(ort.buchung.art, ort.buchung.idParent);
+            }
+            case Bedingung::NichtDaraus:
+                return std::ranges::none_of(stand.buchungen, [&](const WarenBuchung& buchung) {
+                    return buchung.art == alr::Wareneingang && buchung.idParent == idParent;
+                });
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-std::optional<bool> CWare::HatBuchung(const std::string& bedingung) {
-    CResult anzahl = NewQuery("SELECT COUNT(*) AS Anzahl FROM %s B WHERE B.IDWare=%u AND (%s)",
-                              Warengeschichte.GetFullTableName(), ID, bedingung.c_str());
-    if (!anzahl) return std::nullopt;
-    return anzahl.FetchRow().GetIntField("Anzahl") > 0;
-}
-
-bool CWare::LiegtImLager() {
-    CResult lager = NewQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
-    return lager && lager.GetNumRows() == 1 && lager.FetchRow().GetIntField("Lager") == 1;
-}
-
-bool CWare::Buchbar(int art, unsigned idParent) {
-    switch (art) {
-        // Only a piece in stock goes into a conversion, and only into one.
-        case alr::Umbau: return LiegtImLager() && !HatBuchung(Format("B.ALRType=%d", alr::Umbau)).value_or(true);
-        // A piece comes back only from the note that it went out on.
-        case alr::AuswahlZurueck:
-        case alr::KollektionZurueck: {
-            const int ausgang = art == alr::AuswahlZurueck ? alr::Auswahl : alr::Kollektion;
-            return HatBuchung(Format("B.ALRType=%d AND B.IDParent=%u", ausgang, idParent)).value_or(false);
-        }
-        // A credit note takes back a piece invoiced to its customer and not credited since.
-        case alr::Gutschrift: {
-            CGutschrift gutschrift;
-            if (!gutschrift.Seek(idParent)) return false;
-            return HatBuchung(Format("B.ALRType=%d AND B.IDParent IN (SELECT ID FROM %s WHERE IDAdr=%u) AND NOT EXISTS"
-                                     " (SELECT 1 FROM %s G WHERE G.IDWare=B.IDWare AND G.ALRType=%d AND G.ID>B.ID)",
-                                     alr::Rechnung, CRechnung().GetFullTableName(), gutschrift.IDAdr,
-                                     Warengeschichte.GetFullTableName(), alr::Gutschrift))
-                .value_or(false);
-        }
-        default: return true;
-    }
+std::optional<WarenStand> CWare::Sperren() {
+    if (!ID) return std::nullopt;
+    const CResult zeile = LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    if (!zeile || zeile.GetNumRows() != 1) return std::nullopt;
+    const CResult buchungen = Warengeschichte.LockingQuery(
+        "SELECT ID, ALRType, IDParent FROM %s WHERE IDWare=%u ORDER BY ID", Warengeschichte.GetFullTableName(), ID);
+    if (!buchungen) return std::nullopt;
+    WarenStand stand{.lager = zeile.FetchRow(0).GetIntField("Lager") != 0, .buchungen = {}};
+    for (const CRow& row : buchungen)
+        stand.buchungen.push_back({static_cast<unsigned>(row.GetIntField("ID")), row.GetIntField("ALRType"),
+                                   static_cast<unsigned>(row.GetIntField("IDParent"))});
+    return stand;
 }
 
 unsigned CWare::AddTo(int art, unsigned idParent) {
-    const CWarengeschichte zuletzt = Warengeschichte;
-    Warengeschichte.ALRType = art;
-    Warengeschichte.IDParent = idParent;
-    Warengeschichte.IDWare = ID;
-    if (!Warengeschichte.GetID() && !Buchbar(art, idParent)) {
-        Warengeschichte = zuletzt;
-        return 0;
-    }
+    bool neu = false;
+    return Buchen(art, idParent, neu);
+}
 
+unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
+    neu = false;
+    const CWarengeschichte zuletzt = Warengeschichte;
+    unsigned schluessel = 0;
     const bool stored = AllOrNothing([&] {
+        const std::optional<WarenStand> stand = Sperren();
+        if (!stand) return false;
+        const Ort ort = OrtVor(*stand, stand->buchungen.size());
+        const auto vorhanden = std::ranges::find_if(stand->buchungen, [&](const WarenBuchung& buchung) {
+            return buchung.art == art && buchung.idParent == idParent;
+        });
+        if (vorhanden != stand->buchungen.end()) {
+            // Booked there already: the same again changes nothing, and where the piece has moved on since, the one
+            // booking of this kind to this document cannot say so a second time.
+            schluessel = vorhanden->id;
+            return !Bewegt(art) || ort.buchung.id == vorhanden->id;
+        }
+        if (!Erlaubt(*stand, ort, art, idParent)) return false;
+
         if (const Bewegung bewegung = RegelFuer(art).buchen; bewegung != Bewegung::Keine) {
             // A booking sets the stock whatever the piece held when it was read.
             Lager = bewegung == Bewegung::Eingang;
             MarkChanged("Lager");
-            Update();
+            if (!Update()) return false;
         }
+        Warengeschichte.ALRType = art;
+        Warengeschichte.IDParent = idParent;
+        Warengeschichte.IDWare = ID;
         Warengeschichte.Datum.Today();
         Warengeschichte.Zeit.Now();
-        if (!Warengeschichte.ID) Warengeschichte.Insert();
+        schluessel = Warengeschichte.Insert();
+        neu = true;
+        return schluessel != 0;
     });
-    return stored ? Warengeschichte.ID : 0;
+    if (!stored) {
+        Warengeschichte = zuletzt;
+        neu = false;
+        return 0;
+    }
+    if (!neu) Warengeschichte.Seek(schluessel);
+    return schluessel;
 }
 
 bool CWare::RemoveFrom(int art, unsigned idParent) {
-    const std::optional<Bewegung> bewegung = RegelFuer(art).stornieren;
-    if (!bewegung) return false;
+    const Buchungsregel regel = RegelFuer(art);
+    if (!regel.stornierbar) return false;
     return AllOrNothing([&] {
-        std::string buchung = Format("ALRType=%d AND IDWare=%u", art, ID);
-        if (art != alr::AuftragsPosition) buchung += Format(" AND IDParent=%u", idParent ? idParent : GetIDALR(art));
-        Warengeschichte.Delete(buchung.c_str());
+        const std::optional<WarenStand> stand = Sperren();
+        if (!stand) return false;
+        const std::vector<WarenBuchung>& buchungen = stand->buchungen;
+        // Parent 0 is the first booking of the kind; an assignment to an order position is matched by kind alone.
+        const auto gemeint = [&](const WarenBuchung& buchung) {
+            return buchung.art == art && (art == alr::AuftragsPosition || !idParent || buchung.idParent == idParent);
+        };
+        const auto storniert = std::ranges::find_if(buchungen, gemeint);
+        if (storniert == buchungen.end()) return false;
 
-        // The last of the bookings that remain decides where the piece is; without one, the kind taken back does.
-        const CResult letzte =
-            NewQuery("SELECT ALRType FROM %s WHERE IDWare=%u AND ALRType IN (%s) ORDER BY ID DESC LIMIT 1",
-                     Warengeschichte.GetFullTableName(), ID, BewegendeArten().c_str());
-        const Bewegung stand =
-            letzte.GetNumRows() ? RegelFuer(letzte.FetchRow(0).GetIntField("ALRType")).buchen : *bewegung;
-        if (stand != Bewegung::Keine) {
-            Lager = stand == Bewegung::Eingang;
-            MarkChanged("Lager");
+        if (Bewegt(art)) {
+            // The piece's next move must still be possible from where it was before this booking.
+            const size_t stelle = storniert - buchungen.begin();
+            Ort vorher = OrtVor(*stand, stelle);
+            if (!vorher.buchung.id) {
+                // Before its first move the piece was in stock when that move could only start from there.
+                const bool ausDemLager =
+                    std::ranges::any_of(wege, [&](const Weg& weg) { return weg.nach == art && weg.von == Von::Lager; });
+                vorher = {ausDemLager ? Von::Lager : Von::Neu, {}};
+            }
+            WarenStand ohne = *stand;
+            ohne.buchungen.erase(ohne.buchungen.begin() + stelle);
+            const auto naechste = std::find_if(buchungen.begin() + stelle + 1, buchungen.end(),
+                                               [](const WarenBuchung& buchung) { return Bewegt(buchung.art); });
+            if (naechste != buchungen.end()) {
+                if (!Erlaubt(ohne, vorher, naechste->art, naechste->idParent)) return false;
+            } else {
+                Lager = vorher.von == Von::Lager;
+                MarkChanged("Lager");
+            }
         }
         if (art == alr::Wareneingang) {
             Einkaufspreis = 0;
@@ -131,7 +239,9 @@ bool CWare::RemoveFrom(int art, unsigned idParent) {
             MarkChanged("Einkaufspreis");
             MarkChanged("WarenEingang");
         }
-        Update();
+        const std::string bedingung =
+            art == alr::AuftragsPosition ? Format("ALRType=%d AND IDWare=%u", art, ID) : Format("ID=%u", storniert->id);
+        return Warengeschichte.Delete(bedingung.c_str()) && Update();
     });
 }
 
@@ -140,21 +250,30 @@ unsigned CWare::GetIDALR(int art) {
 }
 
 bool CWare::WareneingangBuchen(const CKreditor* kreditor) {
+    const CMoney einkaufspreis = Einkaufspreis;
+    const CDatum eingang = WarenEingang;
     Einkaufspreis = EkFremd * kreditor->Waehrungsfaktor;
     if (WarenEingang.IsEmpty()) WarenEingang.Today();
-    return AddTo(alr::Wareneingang, kreditor->ID) != 0;
+    bool neu = false;
+    const bool gebucht = Buchen(alr::Wareneingang, kreditor->ID, neu) != 0;
+    // A receipt booked before has priced the piece then; the record keeps what is stored.
+    if (gebucht && !neu) {
+        Einkaufspreis = einkaufspreis;
+        WarenEingang = eingang;
+    }
+    return gebucht;
 }
 
 bool CWare::BestellpositionLoeschen() {
-    // Once the piece has arrived, or gone anywhere, its row is what its other bookings and documents point at.
-    const std::string spaeter =
-        Format("B.ALRType NOT IN (%d,%d,%d)", alr::Auftrag, alr::Bestellung, alr::AuftragsPosition);
-    if (!ID || LiegtImLager() || HatBuchung(spaeter).value_or(true)) return false;
     return AllOrNothing([&] {
-        RemoveFrom(alr::Bestellung, 0);
+        // Once the piece has arrived, or gone anywhere, its row is what its other bookings and documents point at.
+        const std::optional<WarenStand> stand = Sperren();
+        if (!stand || stand->lager) return false;
+        for (const WarenBuchung& buchung : stand->buchungen)
+            if (buchung.art != alr::Auftrag && buchung.art != alr::Bestellung && buchung.art != alr::AuftragsPosition)
+                return false;
         // Its reservations go with it.
-        Warengeschichte.Delete(Format("IDWare=%u", ID).c_str());
-        Delete();
+        return RemoveFrom(alr::Bestellung, 0) && Warengeschichte.Delete(Format("IDWare=%u", ID).c_str()) && Delete();
     });
 }
 
@@ -181,8 +300,9 @@ bool CWare::ReservierteWareAufLieferscheinBuchen(unsigned idLieferschein) {
     return reserviert && AllOrNothing([&] {
                for (const CRow& row : reserviert) {
                    GetData(row);
-                   AddTo(alr::Lieferschein, idLieferschein);
+                   if (!AddTo(alr::Lieferschein, idLieferschein)) return false;
                }
+               return true;
            });
 }
 
@@ -194,7 +314,8 @@ bool CWare::MakeXXX() {
     return reserviert && AllOrNothing([&] {
                for (const CRow& row : reserviert) {
                    GetData(row);
-                   AddTo(alr::AuftragsPosition, row.GetIntField("IDAuftragsPos"));
+                   if (!AddTo(alr::AuftragsPosition, row.GetIntField("IDAuftragsPos"))) return false;
                }
+               return true;
            });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -33,12 +34,26 @@ protected:
         return record;
     }
 
+    /// A stored piece with these bookings. One whose first move takes it out of stock starts in stock, as a piece
+    /// that the host stored on its arrival.
     static CWare Ware(const std::string& referenz, double preis, std::initializer_list<Buchung> buchungen = {},
                       const std::string& seriennummer = "") {
         CWare ware = Make<CWare>(referenz, preis);
         ware.Seriennummer = seriennummer;
+        const auto erste = std::ranges::find_if(buchungen, [](Buchung buchung) {
+            return buchung.first != alr::Auftrag && buchung.first != alr::AuftragsPosition;
+        });
+        ware.Lager = erste != buchungen.end() && erste->first != alr::Bestellung && erste->first != alr::Wareneingang;
         ware.Insert();
         for (auto [art, beleg] : buchungen) EXPECT_TRUE(ware.AddTo(art, beleg));
+        return ware;
+    }
+
+    /// A stored piece in stock that has no booking yet, as the host stores one on its arrival.
+    static CWare Lagerware(const std::string& referenz, double preis) {
+        CWare ware = Make<CWare>(referenz, preis);
+        ware.Lager = 1;
+        ware.Insert();
         return ware;
     }
 

@@ -116,8 +116,10 @@ TEST_F(BelegPdf, EachKindHasItsTitleColumnsAndTotals) {
 TEST_F(BelegPdf, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
     auto rechnung = Beleg<CRechnung>(1);
     rechnung.Obertext = Words(60);
+    std::vector<unsigned> lieferscheine;
+    for (int i = 0; i < 80; i += 7) lieferscheine.push_back(Beleg<CLieferschein>(1 + i / 7).ID);
     for (int i = 0; i < 80; ++i) {
-        CWare ware = Ware(Format("LANGE-REFERENZ-%05d", i), 1000, {{alr::Lieferschein, 1 + i / 7}}, "S1");
+        CWare ware = Ware(Format("LANGE-REFERENZ-%05d", i), 1000, {{alr::Lieferschein, lieferscheine[i / 7]}}, "S1");
         ware.Bezeichnung = Words(20);
         ware.Text = Words(30);
         ware.MengenEinheit = "Packungen";
@@ -139,7 +141,7 @@ TEST_F(BelegPdf, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
 TEST_F(BelegPdf, TextsLongerThanAPageLoseNoWord) {
     auto rechnung = Beleg<CRechnung>(1);
     rechnung.Obertext = rechnung.Untertext = Words(900);
-    CWare ware = Ware("A", 100);
+    CWare ware = Lagerware("A", 100);
     ware.Text = Words(900);
     ware.AddTo(alr::Rechnung, rechnung.ID);
 

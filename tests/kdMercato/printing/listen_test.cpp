@@ -124,23 +124,26 @@ TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
                        {alr::Auswahl, auswahl},
                        {alr::AuftragsPosition, 1},
                        {alr::AuswahlZurueck, auswahl},
-                       {alr::Umbau, 1},
-                       {alr::Rechnung, 0}},
+                       {alr::Auswahl, 0},
+                       {alr::AuswahlZurueck, 0}},
                       "S1");
     // A piece is credited only once for each invoice.
     for (int i = 1; i <= 30; ++i) {
         ware.AddTo(alr::Rechnung, Beleg<CRechnung>(0).ID);
         ware.AddTo(alr::Gutschrift, Beleg<CGutschrift>(0).ID);
     }
+    EXPECT_TRUE(ware.AddTo(alr::Umbau, 99));
 
     CWarengeschichte geschichte;
     geschichte.IDWare = ware.ID;
     const PdfCheck pdf = Print(geschichte);
-    EXPECT_THAT(pdf.Text(1),
-                HasSubstr("Warenhistorie\nA Uhr A\nGehäusenummer: S1\nDokument Belegnummer Datum Adresse\n"
-                          "Wareneingang RE-7 05.03.2007 Werk\nAuswahllieferschein 1234 05.03.2007 Juwelier\n"
-                          "Von Auswahl zurück 1234 15.06.2024 Juwelier\nRechnung\nRechnung 05.03.2007\n"
-                          "Gutschrift 05.03.2007\n"));
+    EXPECT_THAT(
+        pdf.Text(1),
+        HasSubstr("Warenhistorie\nA Uhr A\nGehäusenummer: S1\nDokument Belegnummer Datum Adresse\n"
+                  "Wareneingang RE-7 05.03.2007 Werk\nAuswahllieferschein 1234 05.03.2007 Juwelier\n"
+                  "Von Auswahl zurück 1234 15.06.2024 Juwelier\nAuswahllieferschein\nVon Auswahl zurück 15.06.2024\n"
+                  "Rechnung 05.03.2007\n"
+                  "Gutschrift 05.03.2007\n"));
     EXPECT_NEAR(pdf.Word("Wareneingang").Baseline(), 562, 0.1);
     EXPECT_EQ(Count(pdf.Text(), "Gutschrift"), 30);
     ExpectOnPages(pdf, 3, "Dokument Belegnummer");
@@ -162,7 +165,7 @@ TEST_F(Listen, NothingIsPrintedFromAFailedQuery) {
     RechnungsPos(andere.ID, "A", 1, 10);
     Modell("A-1", "Klassik", "Quarz", "Stahl");
     CWarengeschichte geschichte;
-    geschichte.IDWare = Ware("A-1", 10, {{alr::Bestellung, 1}, {alr::Rechnung, rechnung.ID}}).ID;
+    geschichte.IDWare = Ware("A-1", 10, {{alr::Rechnung, rechnung.ID}}).ID;
     CPreisliste preisliste;
     CBackorder backorder;
     CSalesForecast forecast;

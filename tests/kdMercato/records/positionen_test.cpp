@@ -54,7 +54,7 @@ TEST_F(Positionen, OnePieceThroughPurchaseSaleCreditAndResale) {
 TEST_F(Positionen, PiecesShareALineOnlyWithTheSameArticleAndHeading) {
     auto lieferschein = Beleg<CLieferschein>(1);
     for (auto [auftrag, referenz] : {std::pair{12, "3"}, {1, "23"}, {1, "23"}, {2, "23"}, {0, "B"}, {0, "A"}}) {
-        CWare ware = Ware(referenz, 10);
+        CWare ware = Lagerware(referenz, 10);
         if (auftrag) ware.AddTo(alr::Auftrag, auftrag);
         ware.AddTo(alr::Lieferschein, lieferschein.ID);
     }

@@ -61,7 +61,7 @@ TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
 
 TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
     CWare zweite = Received("ALT", 300, 100), verkauft = Received("KRONE", 5, 2);
-    EXPECT_TRUE(verkauft.AddTo(alr::Lieferschein, 1) && verkauft.AddTo(alr::Rechnung, 1));
+    EXPECT_TRUE(verkauft.AddTo(alr::Rechnung, 1));
     unsigned neu2 = 0;
     EXPECT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
     CKreditor umbau2;
@@ -82,11 +82,34 @@ TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
     EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu2)), "150.00");
     EXPECT_EQ(CountRows("warengeschichte", "ALRType=15"), 3);
 
-    // Taken back, the band returns to stock unless something has taken it out since.
-    EXPECT_TRUE(band.AddTo(alr::Lieferschein, 2));
+    // What a conversion made is not built into that conversion again, nor is a piece built into itself.
+    CWare ergebnis;
+    ergebnis.Seek(neu);
+    EXPECT_FALSE(ergebnis.WarenausgangAufUmbauBuchen(&umbau, neu));
+    EXPECT_FALSE(ergebnis.WarenausgangAufUmbauBuchen(&umbau, zweite.ID));
+    EXPECT_FALSE(lose.WarenausgangAufUmbauBuchen(&umbau, lose.ID));
+    const auto stueck = [this](unsigned id) {
+        return SqlValue(Format("SELECT CONCAT_WS('|', Lager, Einkaufspreis, EvPreis) FROM waren WHERE ID=%u", id));
+    };
+    EXPECT_EQ(stueck(neu), "1|180.00|1020.00");
+    EXPECT_EQ(stueck(lose.ID), "1|15.00|14.00");
+
+    // A consumed piece goes nowhere else; taken back, it returns to stock.
+    EXPECT_FALSE(band.AddTo(alr::Lieferschein, 2));
     EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu));
     EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu)), "150.00");
-    EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", band.ID)), "0");
+    EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", band.ID)), "1");
+}
+
+TEST_F(Umbau, WhatAConversionMadeStaysWhilePiecesAreBuiltIntoIt) {
+    uhr.UmbauBuchen(&umbau, neu, "NEU");
+    CWare ergebnis;
+    ergebnis.Seek(neu);
+    const auto before = Stock();
+    EXPECT_FALSE(ergebnis.WarenOutputAusUmbauLoeschen(neu));
+    EXPECT_FALSE(ergebnis.WarenOutputAusUmbauLoeschen(band.ID));
+    EXPECT_EQ(Stock(), before);
+    EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", neu)), 1);
 }
 
 TEST_F(Umbau, APartThatHasGoneOnIsNotTakenBack) {
@@ -94,7 +117,8 @@ TEST_F(Umbau, APartThatHasGoneOnIsNotTakenBack) {
     auto glas = Make<CWare>("GLAS", 25);
     glas.EkFremd = 10;
     EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
-    EXPECT_TRUE(glas.AddTo(alr::Lieferschein, 1) && glas.AddTo(alr::Rechnung, 1));
+    EXPECT_TRUE(glas.AddTo(alr::Lieferschein, Beleg<CLieferschein>(1).ID) &&
+                glas.AddTo(alr::Rechnung, Beleg<CRechnung>(1).ID));
     const auto before = Stock();
     EXPECT_FALSE(glas.WarenOutputAusUmbauLoeschen(neu));
     EXPECT_EQ(Stock(), before);

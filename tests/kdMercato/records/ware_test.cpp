@@ -5,29 +5,28 @@ using ::testing::ElementsAre;
 using Lager = TradeTest;
 
 TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
-    constexpr int same = -1;
+    // Each kind from a piece that has no booking yet and is in stock (1) or not (0).
     constexpr struct {
-        int art, booked, takenBack;
+        int art, vorher, booked, takenBack;
         bool stays;
-    } cases[] = {{0, same, same, true}, {1, 0, 1, false},      {2, 0, same, true},
-                 {3, 0, same, false},   {4, 1, 0, false},      {5, 0, 1, false},
-                 {6, 0, 1, false},      {9, same, same, true}, {16, same, same, false}};
-    for (const auto& c : cases)
-        for (int vorher : {0, 1}) {
-            SCOPED_TRACE(Format("kind %d from %d", c.art, vorher));
-            CWare ware;
-            ware.Lager = vorher;
-            const std::string own = Format("=%u", ware.Insert());
-            const unsigned buchung = ware.AddTo(c.art, 7);
-            EXPECT_EQ(ware.AddTo(c.art, 7), buchung);
-            const int booked = c.booked == same ? vorher : c.booked;
-            EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), booked);
-            EXPECT_EQ(CountRows("warengeschichte", "Datum=20240615 AND Zeit=120000 AND IDWare" + own), 1);
+    } cases[] = {{0, 1, 1, 1, true},  {0, 0, 0, 0, true},   {1, 1, 0, 1, false},  {2, 1, 0, 0, true},
+                 {3, 0, 0, 0, false}, {4, 0, 1, 0, false},  {5, 1, 0, 1, false},  {6, 1, 0, 1, false},
+                 {9, 1, 1, 1, true},  {15, 1, 0, 1, false}, {16, 1, 1, 1, false}, {16, 0, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("kind %d from %d", c.art, c.vorher));
+        CWare ware;
+        ware.Lager = c.vorher;
+        const std::string own = Format("=%u", ware.Insert());
+        const unsigned buchung = ware.AddTo(c.art, 7);
+        EXPECT_NE(buchung, 0u);
+        EXPECT_EQ(ware.AddTo(c.art, 7), buchung) << "booked there already";
+        EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), c.booked);
+        EXPECT_EQ(CountRows("warengeschichte", "Datum=20240615 AND Zeit=120000 AND IDWare" + own), 1);
 
-            ware.RemoveFrom(c.art, c.art == alr::AuftragsPosition ? 999 : 0);
-            EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), c.takenBack == same ? booked : c.takenBack);
-            EXPECT_EQ(CountRows("warengeschichte", "IDWare" + own), c.stays);
-        }
+        EXPECT_EQ(ware.RemoveFrom(c.art, c.art == alr::AuftragsPosition ? 999 : 0), !c.stays);
+        EXPECT_EQ(CountRows("waren", "Lager AND ID" + own), c.takenBack);
+        EXPECT_EQ(CountRows("warengeschichte", "IDWare" + own), c.stays);
+    }
 }
 
 TEST_F(Lager, AFailedBookingLeavesThePieceInStock) {
@@ -64,7 +63,7 @@ TEST_F(Lager, ReservedPiecesAreAssignedDeliveredOrReleased) {
     Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}}, "reserved");
     Ware("A", 1, {{alr::Auftrag, auftrag}, {alr::Lieferschein, 90}}, "delivered");
     Ware("A", 1,
-         {{alr::Lieferschein, 90},
+         {{alr::Lieferschein, Beleg<CLieferschein>(9, 1).ID},
           {alr::Rechnung, Beleg<CRechnung>(5, 1).ID},
           {alr::Gutschrift, Beleg<CGutschrift>(5, 1).ID},
           {alr::Auftrag, auftrag}},
@@ -87,24 +86,33 @@ TEST_F(Lager, ReservedPiecesAreAssignedDeliveredOrReleased) {
                    " WHERE ALRType=1 AND IDParent=%u ORDER BY W.ID",
                    lieferschein));
     };
-    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(Beleg<CLieferschein>(1, 10).ID));
-    EXPECT_THAT(geliefert(1), ElementsAre("reserved|0", "resold|0"));
+    const unsigned erster = Beleg<CLieferschein>(1, 10).ID;
+    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(erster));
+    EXPECT_THAT(geliefert(erster), ElementsAre("reserved|0", "resold|0"));
 
     // What was not in stock stays reserved, and goes out once it has arrived.
     CKreditor kreditor = Kreditor(1);
     EXPECT_TRUE(bestellt.WareneingangBuchen(&kreditor));
-    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(Beleg<CLieferschein>(2, 10).ID));
-    EXPECT_THAT(geliefert(2), ElementsAre("ordered|0"));
+    const unsigned zweiter = Beleg<CLieferschein>(2, 10).ID;
+    EXPECT_TRUE(ware.ReservierteWareAufLieferscheinBuchen(zweiter));
+    EXPECT_THAT(geliefert(zweiter), ElementsAre("ordered|0"));
     EXPECT_EQ(SqlValue("SELECT Lager FROM waren WHERE Seriennummer='on approval'"), "0");
 }
 
-TEST_F(Lager, AReturnOrCreditIsBookedOnlyForWhatWentOutOnItsDocument) {
-    const unsigned kreditor = Kreditor(1).ID, lieferschein = Beleg<CLieferschein>(1, 1).ID;
+TEST_F(Lager, APieceGoesOutOnlyFromStockOrOnwardAndComesBackOnlyFromWhereItIs) {
+    const unsigned kreditor = Kreditor(1).ID, anderer = Kreditor(1).ID, bestellung = Beleg<CBestellung>(1).ID;
+    // Customer 1 has the documents below; customer 2 has an invoice and a delivery note of his own.
+    const unsigned lieferschein = Beleg<CLieferschein>(1, 1).ID, auswahl = Beleg<CLieferschein>(2, 1).ID;
     const unsigned rechnung = Beleg<CRechnung>(1, 1).ID, wieder = Beleg<CRechnung>(2, 1).ID;
     const unsigned gutschrift = Beleg<CGutschrift>(1, 1).ID, zweite = Beleg<CGutschrift>(2, 1).ID,
                    fremde = Beleg<CGutschrift>(3, 2).ID;
+    const unsigned fremdeRechnung = Beleg<CRechnung>(3, 2).ID, fremderLieferschein = Beleg<CLieferschein>(3, 2).ID;
     const std::initializer_list<Buchung> verkauft = {
         {alr::Wareneingang, kreditor}, {alr::Lieferschein, lieferschein}, {alr::Rechnung, rechnung}};
+    const std::initializer_list<Buchung> behalten = {
+        {alr::Wareneingang, kreditor}, {alr::Auswahl, auswahl}, {alr::Rechnung, rechnung}};
+    const std::initializer_list<Buchung> geliefert = {{alr::Wareneingang, kreditor}, {alr::Lieferschein, lieferschein}};
+    const std::initializer_list<Buchung> zurAuswahl = {{alr::Wareneingang, kreditor}, {alr::Auswahl, auswahl}};
     const struct {
         const char* was;
         std::initializer_list<Buchung> vorher;
@@ -116,13 +124,15 @@ TEST_F(Lager, AReturnOrCreditIsBookedOnlyForWhatWentOutOnItsDocument) {
         {"back from another approval note", {{alr::Wareneingang, kreditor}, {alr::Auswahl, 5}}, {13, 6}, false, 0},
         {"back from its collection note", {{alr::Wareneingang, kreditor}, {alr::Kollektion, 5}}, {14, 5}, true, 1},
         {"back from a collection it never went on", {{alr::Wareneingang, kreditor}}, {14, 5}, false, 1},
+        {"back from approval after it was invoiced", behalten, {13, auswahl}, false, 0},
+        {"out again on the note it came back from",
+         {{alr::Wareneingang, kreditor}, {alr::Auswahl, auswahl}, {alr::AuswahlZurueck, auswahl}},
+         {5, auswahl},
+         false,
+         1},
         {"credited to the invoiced customer", verkauft, {7, gutschrift}, true, 1},
         {"credited to another customer", verkauft, {7, fremde}, false, 0},
-        {"credited without an invoice",
-         {{alr::Wareneingang, kreditor}, {alr::Lieferschein, 1}},
-         {7, gutschrift},
-         false,
-         0},
+        {"credited without an invoice", geliefert, {7, gutschrift}, false, 0},
         {"credited twice",
          {{alr::Wareneingang, kreditor}, {alr::Rechnung, rechnung}, {7, gutschrift}},
          {7, zweite},
@@ -133,6 +143,28 @@ TEST_F(Lager, AReturnOrCreditIsBookedOnlyForWhatWentOutOnItsDocument) {
          {7, zweite},
          true,
          1},
+        {"credited again on its note after it was invoiced to another customer",
+         {{alr::Rechnung, rechnung}, {7, gutschrift}, {alr::Rechnung, fremdeRechnung}},
+         {7, gutschrift},
+         false,
+         0},
+        {"invoiced to a second customer", verkauft, {2, fremdeRechnung}, false, 0},
+        {"delivered to a second customer", geliefert, {1, fremderLieferschein}, false, 0},
+        {"a delivery invoiced to its customer", geliefert, {2, rechnung}, true, 0},
+        {"a delivery invoiced to another customer", geliefert, {2, fremdeRechnung}, false, 0},
+        {"kept from approval and delivered", zurAuswahl, {1, lieferschein}, true, 0},
+        {"kept from approval and invoiced", zurAuswahl, {2, rechnung}, true, 0},
+        {"put on approval after it was sold", verkauft, {5, auswahl}, false, 0},
+        {"received again after it was sold", verkauft, {4, anderer}, false, 0},
+        {"received twice", {{alr::Wareneingang, kreditor}}, {4, anderer}, false, 1},
+        {"ordered again on its order after it arrived",
+         {{alr::Bestellung, bestellung}, {alr::Wareneingang, kreditor}},
+         {3, bestellung},
+         false,
+         1},
+        {"received on its order", {{alr::Bestellung, bestellung}}, {4, kreditor}, true, 1},
+        {"sold before it arrived", {{alr::Bestellung, bestellung}}, {2, rechnung}, false, 0},
+        {"reserved wherever it is", verkauft, {0, 9}, true, 0},
         {"consumed after it was sold", verkauft, {15, 9}, false, 0},
     };
     for (const auto& c : cases) {
@@ -142,25 +174,55 @@ TEST_F(Lager, AReturnOrCreditIsBookedOnlyForWhatWentOutOnItsDocument) {
         EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), std::to_string(c.lager));
         EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware.ID)), c.vorher.size() + c.gebucht);
     }
+    EXPECT_EQ(CWare().AddTo(alr::Lieferschein, lieferschein), 0u) << "a piece that is not stored";
 }
 
 TEST_F(Lager, ATakenBackBookingLeavesThePieceWhereItsOtherBookingsPutIt) {
-    const unsigned kreditor = Kreditor(1).ID;
+    const unsigned kreditor = Kreditor(1).ID, anderer = Kreditor(1).ID;
+    const unsigned auswahl = Beleg<CLieferschein>(3, 1).ID, lieferschein = Beleg<CLieferschein>(8, 1).ID;
+    const unsigned rechnung = Beleg<CRechnung>(4, 1).ID;
+    const std::initializer_list<Buchung> verkauft = {
+        {alr::Wareneingang, kreditor}, {1, lieferschein}, {alr::Rechnung, rechnung}};
     const struct {
         const char* was;
         std::initializer_list<Buchung> buchungen;
         Buchung storniert;
-        int lager;
+        bool gelungen;
+        const char* danach;  ///< `Lager`, `Einkaufspreis` and the number of bookings.
     } cases[] = {
-        {"delivery of a piece still invoiced", {{alr::Wareneingang, kreditor}, {1, 8}, {alr::Rechnung, 4}}, {1, 8}, 0},
-        {"delivery of a piece back from approval", {{alr::Wareneingang, kreditor}, {5, 3}, {13, 3}, {1, 8}}, {1, 8}, 1},
-        {"approval of a piece delivered since", {{alr::Wareneingang, kreditor}, {5, 3}, {1, 8}}, {5, 3}, 0},
+        {"delivery of a piece still invoiced", verkauft, {1, lieferschein}, true, "0|150.00|2"},
+        {"delivery of a piece back from approval",
+         {{alr::Wareneingang, kreditor}, {5, auswahl}, {13, auswahl}, {1, lieferschein}},
+         {1, lieferschein},
+         true,
+         "1|150.00|3"},
+        {"approval of a piece delivered since",
+         {{alr::Wareneingang, kreditor}, {5, auswahl}, {1, lieferschein}},
+         {5, auswahl},
+         true,
+         "0|150.00|2"},
+        {"receipt of a piece in stock", {{alr::Wareneingang, kreditor}}, {4, 0}, true, "0|0.00|0"},
+        {"receipt from another document", {{alr::Wareneingang, kreditor}}, {4, anderer}, false, "1|150.00|1"},
+        {"receipt of a piece sold since", verkauft, {4, 0}, false, "0|150.00|3"},
+        {"receipt of a piece sold since, named", verkauft, {4, kreditor}, false, "0|150.00|3"},
+        {"a delivery that was never made", {{alr::Wareneingang, kreditor}}, {1, lieferschein}, false, "1|150.00|1"},
+        {"the order of a piece that has arrived",
+         {{alr::Bestellung, 7}, {alr::Wareneingang, kreditor}},
+         {3, 7},
+         true,
+         "1|150.00|1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.was);
-        CWare ware = Ware("A", 1, c.buchungen);
-        EXPECT_TRUE(ware.RemoveFrom(c.storniert.first, c.storniert.second));
-        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), std::to_string(c.lager));
+        CWare ware = Ware("A", 1);
+        ware.Einkaufspreis = 150;
+        ware.Update();
+        for (auto [art, beleg] : c.buchungen) EXPECT_TRUE(ware.AddTo(art, beleg));
+        EXPECT_EQ(ware.RemoveFrom(c.storniert.first, c.storniert.second), c.gelungen);
+        EXPECT_EQ(SqlValue(Format("SELECT CONCAT_WS('|', Lager, Einkaufspreis, (SELECT COUNT(*) FROM warengeschichte"
+                                  " WHERE IDWare=W.ID)) FROM waren W WHERE ID=%u",
+                                  ware.ID)),
+                  c.danach);
     }
 }
 
@@ -178,9 +240,11 @@ TEST_F(Lager, BookingsAreWalkedInOrderAndGoWithAWithdrawnOrder) {
 TEST_F(Lager, APieceThatHasArrivedIsNotWithdrawnWithItsOrderLine) {
     CRechnung rechnung = Beleg<CRechnung>(1, 1);
     const unsigned kreditor = Kreditor(1).ID;
-    CWare verkauft = Ware(
-        "A", 250,
-        {{alr::Bestellung, 30}, {alr::Wareneingang, kreditor}, {alr::Lieferschein, 1}, {alr::Rechnung, rechnung.ID}});
+    CWare verkauft = Ware("A", 250,
+                          {{alr::Bestellung, 30},
+                           {alr::Wareneingang, kreditor},
+                           {alr::Lieferschein, Beleg<CLieferschein>(1, 1).ID},
+                           {alr::Rechnung, rechnung.ID}});
     CWare eingetroffen = Ware("A", 100, {{alr::Bestellung, 30}, {alr::Wareneingang, kreditor}});
     EXPECT_FALSE(verkauft.BestellpositionLoeschen());
     EXPECT_FALSE(eingetroffen.BestellpositionLoeschen());
@@ -199,6 +263,7 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     };
     AuftragsPos(1, "A", 3, 1);
     AuftragsPos(2, "A", 2, 1);
+    for (int nummer : {1, 2}) Beleg<CLieferschein>(nummer);
     Ware("A", 1,
          {{alr::Auftrag, 1},
           {alr::Lieferschein, 1},
