@@ -1,0 +1,128 @@
+// Two clerks book the same piece at the same instant, each in a process and on a connection of its own.
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/trade_test.h"
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+namespace {
+
+class ZweiSachbearbeiter : public TradeTest {
+protected:
+    /// Runs `buchen(0)` and `buchen(1)` in two processes that start at the same instant, and returns their answers.
+    std::vector<std::string> ZugleichBuchen(const std::function<bool(int)>& buchen) {
+        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        return InProcesses(2, [&](int i) {
+            std::this_thread::sleep_until(start);
+            return std::string(buchen(i) ? "booked" : "refused");
+        });
+    }
+
+    unsigned Preis(unsigned idWare) {
+        return std::stoul(SqlValue(Format("SELECT ROUND(Einkaufspreis) FROM waren WHERE ID=%u", idWare)));
+    }
+
+    static constexpr int runden = 8;
+};
+
+}  // namespace
+
+TEST_F(ZweiSachbearbeiter, OnePartGoesIntoOneConversionOnly) {
+    CKreditor kreditor = Kreditor(1.5);
+    Stored(Make<COldArtikel>("NEU", 500));
+    for (int runde = 0; runde < runden; ++runde) {
+        SCOPED_TRACE(runde);
+        const auto eingang = [&](double ek) {
+            CWare ware = Ware("ALT", 300);
+            ware.EkFremd = ek;
+            EXPECT_TRUE(ware.WareneingangBuchen(&kreditor));
+            return ware;
+        };
+        CWare band = eingang(20);
+        CKreditor umbau[2];
+        unsigned neu[2] = {};
+        for (int i : {0, 1}) EXPECT_TRUE(eingang(100).UmbauBuchen(&umbau[i], neu[i], "NEU"));
+
+        EXPECT_THAT(ZugleichBuchen([&](int i) {
+                        CWare teil;
+                        return teil.Seek(band.ID) && teil.WarenausgangAufUmbauBuchen(&umbau[i], neu[i]);
+                    }),
+                    UnorderedElementsAre("booked", "refused"));
+        // Each new piece costs 100 x 1.5; the one that got the band 20 x 1.5 more.
+        EXPECT_THAT((std::vector{Preis(neu[0]), Preis(neu[1])}), UnorderedElementsAre(180u, 150u));
+        EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u AND ALRType=15", band.ID)), 1);
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", band.ID)), "0");
+    }
+}
+
+TEST_F(ZweiSachbearbeiter, APieceInvoicedOnceIsCreditedOnce) {
+    for (int runde = 0; runde < runden; ++runde) {
+        SCOPED_TRACE(runde);
+        CRechnung rechnung = Beleg<CRechnung>(runde, 1);
+        const unsigned gutschrift[] = {Beleg<CGutschrift>(2 * runde, 1).ID, Beleg<CGutschrift>(2 * runde + 1, 1).ID};
+        const CWare ware = Ware("A", 250, {{alr::Rechnung, rechnung.ID}});
+
+        EXPECT_THAT(ZugleichBuchen([&](int i) {
+                        CWare stueck;
+                        return stueck.Seek(ware.ID) && stueck.AddTo(alr::Gutschrift, gutschrift[i]);
+                    }),
+                    UnorderedElementsAre("booked", "refused"));
+        CGutschrift erste, zweite;
+        erste.Seek(gutschrift[0]);
+        zweite.Seek(gutschrift[1]);
+        EXPECT_EQ(erste.SumNetto().Value() + zweite.SumNetto().Value(), 250);
+        EXPECT_EQ(rechnung.SumNetto().Value(), 250);
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), "1");
+    }
+}
+
+TEST_F(ZweiSachbearbeiter, AnOrderedPieceIsEitherWithdrawnOrReceived) {
+    CKreditor kreditor = Kreditor(1);
+    for (int runde = 0; runde < runden; ++runde) {
+        SCOPED_TRACE(runde);
+        const CWare ware = Ware("A", 250, {{alr::Bestellung, 1}});
+        const auto answers = ZugleichBuchen([&](int i) {
+            CWare stueck;
+            if (!stueck.Seek(ware.ID)) return false;
+            return i == 0 ? stueck.BestellpositionLoeschen() : stueck.WareneingangBuchen(&kreditor);
+        });
+        EXPECT_THAT(answers, UnorderedElementsAre("booked", "refused"));
+        const auto buchungen =
+            SqlRows(Format("SELECT ALRType FROM warengeschichte WHERE IDWare=%u ORDER BY ID", ware.ID));
+        if (answers[0] == "booked") {
+            EXPECT_EQ(CountRows("waren", Format("ID=%u", ware.ID)), 0);
+            EXPECT_THAT(buchungen, ElementsAre());
+        } else {
+            EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), "1");
+            EXPECT_THAT(buchungen, ElementsAre("3", "4"));
+        }
+    }
+}
+
+TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
+    const CWare ware = Ware("A", 250, {{alr::Wareneingang, 1}});
+    CDataServer otherServer;
+    CDatenbank other(database.Name);
+    other.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    // Another clerk is in the middle of a booking of the same piece.
+    other.Query("START TRANSACTION");
+    other.Query(Format("SELECT * FROM %s WHERE ID=%u FOR UPDATE", other.QualifiedName("waren").c_str(), ware.ID));
+    database.Query("SET SESSION innodb_lock_wait_timeout=1");
+    ExpectSqlErrors();
+
+    CWare stueck;
+    ASSERT_TRUE(stueck.Seek(ware.ID));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(stueck.AddTo(alr::Lieferschein, 7), 0u);
+    EXPECT_FALSE(stueck.RemoveFrom(alr::Wareneingang, 0));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("SQL error 1205"));
+    EXPECT_EQ(stueck.Lager, 1);
+    other.Query("ROLLBACK");
+    database.Query("SET SESSION innodb_lock_wait_timeout=DEFAULT");
+    EXPECT_THAT(SqlRows("SELECT Lager, Einkaufspreis FROM waren"), ElementsAre("1|0.00"));
+    EXPECT_EQ(CountRows("warengeschichte"), 1);
+    EXPECT_NE(stueck.AddTo(alr::Lieferschein, 7), 0u) << "and once it is free, the booking is made";
+}
