@@ -238,12 +238,12 @@ bool CArtikelEditDlg::OnKillfocusReferenz() {
     COldArtikel* satz = Satz();
     // Taking the article over again would replace the prices agreed for this position.
     if (!satz || satz->Referenz1 == acceptedReferenz_) return true;
-    if (m_nTyp == TypArtikel && !acceptedReferenz_.empty() && ReferenzInGebrauch(acceptedReferenz_)) {
-        // Pieces and order positions find their article by its reference alone.
+    if (!acceptedReferenz_.empty() && ReferenzInGebrauch(acceptedReferenz_)) {
+        // Pieces and order positions find their article, and pieces their order position, by its reference alone.
         Notify(
             Format("Für den Artikel\n\n%s   %s   \n\nsind Ware oder Auftragspositionen angelegt. Seine Referenz "
                    "kann nicht geändert werden.",
-                   acceptedReferenz_.c_str(), Artikel.Bezeichnung.c_str()));
+                   acceptedReferenz_.c_str(), satz->Bezeichnung.c_str()));
         satz->Referenz1 = acceptedReferenz_;
         UpdateElements();
         return true;
@@ -258,6 +258,8 @@ bool CArtikelEditDlg::OnKillfocusReferenz() {
 }
 
 bool CArtikelEditDlg::ReferenzInGebrauch(const std::string& referenz) {
+    if (m_nTyp == TypAuftrag) return AuftragsPos.ID && AuftragsPos.WareVerknuepft();
+    if (m_nTyp != TypArtikel) return false;
     return CWare().GetIDByReferenz(referenz.c_str()) || CAuftragsPos().GetIDByReferenz(referenz.c_str());
 }
 

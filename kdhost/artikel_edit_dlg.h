@@ -78,7 +78,8 @@ private:
 
     /// Refuses, after a message, a reference that is empty or taken, or that a position cannot have.
     bool CheckReferenz(const COldArtikel& satz);
-    /// True while stock pieces or order positions carry the reference.
+    /// For an article, true while stock pieces or order positions carry the reference; for an order position, while
+    /// pieces are linked to it.
     bool ReferenzInGebrauch(const std::string& referenz);
     bool TakeOverArtikel(std::string referenz);
     bool OnKillfocusReferenz();

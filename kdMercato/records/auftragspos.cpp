@@ -1,5 +1,8 @@
 #include "kdMercato/records/auftragspos.h"
 
+#include <cstdio>
+
+#include "kdFundus/transaction.h"
 #include "kdMercato/records/ware.h"
 
 void CAuftragsPos::BindColumns(CFeldListe& columns) {
@@ -14,6 +17,33 @@ unsigned CAuftragsPos::SetDataByReferenz(const std::string& referenz) {
     if (!artikel.ID) return 0;
     *this = &artikel;
     return Save() ? artikel.ID : 0;
+}
+
+bool CAuftragsPos::WareVerknuepft() {
+    const CResult gespeichert = LockingQuery("SELECT Referenz1, IDAuftrag FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    if (!gespeichert) return true;
+    if (gespeichert.GetNumRows() != 1) return false;
+    const CRow position = gespeichert.FetchRow(0);
+    CWare ware;
+    const CResult verknuepft = ware.Warengeschichte.LockingQuery(
+        "SELECT B.ID FROM %s B JOIN %s W ON W.ID=B.IDWare WHERE (B.ALRType=%d AND B.IDParent=%u) OR"
+        " (B.ALRType=%d AND B.IDParent=%d AND W.Referenz1='%s') LIMIT 1",
+        ware.Warengeschichte.GetFullTableName(), ware.GetFullTableName(), alr::AuftragsPosition, ID, alr::Auftrag,
+        position.GetIntField("IDAuftrag"), Escape(position.GetField("Referenz1")).c_str());
+    return !verknuepft || verknuepft.GetNumRows() > 0;
+}
+
+int CAuftragsPos::Update(const char* where) {
+    if ((where && *where) || !ID) return COldArtikel::Update(where);
+    CTransaction transaction(*this, CWare(), CWarengeschichte());
+    const CResult gespeichert = LockingQuery("SELECT Referenz1 FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    const bool umbenannt = gespeichert && gespeichert.GetNumRows() == 1 &&
+                           gespeichert.FetchRow(0).Cell(0) != AsStored("Referenz1", Referenz1);
+    if (umbenannt && WareVerknuepft()) {
+        std::fprintf(stderr, "kandora: order position %u keeps its reference while pieces are linked to it\n", ID);
+        return 0;
+    }
+    return COldArtikel::Update(where) && transaction.Commit();
 }
 
 CMoney CAuftragsPos::GetMengeGesamt(const char* referenz) {

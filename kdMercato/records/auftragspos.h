@@ -18,6 +18,12 @@ public:
     /// 0 when saving fails, and when there is no such article, which changes nothing.
     unsigned SetDataByReferenz(const std::string& referenz);
     unsigned GetIDArtikel() const { return FindArtikel(); }
+    /// True while pieces are linked to the stored position: assigned to it, or reserved on its order with its
+    /// reference. Read with locks, so that inside a transaction it holds until the end; true when it cannot be read.
+    bool WareVerknuepft();
+    /// Refuses, with 0 and a line on standard error, to change the reference of a stored position while pieces are
+    /// linked to it: they find it by that reference.
+    int Update(const char* where = "") override;
     /// The quantity of this reference on all orders, with its decimals.
     CMoney GetMengeGesamt(const char* referenz);
 

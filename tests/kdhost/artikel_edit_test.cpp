@@ -208,15 +208,53 @@ TEST_F(ArtikelEdit, AReferenceThatPiecesOrOrderPositionsCarryIsKept) {
 }
 
 TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
-    Edit(0, 1, [] {
-        Leave(id::Referenz, "A-1");
-        EXPECT_EQ(TextOf(id::Einzelpreis), "180,00");
+    Edit(0, 2, [] {
+        Leave(id::Referenz, "B'1");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "30,00");
         Item(id::MengeSpin).findChild<QAbstractButton*>()->click();
         Enter(id::Referenz, "A-2");
         Click(IDOK);
     });
-    EXPECT_EQ(SqlRows("SELECT IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition WHERE ID=1"),
-              Lines{"1|4.000000|Öse|1250.50"});
+    EXPECT_EQ(SqlRows("SELECT IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition WHERE ID=2"),
+              Lines{"1|2.500000|Öse|1250.50"});
+}
+
+TEST_F(ArtikelEdit, AnOrderPositionKeepsItsReferenceWhilePiecesAreLinkedToIt) {
+    // Position 1 has pieces 1 and 2 assigned; position 3 has piece 3 reserved on its order; position 2 has none.
+    const struct {
+        unsigned key;
+        const char* neu;
+        const char* stored;
+    } cases[] = {{1, "A-2", "A-1"}, {3, "A-2", "A-1"}, {2, "A-2", "A-2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        messages.clear();
+        Edit(0, c.key, [&] {
+            Leave(id::Referenz, c.neu);
+            EXPECT_EQ(TextOf(id::Referenz), c.stored);
+            Click(IDOK);
+        });
+        EXPECT_EQ(SqlValue(Format("SELECT Referenz1 FROM auftragsposition WHERE ID=%u", c.key)), c.stored);
+        if (c.stored == std::string(c.neu))
+            EXPECT_THAT(messages, ElementsAre());
+        else
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("A-1   Uhr   \n\nsind Ware oder Auftragspositionen angelegt. "
+                                                        "Seine Referenz kann nicht geändert werden.")));
+    }
+
+    // The record refuses it too, whoever saves it.
+    CAuftragsPos position;
+    ASSERT_TRUE(position.Seek(1));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(position.SetDataByReferenz("A-2"), 0u);
+    position.Referenz1 = "A-9";
+    EXPECT_EQ(position.Save(), 0u);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("keeps its reference"));
+    position.Referenz1 = "A-1";
+    position.Menge = 4;
+    EXPECT_EQ(position.Save(), 1u) << "what else it holds may change";
+    EXPECT_EQ(SqlRows("SELECT Referenz1, Menge FROM auftragsposition WHERE ID=1"), Lines{"A-1|4.000000"});
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=16 AND IDParent=1"), 2);
 }
 
 TEST_F(ArtikelEdit, ABadReferenceIsRefusedAndCancelStillWorks) {
@@ -228,7 +266,7 @@ TEST_F(ArtikelEdit, ABadReferenceIsRefusedAndCancelStillWorks) {
         const char* message;
     } cases[] = {{-1, 4, "A-2", "ist bereits vergeben"},
                  {-1, 4, "", "Bitte geben Sie eine Referenz ein."},
-                 {0, 1, "X-9", "existiert kein Artikel"},
+                 {0, 2, "X-9", "existiert kein Artikel"},
                  {2, 1, "X-9", "existiert kein Artikel"}};
     const Lines before = Dump();
     for (const auto& c : cases) {
