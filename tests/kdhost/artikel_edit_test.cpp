@@ -185,24 +185,30 @@ TEST_F(ArtikelEdit, AQuantityKeepsToItsRangeAndItsDecimals) {
 TEST_F(ArtikelEdit, AReferenceThatPiecesOrOrderPositionsCarryIsKept) {
     Sql("INSERT INTO artikel (ID, Referenz1, Bezeichnung) VALUES (4, 'C-1', 'Kette'), (5, 'D-1', 'Ring')");
     Sql("INSERT INTO auftragsposition (IDAuftrag, Referenz1, Menge) VALUES (2, 'D-1', 1)");
+    // Order position 1 has pieces 1 and 2 assigned, position 3 has piece 3 reserved on its order, 2 has none.
     const struct {
+        int typ;
         unsigned key;
         const char* neu;
         const char* stored;
-    } cases[] = {{1, "A-1N", "A-1"}, {5, "D-1N", "D-1"}, {4, "C-1N", "C-1N"}};
+    } cases[] = {{-1, 1, "A-1N", "A-1"}, {-1, 5, "D-1N", "D-1"}, {-1, 4, "C-1N", "C-1N"},
+                 {0, 1, "A-2", "A-1"},   {0, 3, "A-2", "A-1"},   {0, 2, "A-2", "A-2"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.neu);
+        SCOPED_TRACE(Format("%d %u", c.typ, c.key));
         messages.clear();
-        Edit(-1, c.key, [&] {
+        Edit(c.typ, c.key, [&] {
             Leave(id::Referenz, c.neu);
             EXPECT_EQ(TextOf(id::Referenz), c.stored);
             Click(IDOK);
         });
-        EXPECT_EQ(SqlValue(Format("SELECT Referenz1 FROM artikel WHERE ID=%u", c.key)), c.stored);
+        const char* table = c.typ == -1 ? "artikel" : "auftragsposition";
+        EXPECT_EQ(SqlValue(Format("SELECT Referenz1 FROM %s WHERE ID=%u", table, c.key)), c.stored);
         if (c.stored == std::string(c.neu))
             EXPECT_THAT(messages, ElementsAre());
         else
-            EXPECT_THAT(messages, ElementsAre(HasSubstr("Referenz kann nicht geändert werden")));
+            EXPECT_THAT(messages, ElementsAre(HasSubstr(Format("%s   %s   \n\nsind Ware oder Auftragspositionen "
+                                                               "angelegt. Seine Referenz kann nicht geändert werden.",
+                                                               c.stored, c.key == 5 ? "Ring" : "Uhr"))));
     }
     EXPECT_EQ(CountRows("waren", "Referenz1='A-1'"), 6);
 }
@@ -219,30 +225,8 @@ TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
               Lines{"1|2.500000|Öse|1250.50"});
 }
 
-TEST_F(ArtikelEdit, AnOrderPositionKeepsItsReferenceWhilePiecesAreLinkedToIt) {
-    // Position 1 has pieces 1 and 2 assigned; position 3 has piece 3 reserved on its order; position 2 has none.
-    const struct {
-        unsigned key;
-        const char* neu;
-        const char* stored;
-    } cases[] = {{1, "A-2", "A-1"}, {3, "A-2", "A-1"}, {2, "A-2", "A-2"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        messages.clear();
-        Edit(0, c.key, [&] {
-            Leave(id::Referenz, c.neu);
-            EXPECT_EQ(TextOf(id::Referenz), c.stored);
-            Click(IDOK);
-        });
-        EXPECT_EQ(SqlValue(Format("SELECT Referenz1 FROM auftragsposition WHERE ID=%u", c.key)), c.stored);
-        if (c.stored == std::string(c.neu))
-            EXPECT_THAT(messages, ElementsAre());
-        else
-            EXPECT_THAT(messages, ElementsAre(HasSubstr("A-1   Uhr   \n\nsind Ware oder Auftragspositionen angelegt. "
-                                                        "Seine Referenz kann nicht geändert werden.")));
-    }
-
-    // The record refuses it too, whoever saves it.
+TEST_F(ArtikelEdit, TheRecordOfAnOrderPositionKeepsItsReferenceWhilePiecesAreLinkedToIt) {
+    // Pieces 1 and 2 are assigned to position 1.
     CAuftragsPos position;
     ASSERT_TRUE(position.Seek(1));
     testing::internal::CaptureStderr();
