@@ -58,6 +58,38 @@ TEST_F(ZweiSachbearbeiter, OnePartGoesIntoOneConversionOnly) {
     }
 }
 
+TEST_F(ZweiSachbearbeiter, APartBuiltInWhileAnotherClerkChangesThePieceAddsToWhatHeStored) {
+    CKreditor kreditor = Kreditor(1.5);
+    Stored(Make<COldArtikel>("NEU", 500));
+    const auto eingang = [&](double ek) {
+        CWare ware = Ware("ALT", 300);
+        ware.EkFremd = ek;
+        EXPECT_TRUE(ware.WareneingangBuchen(&kreditor));
+        return ware;
+    };
+    CKreditor umbau;
+    unsigned neu = 0;
+    EXPECT_TRUE(eingang(100).UmbauBuchen(&umbau, neu, "NEU"));
+    const unsigned teil = eingang(20).ID;
+    const auto answers = InProcesses(2, [&](int i) {
+        if (i == 0) {
+            // The other clerk holds the new piece, adds 30,00 to it, and stores that a little later.
+            Sql("START TRANSACTION");
+            Sql(Format("SELECT * FROM waren WHERE ID=%u FOR UPDATE", neu));
+            Sql(Format("UPDATE waren SET Einkaufspreis=Einkaufspreis+30 WHERE ID=%u", neu));
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            Sql("COMMIT");
+            return std::string("stored");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        CWare stueck;
+        return std::string(stueck.Seek(teil) && stueck.WarenausgangAufUmbauBuchen(&umbau, neu) ? "booked" : "refused");
+    });
+    EXPECT_THAT(answers, ElementsAre("stored", "booked"));
+    // 100 x 1.5, his 30,00, and the part's 20 x 1.5.
+    EXPECT_EQ(Preis(neu), 210u);
+}
+
 TEST_F(ZweiSachbearbeiter, APieceInvoicedOnceIsCreditedOnce) {
     for (int runde = 0; runde < runden; ++runde) {
         SCOPED_TRACE(runde);
