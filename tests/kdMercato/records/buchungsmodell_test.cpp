@@ -230,7 +230,9 @@ protected:
             modell[ware.ID] = {.startImLager = ware.Lager == 1, .ekFremd = std::lround(ware.EkFremd.Value() * 100)};
             return Format("new piece %u, in stock %d", ware.ID, ware.Lager);
         }
-        const unsigned id = ids[wahl(ids.size())];
+        // Half of the time the piece of the step before, so that pieces go a long way.
+        const unsigned id = modell.contains(zuletzt) && wahl(2) ? zuletzt : ids[wahl(ids.size())];
+        zuletzt = id;
         Stueck& stueck = modell[id];
         CWare ware;
         EXPECT_EQ(ware.Seek(id), id);
@@ -239,9 +241,23 @@ protected:
             if (std::ranges::find(kreditoren, umbau, &CKreditor::ID) == kreditoren.end()) umbauten.push_back(umbau);
 
         static constexpr int arten[] = {0, 1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16};
-        const int art = arten[wahl(std::size(arten))];
+        int art = arten[wahl(std::size(arten))];
         const std::vector<unsigned>& moeglich = art == alr::Umbau ? umbauten : belege[art];
-        const unsigned beleg = moeglich.empty() ? 99 : moeglich[wahl(moeglich.size())];
+        unsigned beleg = moeglich.empty() ? 99 : moeglich[wahl(moeglich.size())];
+        // Half of the time a booking that the model would make, so that pieces go every way and come back.
+        if (wahl(2)) {
+            std::vector<std::pair<int, unsigned>> gehen;
+            for (const int kind : arten)
+                for (const unsigned dokument : kind == alr::Umbau ? umbauten : belege[kind])
+                    if (Bewegt(kind) && Geht(stueck, Wo(stueck), kind, dokument)) gehen.emplace_back(kind, dokument);
+            // The way back, when there is one, half of those times.
+            const auto zurueck =
+                std::ranges::find_if(gehen, [](auto weg) { return weg.first == 7 || weg.first >= 13; });
+            if (zurueck != gehen.end() && wahl(2))
+                std::tie(art, beleg) = *zurueck;
+            else if (!gehen.empty())
+                std::tie(art, beleg) = gehen[wahl(gehen.size())];
+        }
         switch (was) {
             case 1:
             case 2:
@@ -364,15 +380,16 @@ protected:
     std::map<unsigned, double> faktor;  ///< Of each supplier's document and conversion.
     std::map<unsigned, Stueck> modell;
     long folge = 0;
+    unsigned zuletzt = 0;
 };
 
 }  // namespace
 
 TEST_F(Buchungsmodell, RandomBookingsKeepEveryPieceWhereTheModelSaysItIs) {
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         std::mt19937 zufall(seed);
         std::vector<std::string> verlauf;
-        for (int schritt = 0; schritt < 250 && !HasFailure(); ++schritt) {
+        for (int schritt = 0; schritt < 300 && !HasFailure(); ++schritt) {
             verlauf.push_back(Schritt(zufall));
 
             ASSERT_EQ(Gespeichert(), Erwartet()) << "seed " << seed << ", after:\n" << testing::PrintToString(verlauf);
