@@ -335,58 +335,42 @@ TEST_F(ZweiNutzer, ARollbackTakesBackOnlyWhatItsOwnRecordsLearntInIt) {
 
 TEST_F(ZweiNutzer, ASaveOfARowThatTheOtherUserDeletedFails) {
     // A record that read its row writes the changed column only, one filled by hand all of them; an open undo scope
-    // reads the row first. In a transaction the failure fails the whole.
+    // reads the row first. In a transaction the failure fails the whole. There the colleague deletes the row also
+    // after the transaction's first read, whose snapshot still holds it.
     for (const bool scope : {false, true})
-        for (const bool known : {true, false}) {
-            SCOPED_TRACE(Format("scope %d, known %d", scope, known));
-            Probe stored("weg");
-            ASSERT_TRUE(stored.Insert());
-            Probe probe = known ? stored : Probe("weg");
-            probe.ID = stored.ID;
-            Kollege(Format("DELETE FROM `order` WHERE ID=%u", stored.ID));
+        for (const bool known : {true, false})
+            for (const bool inSnapshot : {false, true}) {
+                SCOPED_TRACE(Format("scope %d, known %d, in the snapshot %d", scope, known, inSnapshot));
+                Probe stored("weg");
+                ASSERT_TRUE(stored.Insert());
+                Probe probe = known ? stored : Probe("weg");
+                probe.ID = stored.ID;
+                const std::string weg = Format("DELETE FROM `order` WHERE ID=%u", stored.ID);
+                if (!inSnapshot) Kollege(weg);
 
-            std::optional<CUndoScope> undo;
-            if (scope) undo.emplace();
-            probe.Betrag = 4;
-            EXPECT_EQ(probe.Save(), 0u);
-            EXPECT_EQ(probe.QuickUpdate(), 0);
-            {
-                CTransaction transaction(probe);
-                Probe("neu").Insert();
-                probe.Save();
-                EXPECT_FALSE(transaction.Commit());
+                std::optional<CUndoScope> undo;
+                if (scope) undo.emplace();
+                probe.Betrag = 4;
+                if (!inSnapshot) {
+                    EXPECT_EQ(probe.Save(), 0u);
+                    EXPECT_EQ(probe.QuickUpdate(), 0);
+                }
+                {
+                    CTransaction transaction(probe);
+                    Probe("neu").Insert();
+                    if (inSnapshot) {
+                        ASSERT_EQ(Probe().Seek(a.ID), a.ID);
+                        Kollege(weg);
+                    }
+                    EXPECT_EQ(probe.Save(), 0u);
+                    EXPECT_FALSE(transaction.Commit());
+                }
+                EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
             }
-            EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
-        }
     // A row that holds already what is written is there.
     Probe same("a");
     same.ID = a.ID;
     EXPECT_EQ(same.Save(), a.ID);
-}
-
-TEST_F(ZweiNutzer, ASaveInsideATransactionSeesThatTheOtherUserDeletedTheRowSinceItsFirstRead) {
-    // The transaction's first read fixes its snapshot, in which the row still stands after the colleague's delete.
-    for (const bool scope : {false, true})
-        for (const bool known : {true, false}) {
-            SCOPED_TRACE(Format("scope %d, known %d", scope, known));
-            Probe stored("weg");
-            ASSERT_TRUE(stored.Insert());
-            Probe probe = known ? stored : Probe("weg");
-            probe.ID = stored.ID;
-            std::optional<CUndoScope> undo;
-            if (scope) undo.emplace();
-            {
-                CTransaction transaction(probe);
-                Probe("neu").Insert();
-                Probe other;
-                ASSERT_EQ(other.Seek(a.ID), a.ID);
-                Kollege(Format("DELETE FROM `order` WHERE ID=%u", stored.ID));
-                probe.Betrag = 5;
-                EXPECT_EQ(probe.Save(), 0u);
-                EXPECT_FALSE(transaction.Commit());
-            }
-            EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
-        }
 }
 
 TEST_F(ZweiNutzer, AfterARollbackASaveWritesNoColumnThatItsCallerLeftAsRead) {
