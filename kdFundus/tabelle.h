@@ -156,7 +156,8 @@ private:
         unsigned id = 0;
         /// Shared by the copies of a record until one of them changes it, so that a copy costs no copy of the map.
         std::shared_ptr<std::map<std::string, std::string>> values;
-        /// The transaction in which the record learnt this, and what it knew before; both null outside one.
+        /// The transaction in which the record learnt this, and what it is to know should that be rolled back: what it
+        /// knew before, or what it read there since. Both null outside one.
         std::shared_ptr<const TransactionOutcome> transaction;
         std::shared_ptr<const Known> before;
 
