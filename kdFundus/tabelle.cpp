@@ -73,6 +73,8 @@ void CTabelle::SetID(unsigned id) {
 }
 
 void CTabelle::GetData(const CRow& row) {
+    FollowTransaction();
+    const Known previous = known_;
     Forget();
     if (!row) return Blank();
     ColumnValues read;
@@ -83,7 +85,32 @@ void CTabelle::GetData(const CRow& row) {
                 read.emplace_back(column.name, *value);
         }
     // A row without its key may be any row.
-    if (row.GetFieldIndex("ID") >= 0) Remember(read, true);
+    if (row.GetFieldIndex("ID") < 0) return;
+    Remember(read, true);
+    if (known_.transaction) known_.before = KnownAfterRollback(previous);
+}
+
+std::shared_ptr<const CTabelle::Known> CTabelle::KnownAfterRollback(const Known& previous) const {
+    auto after = std::make_shared<Known>();
+    after->type = known_.type;
+    after->id = known_.id;
+    after->values = known_.values;
+    const auto sameRow = [&](const Known* other) {
+        return other && other->type == after->type && other->id == after->id;
+    };
+    if (!sameRow(&previous) || !previous.values) return after;
+    // A column that the record wrote in the transaction holds there what the record knew before the write. The row
+    // stays locked by this transaction once written, so what a read shows of it since is the transaction's own.
+    const Known* before = sameRow(previous.before.get()) ? previous.before.get() : nullptr;
+    for (const auto& [column, value] : *previous.values) {
+        const std::string* was = before ? before->Find(column) : nullptr;
+        if (was && *was == value) continue;
+        if (was)
+            after->Own()[column] = *was;
+        else if (after->Find(column))
+            after->Own().erase(column);
+    }
+    return after;
 }
 
 void CTabelle::MarkChanged(std::string_view column) {

@@ -40,9 +40,14 @@ public:
     ///
     /// A record that was read from its row, or last wrote it, updates there only the columns that it has changed
     /// since, so that what another user changed in the other columns meanwhile stands; with nothing changed it
-    /// writes nothing. Without that knowledge (a record filled by hand) it writes all. A rollback takes back what the
-    /// record learnt inside the transaction; a revert takes back nothing of it, so an edit taken back is not written
-    /// again. Fails when the row is gone.
+    /// writes nothing. Without that knowledge (a record filled by hand) it writes all. A revert takes back nothing of
+    /// what the record knows, so an edit taken back is not written again.
+    ///
+    /// A rollback takes back what the record learnt inside the transaction by its own writes, so that what they
+    /// would have stored is written again. What it read there it keeps, also where it first met its row there: the
+    /// row may hold otherwise after the rollback, so the record is unsure of it, and a save writes only the columns
+    /// that its caller has changed since that read. So no save writes a column that its caller left as read.
+    /// Fails when the row is gone.
     virtual unsigned Save();
     virtual unsigned QuickSave();
     /// Removes rows whose parent is gone; nothing here. See `DeleteOrphans`.
@@ -151,7 +156,8 @@ private:
         unsigned id = 0;
         /// Shared by the copies of a record until one of them changes it, so that a copy costs no copy of the map.
         std::shared_ptr<std::map<std::string, std::string>> values;
-        /// The transaction in which the record learnt this, and what it knew before; both null outside one.
+        /// The transaction in which the record learnt this, and what it is to know should that be rolled back: what it
+        /// knew before, or what it read there since. Both null outside one.
         std::shared_ptr<const TransactionOutcome> transaction;
         std::shared_ptr<const Known> before;
 
@@ -160,6 +166,9 @@ private:
         /// The map for a change, made this record's own first.
         std::map<std::string, std::string>& Own();
     };
+    /// What the record knows after a rollback, now that it has read its row inside the transaction: what it read,
+    /// but for the columns that it wrote there itself, which it knows as `previous.before` does.
+    std::shared_ptr<const Known> KnownAfterRollback(const Known& previous) const;
     Known known_;
 
     /// What ties this very object to its table. A copy starts unbound on the same database; assignment changes nothing.

@@ -1,9 +1,11 @@
 #include "kdFundus/transaction.h"
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
 #include "kdFundus/tabelle.h"
+#include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 
@@ -61,9 +63,17 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
     // Lock names are limited to 64 characters and shared by all databases of the server.
     name_ = Format("MD5('%s.%s')", Escape(record.GetDatabase()->Name).c_str(), Escape(name).c_str());
     auto answer = connection->Run(Format("SELECT GET_LOCK(%s, %d)", name_.c_str(), seconds));
-    if (answer && answer->FetchRow().Cell(0) == "1") connection_ = connection;
+    if (!answer) return;
+    if (answer->FetchRow().Cell(0) == "1") {
+        connection_ = connection;
+        return;
+    }
+    // The server answers 0 when the wait timed out and NULL when it was interrupted; neither is an SQL error.
+    std::fprintf(stderr, "kandora: the lock \"%s\" could not be had within %d s\n", ToUtf8(name).c_str(), seconds);
+    connection->FailTransaction();
 }
 
 CServerLock::~CServerLock() {
-    if (connection_) connection_->Send(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
+    // Released only once the outermost transaction has ended: what the lock guards is not seen by others before.
+    if (connection_) connection_->SendAfterTransaction(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
 }

@@ -47,10 +47,13 @@ private:
 };
 
 /// A named lock on the server, held for a scope. It keeps other processes out of a read-then-write step.
-/// Take it before a transaction begins, so that it is released after the commit.
+/// A lock whose scope ends inside a transaction is held until the outermost transaction has ended, also when a caller
+/// wraps the step in a transaction of its own, so that the next holder sees what the step stored. Its plain reads see
+/// that only when the lock comes before its transaction's first read, which fixes the snapshot they see.
 class CServerLock {
 public:
-    /// The name counts within the record's database. Waits up to `seconds` for another holder.
+    /// The name counts within the record's database. Waits up to `seconds` for another holder; a lock that cannot be
+    /// had writes a line to standard error and fails the open transaction, like a statement that fails.
     CServerLock(CTabelle& record, std::string_view name, int seconds = 30);
     CServerLock(const CServerLock&) = delete;
     CServerLock& operator=(const CServerLock&) = delete;

@@ -106,9 +106,17 @@ void Connection::BeginTransaction() {
 bool Connection::EndTransaction(bool commit) {
     if (!commit) transactionFailed_ = true;
     if (--transactionDepth_ > 0) return !transactionFailed_;
-    if (!std::exchange(transactionFailed_, false) && Send("COMMIT")) return true;
-    Send("ROLLBACK");
-    return false;
+    const bool committed = !std::exchange(transactionFailed_, false) && Send("COMMIT");
+    if (!committed) Send("ROLLBACK");
+    for (const std::string& statement : std::exchange(afterTransaction_, {})) Send(statement);
+    return committed;
+}
+
+void Connection::SendAfterTransaction(std::string statement) {
+    if (InTransaction())
+        afterTransaction_.push_back(std::move(statement));
+    else
+        Send(statement);
 }
 
 std::set<std::string>* Connection::Tables(const std::string& database) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/result.h"
 
@@ -38,6 +39,9 @@ public:
     bool InTransaction() const { return transactionDepth_ > 0; }
     /// Dooms the open transaction, if there is one.
     void FailTransaction() { transactionFailed_ = InTransaction(); }
+    /// Sends `statement` like `Send` once the outermost transaction has ended, after its commit or rollback; outside a
+    /// transaction at once.
+    void SendAfterTransaction(std::string statement);
 
     /// The tables of a database, read once and kept up to date by whoever creates one. Null when unreadable.
     std::set<std::string>* Tables(const std::string& database);
@@ -49,5 +53,6 @@ private:
     unsigned long session_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;
 };

@@ -274,7 +274,8 @@ void AddressEditWindow(long IDUser, long IDAdresse, long IDImmobilie, int Neu, c
 /// "Herr", "Herrn" and "Frau" make a private address with a person, and a changed name adds a second person; any other
 /// salutation makes a company. `Geburtsdatum` is DD.MM.YYYY or empty. Returns the address's ID. For an unknown address,
 /// a birth date that is no real day, and on failure the result is 0 and nothing is written, and so for an address of
-/// another owner; one without an owner becomes `IDUser`'s.
+/// another owner; one without an owner becomes `IDUser`'s. Of users who save one at once, the first gets it, and the
+/// others wait for that one and get 0.
 int SaveAddress(long IDUser, long IDAdresse, const char* Anrede, const char* Titel, const char* Vorname,
                 const char* Name, const char* Strasse, const char* Plz, const char* Ort, const char* Geburtsdatum);
 
@@ -334,8 +335,8 @@ void ListeDarlehenskonditionen(unsigned ID);
 void GetDarlehenskondition(unsigned ID);
 
 /// Stores a condition, a new one when `ID` is 0. Returns its ID; 0 on failure, for an unknown `ID`, and for a condition
-/// that no bank offers: a negative rate, a payout outside 0 to 100, a term outside 1 to 50 years. Nothing is stored
-/// then.
+/// that no bank offers: a rate outside 0 to 100, a payout outside 0 to 100, a term outside 1 to 50 years. Nothing is
+/// stored then.
 int SaveDarlehenskondition(unsigned ID, double NominalZinssatz, double EffektivZinssatz, double Auszahlung,
                            int Laufzeit, const char* Kreditinstitut);
 

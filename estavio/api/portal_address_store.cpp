@@ -4,6 +4,7 @@
 #include "estavio/api/named_values.h"
 #include "estavio/api/portal.h"
 #include "estavio/parties/adresse.h"
+#include "estavio/parties/lookup.h"
 #include "estavio/parties/paz.h"
 #include "estavio/parties/vermittler.h"
 #include "estavio/parties/vorgang.h"
@@ -60,7 +61,12 @@ void SavePerson(unsigned idAdr, const CAdresseImport& form) {
 unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
     CAdresse adresse;
     CTransaction transaction(adresse, CPerson(), CVorgang());
-    if (idAdresse && !adresse.Seek(portal::Key(idAdresse))) return 0;
+    // The owner check and the claim are one step: the row stays locked until the commit, so a second caller waits
+    // and then sees the first one's owner.
+    if (idAdresse &&
+        !parties::LoadIfFound(adresse, adresse.LockingQuery("SELECT * FROM %s WHERE ID=%u", adresse.GetFullTableName(),
+                                                            portal::Key(idAdresse))))
+        return 0;
     if (!portal::MayEdit(adresse, idUser)) return 0;
 
     adresse.IDOwner = portal::Key(idUser);

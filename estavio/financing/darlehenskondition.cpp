@@ -2,10 +2,11 @@
 
 namespace {
 
-/// No bank offers a negative rate, pays out less than nothing or more than the loan, or fixes a rate for no year or
-/// for longer than a working life. Not-a-number fails every comparison and so is refused too.
+/// No bank offers a negative rate or one above 100 %, pays out less than nothing or more than the loan, or fixes a
+/// rate for no year or for longer than a working life. Not-a-number fails every comparison and so is refused too.
 bool Offerable(double nominal, double effektiv, double auszahlung, int laufzeit) {
-    return nominal >= 0 && effektiv >= 0 && auszahlung >= 0 && auszahlung <= 100 && laufzeit >= 1 && laufzeit <= 50;
+    const auto percent = [](double value) { return value >= 0 && value <= 100; };
+    return percent(nominal) && percent(effektiv) && percent(auszahlung) && laufzeit >= 1 && laufzeit <= 50;
 }
 
 }  // namespace

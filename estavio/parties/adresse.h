@@ -109,7 +109,9 @@ public:
 
     /// Stores the address with its person, or updates their twins; empty values leave the stored ones alone.
     /// Finding and storing are one step under the server's lock, so that callers importing the same address at once
-    /// get one row. Returns the key. On failure that is 0 and nothing was written.
+    /// get one row; inside a caller's transaction the lock lasts until that one ends, and the call must come before
+    /// the transaction's first read, since the lookups read that read's snapshot. Returns the key. On failure that
+    /// is 0 and nothing was written.
     unsigned Add(const CAdresseImport& daten);
 
     // Letter heads and lines (adresse_briefkopf.cpp)

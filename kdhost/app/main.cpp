@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "kdFundus/text.h"
 #include "kdFundus/ui/dialog.h"
@@ -121,13 +123,52 @@ void AnswerWithoutDisplay(int argc, char** argv, QCommandLineParser& parser) {
     parser.showHelp(usageError);
 }
 
+/// What Qt says while the application object looks for a display. Without one Qt ends the process with an abort;
+/// the host says why in one line instead and exits with 1. With one, what Qt said is passed on afterwards.
+class DisplayWatch {
+public:
+    DisplayWatch() : previous_(qInstallMessageHandler(&Note)) {}
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+    ~DisplayWatch() {
+        qInstallMessageHandler(previous_);
+        for (const auto& [type, category, text] : said())
+            qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category.c_str()), text);
+    }
+
+private:
+    struct Said {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+    static std::vector<Said>& said() {
+        static std::vector<Said> messages;
+        return messages;
+    }
+    static void Note(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtFatalMsg) {
+            said().push_back({type, context.category ? context.category : "", text});
+            return;
+        }
+        std::fputs("kdhost: the windows need a display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen\n",
+                   stderr);
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    QtMessageHandler previous_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     AnswerWithoutDisplay(argc, argv, parser);
+    std::optional<DisplayWatch> watch(std::in_place);
     QApplication application(argc, argv);
+    watch.reset();
     QCoreApplication::setApplicationVersion(ToQt(KANDORA_VERSION));
     parser.process(application);
     const Fenster* fenster = FindFenster(parser.positionalArguments());

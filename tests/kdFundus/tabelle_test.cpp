@@ -1,6 +1,7 @@
 #include "kdFundus/tabelle.h"
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -275,14 +276,34 @@ TEST_F(Tabelle, ATransactionStoresAllOrNothing) {
     EXPECT_THAT(InProcesses(1, [&](int) { return Names().at(0); }), ElementsAre("a"));
 }
 
-TEST_F(Tabelle, ALockKeepsOtherProcessesOut) {
+TEST_F(Tabelle, ALockKeepsOtherProcessesOutUntilTheOutermostTransactionEnds) {
     Probe probe;
-    const auto tryLock = [&](int) { return CServerLock(probe, "nummer", 0) ? "got" : "busy"; };
+    // The other process tries for no time, in a transaction that a lock it cannot have fails, with a line saying so.
+    const auto tryLock = [&](int) {
+        testing::internal::CaptureStderr();
+        CTransaction transaction(probe);
+        const bool got = static_cast<bool>(CServerLock(probe, "nummer", 0));
+        const bool committed = transaction.Commit();
+        return Format("%s %d %s", got ? "got" : "busy", committed, testing::internal::GetCapturedStderr().c_str());
+    };
+    const std::string busy = "busy 0 kandora: the lock \"nummer\" could not be had within 0 s\n";
     {
         const CServerLock lock(probe, "nummer");
-        EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("busy"));
+        EXPECT_THAT(InProcesses(1, tryLock), ElementsAre(busy));
     }
-    EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got"));
+    EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got 1 "));
+    {
+        CTransaction outer(probe);
+        {
+            CTransaction inner(probe);
+            const CServerLock lock(probe, "nummer");
+            ASSERT_TRUE(lock);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_THAT(InProcesses(1, tryLock), ElementsAre(busy));
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_THAT(InProcesses(1, tryLock), ElementsAre("got 1 "));
 }
 
 TEST_F(ZweiNutzer, ARollbackTakesBackOnlyWhatItsOwnRecordsLearntInIt) {
@@ -314,33 +335,97 @@ TEST_F(ZweiNutzer, ARollbackTakesBackOnlyWhatItsOwnRecordsLearntInIt) {
 
 TEST_F(ZweiNutzer, ASaveOfARowThatTheOtherUserDeletedFails) {
     // A record that read its row writes the changed column only, one filled by hand all of them; an open undo scope
-    // reads the row first. In a transaction the failure fails the whole.
+    // reads the row first. In a transaction the failure fails the whole. There the colleague deletes the row also
+    // after the transaction's first read, whose snapshot still holds it.
     for (const bool scope : {false, true})
-        for (const bool known : {true, false}) {
-            SCOPED_TRACE(Format("scope %d, known %d", scope, known));
-            Probe stored("weg");
-            ASSERT_TRUE(stored.Insert());
-            Probe probe = known ? stored : Probe("weg");
-            probe.ID = stored.ID;
-            Kollege(Format("DELETE FROM `order` WHERE ID=%u", stored.ID));
+        for (const bool known : {true, false})
+            for (const bool inSnapshot : {false, true}) {
+                SCOPED_TRACE(Format("scope %d, known %d, in the snapshot %d", scope, known, inSnapshot));
+                Probe stored("weg");
+                ASSERT_TRUE(stored.Insert());
+                Probe probe = known ? stored : Probe("weg");
+                probe.ID = stored.ID;
+                const std::string weg = Format("DELETE FROM `order` WHERE ID=%u", stored.ID);
+                if (!inSnapshot) Kollege(weg);
 
-            std::optional<CUndoScope> undo;
-            if (scope) undo.emplace();
-            probe.Betrag = 4;
-            EXPECT_EQ(probe.Save(), 0u);
-            EXPECT_EQ(probe.QuickUpdate(), 0);
-            {
-                CTransaction transaction(probe);
-                Probe("neu").Insert();
-                probe.Save();
-                EXPECT_FALSE(transaction.Commit());
+                std::optional<CUndoScope> undo;
+                if (scope) undo.emplace();
+                probe.Betrag = 4;
+                if (!inSnapshot) {
+                    EXPECT_EQ(probe.Save(), 0u);
+                    EXPECT_EQ(probe.QuickUpdate(), 0);
+                }
+                {
+                    CTransaction transaction(probe);
+                    Probe("neu").Insert();
+                    if (inSnapshot) {
+                        ASSERT_EQ(Probe().Seek(a.ID), a.ID);
+                        Kollege(weg);
+                    }
+                    EXPECT_EQ(probe.Save(), 0u);
+                    EXPECT_FALSE(transaction.Commit());
+                }
+                EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
             }
-            EXPECT_EQ(CountRows("order", "Name IN ('weg', 'neu')"), 0);
-        }
     // A row that holds already what is written is there.
     Probe same("a");
     same.ID = a.ID;
     EXPECT_EQ(same.Save(), a.ID);
+}
+
+TEST_F(ZweiNutzer, AfterARollbackASaveWritesNoColumnThatItsCallerLeftAsRead) {
+    // The record meets its row before the transaction or first inside it, and reads or writes it there; the
+    // transaction is rolled back. Then the colleague changes the amount or the rate, and the caller renames the row.
+    // What the record wrote in the transaction is written again; what it read there is not.
+    const struct {
+        const char* name;
+        bool readBefore;
+        std::function<void(Probe&)> inside;
+        const char* colleague;
+        const char* expected;
+    } cases[] = {
+        {"first read inside", false, [](Probe& p) { p.Seek(p.ID); }, "Betrag=5.55, Satz=0.75", "x2|5.55|0.75"},
+        {"read again inside", true,
+         [this](Probe& p) {
+             Kollege(Format("UPDATE `order` SET Betrag=6 WHERE ID=%u", p.ID));
+             p.Seek(p.ID);
+         },
+         "Betrag=4.44", "x2|4.44|0.00"},
+        {"written inside", false,
+         [](Probe& p) {
+             p.Seek(p.ID);
+             p.Betrag = 7;
+             p.Save();
+         },
+         "Satz=0.75", "x2|7.00|0.75"},
+        {"written and read again inside", true,
+         [](Probe& p) {
+             p.Betrag = 7;
+             p.Save();
+             p.Seek(p.ID);
+         },
+         "Satz=0.75", "x2|7.00|0.75"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe stored("x");
+        ASSERT_TRUE(stored.Insert());
+        Probe probe;
+        probe.ID = stored.ID;
+        if (c.readBefore) {
+            ASSERT_EQ(probe.Seek(stored.ID), stored.ID);
+        }
+        {
+            CTransaction abandoned(probe);
+            c.inside(probe);
+        }
+        Kollege(Format("UPDATE `order` SET %s WHERE ID=%u", c.colleague, stored.ID));
+        probe.Name = "x2";
+        EXPECT_EQ(probe.Save(), stored.ID);
+        EXPECT_EQ(SqlValue(Format("SELECT CONCAT_WS('|', Name, Betrag, Satz) FROM `order` WHERE ID=%u", stored.ID)),
+                  c.expected);
+        Sql(Format("DELETE FROM `order` WHERE ID=%u", stored.ID));
+    }
 }
 
 TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {

@@ -8,10 +8,10 @@ namespace {
 using testing::HasSubstr;
 
 /// A server has no desktop: neither a display nor a platform named for Qt.
-ProcessResult WithoutDisplay(std::vector<std::string> arguments) {
+ProcessResult WithoutDisplay(std::vector<std::string> arguments, bool errorsToo = false) {
     arguments.insert(arguments.begin(),
                      {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", KDHOST});
-    return RunProcess(arguments);
+    return RunProcess(arguments, errorsToo);
 }
 
 TEST(CommandLine, HelpNeedsNoDisplay) {
@@ -38,6 +38,14 @@ TEST(CommandLine, AWrongCommandLineIsAnsweredWithTheUsageWithoutDisplay) {
         const ProcessResult run = WithoutDisplay(arguments);
         EXPECT_EQ(run.status, 2) << arguments.front();
         EXPECT_THAT(run.output, HasSubstr("Windows:")) << arguments.front();
+    }
+}
+
+TEST(CommandLine, AWindowWithoutDisplaySaysSoInOneLine) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"artikelliste", "--id", "3"}}) {
+        const ProcessResult run = WithoutDisplay(arguments, true);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, testing::MatchesRegex("kdhost: the windows need a display[^\n]*\n"));
     }
 }
 

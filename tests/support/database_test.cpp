@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
@@ -17,6 +18,7 @@ void DatabaseTest::SetUp() {
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
         if (afterStatement_) afterStatement_();
+        if (onceAfter_.second && statement.starts_with(onceAfter_.first)) std::exchange(onceAfter_.second, {})();
         if (!error) return;
         ++errors_;
         EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message
@@ -57,6 +59,20 @@ std::vector<std::string> DatabaseTest::SqlRows(const std::string& statement) {
 
 int DatabaseTest::CountRows(const std::string& table, const std::string& condition) {
     return Sql("SELECT COUNT(*) AS n FROM " + QuoteName(table) + " WHERE " + condition).FetchRow().GetIntField("n");
+}
+
+void DatabaseTest::AsColleague(const std::string& statement) {
+    if (!colleague_) {
+        colleague_.emplace(database.Name);
+        ASSERT_TRUE(colleague_->OpenDatabase(
+            colleagueServer_.Connect("localhost", DatabaseUser(), "", 3306, database.Name.c_str(), nullptr)));
+    }
+    colleague_->Query(statement);
+    EXPECT_TRUE(colleague_->Success) << statement;
+}
+
+void DatabaseTest::OnceAfter(const std::string& start, std::function<void()> work) {
+    onceAfter_ = {start, std::move(work)};
 }
 
 void DatabaseTest::FailWrites(const std::string& table, const std::string& event) {

@@ -1,8 +1,15 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "estavio/parties/adresse.h"
+#include "estavio/parties/paz.h"
+#include "estavio/parties/vermittler.h"
+#include "estavio/parties/vorgang.h"
 #include "kdFundus/text.h"
+#include "kdFundus/transaction.h"
 #include "tests/estavio/api/portal_test.h"
 
 namespace {
@@ -92,18 +99,57 @@ TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
 TEST_F(PortalAddress, CallersAddingTheSameAgentOrAddressAtOnceGetOneRow) {
     // The tables exist before the callers start, as on a server in use.
     ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Ring 1", "50667", "Köln", AddVermittler("Jan", "Adler")), 1);
-    // They begin together, so that each lookup finds nothing unless the first insert is known.
+    // Through the interface alone, and by a host that adds the agent and the address in a transaction of its own,
+    // through the classes or the interface, so that the locks must last until that one ends. The callers begin
+    // together, so that each lookup finds nothing unless the first insert is known.
+    enum Weg { Interface, HostClasses, HostInterface };
+    const struct {
+        Weg weg;
+        const char* name;
+        const char* expected;
+    } cases[] = {{Interface, "Beispiel", "2 2 1"}, {HostClasses, "Ernst", "3 3 1"}, {HostInterface, "Franz", "4 4 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        const auto add = [&](int) {
+            std::this_thread::sleep_until(start);
+            CVermittler vermittler;
+            CAdresse adresse;
+            std::optional<CTransaction> transaction;
+            if (c.weg != Interface) transaction.emplace(vermittler, adresse, CPerson(), CPAZ(), CVorgang());
+            unsigned agent = 0, id = 0;
+            if (c.weg == HostClasses) {
+                agent = vermittler.Add("Jörg", c.name);
+                id = adresse.Add({.Anrede = "Herr", .Vorname = "Jörg", .Name = c.name});
+            } else {
+                agent = AddVermittler("Jörg", c.name);
+                id = AddAdresse("Herr", "", "Jörg", c.name, "Weg 2", "12345", "Dorf", agent);
+            }
+            return Format("%u %u %d", agent, id, !transaction || transaction->Commit());
+        };
+        EXPECT_THAT(InProcesses(8, add), Each(c.expected));
+        EXPECT_EQ(CountRows("vermittler", Format("Name='%s'", c.name)), 1);
+        EXPECT_EQ(CountRows("adressen", Format("Suchbegriff='%s Jörg'", c.name)), 1);
+        EXPECT_EQ(CountRows("personen", Format("Name='%s'", c.name)), 1);
+    }
+}
+
+TEST_F(PortalAddress, OfUsersClaimingAnAddressWithoutOwnerAtOnceOneGetsIt) {
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Weg 2", "12345", "Dorf", 0), 1);
     const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    const auto add = [&](int) {
+    const std::vector<std::string> answers = InProcesses(8, [&](int i) {
         std::this_thread::sleep_until(start);
-        const int agent = AddVermittler("Jörg", "Beispiel");
-        return Format("%d %d", agent, AddAdresse("Herr", "", "Jörg", "Beispiel", "Weg 2", "12345", "Dorf", agent));
-    };
-    const std::vector<std::string> ids = InProcesses(8, add);
-    EXPECT_THAT(ids, Each("2 2"));
-    EXPECT_EQ(CountRows("vermittler", "Vorname='Jörg'"), 1);
-    EXPECT_EQ(CountRows("adressen", "Suchbegriff='Beispiel Jörg'"), 1);
-    EXPECT_EQ(CountRows("personen", "Vorname='Jörg'"), 1);
+        const std::string name = Format("Käufer %d", i);
+        return std::to_string(SaveAddress(10 + i, 1, "Herr", "", "Jan", name.c_str(), "Weg 2", "12345", "Dorf", ""));
+    });
+    EXPECT_EQ(std::ranges::count(answers, "1"), 1);
+    EXPECT_EQ(std::ranges::count(answers, "0"), 7);
+    // The owner's person is the one added, and the log notes the import and that one save.
+    const int owner = std::stoi(SqlValue("SELECT IDOwner FROM adressen WHERE ID=1"));
+    EXPECT_EQ(answers.at(owner - 10), "1");
+    EXPECT_THAT(SqlRows("SELECT Name FROM personen WHERE IDAdr=1 ORDER BY ID"),
+                ElementsAre("Roth", Format("Käufer %d", owner - 10)));
+    EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 2);
 }
 
 TEST_F(PortalAddress, TheSearchListsEachAddressOnceAndTakesItsTermLiterally) {

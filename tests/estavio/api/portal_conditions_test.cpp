@@ -30,12 +30,13 @@ TEST_F(PortalConditions, AConditionThatCannotBeReadSaysSoInsteadOfPrintingNothin
 TEST_F(PortalConditions, AConditionNoBankOffersIsNotStored) {
     const int id = SaveDarlehenskondition(0, 0, 0, 0, 1, "Grenzbank");
     ASSERT_NE(id, 0);
-    EXPECT_NE(SaveDarlehenskondition(0, 12, 12.5, 100, 50, "Grenzbank"), 0);
+    EXPECT_NE(SaveDarlehenskondition(0, 100, 100, 100, 50, "Grenzbank"), 0);
     const struct {
         double nominal, effektiv, auszahlung;
         int jahre;
-    } impossible[] = {{-5, 4, 96, 10}, {4, -0.01, 96, 10}, {4, 4, -100, 10}, {4, 4, 100.01, 10},
-                      {4, 4, 96, 0},   {4, 4, 96, -10},    {4, 4, 96, 51},   {NAN, 4, 96, 10}};
+    } impossible[] = {{-5, 4, 96, 10},   {4, -0.01, 96, 10},  {4, 4, -100, 10},  {4, 4, 100.01, 10},
+                      {4, 4, 96, 0},     {4, 4, 96, -10},     {4, 4, 96, 51},    {NAN, 4, 96, 10},
+                      {1e10, 4, 96, 10}, {100.01, 4, 96, 10}, {4, 1e10, 96, 10}, {4, 100.01, 96, 10}};
     for (const auto& c : impossible) {
         EXPECT_EQ(SaveDarlehenskondition(0, c.nominal, c.effektiv, c.auszahlung, c.jahre, "Fantasiebank"), 0)
             << c.nominal << " " << c.effektiv << " " << c.auszahlung << " " << c.jahre;

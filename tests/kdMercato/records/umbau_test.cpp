@@ -161,3 +161,14 @@ TEST_F(Umbau, ALostConnectionLeavesNoHalfConversion) {
     survives([&] { return glas.WarenOutputAusUmbauLoeschen(neu); });
     EXPECT_EQ(Stock(), converted);
 }
+
+TEST_F(Umbau, APartThatAColleagueDeletesMeanwhileIsNotBookedAndMovesNoPrice) {
+    ASSERT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
+    const auto before = Stock();
+    // The colleague deletes the band right after the booking has read the new piece, its transaction's first read.
+    OnceAfter(Format("SELECT * FROM %s WHERE ID=%u ", CWare().GetFullTableName(), neu),
+              [&] { AsColleague(Format("DELETE FROM waren WHERE ID=%u", band.ID)); });
+    EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+    EXPECT_THAT(Stock(), ElementsAre(before[0], before[2]));
+    EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u AND ALRType=%d", band.ID, alr::Umbau)), 0);
+}
