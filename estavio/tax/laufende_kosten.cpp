@@ -131,7 +131,8 @@ std::string CImmobilie::InstandhaltungsText() const {
 
 std::string CImmobilie::VerwaltungTextAufgeteilt() const {
     if (GetVerwaltungSE() + VerwaltungSO + GetVerwaltungGA() + GetVerwaltungST() == 0)
-        return Format("Die jährlichen Kosten für Verwaltung betragen EUR %s. ", Verwaltung.Str());
+        return Format("Die jährlichen Kosten für Verwaltung betragen EUR %s. ",
+                      Verwaltung.Str(CMoney::OwnDecimals, true));
 
     const struct {
         std::string name;

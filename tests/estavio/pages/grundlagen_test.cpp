@@ -50,6 +50,19 @@ TEST_F(Berechnungsgrundlagen, AnOldBuildingBoughtAsItStandsShowsNoCompletion) {
         EXPECT_THAT(page, HasSubstr("Fertigstellung 01.09.2024"));
 }
 
+TEST_F(Berechnungsgrundlagen, WithoutRentOrCostsTheirSentencesNameZero) {
+    immobilie->Mieten.DeleteAll();
+    immobilie->Verwaltung = immobilie->VerwaltungSE = immobilie->Instandhaltung = 0;
+    immobilie->AnzahlStellplatz = 0;
+    const std::string pdf = Pdf().FlowingText();
+    for (const std::string& page : {pdf, Visible(Html())}) {
+        EXPECT_THAT(page, AllOf(HasSubstr("Die monatlichen Mieteinnahmen (0,00 EUR/m"),
+                                HasSubstr("sind ab 01.01.2025 mit EUR 0,-- kalkuliert.")));
+        EXPECT_THAT(page, AllOf(Not(HasSubstr("( EUR")), Not(HasSubstr("mit EUR  ")), Not(HasSubstr("EUR ."))));
+    }
+    EXPECT_THAT(pdf, HasSubstr("Die jährlichen Kosten für Verwaltung betragen EUR 0,00."));
+}
+
 TEST_F(Berechnungsgrundlagen, OnlyTheSalutationLosesItsNAndEmptyCaptionsHaveADefault) {
     CErwerber& erwerber = *immobilie->Erwerber[1];
     erwerber.Person.Anrede = "Herrn";
