@@ -64,7 +64,7 @@ TEST_F(Rentenprogramm, TheSaleFirstRepaysTheDebtThatRemains) {
     EXPECT_EQ(plan.restschuld.Value(), immo->sumRestschuld(2033).Value());
     EXPECT_EQ(plan.restschuld.Value(), 50'000);
     EXPECT_NEAR(plan.monatsrente.Value(), 50'000 * 0.97 / 120, 0.005);
-    // 55,000 of equity and 2,000 of interest a year buy 50,000: no yield to name, where the whole 100,000 would be one.
+    // 55,000 of equity and 2,000 of interest a year buy 50,000: no yield to name.
     EXPECT_FALSE(plan.renditeVorRente);
     EXPECT_FALSE(plan.renditeMitRente);
 
@@ -76,6 +76,17 @@ TEST_F(Rentenprogramm, TheSaleFirstRepaysTheDebtThatRemains) {
                          "bei einer Wertentwicklung von 0,00 &#x25;"});
     EXPECT_THAT(text,
                 AllOf(Not(HasSubstr("lastenfrei")), Not(HasSubstr("(monatlich EUR )")), Not(HasSubstr("Verzinsung"))));
+
+    // At 10 % growth the land is worth 235,000: the same payments buy 185,000, less than the whole value would be.
+    immo->IndexObjektwert = 10;
+    const Rentenaufbau wachsend = pension();
+    std::vector<double> zahlungen;
+    for (const Aufbaujahr& jahr : wachsend.jahre)
+        zahlungen.push_back(jahr.unterdeckung + jahr.beitrag + (jahr.jahr == 2024 ? 55'000 : 0));
+    const auto netto = RenditeVorRente(zahlungen, 185'000), brutto = RenditeVorRente(zahlungen, 235'000);
+    ASSERT_TRUE(wachsend.renditeVorRente && netto && brutto);
+    EXPECT_DOUBLE_EQ(wachsend.renditeVorRente->Mittel(), netto->Mittel());
+    EXPECT_LT(netto->Mittel(), brutto->Mittel());
 }
 
 // 100,000 grow to 235,794 in nine years. (235 / 105) ^ (1 / 10) and ^ (1 / 9) are the yields before the pension; the
