@@ -132,7 +132,8 @@ void PrintTotal(const std::string& label, int spalte, const CMoney& betrag, cons
 void PrintTotals(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     if (plan.unterdeckung != 0) PrintTotal("Zusätzlicher Aufwand aus der Immobilienfinanzierung", 5, plan.unterdeckung);
     PrintTotal("Eingesetztes Eigenkapital beim Erwerb der Immobilie", 5, plan.eigenkapital, "*");
-    PrintTotal("Summe der " + HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge", 6, plan.beitraege, "***");
+    if (plan.beitraege != 0)
+        PrintTotal("Summe der " + HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge", 6, plan.beitraege, "***");
     PrintRule();
     PrintTotal("Angenommener Wert der Immobilie", 7, plan.verkaufswert);
     if (plan.HatRestschuld()) PrintTotal("./. Restschuld der Darlehen", 7, -plan.restschuld);

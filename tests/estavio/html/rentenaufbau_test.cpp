@@ -74,8 +74,9 @@ TEST_F(Rentenprogramm, TheSaleFirstRepaysTheDebtThatRemains) {
                          "Angenommener Wert der Immobilie 100.000,--", "./. Restschuld der Darlehen -50.000,--",
                          "von EUR 100.000,-- abzüglich der Restschuld von EUR 50.000,-- ergibt",
                          "bei einer Wertentwicklung von 0,00 &#x25;"});
-    EXPECT_THAT(text,
-                AllOf(Not(HasSubstr("lastenfrei")), Not(HasSubstr("(monatlich EUR )")), Not(HasSubstr("Verzinsung"))));
+    EXPECT_THAT(text, AllOf(Not(HasSubstr("lastenfrei")), Not(HasSubstr("(monatlich EUR )")),
+                            Not(HasSubstr("Verzinsung")), Not(HasSubstr("Summe der FLV")),
+                            HasSubstr("Ein Erwerber erwirbt eine Wohnimmobilie für EUR 100.000,--.")));
 
     // At 10 % growth the land is worth 235,000: the same payments buy 185,000, less than the whole value would be.
     immo->IndexObjektwert = 10;
