@@ -22,14 +22,16 @@ namespace {
 /// new property, 01.05.2002.
 class Termine : public testing::Test {
 protected:
-    Termine() {
-        SetPropertySData(handle, "Kauf", "01.03.2024");
+    /// With `kaufZuletzt` the purchase is set after the loan.
+    explicit Termine(bool kaufZuletzt = false) {
+        if (!kaufZuletzt) SetPropertySData(handle, "Kauf", "01.03.2024");
         SetPropertyData(handle, "Wohnflaeche", 72);
         SetPropertyData(handle, "KpAltbau", 180'000);
         const int loan = AddLoan(handle);
         SetLoanData(loan, "Brutto", 150'000);
         SetLoanData(loan, "NominalProzent", 3.5);
         SetLoanData(loan, "TilgungProzent", 2);
+        if (kaufZuletzt) SetPropertySData(handle, "Kauf", "01.03.2024");
     }
     ~Termine() override { DeleteProperty(handle); }
 
@@ -68,40 +70,25 @@ TEST_F(Termine, TheReadmeFlatBeginsWithItsPurchase) {
 /// The README's calls with the purchase set after the loan.
 class KaufNachDarlehen : public Termine {
 protected:
-    KaufNachDarlehen() {
-        DeleteProperty(handle);
-        handle = CreateProperty();
-        immobilie = Find<CImmobilie>(handle);
-        SetPropertyData(handle, "Wohnflaeche", 72);
-        SetPropertyData(handle, "KpAltbau", 180'000);
-        const int loan = AddLoan(handle);
-        SetLoanData(loan, "Brutto", 150'000);
-        SetLoanData(loan, "NominalProzent", 3.5);
-        SetLoanData(loan, "TilgungProzent", 2);
-        SetPropertySData(handle, "Kauf", "01.03.2024");
-    }
-    ~KaufNachDarlehen() override { DeleteProperty(handle); }
-
-    int handle = 0;
-    CImmobilie* immobilie = nullptr;
+    KaufNachDarlehen() : Termine(true) {}
 };
 
 TEST_F(KaufNachDarlehen, TheLoanFollowsThePurchaseAsItIsWhenAPageIsPrinted) {
     // Ten months from March 2024 (about 4,342), then twelve (about 5,111); nothing before the purchase.
     const std::string steuer = Printed(SteuerlicheBetrachtung, handle, 2024);
     EXPECT_THAT(steuer, HasSubstr("Zinsen, 10 Monate"));
-    EXPECT_EQ(immobilie->sumZinsen(2023).Value(), 0);
-    EXPECT_NEAR(immobilie->sumZinsen(2024).Value(), ErsteZinsen(10), 0.005);
-    EXPECT_NEAR(immobilie->sumZinsen(2024).Value(), 4'342, 0.5);
-    EXPECT_NEAR(immobilie->sumZinsen(2025).Value(), ErsteZinsen(22) - ErsteZinsen(10), 0.005);
-    EXPECT_NEAR(immobilie->sumZinsen(2025).Value(), 5'111, 0.5);
+    EXPECT_EQ(immobilie.sumZinsen(2023).Value(), 0);
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), ErsteZinsen(10), 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), 4'342, 0.5);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), ErsteZinsen(22) - ErsteZinsen(10), 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), 5'111, 0.5);
 
     // Moved a year on, the loan moves with it.
     SetPropertySData(handle, "Kauf", "01.03.2025");
     Printed(Kurzbetrachtung, handle);
-    EXPECT_EQ(immobilie->sumZinsen(2024).Value(), 0);
-    EXPECT_NEAR(immobilie->sumZinsen(2025).Value(), ErsteZinsen(10), 0.005);
-    EXPECT_EQ(immobilie->Darlehen[0]->GetDarlehensbeginn().Text(), "01.03.2025");
+    EXPECT_EQ(immobilie.sumZinsen(2024).Value(), 0);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), ErsteZinsen(10), 0.005);
+    EXPECT_EQ(immobilie.Darlehen[0]->GetDarlehensbeginn().Text(), "01.03.2025");
 }
 
 TEST(PropertyWithoutPurchase, IsBoughtToday) {
