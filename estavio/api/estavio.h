@@ -81,7 +81,11 @@ int DeleteProperty(int Property);
 ///   IF_Endjahr, bFoerdermittelerstattung. TabellenVon and TabellenBis, the years of the forecast, count as the
 ///   purchase year and the year 15 after it while they are unset or not in the 50 years from the purchase year.
 /// Parts of dates: KaufTag, KaufMonat, KaufJahr, NotarTag, NotarMonat, NotarJahr, Fertigstellungtag (with a small t),
-///   FertigstellungMonat, FertigstellungJahr, BezugTag, BezugMonat, BezugJahr.
+///   FertigstellungMonat, FertigstellungJahr, BezugTag, BezugMonat, BezugJahr. A day from 1 to 31, a month from 1 to
+///   12 and a year from 1700 to 2900 are taken; any other number is refused: the result is 0 and the date keeps its
+///   value. The parts may come in any order, so the date is settled only when a page is printed: a day that its
+///   month lacks then counts as the month's last day (31 with February 2024 is 29.02.2024), and a date that still
+///   lacks a part, such as a day set on an empty Notar, counts as empty. The settled date is the one kept.
 /// Switches of the report: noLine, InstandhaltungskostenAbsetzen, WerterhaltInflationsbedingt, OhneErtragsrechnung,
 ///   RenditeInDenkmal, TilgungsanteilDrucken, AufwandNachTilgungInKurzbetrachtung, and Grafik<chart>Drucken for the
 ///   charts Gewinnentwicklung, ZinsenTilgung, SteuerlicherVergleich, Mietentwicklung, Gesamtaufwand, Restschuld.
@@ -97,10 +101,11 @@ int SetPropertyData(int Property, const char* Name, double Value);
 ///   TextVerwaltungSO, Plz, Ort, IF_Bezeichnung, BerechnungsNummer, Text_Wertsteigerung, Maklerbezeichnung,
 ///   TextKostenzuschuss, SanierungsBezeichnung, RAPLvBezeichnung, RAPHinweise, RAPLiqName, Grafik<chart>Titel,
 ///   Grafik<chart>Text.
-/// Dates, as DD.MM.YYYY or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to BzFaelligkeit7. A date that
-///   is no real day of the years 1700 to 2900 is refused: the result is 0 and the date keeps its value. Completion
-///   and moving in that are empty or before the purchase count as the purchase, except for the depreciation rate;
-///   a new property has both on 01.05.2002.
+/// Dates, as DD.MM.YYYY (D.M.YYYY too) or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to
+///   BzFaelligkeit7. A date that is no real day of the years 1700 to 2900, or has anything before or after it, is
+///   refused: the result is 0 and the date keeps its value. A new property is bought today until Kauf is set.
+///   Completion and moving in that are empty or before the purchase count as the purchase, except for the
+///   depreciation rate; a new property has both on 01.05.2002, which counts as no completion given.
 int SetPropertySData(int Property, const char* Name, const char* Value);
 
 /// Switches the savings account of the partner concept on or off.
@@ -108,7 +113,8 @@ void XRQInvestmentfondsmodell(int Property, int On);
 
 // Loans
 
-/// Adds a loan; the first is the main loan. It takes its start and end from the property's dates, so set those first.
+/// Adds a loan; the first is the main loan. It takes its start and end from the property's dates as they are when a
+/// page is printed, so the dates may be set before or after it; no loan starts before the purchase.
 /// Its rate after the fixed period is the setting "ESTAVIO Default Zins nach Festschreibung", 4.5 % unless changed,
 /// until ZinsNfProzent is set.
 int AddLoan(int Property);
@@ -119,7 +125,8 @@ int DeleteLoan(int Property, int Loan);
 ///   Ablaufleistung. EffektivProzent holds for the terms it is set with: a new NominalProzent, DisagioProzent,
 ///   BearbeitungProzent or Festschreibung drops it, and the effective rate is computed from the terms.
 /// Integers: Tilgungsart (0 annuity, 1 at maturity, 2 linear, 3 building savings), Festschreibung (years),
-///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr.
+///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr. These four are 0 for none, or a month from 1 to 12
+///   and a year from 1700 to 2900; any other number is refused with 0, and the value stays.
 int SetLoanData(int Loan, const char* Name, double Value);
 
 /// The only name is LVText: what repays a loan at maturity.
@@ -133,7 +140,8 @@ int DeleteCustomer(int Property, int Customer);
 
 /// Amounts: Anteil (percent), Steuerprogression (a flat tax rate instead of the tariff), Kinder.
 /// Integers: Familienstand (0 married, 1 single, 2 divorced, 3 widowed), EigenheimzulageFaehig, GeburtsTag,
-///   GeburtsMonat, GeburtsJahr.
+///   GeburtsMonat, GeburtsJahr. The parts of the date of birth are taken, refused and settled as those of the
+///   property's dates (SetPropertyData).
 int SetCustomerData(int Customer, const char* Name, double Value);
 
 /// Anrede, Titel, Vorname, Name, Strasse, Plz, Ort.

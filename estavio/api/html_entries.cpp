@@ -19,6 +19,7 @@ template <class Writer, class... Arguments>
 int ToChannel(int property, Writer writer, Arguments... arguments) {
     return handles::With<CImmobilie>(property, [&](CImmobilie& immobilie) {
         const CReadWatch reads;
+        immobilie.TermineAbgleichen();
         std::invoke(writer, immobilie, arguments...);
         return output::Flush() && !reads.Failed();
     });
@@ -29,6 +30,7 @@ int ToFile(int property, const char* path, Writer writer, Arguments... arguments
     return handles::With<CImmobilie>(property, [&](CImmobilie& immobilie) {
         const CReadWatch reads;
         output::ToFile file(Text(path));
+        immobilie.TermineAbgleichen();
         if (file.IsOpen()) std::invoke(writer, immobilie, arguments...);
         return file.Close() && !reads.Failed();
     });

@@ -19,6 +19,7 @@ int Tilgungsplan(int Property, const char* Path) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
         // An empty name would send the document's bytes into the page being printed.
         if (!Path || !*Path) return false;
+        immobilie.TermineAbgleichen();
         return immobilie.Darlehen.empty() || immobilie.Darlehen.front()->Tilgungsplan(Path);
     });
 }

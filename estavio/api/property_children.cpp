@@ -15,12 +15,26 @@ namespace {
 
 // The terms that a loan's plan depends on go through its setters.
 template <void (CDarlehen::*set)(CMoney)>
-void AmountTerm(CDarlehen& darlehen, const double& value) {
+bool AmountTerm(CDarlehen& darlehen, const double& value) {
     (darlehen.*set)(Amount(value));
+    return true;
 }
 template <void (CDarlehen::*set)(int)>
-void IntegerTerm(CDarlehen& darlehen, const double& value) {
+bool IntegerTerm(CDarlehen& darlehen, const double& value) {
     (darlehen.*set)(Integer(value));
+    return true;
+}
+/// A month or a year of the loan's own, where 0 means none; others outside a date's range are refused.
+template <void (CDarlehen::*set)(int), bool (*check)(int&, double)>
+bool DateTerm(CDarlehen& darlehen, const double& value) {
+    int checked = 0;
+    if (!check(checked, value)) return false;
+    (darlehen.*set)(checked);
+    return true;
+}
+template <auto member, bool (*check)(int&, double)>
+bool DateMember(CDarlehen& darlehen, const double& value) {
+    return check(darlehen.*member, value);
 }
 
 constexpr NamedNumber<CDarlehen> loanNumbers[] = {
@@ -35,13 +49,13 @@ constexpr NamedNumber<CDarlehen> loanNumbers[] = {
     {"EffektivProzent", Member<&CDarlehen::EffektivProzent>},
     {"Beitrag", Member<&CDarlehen::Beitrag>},
     {"BeitragIndex", Member<&CDarlehen::BeitragIndex>},
-    {"BeitragNeuAbMonat", Member<&CDarlehen::BeitragNeuAbMonat>},
-    {"BeitragNeuAbJahr", Member<&CDarlehen::BeitragNeuAbJahr>},
+    {"BeitragNeuAbMonat", DateMember<&CDarlehen::BeitragNeuAbMonat, StoreMonthOrNone>},
+    {"BeitragNeuAbJahr", DateMember<&CDarlehen::BeitragNeuAbJahr, StoreYearOrNone>},
     {"BeitragNeu", Member<&CDarlehen::BeitragNeu>},
     {"BeitragNeuIndex", Member<&CDarlehen::BeitragNeuIndex>},
     {"Ablaufleistung", AmountTerm<&CDarlehen::SetAblaufleistung>},
-    {"AblaufMonat", IntegerTerm<&CDarlehen::SetAblaufMonat>},
-    {"AblaufJahr", IntegerTerm<&CDarlehen::SetAblaufJahr>},
+    {"AblaufMonat", DateTerm<&CDarlehen::SetAblaufMonat, StoreMonthOrNone>},
+    {"AblaufJahr", DateTerm<&CDarlehen::SetAblaufJahr, StoreYearOrNone>},
 };
 
 constexpr NamedText<CDarlehen> loanTexts[] = {
@@ -54,9 +68,9 @@ constexpr NamedNumber<CErwerber> buyerNumbers[] = {
     {"EigenheimzulageFaehig", Member<&CErwerber::Steuerdaten, &CSteuerdaten::EigenheimzulageFaehig>},
     {"Kinder", Member<&CErwerber::Steuerdaten, &CSteuerdaten::Kinder>},
     {"Familienstand", Member<&CErwerber::Steuerdaten, &CSteuerdaten::Familienstand>},
-    {"GeburtsTag", Member<&CErwerber::Person, &CPerson::Geburtsdatum, &CDatum::Tag>},
-    {"GeburtsMonat", Member<&CErwerber::Person, &CPerson::Geburtsdatum, &CDatum::Monat>},
-    {"GeburtsJahr", Member<&CErwerber::Person, &CPerson::Geburtsdatum, &CDatum::Jahr>},
+    {"GeburtsTag", PartOf<DatePart::Tag, &CErwerber::Person, &CPerson::Geburtsdatum>},
+    {"GeburtsMonat", PartOf<DatePart::Monat, &CErwerber::Person, &CPerson::Geburtsdatum>},
+    {"GeburtsJahr", PartOf<DatePart::Jahr, &CErwerber::Person, &CPerson::Geburtsdatum>},
 };
 
 constexpr NamedText<CErwerber> buyerTexts[] = {
@@ -105,12 +119,13 @@ int DeleteLoan(int Property, int Loan) {
 }
 
 int SetLoanData(int Loan, const char* Name, double Value) {
-    return handles::With<CDarlehen>(Loan, [&](CDarlehen& loan) { SetByName(loanNumbers, loan, Text(Name), Value); });
+    return handles::With<CDarlehen>(Loan,
+                                    [&](CDarlehen& loan) { return SetByName(loanNumbers, loan, Text(Name), Value); });
 }
 
 int SetLoanSData(int Loan, const char* Name, const char* Value) {
-    return handles::With<CDarlehen>(Loan,
-                                    [&](CDarlehen& loan) { SetByName(loanTexts, loan, Text(Name), Text(Value)); });
+    return handles::With<CDarlehen>(
+        Loan, [&](CDarlehen& loan) { return SetByName(loanTexts, loan, Text(Name), Text(Value)); });
 }
 
 int AddCustomer(int Property) {
@@ -122,13 +137,13 @@ int DeleteCustomer(int Property, int Customer) {
 }
 
 int SetCustomerData(int Customer, const char* Name, double Value) {
-    return handles::With<CErwerber>(Customer,
-                                    [&](CErwerber& buyer) { SetByName(buyerNumbers, buyer, Text(Name), Value); });
+    return handles::With<CErwerber>(
+        Customer, [&](CErwerber& buyer) { return SetByName(buyerNumbers, buyer, Text(Name), Value); });
 }
 
 int SetCustomerSData(int Customer, const char* Name, const char* Value) {
-    return handles::With<CErwerber>(Customer,
-                                    [&](CErwerber& buyer) { SetByName(buyerTexts, buyer, Text(Name), Text(Value)); });
+    return handles::With<CErwerber>(
+        Customer, [&](CErwerber& buyer) { return SetByName(buyerTexts, buyer, Text(Name), Text(Value)); });
 }
 
 int AddIncome(int Customer, int Jahr, double Einkommen, int Kirchensteuersatz, int SteuerTabelle, double IndexProzent) {

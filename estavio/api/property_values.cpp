@@ -42,8 +42,8 @@ constexpr std::string_view textColumns[] = {
 };
 // clang-format on
 
-void SetWholeEurosOfGrant(CImmobilie& immobilie, const double& value) {
-    Store(immobilie.WDZuschuss, std::trunc(value));
+bool SetWholeEurosOfGrant(CImmobilie& immobilie, const double& value) {
+    return Store(immobilie.WDZuschuss, std::trunc(value));
 }
 
 constexpr NamedNumber<CImmobilie> otherNumbers[] = {
@@ -51,18 +51,18 @@ constexpr NamedNumber<CImmobilie> otherNumbers[] = {
     {"WDZuschuss", SetWholeEurosOfGrant},
     {"NKErhaltungsaufwand", Member<&CImmobilie::Erhaltungsaufwand>},
 
-    {"KaufTag", Member<&CImmobilie::Kauf, &CDatum::Tag>},
-    {"KaufMonat", Member<&CImmobilie::Kauf, &CDatum::Monat>},
-    {"KaufJahr", Member<&CImmobilie::Kauf, &CDatum::Jahr>},
-    {"NotarTag", Member<&CImmobilie::Notar, &CDatum::Tag>},
-    {"NotarMonat", Member<&CImmobilie::Notar, &CDatum::Monat>},
-    {"NotarJahr", Member<&CImmobilie::Notar, &CDatum::Jahr>},
-    {"Fertigstellungtag", Member<&CImmobilie::Fertigstellung, &CDatum::Tag>},
-    {"FertigstellungMonat", Member<&CImmobilie::Fertigstellung, &CDatum::Monat>},
-    {"FertigstellungJahr", Member<&CImmobilie::Fertigstellung, &CDatum::Jahr>},
-    {"BezugTag", Member<&CImmobilie::Bezug, &CDatum::Tag>},
-    {"BezugMonat", Member<&CImmobilie::Bezug, &CDatum::Monat>},
-    {"BezugJahr", Member<&CImmobilie::Bezug, &CDatum::Jahr>},
+    {"KaufTag", PartOf<DatePart::Tag, &CImmobilie::Kauf>},
+    {"KaufMonat", PartOf<DatePart::Monat, &CImmobilie::Kauf>},
+    {"KaufJahr", PartOf<DatePart::Jahr, &CImmobilie::Kauf>},
+    {"NotarTag", PartOf<DatePart::Tag, &CImmobilie::Notar>},
+    {"NotarMonat", PartOf<DatePart::Monat, &CImmobilie::Notar>},
+    {"NotarJahr", PartOf<DatePart::Jahr, &CImmobilie::Notar>},
+    {"Fertigstellungtag", PartOf<DatePart::Tag, &CImmobilie::Fertigstellung>},
+    {"FertigstellungMonat", PartOf<DatePart::Monat, &CImmobilie::Fertigstellung>},
+    {"FertigstellungJahr", PartOf<DatePart::Jahr, &CImmobilie::Fertigstellung>},
+    {"BezugTag", PartOf<DatePart::Tag, &CImmobilie::Bezug>},
+    {"BezugMonat", PartOf<DatePart::Monat, &CImmobilie::Bezug>},
+    {"BezugJahr", PartOf<DatePart::Jahr, &CImmobilie::Bezug>},
 
     {"InstandhaltungskostenAbsetzen", Member<&CImmobilie::InstandhaltungskostenAbsetzen>},
     {"WerterhaltInflationsbedingt", Member<&CImmobilie::WerterhaltInflationsbedingt>},
@@ -123,7 +123,12 @@ const CFeld* Column(CImmobilie& immobilie, const std::string_view (&names)[size]
 }  // namespace
 
 int CreateProperty() {
-    return Guard([] { return handles::Own(std::make_unique<CImmobilie>()); });
+    return Guard([] {
+        // A property that is given no purchase is bought today, as a stored one with an old purchase is when loaded.
+        auto immobilie = std::make_unique<CImmobilie>();
+        immobilie->Kauf = CDatum::Heute();
+        return handles::Own(std::move(immobilie));
+    });
 }
 
 int DeleteProperty(int Property) {
@@ -133,12 +138,10 @@ int DeleteProperty(int Property) {
 int SetPropertyData(int Property, const char* Name, double Value) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
         const CFeld* column = Column(immobilie, numberColumns, Text(Name));
-        if (!column)
-            SetByName(otherNumbers, immobilie, Text(Name), Value);
-        else if (column->type == CFeld::Money)
-            Store(column->As<CMoney>(), Value);
-        else
-            column->SetInt(Integer(Value));
+        if (!column) return SetByName(otherNumbers, immobilie, Text(Name), Value);
+        if (column->type == CFeld::Money) return Store(column->As<CMoney>(), Value);
+        column->SetInt(Integer(Value));
+        return true;
     });
 }
 
@@ -146,11 +149,8 @@ int SetPropertySData(int Property, const char* Name, const char* Value) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
         const CFeld* column = Column(immobilie, textColumns, Text(Name));
         if (column && column->type == CFeld::Date) return Store(column->As<CDatum>(), Text(Value));
-        if (!column)
-            SetByName(otherTexts, immobilie, Text(Name), Text(Value));
-        else
-            Store(column->As<std::string>(), Text(Value));
-        return true;
+        if (!column) return SetByName(otherTexts, immobilie, Text(Name), Text(Value));
+        return Store(column->As<std::string>(), Text(Value));
     });
 }
 

@@ -114,6 +114,7 @@ void CEstavioPDF::RODORUOutput(CImmobilie* immobilie, bool internet) {
 void CEstavioPDF::PrintSeiten() {
     const CReadCache cache;
     if (!Immobilie) return;
+    Immobilie->TermineAbgleichen();
     // The HTML pages count with the same members, and would go on with "Seite 13 von 12". The stored purchase date
     // holds for this report only.
     struct KeepReportState {

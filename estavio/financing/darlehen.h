@@ -89,6 +89,8 @@ public:
     /// The start of the fixed-rate period.
     CDatum GetDisagioBeginn() const;
     void SetDisagioBeginn(const CDatum& datum) { Change(DisagioBeginn, datum); }
+    /// All three dates at once; an empty start of the fixed rate is the start. Recalculates only what changed.
+    void SetTermine(const CDatum& beginn, const CDatum& disagioBeginn, const CDatum& ende);
     /// The plan runs to the end of this year. One before the start becomes the start year + 50.
     CDatum GetEnde() const { return Ende; }
     void SetEnde(const CDatum& datum) { Change(Ende, datum); }

@@ -96,6 +96,12 @@ void CDarlehen::SetBeginn(const CDatum& datum) {
     Calculate();
 }
 
+void CDarlehen::SetTermine(const CDatum& beginn, const CDatum& disagioBeginn, const CDatum& ende) {
+    Change(Ende, ende);
+    Change(DisagioBeginn, disagioBeginn.IsEmpty() ? beginn : disagioBeginn);
+    Change(Beginn, beginn);
+}
+
 CDatum CDarlehen::GetDarlehensbeginn() const {
     return NaechsteMonatsgrenze(GetBeginn());
 }

@@ -101,8 +101,7 @@ bool CImmobilie::SetBruttodarlehenByNummer(int nummer, CMoney betrag) {
     const CMoney eigenkapital = Eigenkapital();
 
     // With its dates the loan fills in the months that its row leaves open.
-    darlehen.SetDisagioBeginn(Kauf);
-    darlehen.SetBeginn(GetDarlehensbeginn());
+    GibTermine(darlehen);
     darlehen.SetBrutto(betrag);
     if (!darlehen.QuickUpdate()) return false;
     SetDarlehen();

@@ -37,6 +37,7 @@ bool CImmobilie::SetHauptdarlehen(CMoney wanted, int roundToThousands, int equit
     ClearDateFields();
     if (Darlehen.empty()) StoreHauptdarlehen(*this);
     if (Darlehen.empty()) return false;
+    TermineAbgleichen();
     return SizeHauptdarlehen(equityIsIncidentalCosts ? Nebenkosten() : std::max(Mindesteigenkapital(), wanted),
                              roundToThousands);
 }

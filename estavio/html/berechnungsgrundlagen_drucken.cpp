@@ -67,10 +67,11 @@ void PrintImmobiliendaten(const CImmobilie& immo) {
     const std::string zimmer = immo.Zimmer != 0 ? immo.Zimmer.Text(1) + " Zimmer, " : "";
     PrintAngabe(zimmer + immo.WohnflaecheTxt(), WohnflaecheMitEigennutzung(immo));
     if (immo.Grundflaeche != 0) PrintAngabe("Grundfläche", immo.Grundflaeche.Text(2) + " m&sup2;");
-    if (immo.Notar.Long() > 0) PrintAngabe("Kauf", immo.Notar.Text());
+    if (immo.Notar.IsValid()) PrintAngabe("Kauf", immo.Notar.Text());
     PrintAngabe("Beginn der Kaufpreis(raten)zahlung", immo.Kauf.Text());
     if (!immo.XRQ()) {
-        PrintAngabe("Fertigstellung", immo.DatumFuer(CImmobilie::AbFertigstellung).Text());
+        if (immo.FertigstellungZeigen())
+            PrintAngabe("Fertigstellung", immo.DatumFuer(CImmobilie::AbFertigstellung).Text());
         PrintAngabe(immo.Selbstnutzer() ? "Bezug" : "Bezug / Vermietung", immo.DatumFuer(CImmobilie::AbBezug).Text());
     }
     PrintSpacer();

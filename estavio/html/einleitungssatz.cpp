@@ -24,7 +24,11 @@ std::string CImmobilie::RAPText1() const {
         return Format("Ein Erwerber mit einem Durchschnittssteuersatz in Höhe von %s %% erwirbt eine %s \nfür EUR %s.",
                       Erwerber[0]->Steuerdaten.Steuerprogression.Short(), WohnImmobilieTxt(),
                       preis.Str(CMoney::Dashes));
-    return Format("Ein %sErwerber mit einem zu versteuernden Einkommen von EUR %s p.a. erwirbt eine %s für EUR %s.",
-                  AlterUndFamilienstand(*this).c_str(), GetEinkommen().Str(CMoney::Dashes), WohnImmobilieTxt(),
-                  preis.Str(CMoney::Dashes));
+    // Without an income the sentence does not name one.
+    const CMoney einkommen = GetEinkommen();
+    const std::string mitEinkommen =
+        einkommen == 0 ? ""
+                       : Format(" mit einem zu versteuernden Einkommen von EUR %s p.a.", einkommen.Str(CMoney::Dashes));
+    return Format("Ein %sErwerber%s erwirbt eine %s für EUR %s.", AlterUndFamilienstand(*this).c_str(),
+                  mitEinkommen.c_str(), WohnImmobilieTxt(), preis.Str(CMoney::Dashes));
 }

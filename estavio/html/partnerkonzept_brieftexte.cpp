@@ -22,22 +22,30 @@ std::string Einleitung(const Partnerkonzept& konzept) {
         "Die Finanzierung dieser Sachwertinvestition erfolgt durch unseren Bankpartner, tilgungsfrei für die gesamte "
         "Laufzeit. Nach Abschluss des Rentenaufbaues im Jahr %d (Ihr Lebensalter beträgt dann %d Jahre) wird die "
         "Finanzierung aus der Ablaufleistung einer Fondsgebundenen Lebensversicherung zurückgezahlt.<br>\n",
-        konzept.monatsrente.Str(CMoney::Dashes), konzept.erstesJahr, konzept.erstesJahr, konzept.alterZuBeginn);
+        konzept.monatsrente.Str(CMoney::Dashes, true), konzept.erstesJahr, konzept.erstesJahr, konzept.alterZuBeginn);
 }
 
 std::string IhreRente(const CImmobilie& immobilie, const Partnerkonzept& konzept) {
-    return Format(
-        "Ihre Wohnung ist numehr lastenfrei. Bei einem angenommenen Verkaufserlös Ihrer Wohnung (Basis: Kaufpreis "
-        "zzgl. %s &#x25; p.a. Wertentwicklung) und der Anlage in einen Investmentfonds ergibt sich aus einem "
-        "Entnahmeplan bei einer angenommenen Wertentwicklung von %s &#x25; p.a. (mit Kapitalverzehr) eine<br>\n"
-        "<center><b>LUMARA in Höhe von EUR %s monatlich</b></center>"
-        "<center><b>für den von Ihnen gewünschten Zeitraum von %d bis %d.</b></center>"
-        "<center><b>(Ihr Lebensalter von %d bis %d Jahren)</b></center><br>\n"
-        "Nachstehend erhalten Sie eine Übersicht zu den wesentlichen Zahlen Ihrer immobilienfinanzierten Rente mit "
-        "Sicherheit:<br>\n<br>\n"
-        "<b>Wirtschaftlichkeitsprognose<br>\n(bei Verkauf der Immobilie im Jahr %d)</b><br>\n",
-        immobilie.IndexObjektwert.Str(2), immobilie.RAPRenteZinssatz.Str(2), konzept.monatsrente.Str(CMoney::Dashes),
-        konzept.erstesJahr, konzept.letztesJahr, konzept.alterZuBeginn, konzept.alterAmEnde, konzept.erstesJahr);
+    // Only a flat that owes nothing more is free of burdens; otherwise the sale first repays the debt.
+    const std::string lasten = konzept.HatRestschuld()
+                                   ? "Von dem Verkaufserlös wird zuerst die verbleibende Restschuld von EUR " +
+                                         konzept.restschuld.Text(CMoney::Dashes) + " zurückgezahlt. "
+                                   : "Ihre Wohnung ist numehr lastenfrei. ";
+    return lasten +
+           Format(
+               "Bei einem angenommenen Verkaufserlös Ihrer Wohnung (Basis: Kaufpreis "
+               "zzgl. %s &#x25; p.a. Wertentwicklung) und der Anlage in einen Investmentfonds ergibt sich aus einem "
+               "Entnahmeplan bei einer angenommenen Wertentwicklung von %s &#x25; p.a. (mit Kapitalverzehr) eine<br>\n"
+               "<center><b>LUMARA in Höhe von EUR %s monatlich</b></center>"
+               "<center><b>für den von Ihnen gewünschten Zeitraum von %d bis %d.</b></center>"
+               "<center><b>(Ihr Lebensalter von %d bis %d Jahren)</b></center><br>\n"
+               "Nachstehend erhalten Sie eine Übersicht zu den wesentlichen Zahlen Ihrer immobilienfinanzierten Rente "
+               "mit "
+               "Sicherheit:<br>\n<br>\n"
+               "<b>Wirtschaftlichkeitsprognose<br>\n(bei Verkauf der Immobilie im Jahr %d)</b><br>\n",
+               immobilie.IndexObjektwert.Str(2, true), immobilie.RAPRenteZinssatz.Str(2, true),
+               konzept.monatsrente.Str(CMoney::Dashes, true), konzept.erstesJahr, konzept.letztesJahr,
+               konzept.alterZuBeginn, konzept.alterAmEnde, konzept.erstesJahr);
 }
 
 std::string Rentabilitaet(const Kapitalverzinsung& rendite) {

@@ -11,28 +11,39 @@ namespace {
 
 constexpr char leerzeile[] = "<br>\n<br>\n";
 
+/// The main loan's rate after the fixed period; only a loan has one.
 std::string Anschlusszins(const CImmobilie& immobilie) {
-    return immobilie.Darlehen.empty() ? "" : immobilie.Darlehen.front()->GetZinsNfProzent().Text(2);
+    return immobilie.Darlehen.empty() ? "" : immobilie.Darlehen.front()->GetZinsNfProzent().Text(2, true);
 }
 
+std::string AnschlusszinsSatz(const CImmobilie& immobilie) {
+    if (immobilie.Darlehen.empty()) return "";
+    return Format(
+        " Der Zinssatz nach Festschreibung in Höhe von %s &#x25; ist ein angenommener Zinssatz und dient "
+        "lediglich zur Fortführung der Berechnung.",
+        Anschlusszins(immobilie).c_str());
+}
+
+/// " gemäß" the first buyer's tax table; nothing without a buyer.
 std::string Steuertabelle(const CImmobilie& immobilie) {
     const CErwerber* erwerber = immobilie.GetErwerber(0);
-    return erwerber ? erwerber->Steuerdaten.GetEinkommen(immobilie.Kauf.Jahr).GetSteuertabelleHTML() : "";
+    const std::string tabelle =
+        erwerber ? erwerber->Steuerdaten.GetEinkommen(immobilie.Kauf.Jahr).GetSteuertabelleHTML() : "";
+    return tabelle.empty() ? "" : " gemäß " + tabelle;
 }
 
 std::string Finanzierungsvorschlag(const CImmobilie& immobilie) {
     return Kapitel("Hinweise zum Finanzierungsvorschlag") + leerzeile +
            Format(
                "Die Berechnung ist unverbindlich. Sie beruht auf Annahmen, von denen die tatsächliche Entwicklung "
-               "abweichen kann. Der Zinssatz nach Festschreibung in Höhe von %s &#x25; ist ein angenommener Zinssatz "
-               "und dient lediglich zur Fortführung der Berechnung.<br>\n"
-               "Einkommensteuer/ Kirchensteuer gemäß %s, Solidaritätszuschlag.<br>\n<br>\n"
+               "abweichen kann.%s<br>\n"
+               "Einkommensteuer/ Kirchensteuer%s, Solidaritätszuschlag.<br>\n<br>\n"
                "<b>Die Nebenkosten des Grunderwerbs</b> sind kalkulierte Beträge und können höher ausfallen. "
                "Die <b>Tilgung des Kredites</b> ist aus der Ablaufleistung der Lebensversicherung vorgesehen; reicht "
                "diese nicht aus, bleibt eine Restschuld. Das <b>steuerliche Ergebnis</b> hängt von Ihren persönlichen "
                "Verhältnissen ab und kann von der Berechnung abweichen. Die <b>tatsächlichen Kostensteigerungen</b> "
                "können über den angenommenen liegen.",
-               Anschlusszins(immobilie).c_str(), Steuertabelle(immobilie).c_str());
+               AnschlusszinsSatz(immobilie).c_str(), Steuertabelle(immobilie).c_str());
 }
 
 std::string Lebensversicherung() {
@@ -53,7 +64,7 @@ std::string RisikenDerFinanzierung(const CImmobilie& immobilie) {
 }
 
 std::string RisikenDerAnlage(const CImmobilie& immobilie) {
-    const std::string zins = immobilie.RAPRenteZinssatz.Text(2);
+    const std::string zins = immobilie.RAPRenteZinssatz.Text(2, true);
     return "<br>\n" + Kapitel("Hinweise zum Entnahmeplan") +
            Absatz("Wertentwicklung",
                   Format("Die Berechnungen basieren auf einer angenommenen Wertentwicklung von %s &#x25; p.a. Ist die "
@@ -72,14 +83,16 @@ std::string RisikenDerImmobilie(const CImmobilie& immobilie) {
            Absatz("Wertsteigerung",
                   Format("Die angenommene Wertsteigerung der Immobilie von %s &#x25; p.a. ist eine unverbindliche "
                          "Prognose und kann nicht garantiert werden.",
-                         immobilie.IndexObjektwert.Str(2))) +
+                         immobilie.IndexObjektwert.Str(2, true))) +
            Absatz(
                "Vermietung",
                "Die Mieteinnahmen können hinter den Annahmen zurückbleiben, etwa durch Leerstand oder Mietausfall.") +
-           Absatz("Finanzierung",
-                  Format("Nach Ablauf der Zinsbindungsfrist rechnet die Prognose mit einem Anschlusszins von %s "
-                         "&#x25;. Ein höherer Zinssatz erhöht den Aufwand.",
-                         Anschlusszins(immobilie).c_str())) +
+           (immobilie.Darlehen.empty()
+                ? ""
+                : Absatz("Finanzierung",
+                         Format("Nach Ablauf der Zinsbindungsfrist rechnet die Prognose mit einem Anschlusszins von "
+                                "%s &#x25;. Ein höherer Zinssatz erhöht den Aufwand.",
+                                Anschlusszins(immobilie).c_str()))) +
            Absatz("Steuerliche Wirkung",
                   "Die steuerliche Wirkung kann sich mit dem Steuerrecht und mit Ihren persönlichen Verhältnissen "
                   "ändern.") +

@@ -91,9 +91,13 @@ void PrintAufwand(const Partnerkonzept& konzept) {
 
 void PrintErtrag(const Partnerkonzept& konzept) {
     PrintAcross("<b>Ertrag</b><br>\n");
-    row_of_cells(Cell("Verkauf der lastenfreien<br>\nSachwertinvestition<br>\n") + Cell("<br>\n&nbsp;") +
-                 Cell("<br>\n&nbsp;<br>\n") + BlankCells(1) + Cell("<br>\nEUR<br>\n") +
-                 RightCell("<br>\n" + WholeEuros(konzept.verkaufswert)));
+    const char* verkauf = konzept.HatRestschuld() ? "Verkauf der<br>\nSachwertinvestition<br>\n"
+                                                  : "Verkauf der lastenfreien<br>\nSachwertinvestition<br>\n";
+    row_of_cells(Cell(verkauf) + Cell("<br>\n&nbsp;") + Cell("<br>\n&nbsp;<br>\n") + BlankCells(1) +
+                 Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + WholeEuros(konzept.verkaufswert)));
+    if (konzept.HatRestschuld())
+        row_of_cells(Cell("./. Restschuld der Finanzierung<br>\n") + BlankCells(3) + Cell("EUR<br>\n") +
+                     RightCell(WholeEuros(-konzept.restschuld) + "<br>\n"));
     row_of_cells(Spanning("&nbsp;", 4) + Spanning("<hr noshade size=1>", 2));
     row_of_cells(Cell("<b>Überschuss</b><br>\n") + BlankCells(3) + TotalCells(konzept.Ueberschuss()));
 }

@@ -41,7 +41,8 @@ Partnerkonzept::Partnerkonzept(CImmobilie& immobilie) {
     beitraege = immobilie.RAPSummeLvBeitraege();
     steuerersparnis = immobilie.Steuerersparnis(von, bis);
     verkaufswert = immobilie.RAPObjektEndwert();
-    monatsrente = Monatsrente(immobilie, verkaufswert);
+    restschuld = immobilie.sumRestschuld(bis);
+    monatsrente = Monatsrente(immobilie, verkaufswert - restschuld);
 
     std::vector<double> zahlungen;
     for (int jahr : Jahre(von, bis)) zahlungen.push_back(immobilie.Aufwand(jahr) + (jahr == von ? eigenkapital : 0));

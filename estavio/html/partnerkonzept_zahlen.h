@@ -12,7 +12,7 @@ struct Partnerkonzept {
     /// Runs the fund plan and the tax afresh.
     explicit Partnerkonzept(CImmobilie& immobilie);
 
-    CMoney monatsrente;  ///< From the sale alone.
+    CMoney monatsrente;  ///< From the sale alone, less the debt.
     // The first and the last year of the pension and the first buyer's age in them; 0 where a date is missing.
     int erstesJahr = 0;
     int letztesJahr = 0;
@@ -24,9 +24,12 @@ struct Partnerkonzept {
     CMoney beitraege;
     CMoney steuerersparnis;
     CMoney verkaufswert;
+    CMoney restschuld;  ///< Of the loans at the end of `RAPEnde`, which the sale repays first.
     std::optional<Kapitalverzinsung> rendite;
+
+    bool HatRestschuld() const { return restschuld > 0.9; }
 
     /// Of the build-up phase; negative when the buyers put money in.
     CMoney Saldo() const { return -eigenkapital - liquiditaetsbedarf - beitraege + steuerersparnis; }
-    CMoney Ueberschuss() const { return verkaufswert + Saldo(); }
+    CMoney Ueberschuss() const { return verkaufswert - restschuld + Saldo(); }
 };

@@ -41,20 +41,23 @@ Rentenaufbau::Rentenaufbau(CImmobilie& immobilie) {
     unterdeckung = fonds.SummeUnterdeckung;
     if (fonds.Fondsende.Jahr != 0) laufzeit = std::max(fonds.LaufzeitInJahren(), 0);
     verkaufswert = immobilie.RAPObjektEndwert();
+    // As on the asset page of the same year, the sale first repays what is still owed.
+    restschuld = immobilie.sumRestschuld(immobilie.RAPEnde.Jahr);
     restkapital = fonds.GetStand(fonds.Fondsende.Jahr);
-    monatsrente = Monatsrente(immobilie, verkaufswert + restkapital);
+    monatsrente = Monatsrente(immobilie, Verkaufserloes() + restkapital);
 
     std::vector<double> zahlungen;
     for (int jahr : Jahre(immobilie.Kauf.Jahr, immobilie.RAPEnde.Jahr)) {
         const Aufbaujahr& zeile = jahre.emplace_back(ReadAufbaujahr(immobilie, jahr));
         zahlungen.push_back(zeile.unterdeckung + zeile.beitrag + (jahr == immobilie.Kauf.Jahr ? eigenkapital : 0));
     }
-    renditeVorRente = RenditeVorRente(zahlungen, verkaufswert + restkapital);
+    renditeVorRente = RenditeVorRente(zahlungen, Verkaufserloes() + restkapital);
     renditeMitRente = RenditeMitRente(zahlungen, monatsrente.Value(), immobilie.RAPRentenJahre);
 }
 
 CMoney Monatsrente(const CImmobilie& immobilie, const CMoney& kapital) {
-    return MonatlicheRente(kapital.Value(), immobilie.RAPRenteZinssatz.Value(), immobilie.RAPRentenJahre,
+    // A debt larger than the sale leaves nothing to pay out.
+    return MonatlicheRente(std::max(kapital.Value(), 0.0), immobilie.RAPRenteZinssatz.Value(), immobilie.RAPRentenJahre,
                            immobilie.RAPRenteAusgabeaufschlag.Value());
 }
 

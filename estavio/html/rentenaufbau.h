@@ -28,15 +28,19 @@ struct Rentenaufbau {
     CMoney unterdeckung;
     int laufzeit = 0;  ///< Of the liquidity fund, in years; 0 without an end.
     CMoney verkaufswert;
+    CMoney restschuld;   ///< Of the loans at the end of `RAPEnde`, which the sale repays first.
     CMoney restkapital;  ///< What the fund holds at its end.
-    CMoney monatsrente;
+    CMoney monatsrente;  ///< From the sale less the debt, and the fund's balance.
     std::vector<Aufbaujahr> jahre;
     std::optional<Kapitalverzinsung> renditeVorRente;
     std::optional<Kapitalverzinsung> renditeMitRente;
 
     /// A few cents are not worth a line.
     bool HatRestkapital() const { return restkapital > 0.9; }
+    bool HatRestschuld() const { return restschuld > 0.9; }
+    /// What the sale leaves once the debt is repaid.
+    CMoney Verkaufserloes() const { return verkaufswert - restschuld; }
 };
 
-/// What the property's withdrawal plan pays each month from `kapital`.
+/// What the property's withdrawal plan pays each month from `kapital`; nothing from a capital below 0.
 CMoney Monatsrente(const CImmobilie& immobilie, const CMoney& kapital);

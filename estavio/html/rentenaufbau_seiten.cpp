@@ -52,23 +52,29 @@ void PrintAmount(const std::string& label, const CMoney& betrag, const char* bef
 void PrintAufwand(CImmobilie& immobilie, const Rentenaufbau& plan) {
     PrintLine(Large("<b><br><br>Aufwand</b>"));
     PrintAmount("Etwa " + immobilie.EigenkapitalInProzent() + " Eigenkapital", plan.eigenkapital, "", "&nbsp;<br>\n");
-    PrintLine(Large(HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge (monatlich EUR " +
-                    WholeEuros(immobilie.RAPLvBeitragMtl) + ")"));
-    PrintAmount(immobilie.RAPText2(), plan.beitraege);
+    // Without a contribution there is nothing to say of it.
+    if (immobilie.RAPLvBeitragMtl != 0) {
+        PrintLine(Large(HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge (monatlich EUR " +
+                        WholeEuros(immobilie.RAPLvBeitragMtl) + ")"));
+        PrintAmount(immobilie.RAPText2(), plan.beitraege);
+    }
     if (plan.unterdeckung != 0) PrintAmount("verbleibender Aufwand ca.", plan.unterdeckung, "<br>");
 }
 
 void PrintErtrag(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     PrintLine(Large("<b><br><br><br>Ertrag</b>"));
-    PrintLine(Large(Format("Nach z.B. %d Jahren: Ein Verkauf der lastenfreien", plan.laufzeit)) + "\n");
+    PrintLine(Large(Format("Nach z.B. %d Jahren: Ein Verkauf der %s", plan.laufzeit,
+                           plan.HatRestschuld() ? "" : "lastenfreien")) +
+              "\n");
     PrintAmount("Immobilie im Wert von etwa", plan.verkaufswert);
+    if (plan.HatRestschuld()) PrintAmount("abzüglich der Restschuld von etwa", plan.restschuld);
     if (plan.HatRestkapital()) {
         PrintLine(Large("und das Restkapital der"));
         PrintAmount(Fondsname(immobilie) + " Fondsanteile von etwa", plan.restkapital);
     }
     PrintLine(Large(Format("%s aus einem Entnahmeplan:", plan.HatRestkapital() ? "ergeben" : "ergibt")));
     PrintLine(Format("<center><h3><br><br><br>Monatliche Rente - %d Jahre - EUR %s</h3></center>\n",
-                     immobilie.RAPRentenJahre, WholeEuros(plan.monatsrente).c_str()));
+                     immobilie.RAPRentenJahre, plan.monatsrente.Text(CMoney::Dashes, true).c_str()));
 }
 
 // ---- The result table ----
@@ -126,9 +132,11 @@ void PrintTotal(const std::string& label, int spalte, const CMoney& betrag, cons
 void PrintTotals(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     if (plan.unterdeckung != 0) PrintTotal("Zusätzlicher Aufwand aus der Immobilienfinanzierung", 5, plan.unterdeckung);
     PrintTotal("Eingesetztes Eigenkapital beim Erwerb der Immobilie", 5, plan.eigenkapital, "*");
-    PrintTotal("Summe der " + HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge", 6, plan.beitraege, "***");
+    if (plan.beitraege != 0)
+        PrintTotal("Summe der " + HtmlText(immobilie.RAPLvBezeichnung) + "-Beiträge", 6, plan.beitraege, "***");
     PrintRule();
     PrintTotal("Angenommener Wert der Immobilie", 7, plan.verkaufswert);
+    if (plan.HatRestschuld()) PrintTotal("./. Restschuld der Darlehen", 7, -plan.restschuld);
     if (plan.HatRestkapital()) PrintTotal("Restkapital der " + Fondsname(immobilie) + "-Anteile", 7, plan.restkapital);
 }
 
@@ -140,6 +148,7 @@ std::string ZuzahlungText(const Rentenaufbau& plan) {
 
 std::string RenteText(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     std::string text = "<br>\n<br>\nEin Verkaufserlös der Immobilie von EUR " + WholeEuros(plan.verkaufswert) + " ";
+    if (plan.HatRestschuld()) text += "abzüglich der Restschuld von EUR " + WholeEuros(plan.restschuld) + " ";
     if (plan.HatRestkapital())
         text += " und das Restkapital der " + Fondsname(immobilie) + "-Anteile in Höhe von EUR " +
                 WholeEuros(plan.restkapital) + "  ergeben";
@@ -149,7 +158,7 @@ std::string RenteText(const CImmobilie& immobilie, const Rentenaufbau& plan) {
                       " aus einem Entnahmeplan bei einer Wertentwicklung von %s &#x25; (mit Kapitalverzehr) eine "
                       "monatliche Rente von EUR %s für die Dauer von %d Jahren.<br>\n<br>\n<br>\n"
                       "Bitte beachten Sie die Hinweise auf der folgenden Seite!\n",
-                      immobilie.RAPRenteZinssatz.Str(2), WholeEuros(plan.monatsrente).c_str(),
+                      immobilie.RAPRenteZinssatz.Str(2, true), plan.monatsrente.Text(CMoney::Dashes, true).c_str(),
                       immobilie.RAPRentenJahre);
 }
 

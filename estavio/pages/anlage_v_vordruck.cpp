@@ -237,7 +237,9 @@ void Vordruck::FillIn(CImmobilie& immo) {
         page_.ShowFitted(betrag.Text(CMoney::WholeWithZero), 570, y, 58, PDF_RIGHT);
         y -= 30;
     }
-    Show({{immo.Kauf.Text(), Normal, 12, 365, 546}, {immo.Fertigstellung.Text(), Normal, 12, 435, 546}});
+    // The form asks when the building was completed, which only a completion that was given says.
+    Show({{immo.Kauf.Text(), Normal, 12, 365, 546},
+          {immo.FertigstellungAngegeben() ? immo.Fertigstellung.Text() : "", Normal, 12, 435, 546}});
 }
 
 /// A white zigzag band shows the form as torn off between line 2 and line 12.

@@ -183,10 +183,12 @@ void AddTermine(PDFStrips& strips, CPDF& page, const CImmobilie& immo) {
     };
     const CDatum ersteRate = immo.GetBeginnKaufpreisratenzahlung();
     const bool abKauf = ersteRate == immo.Kauf;
-    if (immo.Notar.Long() > 0) add(abKauf ? "Kauf" : "Notartermin", immo.Notar);
+    if (immo.Notar.IsValid()) add(abKauf ? "Kauf" : "Notartermin", immo.Notar);
     if (!abKauf) add("Kauf", immo.Kauf);
     add("Beginn der Kaufpreis(raten)zahlung", ersteRate);
-    add(OderStandard(immo.FertigstellungsBezeichnung, "Fertigstellung"), immo.DatumFuer(CImmobilie::AbFertigstellung));
+    if (immo.FertigstellungZeigen())
+        add(OderStandard(immo.FertigstellungsBezeichnung, "Fertigstellung"),
+            immo.DatumFuer(CImmobilie::AbFertigstellung));
     add(immo.Selbstnutzer() ? "Bezug" : OderStandard(immo.BezugsBezeichnung, "Bezug / Vermietung"),
         immo.DatumFuer(CImmobilie::AbBezug));
 }

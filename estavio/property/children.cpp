@@ -17,6 +17,18 @@ bool FallsIn(const CWerbungskosten& kosten, int jahr) {
     return jahr == 0 || kosten.Jahr == jahr;
 }
 
+void Abgleichen(CDatum& datum) {
+    if (datum.IsEmpty()) return;
+    // Parts set one by one that never made a whole date are no date; a day past the month's end is its last day.
+    if (datum.Tag == 0 || datum.Monat == 0 || datum.Jahr == 0) {
+        datum = CDatum();
+        return;
+    }
+    CDatum monatsende(1, datum.Monat, datum.Jahr);
+    monatsende.SetLastDayOfMonth();
+    if (datum.Tag > monatsende.Tag) datum = monatsende;
+}
+
 }  // namespace
 
 CErwerber* CImmobilie::addErwerber(unsigned IDOwner) {
@@ -61,14 +73,22 @@ CDarlehen* CImmobilie::addDarlehen() {
     CDarlehen& darlehen = *Darlehen.emplace_back(std::make_unique<CDarlehen>());
     darlehen.Nummer = static_cast<int>(Darlehen.size());
     darlehen.IDImmobilie = ID;
-    const CDatum bezug = DatumFuer(AbBezug);
-    darlehen.SetEnde(CDatum(bezug.Tag, bezug.Monat, ToInt(bezug.Jahr + loanYears)));
-    darlehen.SetDisagioBeginn(Kauf);
     darlehen.SetDisagioNoLimit(DisagioNoLimit);
-    darlehen.SetBeginn(GetDarlehensbeginn());
+    GibTermine(darlehen);
     return &darlehen;
 }
 
 void CImmobilie::delDarlehen(CDarlehen* darlehen) {
     std::erase_if(Darlehen, [&](const auto& held) { return !darlehen || held.get() == darlehen; });
+}
+
+void CImmobilie::GibTermine(CDarlehen& darlehen) const {
+    const CDatum bezug = DatumFuer(AbBezug);
+    darlehen.SetTermine(GetDarlehensbeginn(), Kauf, CDatum(bezug.Tag, bezug.Monat, ToInt(bezug.Jahr + loanYears)));
+}
+
+void CImmobilie::TermineAbgleichen() {
+    for (CDatum* datum : {&Kauf, &Fertigstellung, &Bezug, &Notar}) Abgleichen(*datum);
+    for (CErwerber* erwerber : Erwerber.Leading()) Abgleichen(erwerber->Person.Geburtsdatum);
+    for (const auto& darlehen : Darlehen) GibTermine(*darlehen);
 }

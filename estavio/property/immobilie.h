@@ -73,6 +73,12 @@ public:
 
     /// Appends a loan with the next number and the property's dates. Nothing is stored.
     CDarlehen* addDarlehen();
+    /// Settles the dates before a page or a report is calculated, which calls it first. A date whose parts were set
+    /// one by one becomes a whole one: without one of its parts it is empty, and a day past the end of its month
+    /// becomes the month's last day. This holds for `Kauf`, `Fertigstellung`, `Bezug`, `Notar` and the buyers' dates
+    /// of birth. Then every loan takes the property's dates as they are now: the loans' dates are not stored, so a
+    /// purchase set or moved after a loan was added moves the loan with it.
+    void TermineAbgleichen();
     void delDarlehen(CDarlehen* darlehen);
 
     CSpalte* addCSpalte(std::string_view name);
@@ -372,6 +378,13 @@ public:
     /// moving in never before completion: an earlier or empty date counts as the one before it. The depreciation
     /// rate alone reads `Fertigstellung` as it stands.
     CDatum DatumFuer(int stichtag) const;
+    /// Whether a new building, a commercial one or a renovation is part of the price.
+    bool WirdGebaut() const;
+    /// Whether `Fertigstellung` is a real day other than the one a new object has (`Anlagedatum`).
+    bool FertigstellungAngegeben() const;
+    /// Whether a page shows a completion: where something is built or one after the purchase is given. An old
+    /// building bought as it stands has none to show; `DatumFuer` would give its purchase.
+    bool FertigstellungZeigen() const;
     CDatum GetNutzenLastenDatum() const;
     /// The first and last year of the tables: `TabellenVon` and `TabellenBis` where they lie in the 50 years from the
     /// purchase year, else that year and the year 15 after it. Nothing is stored.
@@ -572,6 +585,8 @@ public:
     CDatum GetLetzteMaBVFaelligkeit() const;
     CDatum GetBeginnKaufpreisratenzahlung() const;
     CDatum GetDarlehensbeginn() const;
+    /// Start, start of the fixed rate and end of a loan, from the property's dates.
+    void GibTermine(CDarlehen& darlehen) const;
     /// A notice for the user when more than the first instalment was moved to the day of purchase; else empty.
     std::string CheckBzFaelligkeitAbKauf() const;
 

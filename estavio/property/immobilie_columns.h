@@ -50,9 +50,11 @@ struct ImmobilieColumns {
 
     // Dates
     CDatum Notar;
-    CDatum Kauf{1, 5, 2002};
-    CDatum Fertigstellung{1, 5, 2002};
-    CDatum Bezug{1, 5, 2002};
+    /// The day that a new object has for its three dates. A completion on this day counts as not given.
+    static CDatum Anlagedatum() { return {1, 5, 2002}; }
+    CDatum Kauf = Anlagedatum();
+    CDatum Fertigstellung = Anlagedatum();
+    CDatum Bezug = Anlagedatum();
     int ZinsUndTilgung = AbFertigstellung;  ///< The `Stichtag` on which interest and repayment start.
     int NutzenUndLasten = AbKauf;           ///< The `Stichtag` on which use and burdens pass to the buyer.
 

@@ -1,5 +1,6 @@
 // Depreciation of the building parts other than the new residential building, and the total of all kinds.
 
+#include <algorithm>
 #include <cmath>
 
 #include "estavio/property/immobilie.h"
@@ -11,10 +12,13 @@ namespace {
 /// § 7 Abs. 4 EStG: a building completed from 2023 is written off at 3 % a year, one from 1925 at 2 %, an older one
 /// at 2.5 %. This holds for each of its parts.
 constexpr int ersterJahrgangDreiProzent = 2023;
+constexpr int ersterJahrgangZweiProzent = 1925;
 
-double AfAProzent(int jahrgang) {
+/// An unknown `baujahr` (0) is no building from before 1925: it takes the rate of its completion, 2 % or 3 %.
+double AfAProzent(int baujahr, const CDatum& fertigstellung) {
+    const int jahrgang = baujahr != 0 ? baujahr : std::max(fertigstellung.Jahr, ersterJahrgangZweiProzent);
     if (jahrgang >= ersterJahrgangDreiProzent) return 3.0;
-    return jahrgang >= 1925 ? 2.0 : 2.5;
+    return jahrgang >= ersterJahrgangZweiProzent ? 2.0 : 2.5;
 }
 
 constexpr AfAStufe zehnJahreLinear[] = {{10, 10.0}};
@@ -44,7 +48,7 @@ CMoney CImmobilie::afaAltbau(int jahr) {
     if (Selbstnutzer()) return AfAAltbauBetrag = 0;
     // A shorter useful life that the owner shows takes the place of the statute's; a longer one does not count. The
     // statute's is not stored, since it changes with `Baujahr`.
-    const long gesetzlich = Nutzungsmonate(AfAProzent(Baujahr));
+    const long gesetzlich = Nutzungsmonate(AfAProzent(Baujahr, Fertigstellung));
     const bool kuerzer = AfAAltbauJahre > 0 && 12L * AfAAltbauJahre < gesetzlich;
     const long laufzeit = kuerzer ? 12L * AfAAltbauJahre : gesetzlich;
     const double prozent = 1200.0 / laufzeit;
@@ -69,14 +73,16 @@ CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
 
 CMoney CImmobilie::afaAussenanlagen(int jahr) {
     if (KpAussenanlagen == 0) return 0;
-    return BemessungsgrundlageAussenanlagen() * AfASatz(zehnJahreLinear, DatumFuer(AbFertigstellung).Jahr, jahr) / 100;
+    // § 7 Abs. 1 EStG: ten years, by months from the month of completion, so the last year takes the rest.
+    const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(zehnJahreLinear[0].prozent));
+    return BemessungsgrundlageAussenanlagen() * zehnJahreLinear[0].prozent / 12 * monate / 100;
 }
 
 CMoney CImmobilie::afaSani(int jahr) {
     if (Selbstnutzer()) return AfASaniBetrag = 0;
 
     // Full years at the building's rate; where they leave a rest, as 33 years of 3 % do, one more year takes it.
-    const double satz = AfAProzent(Baujahr);
+    const double satz = AfAProzent(Baujahr, Fertigstellung);
     const int volleJahre = Nutzungsmonate(satz) / 12;
     const AfAStufe linear[] = {{volleJahre, satz}, {1, 100 - volleJahre * satz}};
     const double prozent = AfASatz(linear, DatumFuer(AbFertigstellung).Jahr, jahr);

@@ -117,6 +117,10 @@ bool CImmobilie::Neubau_7b_faehig() const {
     // Both limits are measured per m² of living area.
     const CMoney netto = NeubauKaufpreisNetto();
     if (netto == 0 || Wohnflaeche == 0 || Selbstnutzer()) return false;
+    // § 7b (1) EStG: a bought flat qualifies only when it is bought by the end of the year of its completion. A
+    // completion that is not given counts as the purchase.
+    const CDatum fertig = Fertigstellung.IsEmpty() ? Kauf : Fertigstellung;
+    if (Kauf.Jahr > fertig.Jahr) return false;
 
     const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
     return regel && netto / Wohnflaeche <= regel->obergrenzeProQm;

@@ -24,6 +24,18 @@ CDatum CImmobilie::DatumFuer(int stichtag) const {
     return stichtag == AbBezug ? std::max(fertig, Bezug) : Kauf;
 }
 
+bool CImmobilie::WirdGebaut() const {
+    return KpNeubau != 0 || KpNeubauGewerbe != 0 || Sanierungskosten() != 0;
+}
+
+bool CImmobilie::FertigstellungAngegeben() const {
+    return Fertigstellung.IsValid() && Fertigstellung != Anlagedatum();
+}
+
+bool CImmobilie::FertigstellungZeigen() const {
+    return WirdGebaut() || Fertigstellung > Kauf;
+}
+
 CDatum CImmobilie::GetNutzenLastenDatum() const {
     return DatumFuer(NutzenUndLasten);
 }
@@ -31,8 +43,7 @@ CDatum CImmobilie::GetNutzenLastenDatum() const {
 CDatum CImmobilie::Kostenbeginn() const {
     if (NutzenUndLasten == AbFertigstellung || NutzenUndLasten == AbBezug) return GetNutzenLastenDatum();
     if (NutzenUndLasten != AbKauf) return {};
-    const bool wirdGebaut = KpNeubau != 0 || KpNeubauGewerbe != 0 || Sanierungskosten() != 0;
-    return DatumFuer(wirdGebaut ? AbFertigstellung : AbKauf);
+    return DatumFuer(WirdGebaut() ? AbFertigstellung : AbKauf);
 }
 
 double CImmobilie::MitKostensteigerung(const CMoney& betrag, int startjahr, int jahr) const {
@@ -120,7 +131,8 @@ std::string CImmobilie::InstandhaltungsText() const {
 
 std::string CImmobilie::VerwaltungTextAufgeteilt() const {
     if (GetVerwaltungSE() + VerwaltungSO + GetVerwaltungGA() + GetVerwaltungST() == 0)
-        return Format("Die jährlichen Kosten für Verwaltung betragen EUR %s. ", Verwaltung.Str());
+        return Format("Die jährlichen Kosten für Verwaltung betragen EUR %s. ",
+                      Verwaltung.Str(CMoney::OwnDecimals, true));
 
     const struct {
         std::string name;

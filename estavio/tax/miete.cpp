@@ -27,8 +27,10 @@ double Parkplatzvorteil(const CMietJahr& row, CImmobilie& immo) {
 
 constexpr const char* neueZeile = "\n<br>\n";
 
+/// A rent of 0 is written as a figure too, since a sentence names it.
 std::string Monatsbetrag(double jahresbetrag) {
-    return CMoney(jahresbetrag / 12).Text(CMoney::Dashes);
+    const CMoney monatlich = jahresbetrag / 12;
+    return monatlich == 0 ? "0,--" : monatlich.Text(CMoney::Dashes);
 }
 
 std::string Zuzueglich(const CMoney& betrag, const std::string& wofuer) {
@@ -132,8 +134,8 @@ std::string CMiete::GetMietenListe(CImmobilie* immo) const {
     const CMoney proQm = flaeche > 0 ? GetJahresMieteWohnung(bezugsjahr, immo) / 12 / flaeche : 0;
 
     std::string text =
-        Format("Die monatlichen Mieteinnahmen (%s EUR/m&sup2;%s) sind ab %s mit EUR %s %s.", proQm.Str(),
-               ParkplatzmieteText(erste, *immo).c_str(), bezug.Str(),
+        Format("Die monatlichen Mieteinnahmen (%s EUR/m&sup2;%s) sind ab %s mit EUR %s %s.",
+               proQm.Str(CMoney::OwnDecimals, true), ParkplatzmieteText(erste, *immo).c_str(), bezug.Str(),
                Monatsbetrag(GetJahresMiete(bezugsjahr, immo)).c_str(), GarantiertOder(erste, "kalkuliert").c_str());
     text += SteigerungZeile("Steigerung der Mieteinnahmen", erste.IndexProzent, erste);
     for (const CMietJahr* row : SpaetereZeilen(rows_, bezugsjahr)) {

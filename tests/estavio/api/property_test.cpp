@@ -9,10 +9,14 @@
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/werbungskosten.h"
 #include "shared/global.h"
+#include "tests/estavio/api/portal_test.h"
 #include "tests/support/database_test.h"
 
 using api::handles::Find;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -56,7 +60,8 @@ TEST_F(Property, TextsAreKeptWholeAndDatesAreParsed) {
 
 TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
     SetPropertySData(handle, "Kauf", "01.03.2024");
-    for (const char* datum : {"1.3.24", "32.13.2024", "29.02.2023", "31.04.2024", "01.03.1699", "Montag"})
+    for (const char* datum : {"1.3.24", "32.13.2024", "29.02.2023", "31.04.2024", "01.03.1699", "Montag", "01.03.2024x",
+                              " 01.03.2024", "01.03.2024 ", "1..2024", "01.03.+2024"})
         EXPECT_EQ(SetPropertySData(handle, "Kauf", datum), 0) << datum;
     EXPECT_EQ(immobilie.Kauf.Text(), "01.03.2024");
 
@@ -65,6 +70,57 @@ TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
     EXPECT_EQ(SetPropertySData(handle, "BzFaelligkeit7", "31.12.2900"), 1);
     EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 1);
     EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+}
+
+TEST_F(Property, APartThatMakesNoDateIsRefusedAndTheOldValueKept) {
+    for (const char* date : {"Kauf", "Fertigstellung", "Bezug", "Notar"}) SetPropertySData(handle, date, "01.03.2024");
+    const std::pair<const char*, double> parts[] = {
+        {"KaufJahr", 24},   {"KaufJahr", 2'147'483'647}, {"KaufJahr", 1699},
+        {"KaufMonat", 0},   {"KaufMonat", 13},           {"KaufTag", 0},
+        {"KaufTag", 32},    {"FertigstellungJahr", 24},  {"Fertigstellungtag", -1},
+        {"BezugMonat", 13}, {"NotarJahr", 10'000},       {"NotarTag", 32.5},
+    };
+    for (const auto& [name, value] : parts) EXPECT_EQ(SetPropertyData(handle, name, value), 0) << name << " " << value;
+    for (const CDatum* date : {&immobilie.Kauf, &immobilie.Fertigstellung, &immobilie.Bezug, &immobilie.Notar})
+        EXPECT_EQ(date->Text(), "01.03.2024");
+
+    const int buyer = AddCustomer(handle);
+    for (const auto& [name, value] : {std::pair{"GeburtsTag", 32}, {"GeburtsMonat", 0}, {"GeburtsJahr", 82}})
+        EXPECT_EQ(SetCustomerData(buyer, name, value), 0) << name;
+    for (const auto& [name, value] : {std::pair{"GeburtsJahr", 1982}, {"GeburtsMonat", 4}, {"GeburtsTag", 12}})
+        EXPECT_EQ(SetCustomerData(buyer, name, value), 1) << name;
+    EXPECT_EQ(immobilie.Erwerber[0]->Person.Geburtsdatum.Text(), "12.04.1982");
+
+    // A loan's own months and years may be 0, for none.
+    const int loan = AddLoan(handle);
+    for (const auto& [name, value] :
+         {std::pair{"AblaufMonat", 13}, {"AblaufJahr", 24}, {"BeitragNeuAbMonat", -1}, {"BeitragNeuAbJahr", 99'999}})
+        EXPECT_EQ(SetLoanData(loan, name, value), 0) << name;
+    for (const auto& [name, value] :
+         {std::pair{"AblaufMonat", 6}, {"AblaufJahr", 2040}, {"BeitragNeuAbMonat", 0}, {"BeitragNeuAbJahr", 2030}})
+        EXPECT_EQ(SetLoanData(loan, name, value), 1) << name;
+    const CDarlehen& darlehen = *immobilie.Darlehen[0];
+    EXPECT_EQ(darlehen.GetAblaufMonat(), 6);
+    EXPECT_EQ(darlehen.GetAblaufJahr(), 2040);
+    EXPECT_EQ(darlehen.BeitragNeuAbJahr, 2030);
+}
+
+// The parts may come in any order, so a date is whole only when a page is printed.
+TEST_F(Property, DatePartsInEitherOrderAreSettledWhenAPageIsPrinted) {
+    SetPropertySData(handle, "Kauf", "01.02.2024");
+    SetPropertyData(handle, "KaufTag", 31);  // on its way to 31.03.2024
+    SetPropertyData(handle, "KaufMonat", 3);
+    EXPECT_EQ(immobilie.Kauf.Text(), "31.03.2024");
+
+    SetPropertyData(handle, "KaufMonat", 2);  // and left so: the last day of February 2024
+    SetPropertyData(handle, "NotarTag", 5);   // an empty date that never becomes whole
+    const std::string page = Printed(Berechnungsgrundlagen, handle);
+    EXPECT_THAT(page, AllOf(HasSubstr("29.02.2024"), Not(HasSubstr("31.02.")), Not(HasSubstr(".00."))));
+    EXPECT_EQ(immobilie.Kauf.Text(), "29.02.2024");
+    EXPECT_TRUE(immobilie.Notar.IsEmpty());
+    // The settled day is the one kept.
+    SetPropertyData(handle, "KaufMonat", 3);
+    EXPECT_EQ(immobilie.Kauf.Text(), "29.03.2024");
 }
 
 TEST_F(Property, OnlyListedNamesOfTheRightKindAreSet) {
@@ -80,11 +136,12 @@ TEST_F(Property, OnlyListedNamesOfTheRightKindAreSet) {
 
 TEST_F(Property, WildArgumentsAreHarmless) {
     using Limits = std::numeric_limits<double>;
+    SetPropertySData(handle, "Kauf", "01.03.2024");
     for (const double value : {Limits::quiet_NaN(), Limits::infinity()}) {
         SetPropertyData(handle, "NotarProzent", value);
-        SetPropertyData(handle, "KaufJahr", value);
+        EXPECT_EQ(SetPropertyData(handle, "KaufJahr", value), 0);
         EXPECT_EQ(immobilie.NotarProzent.Value(), 0);
-        EXPECT_EQ(immobilie.Kauf.Jahr, 0);
+        EXPECT_EQ(immobilie.Kauf.Text(), "01.03.2024");
     }
     SetPropertyData(handle, "Baujahr", 1e300);
     EXPECT_EQ(immobilie.Baujahr, std::numeric_limits<int>::max());

@@ -22,14 +22,16 @@ namespace {
 /// new property, 01.05.2002.
 class Termine : public testing::Test {
 protected:
-    Termine() {
-        SetPropertySData(handle, "Kauf", "01.03.2024");
+    /// With `kaufZuletzt` the purchase is set after the loan.
+    explicit Termine(bool kaufZuletzt = false) {
+        if (!kaufZuletzt) SetPropertySData(handle, "Kauf", "01.03.2024");
         SetPropertyData(handle, "Wohnflaeche", 72);
         SetPropertyData(handle, "KpAltbau", 180'000);
         const int loan = AddLoan(handle);
         SetLoanData(loan, "Brutto", 150'000);
         SetLoanData(loan, "NominalProzent", 3.5);
         SetLoanData(loan, "TilgungProzent", 2);
+        if (kaufZuletzt) SetPropertySData(handle, "Kauf", "01.03.2024");
     }
     ~Termine() override { DeleteProperty(handle); }
 
@@ -54,9 +56,57 @@ TEST_F(Termine, TheReadmeFlatBeginsWithItsPurchase) {
     EXPECT_THAT(kurz, Not(HasSubstr("2002")));
     EXPECT_THAT(kurz, Not(HasSubstr("2003")));
 
+    // No construction year is given, so the old building takes 2 %, from March: about 3,127, then 3,753 a year.
+    const double grundlage = immobilie.BemessungsgrundlageAltbau().Value();
+    EXPECT_NEAR(immobilie.afaAltbau(2024).Value(), grundlage * 0.02 * 10 / 12, 0.005);
+    EXPECT_NEAR(immobilie.afaAltbau(2024).Value(), 3'127, 0.5);
+    EXPECT_NEAR(immobilie.afaAltbau(2025).Value(), 3'753, 0.5);
+
     // Reading the dates in order changes none of them.
     EXPECT_EQ(immobilie.Fertigstellung.Text(), "01.05.2002");
     EXPECT_EQ(immobilie.Bezug.Text(), "01.05.2002");
+}
+
+/// The README's calls with the purchase set after the loan.
+class KaufNachDarlehen : public Termine {
+protected:
+    KaufNachDarlehen() : Termine(true) {}
+};
+
+TEST_F(KaufNachDarlehen, TheLoanFollowsThePurchaseAsItIsWhenAPageIsPrinted) {
+    // Ten months from March 2024 (about 4,342), then twelve (about 5,111); nothing before the purchase.
+    const std::string steuer = Printed(SteuerlicheBetrachtung, handle, 2024);
+    EXPECT_THAT(steuer, HasSubstr("Zinsen, 10 Monate"));
+    EXPECT_EQ(immobilie.sumZinsen(2023).Value(), 0);
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), ErsteZinsen(10), 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2024).Value(), 4'342, 0.5);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), ErsteZinsen(22) - ErsteZinsen(10), 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), 5'111, 0.5);
+
+    // Moved a year on, the loan moves with it.
+    SetPropertySData(handle, "Kauf", "01.03.2025");
+    Printed(Kurzbetrachtung, handle);
+    EXPECT_EQ(immobilie.sumZinsen(2024).Value(), 0);
+    EXPECT_NEAR(immobilie.sumZinsen(2025).Value(), ErsteZinsen(10), 0.005);
+    EXPECT_EQ(immobilie.Darlehen[0]->GetDarlehensbeginn().Text(), "01.03.2025");
+}
+
+TEST(PropertyWithoutPurchase, IsBoughtToday) {
+    const int handle = CreateProperty();
+    SetPropertyData(handle, "Wohnflaeche", 72);
+    SetPropertyData(handle, "KpAltbau", 180'000);
+    SetLoanData(AddLoan(handle), "Brutto", 150'000);
+    const CImmobilie& immobilie = *Find<CImmobilie>(handle);
+    const int heute = CDatum::Heute().Jahr;
+    const std::string steuer = Printed(SteuerlicheBetrachtung, handle, heute);
+    EXPECT_EQ(immobilie.Kauf, CDatum::Heute());
+    EXPECT_THAT(steuer, AllOf(HasSubstr(Format("für %d", heute)), Not(HasSubstr("2002")), Not(HasSubstr("2003"))));
+    EXPECT_EQ(immobilie.GetTabellenVon(), heute);
+    EXPECT_EQ(immobilie.Darlehen[0]->GetBeginn().Jahr, heute);
+    DeleteProperty(handle);
+
+    // The C++ object keeps the date of a new object.
+    EXPECT_EQ(CImmobilie().Kauf, CImmobilie::Anlagedatum());
 }
 
 TEST_F(Termine, AnOldBuildingBoughtLaterPaysInterestFromThePurchase) {

@@ -1,4 +1,5 @@
 #include "estavio/html/partnerkonzept_texte.h"
+#include "estavio/html/partnerkonzept_zahlen.h"
 #include "tests/estavio/html/rentenplan_test.h"
 
 namespace {
@@ -63,6 +64,25 @@ TEST_F(Partnerbericht, TheLetterAddsUpItsFigures) {
                             "Überschuss &nbsp; &nbsp; &nbsp; EUR 116.800,--", "nach Steuern 5,1 &#x25;"});
 }
 
+TEST_F(Partnerbericht, TheSaleFirstRepaysTheDebtThatRemains) {
+    // At 0 % growth with a load of 3 %: (100,000 - 50,000) x 0.97 / 120 months.
+    UsePlainProperty();
+    immo->RAPRenteAusgabeaufschlag = 3;
+    EXPECT_THAT(Text(0), AllOf(HasSubstr("lastenfreien"), HasSubstr("EUR 808,-- monatlich")));
+    BorrowHalf();
+    const Partnerkonzept konzept(*immo);
+    EXPECT_EQ(konzept.restschuld.Value(), 50'000);
+    EXPECT_NEAR(konzept.monatsrente.Value(), 50'000 * 0.97 / 120, 0.005);
+    EXPECT_NEAR(konzept.Ueberschuss().Value(), konzept.verkaufswert.Value() + konzept.Saldo().Value() - 50'000, 0.005);
+
+    const std::string text = Text(0);
+    ExpectInOrder(text,
+                  {"EUR 404,-- pro Monat", "zuerst die verbleibende Restschuld von EUR 50.000,-- zurückgezahlt",
+                   "Wertentwicklung von 0,00 &#x25; p.a.", "EUR 404,-- monatlich", "Verkauf der Sachwertinvestition",
+                   "./. Restschuld der Finanzierung &nbsp; &nbsp; &nbsp; EUR -50.000,--"});
+    EXPECT_THAT(text, Not(HasSubstr("lastenfrei")));
+}
+
 TEST_F(Partnerbericht, TheNeedBeforeTaxLeavesTheTaxSavingOut) {
     UseExample();
     immo->SteuerBerechnenBis(2026);
@@ -85,7 +105,9 @@ TEST_F(Partnerbericht, WithoutBuyerAndLoanTheirSentencesAreLeftOut) {
     UsePlainProperty();
     EXPECT_THAT(Html(1), AllOf(Not(HasSubstr("Sehr geehrte")), Not(HasSubstr("Zinsbindungsfrist: nominal")),
                                Not(HasSubstr("Zinsbindungsdauer")), Not(HasSubstr("Nettorendite")),
-                               HasSubstr("Festschreibung in Höhe von  &#x25;"), HasSubstr("gemäß , Soli")));
+                               Not(HasSubstr("Festschreibung in Höhe von")), Not(HasSubstr("Anschlusszins von")),
+                               HasSubstr("Immobilie von 0,00 &#x25; p.a."),
+                               HasSubstr("abweichen kann.<br>\nEinkommensteuer/ Kirchensteuer, Soli")));
 }
 
 TEST_F(Partnerbericht, TheExplanationsNameTheLoanAndTheInterestThatIsNotFinanced) {

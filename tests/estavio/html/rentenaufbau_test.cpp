@@ -1,6 +1,7 @@
 #include <climits>
 #include <cmath>
 
+#include "estavio/html/rentenaufbau.h"
 #include "estavio/html/rentenrendite.h"
 #include "tests/estavio/html/rentenplan_test.h"
 
@@ -48,6 +49,45 @@ TEST_F(Rentenprogramm, TheFundsRemainderRaisesThePension) {
     EXPECT_THAT(html, HasSubstr("EUR 100.000,--  und das Restkapital der Geldmarkt-Anteile in Höhe von EUR 60.000,--  "
                                 "ergeben aus einem Entnahmeplan"));
     EXPECT_THAT(html, AllOf(Not(HasSubstr("Zuzahlungen")), Not(HasSubstr("verbleibender Aufwand"))));
+}
+
+TEST_F(Rentenprogramm, TheSaleFirstRepaysTheDebtThatRemains) {
+    // At 0 % growth with a load of 3 %: (100,000 - 50,000) x 0.97 / 120 months, where without the debt it is 808.33.
+    UsePlainProperty();
+    immo->RAPRenteAusgabeaufschlag = 3;
+    const auto pension = [&] { return Rentenaufbau((immo->RAPKalkulieren(), *immo)); };
+    const Rentenaufbau lastenfrei = pension();
+    EXPECT_NEAR(lastenfrei.monatsrente.Value(), 100'000 * 0.97 / 120, 0.005);
+
+    BorrowHalf();
+    const Rentenaufbau plan = pension();
+    EXPECT_EQ(plan.restschuld.Value(), immo->sumRestschuld(2033).Value());
+    EXPECT_EQ(plan.restschuld.Value(), 50'000);
+    EXPECT_NEAR(plan.monatsrente.Value(), 50'000 * 0.97 / 120, 0.005);
+    // 55,000 of equity and 2,000 of interest a year buy 50,000: no yield to name.
+    EXPECT_FALSE(plan.renditeVorRente);
+    EXPECT_FALSE(plan.renditeMitRente);
+
+    const std::string text = Text();
+    ExpectInOrder(text, {"Ein Verkauf der Immobilie im Wert von etwa 100.000,-- EUR",
+                         "abzüglich der Restschuld von etwa 50.000,-- EUR", "Monatliche Rente - 10 Jahre - EUR 404,--",
+                         "Angenommener Wert der Immobilie 100.000,--", "./. Restschuld der Darlehen -50.000,--",
+                         "von EUR 100.000,-- abzüglich der Restschuld von EUR 50.000,-- ergibt",
+                         "bei einer Wertentwicklung von 0,00 &#x25;"});
+    EXPECT_THAT(text, AllOf(Not(HasSubstr("lastenfrei")), Not(HasSubstr("(monatlich EUR )")),
+                            Not(HasSubstr("Verzinsung")), Not(HasSubstr("Summe der FLV")),
+                            HasSubstr("Ein Erwerber erwirbt eine Wohnimmobilie für EUR 100.000,--.")));
+
+    // At 10 % growth the land is worth 235,000: the same payments buy 185,000, less than the whole value would be.
+    immo->IndexObjektwert = 10;
+    const Rentenaufbau wachsend = pension();
+    std::vector<double> zahlungen;
+    for (const Aufbaujahr& jahr : wachsend.jahre)
+        zahlungen.push_back(jahr.unterdeckung + jahr.beitrag + (jahr.jahr == 2024 ? 55'000 : 0));
+    const auto netto = RenditeVorRente(zahlungen, 185'000), brutto = RenditeVorRente(zahlungen, 235'000);
+    ASSERT_TRUE(wachsend.renditeVorRente && netto && brutto);
+    EXPECT_DOUBLE_EQ(wachsend.renditeVorRente->Mittel(), netto->Mittel());
+    EXPECT_LT(netto->Mittel(), brutto->Mittel());
 }
 
 // 100,000 grow to 235,794 in nine years. (235 / 105) ^ (1 / 10) and ^ (1 / 9) are the yields before the pension; the
@@ -139,6 +179,7 @@ TEST_F(Rentenprogramm, OutsideTextsAreNotMarkup) {
     UsePlainProperty();
     SetRent(2024, 500);
     immo->RAPLvBezeichnung = immo->RAPInvestmentfonds.Fondsbezeichnung = "<script>x</script> 5%s%n";
+    immo->RAPLvBeitragMtl = 10;  // so that the contributions are named
     immo->RAPHinweise = "Erstens<br><script>x</script> 5%s%n";
     const std::string html = Html();
     EXPECT_THAT(html, AllOf(Not(HasSubstr("<script>")), HasSubstr("Erstens<br>&lt;script&gt;"), EndsWith("</p>\n")));

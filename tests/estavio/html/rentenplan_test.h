@@ -38,6 +38,14 @@ protected:
         immo->RAPInvestmentfonds.Fondsbezeichnung = "Geldmarkt";
     }
 
+    /// Half the land on an interest-only loan at 4 %, so that 50,000 is still owed at the end of the plan.
+    void BorrowHalf() {
+        CDarlehen& darlehen = *immo->addDarlehen();
+        darlehen.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+        darlehen.SetBrutto(50'000);
+        darlehen.SetNominalProzent(4);
+    }
+
     void SetRent(int ab, double monatlich) {
         CMietJahr miete;
         miete.Jahr = ab;

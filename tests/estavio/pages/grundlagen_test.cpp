@@ -34,6 +34,35 @@ TEST_F(Berechnungsgrundlagen, TheExampleFitsOnePage) {
                                 HasSubstr("abgestimmt; es werden die zur Zeit gültigen Einkommensteuertabellen")));
 }
 
+TEST_F(Berechnungsgrundlagen, AnOldBuildingBoughtAsItStandsShowsNoCompletion) {
+    // A building of 1974, bought on 01.04.2024 and let from then on: its purchase is no completion.
+    immobilie->KpNeubau = immobilie->KpNeubauGewerbe = immobilie->Sanierung = immobilie->Denkmal = 0;
+    immobilie->Baujahr = 1974;
+    immobilie->Notar = CDatum();
+    immobilie->Kauf = immobilie->Bezug = "01.04.2024";
+    immobilie->Fertigstellung = "01.01.1974";
+    for (const std::string& page : {Pdf().Text(), Visible(Html())})
+        EXPECT_THAT(page, AllOf(Not(HasSubstr("Fertigstellung 01.")), HasSubstr("Bezug / Vermietung 01.04.2024")));
+
+    // One that is given after the purchase is shown.
+    immobilie->Fertigstellung = "01.09.2024";
+    for (const std::string& page : {Pdf().Text(), Visible(Html())})
+        EXPECT_THAT(page, HasSubstr("Fertigstellung 01.09.2024"));
+}
+
+TEST_F(Berechnungsgrundlagen, WithoutRentOrCostsTheirSentencesNameZero) {
+    immobilie->Mieten.DeleteAll();
+    immobilie->Verwaltung = immobilie->VerwaltungSE = immobilie->Instandhaltung = 0;
+    immobilie->AnzahlStellplatz = 0;
+    const std::string pdf = Pdf().FlowingText();
+    for (const std::string& page : {pdf, Visible(Html())}) {
+        EXPECT_THAT(page, AllOf(HasSubstr("Die monatlichen Mieteinnahmen (0,00 EUR/m"),
+                                HasSubstr("sind ab 01.01.2025 mit EUR 0,-- kalkuliert.")));
+        EXPECT_THAT(page, AllOf(Not(HasSubstr("( EUR")), Not(HasSubstr("mit EUR  ")), Not(HasSubstr("EUR ."))));
+    }
+    EXPECT_THAT(pdf, HasSubstr("Die jährlichen Kosten für Verwaltung betragen EUR 0,00."));
+}
+
 TEST_F(Berechnungsgrundlagen, OnlyTheSalutationLosesItsNAndEmptyCaptionsHaveADefault) {
     CErwerber& erwerber = *immobilie->Erwerber[1];
     erwerber.Person.Anrede = "Herrn";
@@ -166,6 +195,18 @@ TEST_F(AnlageV, ShowsTheYearAsCalculatedByHand) {
                                   HasSubstr("Steuerersparnis für 2026 € 7.489\n")));
     for (const auto& [betrag, y] : {std::pair{"12.485", 455}, {"32.758", 425}, {"-20.273", 395}, {"112.211", 250}})
         EXPECT_NEAR(pdf.Word(betrag).Baseline(), y, 0.1) << betrag;
+}
+
+TEST_F(AnlageV, ShowsACompletionOnlyWhereOneWasGiven) {
+    // A building of 1962 bought on 01.05.2026 that keeps the date of a new object as its completion.
+    immobilie->Baujahr = 1962;
+    immobilie->Kauf = immobilie->Bezug = "01.05.2026";
+    immobilie->Fertigstellung = CImmobilie::Anlagedatum();
+    immobilie->AnlageVJahr = 2026;
+    EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(), AllOf(HasSubstr("01.05.2026"), Not(HasSubstr("01.05.2002"))));
+
+    immobilie->Fertigstellung = "15.03.1962";
+    EXPECT_THAT(Pdf({page_kind::AnlageV}).Text(), AllOf(HasSubstr("01.05.2026"), HasSubstr("15.03.1962")));
 }
 
 TEST_F(AnlageV, ACarriedLossIsListedAboveTheNewIncome) {

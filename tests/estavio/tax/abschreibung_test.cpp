@@ -102,11 +102,65 @@ TEST_F(Abschreibung, OwnerOccupierWritesOffOnlyOutdoorFacilitiesAndListedBuildin
     immo.Neubau_7b = 1;
     immo.JahrBauantrag = 2023;
     immo.FlaecheSelbstgenutzt = 100;
-    EXPECT_NEAR(immo.sumAfA(2024).Value(), 1000 + 900, cent);
+    // Outdoor facilities: 10 % of 10,000 for May to December; the listed building 9 % of 10,000.
+    EXPECT_NEAR(immo.sumAfA(2024).Value(), 1000.0 * 8 / 12 + 900, cent);
     EXPECT_EQ(immo.AfADenkmalSelbstnutzerText, "9,00 &#x25; AfA für selbst genutzte Baudenkmale, §10f EStG");
     EXPECT_EQ(immo.GetDenkmalschutzJahre(), 10);
-    EXPECT_EQ(immo.sumAfA(2034).Value(), 0);
+    // The outdoor facilities' last four months.
+    EXPECT_NEAR(immo.sumAfA(2034).Value(), 1000.0 * 4 / 12, cent);
     EXPECT_EQ(immo.AfADenkmalSelbstnutzerText, "");
+    EXPECT_EQ(immo.sumAfA(2035).Value(), 0);
+}
+
+TEST_F(Abschreibung, AnUnknownConstructionYearIsNoBuildingFromBefore1925) {
+    // § 7 (4) EStG: 2.5 % only for a building from before 1925; one of unknown age takes 2 %, or 3 % by a completion
+    // from 2023. On 100,000 bought on 01.01.2025, old building and renovation alike.
+    OhneGebuehren(immo, "01.01.2025");
+    immo.KpAltbau = immo.Sanierung = 100'000;
+    const struct {
+        int baujahr;
+        CDatum fertigstellung;
+        double prozent;
+    } cases[] = {{0, CImmobilie::Anlagedatum(), 2}, {0, CDatum(), 2},
+                 {0, CDatum(1, 1, 2025), 3},        {1924, CImmobilie::Anlagedatum(), 2.5},
+                 {1925, CDatum(1, 1, 2025), 2},     {2023, CDatum(), 3}};
+    for (const auto& [baujahr, fertigstellung, prozent] : cases) {
+        immo.Baujahr = baujahr;
+        immo.Fertigstellung = fertigstellung;
+        SCOPED_TRACE(Format("%d %s", baujahr, fertigstellung.Str()));
+        ExpectYears(&CImmobilie::afaAltbau, {{2025, 1000 * prozent}});
+        ExpectYears(&CImmobilie::afaSani, {{2025, 1000 * prozent}});
+    }
+}
+
+TEST_F(Abschreibung, OutdoorFacilitiesCountMonthsInTheirFirstYear) {
+    // § 7 (1) EStG: 10,000 over ten years from November 2024: 2/12 of 1,000, then 1,000, and the rest in 2034.
+    OhneGebuehren(immo, "01.11.2024");
+    immo.KpAussenanlagen = 10'000;
+    ExpectYears(&CImmobilie::afaAussenanlagen,
+                {{2023, 0}, {2024, 1000.0 * 2 / 12}, {2025, 1000}, {2033, 1000}, {2034, 1000.0 * 10 / 12}, {2035, 0}});
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaAussenanlagen), 10'000, cent);
+}
+
+TEST_F(Abschreibung, SpecialDepreciationOnlyForAFlatBoughtByTheEndOfItsCompletionYear) {
+    // § 7b (1) sentence 2 EStG. 5 % of 300,000 in the year of completion and the three after it.
+    immo.KpNeubau = 300'000;
+    immo.JahrBauantrag = 2023;
+    immo.Neubau_7b = 1;
+    const struct {
+        const char *kauf, *fertigstellung;
+        int erstesJahr;
+    } cases[] = {{"01.02.2025", "15.03.2024", 0},
+                 {"31.12.2024", "15.03.2024", 2024},
+                 {"01.02.2024", "15.03.2025", 2025},
+                 {"01.02.2024", "", 2024}};
+    for (const auto& [kauf, fertigstellung, erstesJahr] : cases) {
+        immo.Kauf = immo.Bezug = kauf;
+        immo.Fertigstellung = fertigstellung;
+        SCOPED_TRACE(Format("%s %s", kauf, fertigstellung));
+        EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau7b), erstesJahr ? 60'000 : 0, cent);
+        if (erstesJahr) ExpectYears(&CImmobilie::afaNeubau7b, {{erstesJahr, 15'000}, {erstesJahr + 3, 15'000}});
+    }
 }
 
 TEST_F(Abschreibung, NewBuildingRunsFourHundredMonths) {
@@ -255,8 +309,9 @@ TEST_F(Abschreibung, EveryPartOfABuildingFrom2023TakesThreePercentToTheEnd) {
 TEST_F(Abschreibung, AStoredUsefulLifeCountsOnlyWhereItIsShorter) {
     immo.KpAltbau = 100'000;
     OhneGebuehren(immo, "01.01.2025");
-    // Computed before the year of construction is known: 40 years, which are not kept.
-    ExpectYears(&CImmobilie::afaAltbau, {{2025, 2500}});
+    // Computed before the year of construction is known, by the completion of 2025: 400 months at 3 %, which are not
+    // kept.
+    ExpectYears(&CImmobilie::afaAltbau, {{2025, 3000}});
     EXPECT_EQ(immo.AfAAltbauJahre, 0);
     immo.Baujahr = 2024;
     ExpectYears(&CImmobilie::afaAltbau, {{2025, 3000}});
@@ -286,8 +341,9 @@ TEST_F(Abschreibung, AParkingSpaceOfANewBuildGoesWithTheNewBuilding) {
 
     // With an old building they stay with it.
     immo.KpAltbau = 100'000;
+    immo.Baujahr = 1990;
     immo.KpGrund = 75'000;
-    ExpectYears(&CImmobilie::afaAltbau, {{2024, 108'000 * 0.025 * 6 / 12}});
+    ExpectYears(&CImmobilie::afaAltbau, {{2024, 108'000 * 0.02 * 6 / 12}});
     ExpectYears(&CImmobilie::afaNeubau, {{2025, 200'000 * 0.03 * 4 / 12}});
 }
 
