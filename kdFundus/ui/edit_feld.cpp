@@ -78,8 +78,9 @@ void CEditFeld::Assign(CMoney& member, EF_Type type) {
     const auto read = [this, &member] { return AmountText(member); };
     // An amount is stored as its column holds it; what is shown and computed from it must be that, too.
     const CFeld* column = Column(&member);
-    const auto write = [this, &member, column] {
-        member = column ? Round(Betrag().Value(), static_cast<int>(column->decimals)) : Betrag().Value();
+    const int decimals = column ? static_cast<int>(column->decimals) : -1;
+    const auto write = [this, &member, decimals] {
+        member = decimals >= 0 ? Round(Betrag().Value(), decimals) : Betrag().Value();
         return true;
     };
     digits_ = column ? DigitsOf(*column) : unboundDigits;
