@@ -35,8 +35,8 @@ std::string TypeAndDefault(const CFeld& column) {
         case CFeld::Number: return "INT NOT NULL DEFAULT 0";
         case CFeld::Unsigned: return "INT UNSIGNED NOT NULL DEFAULT 0";
         case CFeld::Money:
-            return fmt::format("DECIMAL({},{}) NOT NULL DEFAULT 0",
-                               (column.width ? column.width : defaultMoneyWidth) + column.decimals, column.decimals);
+            return fmt::format("DECIMAL({},{}) NOT NULL DEFAULT 0", WholeDigits(column) + column.decimals,
+                               column.decimals);
         default:
             return column.width ? fmt::format("VARCHAR({}) NOT NULL DEFAULT ''", column.width)
                                 : "LONGTEXT NOT NULL DEFAULT ('')";
@@ -62,6 +62,10 @@ std::string Quoted(std::string_view text) {
 }
 
 }  // namespace
+
+unsigned WholeDigits(const CFeld& column) {
+    return column.width ? column.width : defaultMoneyWidth;
+}
 
 std::string ColumnDefinition(const CFeld& column) {
     return QuoteName(column.name) + ' ' + TypeAndDefault(column);

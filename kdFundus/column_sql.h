@@ -19,4 +19,7 @@ std::optional<std::string> ColumnLiteral(const CFeld& column);
 /// Sets the member from a cell in the database's form; the empty cell gives 0 or empty.
 void ReadColumn(const CFeld& column, std::string_view cell);
 
+/// The digits before the comma that an amount's column holds.
+unsigned WholeDigits(const CFeld& column);
+
 std::string_view CutToWidth(const CFeld& column, std::string_view text);

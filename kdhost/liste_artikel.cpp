@@ -65,8 +65,10 @@ void CListeArtikel::AddZaehler() {
 std::string CListeArtikel::ZaehlerText(CListe& list, const CRow& row, int zaehler) {
     CArtikelMengen& mengen = static_cast<CListeArtikel&>(list).mengen_;
     mengen.GetMengen(row.GetField("Referenz1").c_str());
-    // The quantities of customers' orders have the decimals of their column.
-    return (mengen.*zaehlerSpalten[zaehler].menge).ShortText(6);
+    // The quantities of customers' orders have the decimals of their column. A counter has no thousands dots.
+    std::string text = (mengen.*zaehlerSpalten[zaehler].menge).ShortText(6);
+    std::erase(text, '.');
+    return text;
 }
 
 void CListeArtikel::LoadData(const std::string& anfang) {

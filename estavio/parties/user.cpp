@@ -5,6 +5,7 @@
 #include "estavio/parties/lookup.h"
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
+#include "kdFundus/transaction.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 #include "shared/numeric.h"
@@ -15,13 +16,9 @@ namespace {
 
 constexpr int passwordWidth = 255;
 
-std::string DrawPassword() {
-    return Format("%X%X", RandomNumber(1000, 9999), RandomNumber(1000, 9999));
-}
-
 /// 16 characters of 5 random bits each. Passwords are compared without regard to case, so the alphabet has one case,
 /// and it leaves out the letters that look like digits (I, L, O, U).
-std::string DrawLongPassword() {
+std::string DrawPassword() {
     constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
     std::string password;
     for (int i = 0; i < 16; ++i) password += alphabet[RandomNumber(0, static_cast<unsigned>(alphabet.size()) - 1)];
@@ -106,7 +103,9 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
     const CResult found = SelectWhere("%s", KeyIs(*this, "Email", email).c_str());
     if (!found.GetNumRows()) return "";
     LoadIfFound(*this, found);
-    const std::string issued = DrawLongPassword();
+    // The first login with it moves it into `Password`, which must be wide enough to take it.
+    if (!WidenPasswordColumn()) return "";
+    const std::string issued = DrawPassword();
     const std::string hash = HashPassword(issued);
     // An older table lacks the column; adding it would commit the caller's transaction, which the check refuses.
     if (hash.empty() || !CTabelle::Exists(1) ||
@@ -119,7 +118,7 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
 
 int CUser::Exists(int create) {
     const int exists = CTabelle::Exists(create);
-    return exists && create ? HashClearPasswords() : exists;
+    return exists && create ? WidenPasswordColumn() && HashClearPasswords() : exists;
 }
 
 unsigned CUser::Insert() {
@@ -154,7 +153,8 @@ bool CUser::ProtectPassword() {
 
 /// Makes the issued password the user's own, unless another request has replaced it meanwhile.
 bool CUser::TakeNewPassword() {
-    if (!Execute("UPDATE %s SET Password=NewPassword, NewPassword='' WHERE ID=%u AND BINARY NewPassword=BINARY '%s'",
+    if (!WidenPasswordColumn() ||
+        !Execute("UPDATE %s SET Password=NewPassword, NewPassword='' WHERE ID=%u AND BINARY NewPassword=BINARY '%s'",
                  GetFullTableName(), ID, Escape(NewPassword).c_str()) ||
         GetDatabase()->GetAffectedRows() != 1)
         return false;
@@ -163,19 +163,24 @@ bool CUser::TakeNewPassword() {
 }
 
 /// Each row is changed only while it still holds the clear text that was read, so that a password that someone
-/// sets meanwhile stands.
+/// sets meanwhile stands. The clear text is compared here, never in a statement, so that it reaches no log of the
+/// server.
 bool CUser::HashClearPasswords() {
     const CResult rows = NewQuery("SELECT ID, Password FROM %s WHERE Password!='' ORDER BY ID", GetFullTableName());
     if (!rows) return false;
-    bool widened = false;
     for (const CRow& row : rows) {
         const std::string clear = row.GetField("Password");
         if (IsPasswordHash(clear)) continue;
         const std::string hash = HashPassword(clear);
-        if (hash.empty() || !(widened = widened || WidenPasswordColumn())) return false;
-        if (!Execute("UPDATE %s SET Password='%s' WHERE ID=%ld AND BINARY Password=BINARY '%s'", GetFullTableName(),
-                     Escape(hash).c_str(), row.GetLongField("ID"), Escape(clear).c_str()))
-            return false;
+        if (hash.empty()) return false;
+        const long id = row.GetLongField("ID");
+        CTransaction transaction(*this);
+        const std::string now = LockingQuery("SELECT Password FROM %s WHERE ID=%ld", GetFullTableName(), id)
+                                    .FetchRow()
+                                    .GetField("Password");
+        if (now == clear)
+            Execute("UPDATE %s SET Password='%s' WHERE ID=%ld", GetFullTableName(), Escape(hash).c_str(), id);
+        if (!transaction.Commit()) return false;
     }
     return true;
 }

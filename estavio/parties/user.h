@@ -45,8 +45,8 @@ public:
     /// "Herrn Dr. Hans Meier"
     std::string GetAnredeName() const;
 
-    /// Draws a password of 6 to 8 hexadecimal digits into `Password`; the caller saves the record.
-    /// The text lives until the next call on any user.
+    /// Draws a password of 80 random bits, 16 signs as for a forgotten one, into `Password`; the caller saves the
+    /// record. The text lives until the next call on any user.
     const char* GetPassword();
     /// For a forgotten password: loads the user, issues a new one of 80 random bits and returns it. The old password
     /// stays valid until the new one is first used; a later request replaces an unused one. The text lives as long as
@@ -54,7 +54,8 @@ public:
     /// fails.
     const char* GetPasswordByEmail(std::string_view email);
 
-    /// With `create`, also replaces every password that an older installation stored in the clear by its hash.
+    /// With `create`, also widens an older table's password column, which would cut a hash, and replaces every password
+    /// that an older installation stored in the clear by its hash.
     int Exists(int create = 0);
 
     unsigned Insert() override;

@@ -1,6 +1,8 @@
 <?php
 // A visit to the web portal through PHP's FFI. It prints one calculation page, and stops at the first wrong answer.
-// Given a second path, it writes the calculation's PDF report there.
+// On the command line it takes the library's path, and given a second path, it writes the calculation's PDF report
+// there. Under a web server it loads libkdEstavio.so by name and serves the page alone. Either way it logs in as
+// KANDORA_DB_USER, without a password.
 //
 //     scripts/with-db php examples/php/portal.php build/release/lib/libkdEstavio.so [report.pdf] > page.html
 
@@ -19,9 +21,20 @@ function cp1252(string $text): string
     return iconv('UTF-8', 'CP1252', $text);
 }
 
+/** The library's header, from the source tree beside this script or where it is installed. */
+function header_path(): string
+{
+    foreach ([__DIR__ . '/../..', '/usr/local/include/kandora', '/usr/include/kandora'] as $folder) {
+        if (is_file("$folder/estavio/api/estavio.h")) {
+            return "$folder/estavio/api/estavio.h";
+        }
+    }
+    throw new RuntimeException('finding estavio/api/estavio.h failed');
+}
+
 function load(string $library): FFI
 {
-    $header = file_get_contents(__DIR__ . '/../../estavio/api/estavio.h');
+    $header = file_get_contents(header_path());
     return FFI::cdef(preg_replace('/^#ifdef __cplusplus(?s:.*?)^#endif|^#.*$/m', '', $header), $library);
 }
 

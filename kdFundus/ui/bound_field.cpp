@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kdFundus/ui/dialog_with_fields.h"
+#include "shared/feld.h"
 
 void CBoundField::Refresh() {
     if (edited_) return;
@@ -46,12 +47,11 @@ void CBoundField::FocusLost(const QFocusEvent& event) {
 }
 
 int CBoundField::MaxLength(const void* member) const {
-    const auto* dialog = dynamic_cast<CDialogWithFields*>(GetDialog(&control_));
-    const int width = dialog ? dialog->ColumnWidth(member) : 0;
-    return width > 0 ? width : std::numeric_limits<int>::max();
+    const CFeld* column = Column(member);
+    return column && column->width > 0 ? static_cast<int>(column->width) : std::numeric_limits<int>::max();
 }
 
-int CBoundField::Decimals(const void* member) const {
+const CFeld* CBoundField::Column(const void* member) const {
     const auto* dialog = dynamic_cast<CDialogWithFields*>(GetDialog(&control_));
-    return dialog ? dialog->ColumnDecimals(member) : -1;
+    return dialog ? dialog->Column(member) : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class CFeld;
 class QFocusEvent;
 class QWidget;
 
@@ -35,8 +36,8 @@ protected:
     void FocusLost(const QFocusEvent& event);
     /// The characters that the member's column holds.
     int MaxLength(const void* member) const;
-    /// The decimal places of the member's column; -1 when no record of the dialog binds it.
-    int Decimals(const void* member) const;
+    /// The member's column; null when no record of the dialog binds it.
+    const CFeld* Column(const void* member) const;
 
 private:
     QWidget& control_;

@@ -15,16 +15,6 @@ const CFeld* CDialogWithFields::Column(const void* member) const {
     return nullptr;
 }
 
-int CDialogWithFields::ColumnWidth(const void* member) const {
-    const CFeld* column = Column(member);
-    return column ? static_cast<int>(column->width) : 0;
-}
-
-int CDialogWithFields::ColumnDecimals(const void* member) const {
-    const CFeld* column = Column(member);
-    return column ? static_cast<int>(column->decimals) : -1;
-}
-
 void CDialogWithFields::UpdateElements() {
     for (const auto& [id, control] : Items())
         if (auto* field = dynamic_cast<CBoundField*>(control)) field->Refresh();

@@ -20,10 +20,8 @@ public:
 
     /// Registers a record for saving. Do so before binding its members, so that the fields learn the column widths.
     void AddTabelle(CTabelle& record, Saving saving = Saving::Always);
-    /// How many characters the column of a registered record's member holds; 0 when unbounded or unknown.
-    int ColumnWidth(const void* member) const;
-    /// The decimal places of that column; -1 when the member belongs to no registered record.
-    int ColumnDecimals(const void* member) const;
+    /// The column of a registered record's member; null for another member.
+    const CFeld* Column(const void* member) const;
 
     /// Marks the dialog as changed.
     void SetSpeichernAbbrechen() { OfferToSave(*this); }
@@ -41,8 +39,6 @@ protected:
     void OnOK() override;
 
 private:
-    const CFeld* Column(const void* member) const;
-
     struct Registered {
         CTabelle* record;
         Saving saving;

@@ -5,12 +5,51 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-#include <regex>
+#include <algorithm>
+#include <cmath>
 
+#include "kdFundus/column_sql.h"
 #include "kdFundus/ui/dialog_with_fields.h"
 #include "kdFundus/ui/qt_text.h"
+#include "shared/feld.h"
 #include "shared/global.h"
 #include "shared/numeric.h"
+
+namespace {
+
+CEditFeld::Digits DigitsOf(const CFeld& column) {
+    return {static_cast<int>(WholeDigits(column)), static_cast<int>(column.decimals)};
+}
+
+/// An amount that belongs to no column: as many digits as a money column holds by default, and the eight decimals
+/// that a field shows at most.
+const CEditFeld::Digits unboundDigits{DigitsOf(CFeld()).whole, 8};
+
+/// The characters of the longest amount: sign, digits with their thousands dots, comma and decimals.
+int LongestText(CEditFeld::Digits digits) {
+    return 1 + digits.whole + (digits.whole - 1) / 3 + 1 + digits.decimals;
+}
+
+bool AllDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Reading drops every dot, so a dot is taken only where it separates thousands: "12.5" is no 125. One pass,
+/// whatever the length.
+bool IsGermanNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t comma = std::min(text.find(','), text.size());
+    if (!AllDigits(text.substr(std::min(comma + 1, text.size())))) return false;
+    const std::string_view whole = text.substr(0, comma);
+    const std::size_t dot = whole.find('.');
+    if (dot == whole.npos) return AllDigits(whole);
+    if (dot == 0 || dot > 3 || (whole.size() - dot) % 4 != 0) return false;
+    for (std::size_t group = dot; group < whole.size(); group += 4)
+        if (whole[group] != '.' || !AllDigits(whole.substr(group + 1, 3))) return false;
+    return AllDigits(whole.substr(0, dot));
+}
+
+}  // namespace
 
 CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new QPlainTextEdit) {
     // Both editors exist from the start, so that either one has this field's place in the tab order.
@@ -38,18 +77,22 @@ void CEditFeld::Assign(std::string& member) {
 void CEditFeld::Assign(CMoney& member, EF_Type type) {
     const auto read = [this, &member] { return AmountText(member); };
     // An amount is stored as its column holds it; what is shown and computed from it must be that, too.
-    const int decimals = Decimals(&member);
+    const CFeld* column = Column(&member);
+    const int decimals = column ? static_cast<int>(column->decimals) : -1;
     const auto write = [this, &member, decimals] {
         member = decimals >= 0 ? Round(Betrag().Value(), decimals) : Betrag().Value();
         return true;
     };
-    Bind(type, MaxLength(nullptr), read, write);
+    digits_ = column ? DigitsOf(*column) : unboundDigits;
+    Bind(type, LongestText(digits_), read, write);
 }
 
 void CEditFeld::Assign(const char* key, EF_Type type) {
     const auto read = [this, key = std::string(key)] { return ReadSetting(key); };
     const auto write = [this, key = std::string(key)] { return WriteSetting(key); };
-    Bind(type, MaxLength(nullptr), read, write);
+    const bool amount = type == EF_MONEY || type == EF_QUANTITY;
+    if (amount) digits_ = DigitsOf(*CGlobal().GetFeld("Betrag"));
+    Bind(type, amount ? LongestText(digits_) : MaxLength(nullptr), read, write);
 }
 
 void CEditFeld::Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write) {
@@ -62,6 +105,7 @@ void CEditFeld::Bind(EF_Type type, int maxLength, std::function<std::string()> r
     line_->setValidator(amount ? new QRegularExpressionValidator(germanNumber, line_) : nullptr);
     line_->setAlignment(amount ? Qt::AlignRight : Qt::AlignLeft);
     line_->setPlaceholderText(ToQt(type == EF_DATE ? "TT.MM.JJJJ" : ""));
+    // A pasted text is cut to this.
     line_->setMaxLength(maxLength);
     Rebind();
 }
@@ -126,17 +170,24 @@ void CEditFeld::SetRange(double lowest, double highest) {
 }
 
 bool CEditFeld::CheckZahl() const {
-    // Reading drops every dot, so a dot is taken only where it separates thousands: "12.5" is no 125.
-    static const std::regex zahl("-?([0-9]*|[0-9]{1,3}([.][0-9]{3})+)(,[0-9]*)?");
     const bool menge = type_ == EF_QUANTITY;
-    if (!std::regex_match(Trimmed(GetText()), zahl)) {
+    const char* what = menge ? "eine Menge" : "einen Betrag";
+    if (!IsGermanNumber(Trimmed(GetText()))) {
         Notify(menge ? "Bitte geben Sie eine gültige Menge ein." : "Bitte geben Sie einen gültigen Betrag ein.");
         return false;
     }
     if (range_ && (Betrag() < range_->first || Betrag() > range_->second)) {
-        Notify(Format("Bitte geben Sie %s von %s bis %s ein.", menge ? "eine Menge" : "einen Betrag",
-                      CMoney(range_->first).ShortText(8, true).c_str(),
+        Notify(Format("Bitte geben Sie %s von %s bis %s ein.", what, CMoney(range_->first).ShortText(8, true).c_str(),
                       CMoney(range_->second).ShortText(8, true).c_str()));
+        return false;
+    }
+    // The column would refuse more digits before the comma than it has, also where rounding brings them. The bound
+    // is written out, since a double cannot hold every digit of a wide column.
+    const std::string stored = FixedText(std::abs(Round(Betrag().Value(), digits_.decimals)), digits_.decimals);
+    if (std::ssize(stored.substr(0, stored.find('.'))) > digits_.whole) {
+        std::string highest = GroupDigits(std::string(digits_.whole, '9'));
+        if (digits_.decimals > 0) highest += "," + std::string(digits_.decimals, '9');
+        Notify(Format("Bitte geben Sie %s von -%s bis %s ein.", what, highest.c_str(), highest.c_str()));
         return false;
     }
     return true;

@@ -23,6 +23,12 @@ enum EF_Type {
 /// An input field bound to a member or to a setting. The member must outlive the binding.
 class CEditFeld : public QWidget, public CBoundField {
 public:
+    /// The digits of an amount before and after the comma.
+    struct Digits {
+        int whole;
+        int decimals;
+    };
+
     CEditFeld();
 
     void Assign(std::string& member);
@@ -35,7 +41,7 @@ public:
     void SetReadOnly(bool on);
     /// Rounds the display of a computed amount, which would otherwise show up to eight decimals.
     void SetDecimals(int decimals) { decimals_ = decimals; }
-    /// An amount outside these bounds is refused with a message.
+    /// An amount outside these bounds is refused with a message, as is one that its column cannot hold.
     void SetRange(double lowest, double highest);
 
     /// The text as it stands in the field, and that text as a value.
@@ -54,7 +60,8 @@ protected:
 private:
     void Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write);
     std::string AmountText(const CMoney& amount) const;
-    /// False, after a message, for a number that is not written as German, or that lies outside the range.
+    /// False, after a message, for a number that is not written as German, or that lies outside the range or the
+    /// column's digits.
     bool CheckZahl() const;
     std::string ReadSetting(const std::string& key) const;
     bool WriteSetting(const std::string& key) const;
@@ -65,6 +72,8 @@ private:
     EF_Type type_ = EF_TEXT;
     int decimals_ = 8;
     std::optional<std::pair<double, double>> range_;
+    /// What an amount's column holds; the field takes no longer text.
+    Digits digits_{};
     std::function<std::string()> read_;
     std::function<bool()> write_;
 };

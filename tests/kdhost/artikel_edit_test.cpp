@@ -1,8 +1,11 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "kdFundus/ui/adresse_suchen.h"
 #include "kdFundus/ui/element_rights.h"
+#include "kdFundus/ui/qt_text.h"
 #include "kdhost/artikel_edit_dlg.h"
 #include "tests/support/ui/handel_test.h"
 
@@ -163,6 +166,39 @@ TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsIsRefused) {
         EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.00");
         const Lines refused(2, "Kandora: Bitte geben Sie einen gültigen Betrag ein.");
         EXPECT_EQ(messages, c.stored ? Lines{} : refused);
+    }
+}
+
+TEST_F(ArtikelEdit, APriceKeepsToWhatItsColumnHolds) {
+    // `Einzelpreis` has 10 digits before the comma and 2 after it.
+    const std::string range = "Kandora: Bitte geben Sie einen Betrag von -9.999.999.999,99 bis 9.999.999.999,99 ein.";
+    const struct {
+        std::string pasted;
+        const char* stored;  ///< Null when refused.
+    } cases[] = {
+        {"9.999.999.999,99", "9999999999.99"},
+        {"-9999999999,99", "-9999999999.99"},
+        {"10.000.000.000,00", nullptr},
+        {"9.999.999.999,995", nullptr},
+        // Cut to the 17 characters of the longest price. Checking all of it overflowed the stack.
+        {std::string(60000, '9'), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.substr(0, 20));
+        Sql("UPDATE artikel SET Einzelpreis=200 WHERE ID=1");
+        messages.clear();
+        Edit(-1, 1, [&] {
+            Enter(id::Einzelpreis, "");
+            QGuiApplication::clipboard()->setText(ToQt(c.pasted));
+            Press(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(TextOf(id::Einzelpreis), c.pasted.substr(0, 17));
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(HasFocus(id::Einzelpreis), !c.stored);
+            Click(IDOK);
+            if (!c.stored) Click(IDCANCEL);
+        });
+        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.00");
+        EXPECT_EQ(messages, c.stored ? Lines{} : Lines(2, range));
     }
 }
 

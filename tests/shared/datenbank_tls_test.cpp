@@ -29,24 +29,27 @@ using ::testing::Not;
 constexpr char account[] = "kandora";
 constexpr char password[] = "geheim";
 
-/// Runs a program and expects it to succeed.
-void RunOrFail(const std::vector<std::string>& arguments) {
+/// Runs a program; what went wrong, or empty when it succeeded.
+std::string RunProgram(const std::vector<std::string>& arguments) {
     const ProcessResult result = RunProcess(arguments);
-    ASSERT_EQ(result.status, 0) << arguments.front() << " " << arguments.at(1);
+    return result.status == 0 ? "" : arguments.front() + " " + arguments.at(1) + " failed\n";
 }
 
 /// A key and a certificate in `folder`, as "<name>-key.pem" and "<name>-cert.pem". Signed by the authority in
-/// `authority` ("ca-cert.pem" and "ca-key.pem"), or by itself when that is empty.
-void MakeCertificate(const fs::path& folder, const std::string& name, const std::string& subject,
-                     const std::string& extensions, const fs::path& authority = {}) {
+/// `authority` ("ca-cert.pem" and "ca-key.pem"), or by itself when that is empty. What went wrong, or empty.
+std::string MakeCertificate(const fs::path& folder, const std::string& name, const std::string& subject,
+                            const std::string& extensions, const fs::path& authority = {}) {
     const std::string key = folder / (name + "-key.pem");
-    RunOrFail({"openssl", "genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key});
+    if (std::string failed =
+            RunProgram({"openssl", "genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key});
+        !failed.empty())
+        return failed;
     const std::string certificate = folder / (name + "-cert.pem"), distinguished = "/CN=" + subject;
     std::vector<std::string> arguments = {"openssl", "req", "-x509", "-key", key, "-out", certificate};
     arguments.insert(arguments.end(), {"-days", "2", "-subj", distinguished, "-addext", extensions});
     if (!authority.empty())
         arguments.insert(arguments.end(), {"-CA", authority / "ca-cert.pem", "-CAkey", authority / "ca-key.pem"});
-    RunOrFail(arguments);
+    return RunProgram(arguments);
 }
 
 /// A port on the loopback address that nothing listens on just now.
@@ -69,18 +72,41 @@ std::string ServerProgram(const std::string& name) {
 
 /// A MariaDB server of its own that speaks TLS on a port of 127.0.0.1 and nowhere else, with a certificate for
 /// that address from a test authority. It knows one account, which must show a certificate of that authority.
+///
+/// The server starts in the first test's `SetUp`: GoogleTest reports the tests of a suite whose `SetUpTestSuite`
+/// fails as skipped, and CTest counts them so.
 class TlsServer : public DesktopTest {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
+        DesktopTest::SetUp();
+        static const std::string failed = Start();
+        ASSERT_EQ(failed, "") << Log();
+    }
+
+    /// What went wrong, or empty when the server is ready.
+    static std::string Start() {
         char name[] = "/tmp/kandora-tls.XXXXXX";
         folder = mkdtemp(name);
         for (const char* sub : {"ca", "other", "client"}) fs::create_directory(folder / sub);
-        MakeCertificate(folder / "ca", "ca", "Kandora Test CA", "basicConstraints=critical,CA:TRUE");
-        MakeCertificate(folder / "other", "ca", "Kandora Test CA", "basicConstraints=critical,CA:TRUE");
-        const std::string leaf = "basicConstraints=critical,CA:FALSE";
-        MakeCertificate(folder, "server", "127.0.0.1", "subjectAltName=IP:127.0.0.1", folder / "ca");
-        MakeCertificate(folder, "elsewhere", "db.example.org", "subjectAltName=DNS:db.example.org", folder / "ca");
-        MakeCertificate(folder / "client", "client", account, leaf, folder / "ca");
+        const std::string leaf = "basicConstraints=critical,CA:FALSE", authority = "basicConstraints=critical,CA:TRUE";
+        // In this order: the authority signs the others.
+        const struct {
+            fs::path folder;
+            const char* name;
+            const char* subject;
+            std::string extensions;
+            fs::path authority;
+        } certificates[] = {
+            {folder / "ca", "ca", "Kandora Test CA", authority, {}},
+            {folder / "other", "ca", "Kandora Test CA", authority, {}},
+            {folder, "server", "127.0.0.1", "subjectAltName=IP:127.0.0.1", folder / "ca"},
+            {folder, "elsewhere", "db.example.org", "subjectAltName=DNS:db.example.org", folder / "ca"},
+            {folder / "client", "client", account, leaf, folder / "ca"},
+        };
+        for (const auto& c : certificates)
+            if (std::string failed = MakeCertificate(c.folder, c.name, c.subject, c.extensions, c.authority);
+                !failed.empty())
+                return failed;
 
         std::ofstream(folder / "init.sql")
             << "CREATE USER '" << account << "'@'127.0.0.1' IDENTIFIED BY '" << password << "' REQUIRE X509;\n";
@@ -89,6 +115,7 @@ protected:
                                                   "--datadir=" + (folder / "data").string(),
                                                   "--tmpdir=" + folder.string(),
                                                   "--user=" + user,
+                                                  "--skip-name-resolve",
                                                   "--innodb-log-file-size=16M",
                                                   "--innodb-flush-log-at-trx-commit=0",
                                                   "--innodb-doublewrite=0",
@@ -96,18 +123,18 @@ protected:
                                                   "--innodb-flush-method=nosync"};
         std::vector<std::string> install = {"mariadb-install-db"};
         install.insert(install.end(), options.begin(), options.end());
+        // The accounts are reached by address and socket only, so no host name needs to resolve (`--force`).
         install.insert(install.end(), {"--auth-root-authentication-method=socket", "--auth-root-socket-user=" + user,
-                                       "--skip-test-db"});
-        RunOrFail(install);
+                                       "--skip-test-db", "--force"});
+        if (std::string failedInstall = RunProgram(install); !failedInstall.empty()) return failedInstall;
 
         port = FreePort();
         std::vector<std::string> arguments = {ServerProgram("mariadbd")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.insert(
             arguments.end(),
-            {"--skip-name-resolve", "--bind-address=127.0.0.1", "--port=" + std::to_string(port),
-             "--socket=" + Socket(), "--pid-file=" + (folder / "pid").string(),
-             "--ssl-ca=" + (folder / "ca" / "ca-cert.pem").string(),
+            {"--bind-address=127.0.0.1", "--port=" + std::to_string(port), "--socket=" + Socket(),
+             "--pid-file=" + (folder / "pid").string(), "--ssl-ca=" + (folder / "ca" / "ca-cert.pem").string(),
              "--ssl-cert=" + (folder / "server-cert.pem").string(), "--ssl-key=" + (folder / "server-key.pem").string(),
              "--init-file=" + (folder / "init.sql").string()});
         std::vector<char*> argv;
@@ -118,10 +145,16 @@ protected:
         posix_spawn_file_actions_addopen(&log, STDERR_FILENO, (folder / "log").c_str(), O_WRONLY | O_CREAT, 0600);
         const int spawned = posix_spawn(&server, argv[0], &log, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&log);
-        ASSERT_EQ(spawned, 0);
-        for (int i = 0; i < 600 && Log().find("ready for connections") == std::string::npos; ++i)
+        if (spawned != 0) return "mariadbd could not be started";
+        for (int i = 0; i < 600 && Log().find("ready for connections") == std::string::npos; ++i) {
+            if (waitpid(server, nullptr, WNOHANG) == server) {
+                server = 0;
+                return "the server ended";
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_THAT(Log(), HasSubstr("ready for connections"));
+        }
+        return Log().find("ready for connections") == std::string::npos ? "the server did not come up within a minute"
+                                                                        : "";
     }
 
     static void TearDownTestSuite() {
@@ -196,7 +229,7 @@ TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
     for (const char* part : {"-cert.pem", "-key.pem"})
         fs::copy_file(folder / ("elsewhere" + std::string(part)), folder / ("server" + std::string(part)),
                       fs::copy_options::overwrite_existing);
-    RunOrFail({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=root", "-e", "FLUSH SSL"});
+    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=root", "-e", "FLUSH SSL"}), "");
     EXPECT_THAT(Cipher(), IsEmpty());
     EXPECT_THAT(clipboard, Not(IsEmpty()));
 }

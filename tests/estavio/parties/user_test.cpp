@@ -1,7 +1,9 @@
 #include "estavio/parties/user.h"
 
+#include <functional>
 #include <set>
 
+#include "platform/desktop/files.h"
 #include "tests/support/database_test.h"
 
 namespace {
@@ -77,13 +79,51 @@ TEST_F(User, AClearPasswordInAnOldNarrowTableIsReplacedAtTheFirstLogin) {
 TEST_F(User, TheTableCheckHashesPasswordsThatAnOlderInstallationLeftInTheClear) {
     eva.Exists(1);
     Sql("ALTER TABLE user DROP NewPassword, MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)");
-    Sql("INSERT INTO user (Email, Password) VALUES ('eva@example.org', 'Sommer2019'), ('ute@example.org', '')");
+    Sql("INSERT INTO user (Email, Password) VALUES ('eva@example.org', 'Sommer2019Klar'), ('ute@example.org', ''), "
+        "('jan@example.org', 'JanGeheim77')");
+    // The server's logs, kept and replicated, must never hold a clear password.
+    const std::string log = TempPath("general.log");
+    Sql("SET GLOBAL general_log_file='" + Escape(log) + "', general_log=1");
+    statements.clear();
     ASSERT_TRUE(CUser().Exists(1));
+    Sql("SET GLOBAL general_log=0");
     const auto hashed = SqlRows("SELECT Password FROM user ORDER BY ID");
-    EXPECT_THAT(hashed, ElementsAre(StartsWith("$argon2id$"), ""));
+    EXPECT_THAT(hashed, ElementsAre(StartsWith("$argon2id$"), "", StartsWith("$argon2id$")));
+    const std::string logged = desktop::ReadFile(log).value_or("");
+    EXPECT_THAT(logged, HasSubstr("UPDATE"));
+    for (const char* clear : {"Sommer2019Klar", "JanGeheim77"}) {
+        EXPECT_THAT(logged, Not(HasSubstr(clear)));
+        EXPECT_THAT(statements, Each(Not(HasSubstr(clear))));
+    }
     ASSERT_TRUE(CUser().Exists(1));
     EXPECT_EQ(SqlRows("SELECT Password FROM user ORDER BY ID"), hashed);
-    EXPECT_EQ(Login("SOMMER2019"), 1);
+    EXPECT_EQ(Login("SOMMER2019KLAR"), 1);
+}
+
+TEST_F(User, ANarrowPasswordColumnIsWidenedBeforeAHashCouldBeCut) {
+    // No clear password is left to hash, and the user has only the issued one to log in with.
+    const auto oldTable = [&] {
+        Sql("DROP TABLE IF EXISTS user");
+        Sql("CREATE TABLE user (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, Password VARCHAR(50) NOT NULL DEFAULT '', "
+            "Email VARCHAR(100) NOT NULL DEFAULT '', INDEX (Password))");
+        Sql("INSERT INTO user (Email) VALUES ('eva@example.org')");
+    };
+    const auto width = [&] {
+        return SqlValue(
+            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
+            "TABLE_SCHEMA=DATABASE() AND TABLE_NAME='user' AND COLUMN_NAME='Password'");
+    };
+    oldTable();
+    ASSERT_TRUE(CUser().Exists(1));
+    EXPECT_EQ(width(), "255");
+
+    // A host that never runs the table check.
+    oldTable();
+    const std::string issued = CUser().GetPasswordByEmail(email);
+    ASSERT_THAT(issued, SizeIs(16));
+    EXPECT_EQ(Login(issued), 1);
+    EXPECT_EQ(Login(issued), 1);
+    EXPECT_EQ(width(), "255");
 }
 
 TEST_F(User, AForgottenPasswordIsIssuedBesideTheOldOneUntilItIsUsed) {
@@ -124,23 +164,23 @@ TEST_F(User, AForgottenPasswordIsIssuedBesideTheOldOneUntilItIsUsed) {
     EXPECT_STREQ(eva.GetPasswordByEmail(email), "");
 }
 
-TEST_F(User, AnIssuedPasswordHasEightyRandomBits) {
+TEST_F(User, IssuedAndDrawnPasswordsHaveEightyRandomBits) {
     eva.Add();
-    // 16 characters; over 40 of them every one of the 32 signs turns up, but for a chance below 10⁻⁷.
-    std::set<char> signs;
-    for (int i = 0; i < 40; ++i) {
-        const std::string issued = eva.GetPasswordByEmail(email);
-        EXPECT_THAT(issued, MatchesRegex("[0-9A-HJKMNP-TV-Z]{16}"));
-        signs.insert(issued.begin(), issued.end());
-    }
-    EXPECT_EQ(signs.size(), 32u);
-}
-
-TEST_F(User, DrawnPasswordsAreSixToEightHexadecimalDigits) {
-    for (int i = 0; i < 200; ++i) {
-        const std::string drawn = eva.GetPassword();
-        EXPECT_THAT(drawn, MatchesRegex("[0-9A-F]{6,8}"));
-        EXPECT_EQ(eva.Password, drawn);
+    const std::function<std::string()> sources[] = {[&] { return std::string(eva.GetPasswordByEmail(email)); },
+                                                    [&] {
+                                                        const std::string drawn = eva.GetPassword();
+                                                        EXPECT_EQ(eva.Password, drawn);
+                                                        return drawn;
+                                                    }};
+    for (const auto& draw : sources) {
+        // 16 characters; over 40 of them every one of the 32 signs turns up, but for a chance below 10⁻⁷.
+        std::set<char> signs;
+        for (int i = 0; i < 40; ++i) {
+            const std::string password = draw();
+            EXPECT_THAT(password, MatchesRegex("[0-9A-HJKMNP-TV-Z]{16}"));
+            signs.insert(password.begin(), password.end());
+        }
+        EXPECT_EQ(signs.size(), 32u);
     }
 }
 

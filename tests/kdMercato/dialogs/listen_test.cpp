@@ -52,6 +52,15 @@ TEST_F(Listen, ArticleListOfEveryKind) {
     }
 }
 
+TEST_F(Listen, ACounterHasNoThousandsDots) {
+    // 2 in stock against 1.234,5 ordered: 1.232,5 are missing.
+    Sql("UPDATE auftragsposition SET Menge=1234.5 WHERE Referenz1='B''1'");
+    CListeArtikel liste;
+    liste.Init(LA_KATALOG);
+    liste.LoadData("B");
+    EXPECT_EQ(Rows(liste), Lines{"B'1|Band|30,00|2|2|||1234,5||1232,5||"});
+}
+
 TEST_F(Listen, AReloadForgetsTheCounters) {
     CListeArtikel liste;
     liste.Init(LA_KATALOG);
