@@ -67,7 +67,7 @@ std::string Spaltentitel() {
 
 std::string Positionszeile(int nummer, const CRechnungsposition& position) {
     const std::string text = position.Bezeichnung + (position.Text.empty() ? "" : "<br>\n" + position.Text);
-    const CMoney betrag = position.Menge * position.Einzelpreis;
+    const CMoney betrag = CRechnungY::Betrag(position);
     return Reihe(Zelle(R"(align="center" valign="top")", std::to_string(nummer)) +
                  Zelle(R"(align="center" valign="top")", position.Menge.Text()) +
                  Zelle(R"(colspan=2 valign="top")", text) + Zelle(R"(valign="top")", "EUR\n") +
