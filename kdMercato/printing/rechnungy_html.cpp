@@ -7,6 +7,7 @@
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/rechnungy.h"
 #include "platform/desktop/output.h"
+#include "shared/installation.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ constexpr char tabellenende[] = "</table>\n";
 constexpr char leer[] = "&nbsp;\n";
 constexpr char linie[] = "<hr noshade size=1>\n";
 constexpr char eigentumsvorbehalt[] =
-    "Die Ware bleibt bis zur vollständigen Bezahlung, auch im Falle des Wiederverkaufes, Eigentum der nv · Norvale "
-    "GmbH";
+    "Die Ware bleibt bis zur vollständigen Bezahlung, auch im Falle des Wiederverkaufes, Eigentum der ";
 
 std::string Zelle(const std::string& attribute, const std::string& inhalt) {
     return "<td" + (attribute.empty() ? "" : " " + attribute) + ">\n" + inhalt + "</td>\n";
@@ -91,8 +91,8 @@ bool CRechnungY::HTMLOutput() {
     std::string seite = HtmlKopfMitStil(16, eigeneRegeln) + seitenanfang + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) +
                         Leerzeilen(4) + HTMLTitel();
     seite += tabelle + HTMLPositionen() + HTMLSummen();
-    seite +=
-        Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt));
+    seite += Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" +
+                                                            eigentumsvorbehalt + EscapeHtml(installation::sellerName)));
     if (reads.Failed() || !GetDatabase()) return false;
     output::Write(seite + tabellenende);
     return true;

@@ -3,6 +3,7 @@
 
 #include "estavio/parties/user.h"
 #include "platform/desktop/output.h"
+#include "shared/installation.h"
 #include "tests/kdMercato/printing/print_test.h"
 
 class Einzelrechnung : public PrintTest {
@@ -134,7 +135,8 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
                   "<td colspan=2 valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
     EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
-    EXPECT_THAT(html, ::testing::EndsWith("nv · Norvale GmbH</td>\n</tr>\n</table>\n"));
+    EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
+                                          "</td>\n</tr>\n</table>\n"));
 }
 
 TEST_F(Einzelrechnung, HtmlFillsUpToSixteenLines) {
