@@ -200,24 +200,21 @@ TEST_F(Serienbrief, SwitchesChooseLinesGreetingAndPaper) {
 
 TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
     const std::string surname = "Großmann-Schößler-von Überlingen-Württemberg";
-    CAdresse private_;
-    private_.Kundennummer = "K-1";
-    private_.Strasse = "Lindenweg 1";
-    private_.Plz = "70173";
-    private_.Ort = "Stuttgart";
+    AddRecipient(surname);
     CPerson person;
-    person.IDAdr = private_.Insert();
-    person.Anrede = "Frau";
+    person.Seek(run.IDPerson);
     person.Titel = "Prof. Dr. Dr. h.c.";
     person.Vorname = "Anne-Kathrin";
-    person.Name = surname;
-    person.Insert();
-    run.Add(private_, letter);
+    person.Update();
 
-    CAdresse firm = private_;
+    CAdresse firm;
+    firm.Seek(run.IDAdr);
+    firm.Kundennummer = "K-1";
+    firm.Save();
     firm.ID = 0;
     firm.FirmenName = surname + " Hausverwaltung GmbH";
     firm.FirmenName2 = "Niederlassung Stuttgart";
+    firm.Strasse = "Lindenweg 1";
     person.ID = 0;
     person.IDAdr = firm.Insert();
     person.Anrede = "Herr";
@@ -229,7 +226,7 @@ TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
 
     // Worked out from the rows above.
     const std::string blocks[] = {
-        "Frau Prof. Dr. Dr. h.c. Anne-Kathrin " + surname + " Lindenweg 1 70173 Stuttgart",
+        "Frau Prof. Dr. Dr. h.c. Anne-Kathrin " + surname + " " + surname + "weg 1 70173 Stuttgart",
         surname +
             " Hausverwaltung GmbH Niederlassung Stuttgart "
             "Herr Hans-Joachim " +
