@@ -116,8 +116,11 @@ float CPDF::ShowWrapped(std::string_view given, float x, float y, float width, f
     const int font = static_cast<int>(PdfLib->get_value("font"));
     const auto distance = static_cast<float>(LineHeight * fitting / size);
     PdfLib->setfont(font, fitting);
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        ShowFitted(lines[line], x, y - static_cast<float>(line) * distance, width);
+    // The lines are converted already.
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const ShrunkFont shrunk(*PdfLib, PdfLib->stringwidth(lines[line]), width);
+        PdfLib->fit_textline(lines[line], x, y - static_cast<float>(line) * distance, "position {0 0}");
+    }
     PdfLib->setfont(font, size);
     return static_cast<float>(lines.size() - 1) * distance;
 }
