@@ -9,6 +9,11 @@ inline constexpr char makerUrl[] = "https://www.kandora.example";
 inline constexpr char makerTelephone[] = "01234 / 567890";
 inline constexpr char makerTown[] = "Musterstadt";
 
+/// The seller of the trade module's invoices: in full for "Eigentum der …", and shortly as its terms of business name
+/// it.
+inline constexpr char sellerName[] = "Musterhandel GmbH";
+inline constexpr char sellerShortName[] = "Musterhandel";
+
 /// The partner concept: the login page behind its logo, and the product's web site as linked and as shown.
 inline constexpr char partnerLoginUrl[] = "https://www.corvana.example/mitglieder/login/immo";
 inline constexpr char partnerProductUrl[] = "https://www.lumara.example";

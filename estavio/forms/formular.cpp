@@ -143,12 +143,22 @@ void CFormular::PrintAnschriften(Spalte first, Spalte second, float bottom) {
 void CFormular::PrintPersonen(std::span<const Personenzeile> rows, float firstX, float secondX) {
     CErwerber* first = Immobilie->GetErwerber(0);
     CErwerber* second = Immobilie->GetErwerber(1);
+    // A long name or profession is copied from the form: it wraps onto further lines rather than shrink below this.
+    const float smallest = std::min(7.0F, FontSize);
     for (const Personenzeile& row : rows) {
         ShowBold(row.label, LeftX, firstX);
-        if (first) ShowBetween(row.value(*first), firstX, second ? secondX - columnGap : RightX);
+        float depth = 0;
+        if (first)
+            depth =
+                ShowWrapped(row.value(*first), firstX, Y, (second ? secondX - columnGap : RightX) - firstX, smallest);
         // The second column is as wide as the first, even where that passes the right edge.
-        if (second) ShowBetween(row.value(*second), secondX, std::max(RightX, 2 * secondX - firstX));
+        if (second)
+            depth = std::max(depth, ShowWrapped(row.value(*second), secondX, Y,
+                                                std::max(RightX, 2 * secondX - firstX) - secondX, smallest));
+        // The next row keeps a line's distance from the last line of a wrapped value.
+        const float next = Y - depth - LineHeight;
         nl(row.gap);
+        Y = std::min(Y, next);
     }
 }
 

@@ -78,7 +78,8 @@ protected:
     void PrintParteien(std::string_view label, float gap);
     /// The addresses of the first two buyers side by side, no lower than `bottom`. The cursor stays.
     void PrintAnschriften(Spalte first, Spalte second, float bottom);
-    /// The values of a missing buyer stay empty.
+    /// The values of a missing buyer stay empty. A value wraps rather than shrink below 7 pt, and moves the rows below
+    /// down.
     void PrintPersonen(std::span<const Personenzeile> rows, float firstX, float secondX);
     /// The two lines with their captions, on which the cursor stays.
     void PrintUnterschriftslinien(const Unterschrift& unterschrift);

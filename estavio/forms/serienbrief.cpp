@@ -18,6 +18,9 @@ constexpr unsigned clerk = 1;  ///< The user who is named in every letter, whoev
 constexpr int dateError = 9001;
 
 constexpr float pageTop = 680;
+/// A window envelope shows the address field of a letter, which ends 105 mm from the paper's left edge; what runs
+/// further lies beside the window.
+constexpr float addressFieldRight = 105 * 72 / 25.4F;
 constexpr float footerY = 80;
 constexpr float lastLineY = footerY + 10;
 
@@ -197,7 +200,7 @@ void CSerienbrief::PrintVermerk(const char* label, const std::string& value) {
 }
 
 void CSerienbrief::AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight) {
-    CEstavioPDF::AdrPDFOutput(address, pdf, x, y, lineheight);
+    CEstavioPDF::AdrPDFOutput(address, pdf, x, y, lineheight, addressFieldRight - x);
 }
 
 std::string CSerienbrief::Datumszeile() const {

@@ -85,8 +85,9 @@ public:
     /// Fills the amount column and the unit column of the cursor's line.
     void ShowAmount(std::string_view amount, std::string_view unit);
 
-    /// An address block in the current font. It always moves `y` down seven lines.
-    static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);
+    /// An address block in the current font. It moves `y` down seven lines, or as many as it takes. With a `width`,
+    /// each of its lines wraps there onto further lines (`CPDF::WrapLines`).
+    static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight, float width = 0);
 
 protected:
     /// Begins and counts a page, on the report's background and in the normal font, with the cursor at `top`.

@@ -132,6 +132,13 @@ public:
     void ShowCentered(std::string_view text, float x) { ShowLine(text, x, Y, PDF_CENTER); }
     /// `ShowLine` in a smaller font where the line would be wider than `width`.
     void ShowFitted(std::string_view text, float x, float y, float width, int align = PDF_LEFT);
+    /// `ShowFitted`, but a text that would have to shrink below `smallest` wraps onto further lines, at the largest
+    /// size that needs no more lines, and as far apart as `LineHeight` shrunk with it. Breaks as `WrapLines`.
+    /// Returns how far the last line stands below `y`.
+    float ShowWrapped(std::string_view text, float x, float y, float width, float smallest);
+    /// The lines of a text that wraps at `width` in the kit's current font. It breaks at blanks, and after the hyphens
+    /// of a word where that is needed ("Schmidt-" / "Württemberg"). A part that no line can hold has a line of its own.
+    static std::vector<std::string> WrapLines(const PDFlib& kit, std::string_view text, double width);
 
     /// Wraps the text to `width`, its first baseline at `y` and the next ones a font size apart; the font shrinks
     /// until the longest word fits. Lowers `LowestY` to the last baseline and leaves `Y` alone.

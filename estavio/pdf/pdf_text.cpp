@@ -72,6 +72,59 @@ void CPDF::ShowFitted(std::string_view text, float x, float y, float width, int 
     ShowLine(text, x, y, align);
 }
 
+std::vector<std::string> CPDF::WrapLines(const PDFlib& kit, std::string_view text, double width) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool blankBefore = false;
+    while (!text.empty()) {
+        if (text.front() == ' ') {
+            blankBefore = true;
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t hyphen = text.find('-');
+        const std::string_view part =
+            text.substr(0, std::min(text.find(' '), hyphen == text.npos ? hyphen : hyphen + 1));
+        text.remove_prefix(part.size());
+        std::string longer = line + (line.empty() || !blankBefore ? "" : " ") + std::string(part);
+        blankBefore = false;
+        if (!line.empty() && kit.stringwidth(longer) > width) {
+            lines.push_back(std::move(line));
+            longer = part;
+        }
+        line = std::move(longer);
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+float CPDF::ShowWrapped(std::string_view given, float x, float y, float width, float smallest) {
+    constexpr double step = 0.1;
+    const std::string text = Printable(given, true);
+    const double size = PdfLib->get_value("fontsize");
+    // Widths grow with the size, so a text wraps at a smaller size as it would at this one in a wider box.
+    const auto linesAt = [&](double smaller) { return WrapLines(*PdfLib, text, width * size / smaller); };
+    // The fewest lines that need no size below `smallest`, at the largest size that keeps to that count. A part that
+    // no line can hold still shrinks on its own line.
+    std::vector<std::string> lines;
+    double fitting = size;
+    for (std::size_t count = 1;; ++count) {
+        fitting = size;
+        while ((lines = linesAt(fitting)).size() > count && fitting - step >= smallest - 1e-6) fitting -= step;
+        if (lines.size() <= count) break;
+    }
+    const int font = static_cast<int>(PdfLib->get_value("font"));
+    const auto distance = static_cast<float>(LineHeight * fitting / size);
+    PdfLib->setfont(font, fitting);
+    // The lines are converted already.
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const ShrunkFont shrunk(*PdfLib, PdfLib->stringwidth(lines[line]), width);
+        PdfLib->fit_textline(lines[line], x, y - static_cast<float>(line) * distance, "position {0 0}");
+    }
+    PdfLib->setfont(font, size);
+    return static_cast<float>(lines.size() - 1) * distance;
+}
+
 /// Returns the last baseline.
 float CPDF::PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode) {
     const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);

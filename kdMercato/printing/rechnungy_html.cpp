@@ -7,6 +7,7 @@
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/rechnungy.h"
 #include "platform/desktop/output.h"
+#include "shared/installation.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ constexpr char tabellenende[] = "</table>\n";
 constexpr char leer[] = "&nbsp;\n";
 constexpr char linie[] = "<hr noshade size=1>\n";
 constexpr char eigentumsvorbehalt[] =
-    "Die Ware bleibt bis zur vollständigen Bezahlung, auch im Falle des Wiederverkaufes, Eigentum der nv · Norvale "
-    "GmbH";
+    "Die Ware bleibt bis zur vollständigen Bezahlung, auch im Falle des Wiederverkaufes, Eigentum der ";
 
 std::string Zelle(const std::string& attribute, const std::string& inhalt) {
     return "<td" + (attribute.empty() ? "" : " " + attribute) + ">\n" + inhalt + "</td>\n";
@@ -67,7 +67,7 @@ std::string Spaltentitel() {
 
 std::string Positionszeile(int nummer, const CRechnungsposition& position) {
     const std::string text = position.Bezeichnung + (position.Text.empty() ? "" : "<br>\n" + position.Text);
-    const CMoney betrag = position.Menge * position.Einzelpreis;
+    const CMoney betrag = CRechnungY::Betrag(position);
     return Reihe(Zelle(R"(align="center" valign="top")", std::to_string(nummer)) +
                  Zelle(R"(align="center" valign="top")", position.Menge.Text()) +
                  Zelle(R"(colspan=2 valign="top")", text) + Zelle(R"(valign="top")", "EUR\n") +
@@ -91,8 +91,8 @@ bool CRechnungY::HTMLOutput() {
     std::string seite = HtmlKopfMitStil(16, eigeneRegeln) + seitenanfang + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) +
                         Leerzeilen(4) + HTMLTitel();
     seite += tabelle + HTMLPositionen() + HTMLSummen();
-    seite +=
-        Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" + eigentumsvorbehalt));
+    seite += Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" +
+                                                            eigentumsvorbehalt + EscapeHtml(installation::sellerName)));
     if (reads.Failed() || !GetDatabase()) return false;
     output::Write(seite + tabellenende);
     return true;

@@ -5,6 +5,7 @@
 #include "estavio/forms/agb_seite.h"
 #include "estavio/parties/adresse.h"
 #include "kdMercato/records/rechnungy.h"
+#include "shared/numeric.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void CRechnungY::PdfPosition() {
     if (!Position.Text.empty()) depth += textGap + WrappedDepth(Position.Text, textWidth, FontNormal, textSize);
     KeepTogether(depth, textBottomY);
 
-    Gesamtpreis = Position.Menge * Position.Einzelpreis;
-    SummePreis += Gesamtpreis;
+    Gesamtpreis = Betrag(Position);
+    SummePreis = Round(SummePreis + Gesamtpreis, 2);
     nl(1);
     UseFont(FontNormal);
     ShowCentered(std::to_string(AktPosition), LeftX + 19);

@@ -3,6 +3,7 @@
 #include "kdFundus/mwst.h"
 #include "kdMercato/records/load_first.h"
 #include "kdMercato/records/nummernvergabe.h"
+#include "shared/numeric.h"
 
 const char* const CRechnungY::Liefersatz =
     "Wir lieferten Ihnen zu unseren beigefügten allgemeinen Geschäfts- und Lieferbedingungen:";
@@ -92,15 +93,25 @@ int CRechnungY::GetNextRechnungsposition() {
     return PositionQuery.Number();
 }
 
+double CRechnungY::Betrag(const CRechnungsposition& position) {
+    return Round(position.Menge * position.Einzelpreis, 2);
+}
+
+// Summed in the program, since the database would add the unrounded amounts, or round them its own way.
 CMoney CRechnungY::GetGesamtbetragNetto() {
-    CResult summe = NewQuery("SELECT SUM(Menge * Einzelpreis) AS GesamtbetragNetto FROM %s WHERE IDRechnung=%u",
-                             Position.GetFullTableName(), ID);
-    return summe.FetchRow().GetMoneyField("GesamtbetragNetto");
+    double netto = 0;
+    for (const auto& position : ReadAll<CRechnungsposition>(Position.SelectWhere("IDRechnung=%u", ID)))
+        netto = Round(netto + Betrag(position), 2);
+    return netto;
+}
+
+double CRechnungY::MwStAuf(const CMoney& netto) const {
+    return Round(netto * MwStProzent() / 100, 2);
 }
 
 CMoney CRechnungY::GetGesamtbetragBrutto() {
     const CMoney netto = GetGesamtbetragNetto();
-    return MwStAuf(netto) + netto;
+    return Round(netto + MwStAuf(netto), 2);
 }
 
 double CRechnungY::MwStProzent() const {

@@ -55,9 +55,13 @@ public:
     int GetMaxRechnungsnummer();
     int GetMinRechnungsnummer();
 
+    /// The totals as the invoice prints them, in euros: each position's amount is rounded to the cent, the net total
+    /// is the sum of those amounts, the VAT is rounded on that net total, and the gross total is net plus VAT.
     CMoney GetGesamtbetragNetto();
     CMoney GetGesamtMwSt() { return MwStAuf(GetGesamtbetragNetto()); }
     CMoney GetGesamtbetragBrutto();
+    /// Quantity times unit price, rounded to the cent: the amount that a position prints and adds to the totals.
+    static double Betrag(const CRechnungsposition& position);
 
     /// Prints the page. `Obertext`, `Untertext` and the positions' texts may hold markup.
     /// When a query fails it prints nothing and returns false.
@@ -84,7 +88,8 @@ private:
     static const char* const Liefersatz;
 
     const char* Belegart() const { return Gutschrift ? "Gutschrift" : "Rechnung"; }
-    double MwStAuf(const CMoney& netto) const { return netto * MwStProzent() / 100; }
+    /// Rounded to the cent.
+    double MwStAuf(const CMoney& netto) const;
     int Aggregate(const char* expression, const std::string& condition = "1");
 
     int seiten_ = 0;  ///< The invoice's sheets in the PDF being printed.

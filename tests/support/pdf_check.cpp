@@ -249,6 +249,27 @@ PdfWord PdfCheck::Word(const std::string& text, int page) const {
     return {};
 }
 
+std::vector<PdfWord> PdfCheck::WordsIn(int page, double left, double right, double bottom, double top) const {
+    constexpr double slack = 0.1;
+    std::vector<PdfWord> words;
+    for (const PdfWord& word : GetPage(page).words)
+        if (word.left > left - slack && word.left < right && word.Baseline() > bottom + slack &&
+            word.Baseline() < top + slack)
+            words.push_back(word);
+    return words;
+}
+
+std::string PdfCheck::Joined(const std::vector<PdfWord>& words) {
+    std::string text;
+    const PdfWord* before = nullptr;
+    for (const PdfWord& word : words) {
+        const bool hyphenBreak = before && before->text.ends_with('-') && word.Baseline() < before->Baseline() - 0.1;
+        text += (!before || hyphenBreak ? "" : " ") + word.text;
+        before = &word;
+    }
+    return text;
+}
+
 std::string PdfCheck::Operators(int page) const {
     // Each page is listed as "page 1: 4 0 R", "content:", "5 0 R".
     const std::vector<std::string> listing = Split(Run({"qpdf", "--show-pages", "FILE"}), "\n");

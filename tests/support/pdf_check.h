@@ -57,6 +57,12 @@ public:
     std::string FlowingText(int page = 0) const;
     /// The first word on the page that equals `text`; the test fails without one.
     PdfWord Word(const std::string& text, int page = 1) const;
+    /// The words of a page, in the order printed, whose left edge lies from `left` to before `right` and whose baseline
+    /// lies from above `bottom` up to `top`.
+    std::vector<PdfWord> WordsIn(int page, double left, double right, double bottom, double top) const;
+    /// Words joined with blanks as a reader reads a wrapped text: a word that ends its line with a hyphen joins the
+    /// first word of the next line without one.
+    static std::string Joined(const std::vector<PdfWord>& words);
     /// The drawing operators of a page, such as "75 697 m\n520 697 l\nS\n".
     std::string Operators(int page = 1) const;
     /// What a program prints for the document, whose path replaces the argument "FILE": `Run({"pdfinfo", "FILE"})`.

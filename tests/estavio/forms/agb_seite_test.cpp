@@ -2,10 +2,12 @@
 
 #include "estavio/forms/agb_texte.h"
 #include "shared/global.h"
+#include "shared/installation.h"
 #include "tests/support/database_test.h"
 #include "tests/support/pdf_check.h"
 #include "tests/support/pictures.h"
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -36,6 +38,9 @@ TEST_F(AGBSeite, FitsInTwoColumnsOnOnePage) {
         EXPECT_NEAR(pdf.Word(std::to_string(abschnitt) + ".", 2).left, abschnitt <= 6 ? 30 : 300, 0.1) << abschnitt;
     EXPECT_NEAR(pdf.Word("veräußern;", 2).Baseline(), 660, 0.1);
     EXPECT_THAT(pdf.Text(2), HasSubstr("Musterstadt, den 26. Januar 1993"));
+    const std::string verkaeufer = installation::sellerShortName;
+    EXPECT_THAT(pdf.FlowingText(2), AllOf(HasSubstr("soweit " + verkaeufer + " nicht schriftlich"),
+                                          HasSubstr("Ansprüche von " + verkaeufer + " kann")));
     EXPECT_THAT(pdf.Text(2), Not(HasSubstr("printed by")));
 }
 

@@ -56,6 +56,54 @@ TEST_F(Formular, ContractDataLeaveLinesToFillIn) {
     EXPECT_THAT(older, Not(HasSubstr("Notartermin")));
 }
 
+TEST_F(Formular, LongNamesAndProfessionsWrapBeforeTheyShrinkBelowSevenPoints) {
+    const std::string surname = "Großmann-Schößler-von Überlingen-Württemberg";
+    const std::string profession = "Fachärztin für Hals-Nasen-Ohren-Heilkunde";
+    CPerson& first = immo->Erwerber[0]->Person;
+    first.Vorname = "Anne-Kathrin";
+    first.Name = surname;
+    first.Beruf = profession;
+    immo->Erwerber[1]->Person.Name = "Großmann";
+
+    struct Row {
+        const char *label, *next;
+    };
+    // The columns of the two buyers and the font size, from the form's layout.
+    const struct {
+        page_kind::Code form;
+        double first, second, right, size;
+        std::vector<Row> rows;
+    } forms[] = {
+        {Kaufvertragsdaten, 195, 355, 515, 10, {{"Name", "Geburtsname"}, {"Beruf", "Strasse"}}},
+        {Einverstaendnis, 180, 340, 535, 12, {{"Name", "Anschrift"}}},
+    };
+    for (const char* titel : {"Dr.", "Prof. Dr. Dr. h.c."}) {
+        first.Titel = titel;
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(titel) + " " + std::to_string(form.form));
+            const PdfCheck pdf = Print(form.form);
+            EXPECT_TRUE(pdf.IsTidy());
+            for (const Row& row : form.rows) {
+                const std::string expected = row.label == std::string("Name")
+                                                 ? "Frau " + std::string(titel) + " Anne-Kathrin " + surname
+                                                 : profession;
+                // The value from the line of its label down to above the next label.
+                const auto value = [&](double left, double right) {
+                    return pdf.WordsIn(1, left, right, pdf.Word(row.next).Baseline(), pdf.Word(row.label).Baseline());
+                };
+                const std::vector<PdfWord> words = value(form.first, form.second);
+                EXPECT_EQ(PdfCheck::Joined(words), expected);
+                for (const PdfWord& word : words) EXPECT_GE(word.FontSize(), 6.95) << word.text;
+                if (&row != &form.rows[0]) continue;
+                const std::vector<PdfWord> second = value(form.second, form.right);
+                EXPECT_EQ(PdfCheck::Joined(second), "Herr Jürgen Großmann");
+                for (const PdfWord& word : second)
+                    EXPECT_NEAR(word.FontSize(), form.size, 0.05) << "a short name keeps the form's size";
+            }
+        }
+    }
+}
+
 TEST_F(Formular, ConsultationProtocolFollowsUseAndSettings) {
     const PdfCheck let = Print(Beratungsprotokoll);
     ExpectAll(let.Text(1), {"Immobilienerwerb als Kapitalanlage\n", "Erstgespräch", "Dr. Anna Müller Jürgen Müller\n",

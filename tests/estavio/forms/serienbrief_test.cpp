@@ -198,6 +198,59 @@ TEST_F(Serienbrief, SwitchesChooseLinesGreetingAndPaper) {
         EXPECT_EQ(pdf.Operators(page).find(" Do") != std::string::npos, page % 2 == 1) << page;
 }
 
+TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
+    const std::string surname = "Großmann-Schößler-von Überlingen-Württemberg";
+    AddRecipient(surname);
+    CPerson person;
+    person.Seek(run.IDPerson);
+    person.Titel = "Prof. Dr. Dr. h.c.";
+    person.Vorname = "Anne-Kathrin";
+    person.Update();
+
+    CAdresse firm;
+    firm.Seek(run.IDAdr);
+    firm.Kundennummer = "K-1";
+    firm.Save();
+    firm.ID = 0;
+    firm.FirmenName = surname + " Hausverwaltung GmbH";
+    firm.FirmenName2 = "Niederlassung Stuttgart";
+    firm.Strasse = "Lindenweg 1";
+    person.ID = 0;
+    person.IDAdr = firm.Insert();
+    person.Anrede = "Herr";
+    person.Titel = "";
+    person.Vorname = "Hans-Joachim";
+    firm.SelectPerson(person.Insert());
+    firm.Save();
+    run.Add(firm, letter);
+
+    // Worked out from the rows above.
+    const std::string blocks[] = {
+        "Frau Prof. Dr. Dr. h.c. Anne-Kathrin " + surname + " " + surname + "weg 1 70173 Stuttgart",
+        surname +
+            " Hausverwaltung GmbH Niederlassung Stuttgart "
+            "Herr Hans-Joachim " +
+            surname + " Lindenweg 1 70173 Stuttgart",
+    };
+    // The address field ends 105 mm from the left edge of the paper and 90 mm from its top, and a line reaches a
+    // fifth of its size below its baseline.
+    constexpr double fieldRight = 105 / 25.4 * 72, lowestBaseline = 842 - 90 / 25.4 * 72 + 2.25;
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const PdfWord label = pdf.Word("Kundennummer:", page);
+        EXPECT_NEAR(label.left, 415, 0.1);
+        const std::vector<PdfWord> block = pdf.WordsIn(page, 0, label.left, pdf.Word("Leipzig,", page).Baseline(), 680);
+        EXPECT_EQ(PdfCheck::Joined(block), blocks[page - 1]);
+        for (const PdfWord& word : block) {
+            EXPECT_LE(word.right, fieldRight) << word.text;
+            EXPECT_GE(word.Baseline(), lowestBaseline) << word.text;
+            EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
+        }
+    }
+}
+
 TEST_F(Serienbrief, NothingIsSentWithoutAStoredAddressAndLetter) {
     CAdresse unsaved;
     EXPECT_EQ(run.Add(unsaved, letter), 0u);

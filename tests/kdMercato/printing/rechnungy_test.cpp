@@ -1,5 +1,9 @@
+#include <regex>
+#include <vector>
+
 #include "estavio/parties/user.h"
 #include "platform/desktop/output.h"
+#include "shared/installation.h"
 #include "tests/kdMercato/printing/print_test.h"
 
 class Einzelrechnung : public PrintTest {
@@ -39,6 +43,78 @@ TEST_F(Einzelrechnung, TotalsHtmlAndPdfUseTheSameRate) {
     }
 }
 
+/// The amounts that a page prints, of the rows that `row` matches with the amount as its first group, in cents.
+long SumOfAmounts(const std::string& page, const std::regex& row) {
+    long cents = 0;
+    for (std::sregex_iterator match(page.begin(), page.end(), row), end; match != end; ++match) {
+        std::string amount = (*match)[1];
+        std::erase_if(amount, [](char c) { return c == '.' || c == ','; });
+        cents += std::stol(amount);
+    }
+    return cents;
+}
+
+TEST_F(Einzelrechnung, PrintedLinesAddUpToTheNetTotalAndTheVatIsThatOfTheNetTotal) {
+    struct Positionen {
+        double menge, preis;
+        int anzahl;
+        const char* betrag;  ///< As the line prints it.
+    };
+    // Worked out by hand: a half cent of a line rounds up, and the lines printed add up to the net total.
+    const struct {
+        std::vector<Positionen> positionen;
+        double satz;
+        long zeilensumme;
+        const char *prozent, *netto, *mwst, *brutto;
+    } cases[] = {
+        {{{1.5, 19.99, 1, "29,99"}}, 0, 2999, "19", "29,99", "5,70", "35,69"},
+        {{{1.5, 3.33, 1, "5,00"}, {1.5, 7.77, 1, "11,66"}, {3, 0.99, 1, "2,97"}},
+         0,
+         1963,
+         "19",
+         "19,63",
+         "3,73",
+         "23,36"},
+        {{{1.5, 9.99, 10, "14,99"}, {1, 112.80, 49, "112,80"}, {1, 112.70, 1, "112,70"}},
+         0,
+         578980,
+         "19",
+         "5.789,80",
+         "1.100,06",
+         "6.889,86"},
+        {{{1.5, 16.65, 1, "24,98"}, {1, 29.99, 1, "29,99"}}, 7, 5497, "7", "54,97", "3,85", "58,82"},
+    };
+    const std::regex pdfZeile(R"(\n\d+ [\d,]+ Uhr \w+ ([\d.,]+)(?=\n))");
+    const std::regex htmlZeile("<td align=\"right\" valign=\"top\">\n([\\d.,]+)</td>");
+    int nummer = 100;
+    for (const auto& c : cases) {
+        CRechnungY rechnung = RechnungY(++nummer);
+        rechnung.MwStSatz = c.satz;
+        rechnung.Gutschrift = c.satz != 0;  // A credit note adds up in the same way.
+        for (const Positionen& p : c.positionen)
+            for (int i = 0; i < p.anzahl; ++i) RechnungsPos(rechnung.ID, "A", p.menge, p.preis);
+        SCOPED_TRACE(c.netto);
+
+        EXPECT_EQ(rechnung.GetGesamtbetragNetto().Text(), c.netto);
+        EXPECT_EQ(rechnung.GetGesamtMwSt().Text(), c.mwst);
+        EXPECT_EQ(rechnung.GetGesamtbetragBrutto().Text(), c.brutto);
+
+        const PdfCheck pdf = Print(rechnung);
+        const std::string text = pdf.Text();
+        EXPECT_EQ(SumOfAmounts(text, pdfZeile), c.zeilensumme);
+        for (const Positionen& p : c.positionen) EXPECT_THAT(text, HasSubstr(Format(" Uhr A %s\n", p.betrag)));
+        EXPECT_THAT(text, HasSubstr(Format("Gesamt %s\nMwSt. %s %% %s\nGesamtbetrag %s\n", c.netto, c.prozent, c.mwst,
+                                           c.brutto)));
+
+        const std::string html = Html(rechnung);
+        const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n";
+        EXPECT_EQ(SumOfAmounts(html, htmlZeile), c.zeilensumme);
+        EXPECT_THAT(html, AllOf(HasSubstr("Gesamt" + betrag + c.netto + "</td>"),
+                                HasSubstr(Format("MwSt. %s &#x25;", c.prozent) + betrag + c.mwst + "</td>"),
+                                HasSubstr("Gesamtbetrag" + betrag + c.brutto + "</td>")));
+    }
+}
+
 TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
     CRechnungY rechnung = RechnungY(12345, {5, 3, 2008});
     CUser user;
@@ -59,7 +135,8 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
                   "<td colspan=2 valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
     EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
-    EXPECT_THAT(html, ::testing::EndsWith("nv · Norvale GmbH</td>\n</tr>\n</table>\n"));
+    EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
+                                          "</td>\n</tr>\n</table>\n"));
 }
 
 TEST_F(Einzelrechnung, HtmlFillsUpToSixteenLines) {
