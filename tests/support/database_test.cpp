@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <utility>
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
@@ -18,7 +17,6 @@ void DatabaseTest::SetUp() {
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
         if (afterStatement_) afterStatement_();
-        if (onceAfter_.second && statement.starts_with(onceAfter_.first)) std::exchange(onceAfter_.second, {})();
         if (!error) return;
         ++errors_;
         EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message
@@ -69,10 +67,6 @@ void DatabaseTest::AsColleague(const std::string& statement) {
     }
     colleague_->Query(statement);
     EXPECT_TRUE(colleague_->Success) << statement;
-}
-
-void DatabaseTest::OnceAfter(const std::string& start, std::function<void()> work) {
-    onceAfter_ = {start, std::move(work)};
 }
 
 void DatabaseTest::FailWrites(const std::string& table, const std::string& event) {

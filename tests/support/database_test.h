@@ -38,8 +38,6 @@ protected:
     void ExpectSqlErrors() { errorsExpected_ = true; }
     /// Runs a statement as another user, on a connection of their own in the test's database, and expects it to run.
     void AsColleague(const std::string& statement);
-    /// Runs `work` once, right after the test's connection has sent the first statement that begins with `start`.
-    void OnceAfter(const std::string& start, std::function<void()> work);
 
     /// Runs `work(0)` to `work(count - 1)` at once, each in a process and on a connection of its own, and returns
     /// what they return.
@@ -52,7 +50,6 @@ protected:
 
 private:
     std::function<void()> afterStatement_;
-    std::pair<std::string, std::function<void()>> onceAfter_;
     CDataServer colleagueServer_;
     std::optional<CDatenbank> colleague_;
     bool errorsExpected_ = false;

@@ -1,3 +1,4 @@
+#include "kdFundus/transaction.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
@@ -165,10 +166,16 @@ TEST_F(Umbau, ALostConnectionLeavesNoHalfConversion) {
 TEST_F(Umbau, APartThatAColleagueDeletesMeanwhileIsNotBookedAndMovesNoPrice) {
     ASSERT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
     const auto before = Stock();
-    // The colleague deletes the band right after the booking has read the new piece, its transaction's first read.
-    OnceAfter(Format("SELECT * FROM %s WHERE ID=%u ", CWare().GetFullTableName(), neu),
-              [&] { AsColleague(Format("DELETE FROM waren WHERE ID=%u", band.ID)); });
-    EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+    {
+        // The host's transaction has read the new piece, which fixes the snapshot of its plain reads; then the
+        // colleague deletes the band, which that snapshot still shows.
+        CTransaction transaction(band);
+        CWare ziel;
+        ASSERT_EQ(ziel.Seek(neu), neu);
+        AsColleague(Format("DELETE FROM waren WHERE ID=%u", band.ID));
+        EXPECT_FALSE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
+        EXPECT_FALSE(transaction.Commit());
+    }
     EXPECT_THAT(Stock(), ElementsAre(before[0], before[2]));
     EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u AND ALRType=%d", band.ID, alr::Umbau)), 0);
 }
