@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "shared/bindata.h"
 #include "shared/datumzeit.h"
@@ -41,6 +42,10 @@ void CFeld::SetInt(int value) const {
 
 void CFeldListe::Add(const char* name, void* member, char type, unsigned width, unsigned decimals, int index) {
     push_back({.name = name, .member = member, .type = type, .width = width, .decimals = decimals, .index = index});
+}
+
+void CFeldListe::AddIndex(const char* name, std::vector<std::string> columns) {
+    indexes_.push_back({.name = name, .columns = std::move(columns)});
 }
 
 unsigned CFeldListe::GetID() const {

@@ -1,4 +1,5 @@
 #include "kdMercato/records/artikelmengen.h"
+#include "kdMercato/records/waren_abfragen.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
@@ -228,4 +229,33 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     Ware("C", 1, {{alr::Lieferschein, 1}, {alr::Auftrag, 1}});
     mengen.GetMengen("C");
     EXPECT_EQ(mengen.Reserviert.Value(), 0) << "the order was entered late, and the piece is gone";
+}
+
+TEST_F(Lager, APieceIsOnOrderUntilAReceiptSettlesItsLatestOrder) {
+    using enum alr::Type;
+    // Booked in this order; a credit note starts a piece's life anew.
+    const struct {
+        const char* referenz;
+        std::initializer_list<int> buchungen;
+    } stuecke[] = {
+        {"A-BESTELLT", {Bestellung}},
+        {"B-ERHALTEN", {Bestellung, Wareneingang}},
+        {"C-ZURUECK-BESTELLT", {Wareneingang, Gutschrift, Bestellung}},
+        {"D-VOR-DER-BESTELLUNG-ERHALTEN", {Wareneingang, Bestellung}},
+        {"E-NACHBESTELLT", {Bestellung, Wareneingang, Gutschrift, Bestellung}},
+        {"F-ZWEIMAL-BESTELLT", {Bestellung, Wareneingang, Bestellung}},
+        {"G-ZWEI-STUECK", {Bestellung}},
+        {"G-ZWEI-STUECK", {Bestellung}},
+    };
+    CWare ware;
+    for (const auto& stueck : stuecke) {
+        const unsigned id = Stored(Make<CWare>(stueck.referenz, 1)).ID;
+        for (int art : stueck.buchungen)
+            Sql(Format("INSERT INTO %s (ALRType, IDParent, IDWare) VALUES (%d, 1, %u)",
+                       ware.Warengeschichte.GetFullTableName(), art, id));
+    }
+    std::vector<std::string> bestellt;
+    for (const CRow& row : ware.Query(abfrage::OffeneBestellungen("")))
+        bestellt.push_back(row.GetField("Referenz1") + " " + row.GetField("Offen"));
+    EXPECT_THAT(bestellt, ElementsAre("A-BESTELLT 1", "C-ZURUECK-BESTELLT 1", "E-NACHBESTELLT 1", "G-ZWEI-STUECK 2"));
 }
