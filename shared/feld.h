@@ -86,6 +86,9 @@ public:
         indexes_.clear();
     }
 
+    /// Appends the values of the bound members as bytes, so that two such texts are equal only when the values are.
+    void AppendValues(std::string& bytes) const;
+
     /// The value of the first column named "ID"; 0 without one.
     unsigned GetID() const;
     void SetID(unsigned id);

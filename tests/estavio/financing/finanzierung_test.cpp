@@ -220,6 +220,37 @@ TEST_F(Fondssparplan, PlannedDepositsRepayTheMainLoanOrArePaidOut) {
     EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 100'000);
 }
 
+TEST_F(Fondssparplan, AReportWorksThePlanOutOnceForEachStateOfTheProperty) {
+    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));
+    immobilie.Kauf = "20.03.2025";
+    immobilie.IF_MonatlicheEinzahlungen = 100;
+    immobilie.IF_EinmaligeEinzahlung = 5000;
+    immobilie.IF_GesonderteEinzahlungen = 1;
+    CDepotEinzahlung().Exists(1);
+    Sql("INSERT INTO depoteinzahlungen (IDImmobilie, MonatlichEinmalig, Jahr, Betrag) "
+        "VALUES (1, 0, 2034, 25), (1, 1, 2030, 3000)");
+    // Each run reads the separate deposits once.
+    const auto restschuld = [&](bool gerechnet) {
+        statements.clear();
+        immobilie.InvestmentfondsKalkulieren();
+        EXPECT_EQ(statements.empty(), !gerechnet);
+        return immobilie.sumRestschuld(2034).Value();
+    };
+
+    immobilie.FondsplanBehalten(true);
+    EXPECT_EQ(restschuld(true), 100'000 - (5000 + 117 * 100 + 300 + 3000));
+    EXPECT_EQ(restschuld(false), 100'000 - (5000 + 117 * 100 + 300 + 3000));
+    immobilie.Darlehen.front()->SetBrutto(80'000);
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 100 + 300 + 3000));
+    immobilie.IF_MonatlicheEinzahlungen = 200;
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 200 + 300 + 3000));
+    EXPECT_EQ(restschuld(false), 80'000 - (5000 + 117 * 200 + 300 + 3000));
+    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2025).Value(), 1800, cent);
+
+    immobilie.FondsplanBehalten(false);
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 200 + 300 + 3000));
+}
+
 TEST_F(Fondssparplan, SurplusesFirstPayBackTheEquity) {
     Add({}).SetBrutto(205'000);
     immobilie.ZusatzKostenMtl = -250;
