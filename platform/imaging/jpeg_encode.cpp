@@ -1,4 +1,5 @@
 // Encoding pixels that someone else holds as JPEG, without a picture in between.
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,14 @@ constexpr int fullColourFrom = 90;
 [[noreturn]] void GiveUp(j_common_ptr encoder) {
     std::longjmp(*static_cast<std::jmp_buf*>(encoder->client_data), 1);
 }
+
+/// Whether the encoder reads a row of 32-bit words 0x..RRGGBB as it lies in memory.
+constexpr bool readsWords =
+#ifdef JCS_EXTENSIONS
+    std::endian::native == std::endian::little;
+#else
+    false;
+#endif
 
 /// One row as three bytes a pixel.
 void ToRgb(const RawPixels& pixels, const unsigned char* row, std::vector<JSAMPLE>& rgb) {
@@ -49,8 +58,14 @@ bool Compress(jpeg_compress_struct& encoder, const RawPixels& pixels, int qualit
     jpeg_mem_dest(&encoder, &file, &length);
     encoder.image_width = static_cast<JDIMENSION>(pixels.size.width);
     encoder.image_height = static_cast<JDIMENSION>(pixels.size.height);
-    encoder.input_components = 3;
+    const bool words = readsWords && pixels.layout == RawPixels::Xrgb32;
+    encoder.input_components = words ? 4 : 3;
+#ifdef JCS_EXTENSIONS
+    // Blue, green, red and a byte that is not read: the word 0x..RRGGBB, lowest byte first.
+    encoder.in_color_space = words ? JCS_EXT_BGRX : JCS_RGB;
+#else
     encoder.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&encoder);
     encoder.density_unit = 1;
     encoder.X_density = encoder.Y_density = dpi;
@@ -67,9 +82,13 @@ bool Compress(jpeg_compress_struct& encoder, const RawPixels& pixels, int qualit
 
     const std::size_t stride =
         pixels.stride ? pixels.stride : (pixels.layout == RawPixels::Rgb ? 3 : 4) * std::size_t(pixels.size.width);
-    JSAMPROW row = rgb.data();
     for (int y = 0; y < pixels.size.height; ++y) {
-        ToRgb(pixels, pixels.data + y * stride, rgb);
+        // The encoder only reads the row, though its declaration does not say so.
+        JSAMPROW row = const_cast<JSAMPLE*>(pixels.data + y * stride);
+        if (!words) {
+            ToRgb(pixels, row, rgb);
+            row = rgb.data();
+        }
         jpeg_write_scanlines(&encoder, &row, 1);
     }
     jpeg_finish_compress(&encoder);
