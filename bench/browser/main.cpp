@@ -178,7 +178,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
     const char* browser = std::getenv("BROWSER_PROGRAM");
     const char* user = std::getenv("KANDORA_DB_USER");
     CDataServer server;

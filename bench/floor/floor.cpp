@@ -12,14 +12,6 @@
 namespace floor_pdf {
 namespace {
 
-/// The operators that the library's pages use, with the number of operands of each.
-const std::map<std::string, std::size_t, std::less<>> operators = {
-    {"q", 0},  {"Q", 0},  {"BT", 0}, {"ET", 0}, {"Tf", 1}, {"Td", 2}, {"Tm", 6}, {"Tj", 0}, {"TL", 1},
-    {"Tc", 1}, {"Tw", 1}, {"Tz", 1}, {"T*", 0}, {"m", 2},  {"l", 2},  {"c", 6},  {"h", 0},  {"re", 4},
-    {"S", 0},  {"s", 0},  {"f", 0},  {"F", 0},  {"B", 0},  {"b", 0},  {"n", 0},  {"W", 0},  {"w", 1},
-    {"J", 1},  {"j", 1},  {"RG", 3}, {"rg", 3}, {"G", 1},  {"g", 1},  {"cm", 6}, {"Do", 0},
-};
-
 /// The text between two markers, from `from` on; empty when either is missing.
 std::string_view Between(std::string_view text, std::string_view begin, std::string_view end, std::size_t from = 0) {
     const std::size_t start = text.find(begin, from);
@@ -98,6 +90,82 @@ std::string HexString(std::string_view content, std::size_t& at) {
     return text;
 }
 
+void OnError(HPDF_STATUS, HPDF_STATUS, void* failed) {
+    *static_cast<bool*>(failed) = true;
+}
+
+/// What an operator works on while a page is written.
+struct Writing {
+    HPDF_Doc pdf;
+    HPDF_Page page;
+    const Page& source;
+    const std::vector<HPDF_Image>& images;
+    std::size_t& picture;
+};
+
+struct Operator {
+    std::size_t operands;
+    void (*write)(Writing& w, const std::vector<HPDF_REAL>& n, const std::string& text);
+};
+
+/// The operators that the library's pages use, with the number of their operands and the call that writes each.
+const std::map<std::string, Operator, std::less<>> operators = {
+    {"q", {0, [](Writing& w, auto&, auto&) { HPDF_Page_GSave(w.page); }}},
+    {"Q", {0, [](Writing& w, auto&, auto&) { HPDF_Page_GRestore(w.page); }}},
+    {"BT", {0, [](Writing& w, auto&, auto&) { HPDF_Page_BeginText(w.page); }}},
+    {"ET", {0, [](Writing& w, auto&, auto&) { HPDF_Page_EndText(w.page); }}},
+    {"Tf",
+     {1,
+      [](Writing& w, auto& n, auto& name) {
+          const auto font = w.source.fonts.find(name);
+          if (font != w.source.fonts.end())
+              HPDF_Page_SetFontAndSize(w.page, HPDF_GetFont(w.pdf, font->second.c_str(), "WinAnsiEncoding"), n[0]);
+      }}},
+    {"Td", {2, [](Writing& w, auto& n, auto&) { HPDF_Page_MoveTextPos(w.page, n[0], n[1]); }}},
+    {"Tm",
+     {6, [](Writing& w, auto& n, auto&) { HPDF_Page_SetTextMatrix(w.page, n[0], n[1], n[2], n[3], n[4], n[5]); }}},
+    {"Tj", {0, [](Writing& w, auto&, auto& text) { HPDF_Page_ShowText(w.page, text.c_str()); }}},
+    {"TL", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetTextLeading(w.page, n[0]); }}},
+    {"Tc", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetCharSpace(w.page, n[0]); }}},
+    {"Tw", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetWordSpace(w.page, n[0]); }}},
+    {"Tz", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetHorizontalScalling(w.page, n[0]); }}},
+    {"T*", {0, [](Writing& w, auto&, auto&) { HPDF_Page_MoveToNextLine(w.page); }}},
+    {"m", {2, [](Writing& w, auto& n, auto&) { HPDF_Page_MoveTo(w.page, n[0], n[1]); }}},
+    {"l", {2, [](Writing& w, auto& n, auto&) { HPDF_Page_LineTo(w.page, n[0], n[1]); }}},
+    {"c", {6, [](Writing& w, auto& n, auto&) { HPDF_Page_CurveTo(w.page, n[0], n[1], n[2], n[3], n[4], n[5]); }}},
+    {"h", {0, [](Writing& w, auto&, auto&) { HPDF_Page_ClosePath(w.page); }}},
+    {"re", {4, [](Writing& w, auto& n, auto&) { HPDF_Page_Rectangle(w.page, n[0], n[1], n[2], n[3]); }}},
+    {"S", {0, [](Writing& w, auto&, auto&) { HPDF_Page_Stroke(w.page); }}},
+    {"s", {0, [](Writing& w, auto&, auto&) { HPDF_Page_ClosePathStroke(w.page); }}},
+    {"f", {0, [](Writing& w, auto&, auto&) { HPDF_Page_Fill(w.page); }}},
+    {"F", {0, [](Writing& w, auto&, auto&) { HPDF_Page_Fill(w.page); }}},
+    {"B", {0, [](Writing& w, auto&, auto&) { HPDF_Page_FillStroke(w.page); }}},
+    {"b", {0, [](Writing& w, auto&, auto&) { HPDF_Page_ClosePathFillStroke(w.page); }}},
+    {"n", {0, [](Writing& w, auto&, auto&) { HPDF_Page_EndPath(w.page); }}},
+    {"W", {0, [](Writing& w, auto&, auto&) { HPDF_Page_Clip(w.page); }}},
+    {"w", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetLineWidth(w.page, n[0]); }}},
+    {"J", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetLineCap(w.page, static_cast<HPDF_LineCap>(n[0])); }}},
+    {"j", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetLineJoin(w.page, static_cast<HPDF_LineJoin>(n[0])); }}},
+    {"RG", {3, [](Writing& w, auto& n, auto&) { HPDF_Page_SetRGBStroke(w.page, n[0], n[1], n[2]); }}},
+    {"rg", {3, [](Writing& w, auto& n, auto&) { HPDF_Page_SetRGBFill(w.page, n[0], n[1], n[2]); }}},
+    {"G", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetGrayStroke(w.page, n[0]); }}},
+    {"g", {1, [](Writing& w, auto& n, auto&) { HPDF_Page_SetGrayFill(w.page, n[0]); }}},
+    {"cm", {6, [](Writing& w, auto& n, auto&) { HPDF_Page_Concat(w.page, n[0], n[1], n[2], n[3], n[4], n[5]); }}},
+    {"Do",
+     {0,
+      [](Writing& w, auto&, auto&) {
+          if (w.picture < w.images.size()) HPDF_Page_ExecuteXObject(w.page, w.images[w.picture++]);
+      }}},
+};
+
+void Replay(Writing& writing) {
+    std::vector<HPDF_REAL> numbers;
+    for (const Operation& o : writing.source.operations) {
+        numbers.assign(o.numbers.begin(), o.numbers.end());
+        operators.find(o.op)->second.write(writing, numbers, o.text);
+    }
+}
+
 std::optional<std::vector<Operation>> Parse(std::string_view content) {
     std::vector<Operation> operations;
     Operation next;
@@ -123,96 +191,13 @@ std::optional<std::vector<Operation>> Parse(std::string_view content) {
             const std::size_t end = content.find_first_of(" \t\r\n/[]()<>", at);
             next.op = content.substr(at, end - at);
             const auto known = operators.find(next.op);
-            if (known == operators.end() || next.numbers.size() != known->second) return {};
+            if (known == operators.end() || next.numbers.size() != known->second.operands) return {};
             operations.push_back(std::move(next));
             next = {};
             at = end;
         }
     }
     return operations;
-}
-
-void OnError(HPDF_STATUS, HPDF_STATUS, void* failed) {
-    *static_cast<bool*>(failed) = true;
-}
-
-void Replay(HPDF_Doc pdf, HPDF_Page page, const Page& source, const std::vector<HPDF_Image>& images,
-            std::size_t& picture) {
-    for (const Operation& o : source.operations) {
-        const std::vector<double>& n = o.numbers;
-        const auto f = [&](std::size_t i) { return static_cast<HPDF_REAL>(n[i]); };
-        const std::string& op = o.op;
-        if (op == "q")
-            HPDF_Page_GSave(page);
-        else if (op == "Q")
-            HPDF_Page_GRestore(page);
-        else if (op == "BT")
-            HPDF_Page_BeginText(page);
-        else if (op == "ET")
-            HPDF_Page_EndText(page);
-        else if (op == "Tf") {
-            const auto font = source.fonts.find(o.text);
-            if (font != source.fonts.end())
-                HPDF_Page_SetFontAndSize(page, HPDF_GetFont(pdf, font->second.c_str(), "WinAnsiEncoding"), f(0));
-        } else if (op == "Td")
-            HPDF_Page_MoveTextPos(page, f(0), f(1));
-        else if (op == "Tm")
-            HPDF_Page_SetTextMatrix(page, f(0), f(1), f(2), f(3), f(4), f(5));
-        else if (op == "Tj")
-            HPDF_Page_ShowText(page, o.text.c_str());
-        else if (op == "TL")
-            HPDF_Page_SetTextLeading(page, f(0));
-        else if (op == "Tc")
-            HPDF_Page_SetCharSpace(page, f(0));
-        else if (op == "Tw")
-            HPDF_Page_SetWordSpace(page, f(0));
-        else if (op == "Tz")
-            HPDF_Page_SetHorizontalScalling(page, f(0));
-        else if (op == "T*")
-            HPDF_Page_MoveToNextLine(page);
-        else if (op == "m")
-            HPDF_Page_MoveTo(page, f(0), f(1));
-        else if (op == "l")
-            HPDF_Page_LineTo(page, f(0), f(1));
-        else if (op == "c")
-            HPDF_Page_CurveTo(page, f(0), f(1), f(2), f(3), f(4), f(5));
-        else if (op == "h")
-            HPDF_Page_ClosePath(page);
-        else if (op == "re")
-            HPDF_Page_Rectangle(page, f(0), f(1), f(2), f(3));
-        else if (op == "S")
-            HPDF_Page_Stroke(page);
-        else if (op == "s")
-            HPDF_Page_ClosePathStroke(page);
-        else if (op == "f" || op == "F")
-            HPDF_Page_Fill(page);
-        else if (op == "B")
-            HPDF_Page_FillStroke(page);
-        else if (op == "b")
-            HPDF_Page_ClosePathFillStroke(page);
-        else if (op == "n")
-            HPDF_Page_EndPath(page);
-        else if (op == "W")
-            HPDF_Page_Clip(page);
-        else if (op == "w")
-            HPDF_Page_SetLineWidth(page, f(0));
-        else if (op == "J")
-            HPDF_Page_SetLineCap(page, static_cast<HPDF_LineCap>(n[0]));
-        else if (op == "j")
-            HPDF_Page_SetLineJoin(page, static_cast<HPDF_LineJoin>(n[0]));
-        else if (op == "RG")
-            HPDF_Page_SetRGBStroke(page, f(0), f(1), f(2));
-        else if (op == "rg")
-            HPDF_Page_SetRGBFill(page, f(0), f(1), f(2));
-        else if (op == "G")
-            HPDF_Page_SetGrayStroke(page, f(0));
-        else if (op == "g")
-            HPDF_Page_SetGrayFill(page, f(0));
-        else if (op == "cm")
-            HPDF_Page_Concat(page, f(0), f(1), f(2), f(3), f(4), f(5));
-        else if (op == "Do" && picture < images.size())
-            HPDF_Page_ExecuteXObject(page, images[picture++]);
-    }
 }
 
 }  // namespace
@@ -276,7 +261,8 @@ bool Write(const Pages& pages, const std::string& path) {
         const HPDF_Page page = HPDF_AddPage(pdf);
         HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(source.width));
         HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(source.height));
-        Replay(pdf, page, source, images, picture);
+        Writing writing{pdf, page, source, images, picture};
+        Replay(writing);
     }
 
     HPDF_SaveToStream(pdf);
