@@ -3,6 +3,7 @@
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Lager = TradeTest;
 
 TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
@@ -258,4 +259,17 @@ TEST_F(Lager, APieceIsOnOrderUntilAReceiptSettlesItsLatestOrder) {
     for (const CRow& row : ware.Query(abfrage::OffeneBestellungen("")))
         bestellt.push_back(row.GetField("Referenz1") + " " + row.GetField("Offen"));
     EXPECT_THAT(bestellt, ElementsAre("A-BESTELLT 1", "C-ZURUECK-BESTELLT 1", "E-NACHBESTELLT 1", "G-ZWEI-STUECK 2"));
+    // It starts from the bookings' index, so that a large stock with nothing on order costs no read of its pieces.
+    const std::vector<std::string> plan = SqlRows("EXPLAIN " + abfrage::OffeneBestellungen(""));
+    ASSERT_FALSE(plan.empty());
+    EXPECT_THAT(plan.front(), HasSubstr("|<derived"));
+}
+
+TEST_F(Lager, BookingsAreIndexedByDocumentAndKindAndByKindAndPiece) {
+    // The pieces of an invoice, and whether a piece is still on order, are then read without the rest of the stock.
+    CWarengeschichte().GetFullTableName();
+    EXPECT_THAT(SqlRows("SELECT INDEX_NAME, GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM "
+                        "information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='warengeschichte' "
+                        "GROUP BY INDEX_NAME HAVING COUNT(*) > 1 ORDER BY INDEX_NAME"),
+                ElementsAre("ALRTypeIDWare|ALRType,IDWare", "IDParentALRType|IDParent,ALRType"));
 }
