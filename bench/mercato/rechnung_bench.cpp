@@ -1,6 +1,6 @@
 // How long an invoice takes to print, in a small and in a large stock. An invoice costs what its own positions cost:
 // the large stock must take less than 200 ms, and no more than twice as long as the small one with as many positions.
-// The list of pieces on order, of which there are none, must take no longer in the large stock than an invoice.
+// It also times the list of pieces on order in both stocks, where every piece was received.
 //
 //     scripts/with-db build/release/bin/bench_mercato
 
