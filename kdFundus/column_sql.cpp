@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kdFundus/text.h"
 #include "shared/bindata.h"
@@ -78,6 +79,13 @@ std::string IndexDefinition(const CFeld& column) {
 
     const unsigned longest = column.width ? column.width : defaultIndexPrefix;
     return fmt::format("INDEX ({}({}))", name, column.decimals ? std::min(column.decimals, longest) : longest);
+}
+
+std::string IndexDefinition(const CIndex& index) {
+    std::vector<std::string> columns;
+    for (const std::string& column : index.columns) columns.push_back(QuoteName(column));
+    return fmt::format("{}INDEX {} ({})", index.unique ? "UNIQUE " : "", QuoteName(index.name),
+                       fmt::join(columns, ", "));
 }
 
 std::optional<std::string> ColumnLiteral(const CFeld& column) {

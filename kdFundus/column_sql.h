@@ -5,6 +5,7 @@
 #include <string_view>
 
 class CFeld;
+struct CIndex;
 
 // How a bound member looks in the database.
 
@@ -12,6 +13,8 @@ class CFeld;
 std::string ColumnDefinition(const CFeld& column);
 /// The column's index; empty when it has none.
 std::string IndexDefinition(const CFeld& column);
+/// A named index over several columns, for CREATE TABLE and ADD.
+std::string IndexDefinition(const CIndex& index);
 
 /// The member's value as SQL. Texts are cut to the column's width and a date or time that the column cannot hold
 /// is written as empty. Nothing for an amount that is not finite.

@@ -1,6 +1,10 @@
 // The record base: creating and extending the table.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
 #include "shared/connection.h"
@@ -12,6 +16,50 @@ namespace {
 void Define(const CFeld& column, const std::string& prefix, std::vector<std::string>& definitions) {
     definitions.push_back(prefix + ColumnDefinition(column));
     if (const std::string index = IndexDefinition(column); !index.empty()) definitions.push_back(prefix + index);
+}
+
+/// The names of the table's indexes; nothing when they cannot be read.
+std::optional<std::set<std::string>> IndexNames(CDatenbank& database, const std::string& table) {
+    const CResult listed = database.Query("SHOW INDEX FROM " + database.QualifiedName(table));
+    if (!listed) return {};
+    std::set<std::string> names;
+    for (const CRow& row : listed) names.insert(ToUpper(row.Cell("Key_name")));
+    return names;
+}
+
+/// Appends behind "ADD " the named indexes that the table lacks, of those whose columns it has or gets.
+bool AddMissingIndexes(CDatenbank& database, const std::string& table, const CFeldListe& columns,
+                       const std::set<std::string>& columnNames, std::vector<std::string>& additions) {
+    if (columns.Indexes().empty()) return true;
+    const auto existing = IndexNames(database, table);
+    if (!existing) return false;
+    for (const CIndex& index : columns.Indexes())
+        if (!existing->contains(ToUpper(index.name)) &&
+            std::ranges::all_of(index.columns,
+                                [&](const std::string& column) { return columnNames.contains(ToUpper(column)); }))
+            additions.push_back("ADD " + IndexDefinition(index));
+    return true;
+}
+
+/// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns. None is dropped.
+bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe& columns, bool columnsToo) {
+    const CResult existing = database.ListFields(table);
+    if (!existing) return false;
+    std::set<std::string> columnNames;
+    for (int i = 0; i < existing.GetNumFields(); ++i) columnNames.insert(ToUpper(existing.FieldName(i)));
+
+    std::vector<std::string> additions;
+    for (const CFeld& column : columns)
+        if (columnsToo && !columnNames.contains(ToUpper(column.name))) {
+            Define(column, "ADD ", additions);
+            columnNames.insert(ToUpper(column.name));
+        }
+    if (!AddMissingIndexes(database, table, columns, columnNames, additions)) return false;
+    if (additions.empty()) return true;
+    const auto connection = database.OpenConnection();
+    if (!connection || connection->InTransaction()) return false;
+    database.Query(fmt::format("ALTER TABLE {} {}", database.QualifiedName(table), fmt::join(additions, ", ")));
+    return database.Success;
 }
 
 }  // namespace
@@ -30,12 +78,20 @@ bool CTabelle::EnsureTable(CDatenbank& database) {
     std::set<std::string>* tables = connection ? connection->Tables(database.Name) : nullptr;
     if (!tables) return false;
     const std::string table = TableName();
-    if (tables->contains(table)) return true;
+    if (tables->contains(table)) {
+        // A table made before an index was declared gets it when a connection first uses the table, as altering it
+        // would commit a transaction.
+        if (!Columns().Indexes().empty() && !connection->InTransaction() &&
+            connection->FirstLook(database.QualifiedName(table)))
+            AddMissing(database, table, Columns(), false);
+        return true;
+    }
     // Creating it would commit. If it is really missing, the statement that uses it fails the transaction.
     if (connection->InTransaction()) return false;
 
     std::vector<std::string> definitions;
     for (const CFeld& column : Columns()) Define(column, "", definitions);
+    for (const CIndex& index : Columns().Indexes()) definitions.push_back(IndexDefinition(index));
     database.Query(
         fmt::format("CREATE TABLE IF NOT EXISTS {} ({}) ENGINE=InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci",
                     database.QualifiedName(table), fmt::join(definitions, ", ")));
@@ -54,14 +110,7 @@ int CTabelle::Exists(int create) {
         return tables && tables->contains(TableName());
     }
 
-    const CResult existing = EnsureTable(*database) ? database->ListFields(TableName()) : CResult();
-    if (!existing) return 0;
-    std::vector<std::string> additions;
-    for (const CFeld& column : Columns())
-        if (existing.GetFieldIndex(column.name) < 0) Define(column, "ADD ", additions);
-    if (additions.empty()) return 1;
-    return !connection->InTransaction() &&
-           Run(fmt::format("ALTER TABLE {} {}", GetFullTableName(), fmt::join(additions, ", ")));
+    return EnsureTable(*database) && AddMissing(*database, TableName(), Columns(), true);
 }
 
 int CTabelle::Optimize() {

@@ -45,7 +45,13 @@ public:
 
     /// The tables of a database, read once and kept up to date by whoever creates one. Null when unreadable.
     std::set<std::string>* Tables(const std::string& database);
-    void ForgetTables() { tables_.clear(); }
+    void ForgetTables() {
+        tables_.clear();
+        looked_.clear();
+    }
+    /// True the first time this is asked with the name since the tables were last forgotten: for a check of a table
+    /// that is worth one query for each connection.
+    bool FirstLook(const std::string& table) { return looked_.insert(table).second; }
 
 private:
     st_mysql* handle_;
@@ -55,4 +61,5 @@ private:
     bool transactionFailed_ = false;
     std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;
+    std::set<std::string> looked_;
 };

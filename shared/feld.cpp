@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "shared/bindata.h"
+#include "shared/cstring.h"
 #include "shared/datumzeit.h"
 #include "shared/money.h"
 #include "shared/number.h"
@@ -41,6 +43,54 @@ void CFeld::SetInt(int value) const {
 
 void CFeldListe::Add(const char* name, void* member, char type, unsigned width, unsigned decimals, int index) {
     push_back({.name = name, .member = member, .type = type, .width = width, .decimals = decimals, .index = index});
+}
+
+void CFeldListe::AddIndex(const char* name, std::vector<std::string> columns) {
+    indexes_.push_back({.name = name, .columns = std::move(columns)});
+}
+
+namespace {
+
+template <class Value>
+void AppendBytes(std::string& bytes, const Value& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void AppendText(std::string& bytes, const std::string& text) {
+    AppendBytes(bytes, text.size());
+    bytes += text;
+}
+
+void AppendDate(std::string& bytes, const CDatum& datum) {
+    for (int part : {datum.Tag, datum.Monat, datum.Jahr}) AppendBytes(bytes, part);
+}
+
+void AppendTime(std::string& bytes, const CZeit& zeit) {
+    for (int part : {zeit.Stunde, zeit.Minute, zeit.Sekunde}) AppendBytes(bytes, part);
+}
+
+}  // namespace
+
+void CFeldListe::AppendValues(std::string& bytes) const {
+    for (const CFeld& column : *this) {
+        if (!column.member) continue;
+        switch (column.type) {
+            case CFeld::Date: AppendDate(bytes, column.As<CDatum>()); break;
+            case CFeld::Text: AppendText(bytes, column.As<std::string>()); break;
+            case CFeld::DateTime:
+                AppendDate(bytes, column.As<CDatumZeit>().Datum);
+                AppendTime(bytes, column.As<CDatumZeit>().Zeit);
+                break;
+            case CFeld::Time: AppendTime(bytes, column.As<CZeit>()); break;
+            case CFeld::Binary: AppendText(bytes, column.As<CBinData>().GetText()); break;
+            case CFeld::Double: AppendBytes(bytes, column.As<double>()); break;
+            case CFeld::Int: AppendBytes(bytes, column.GetInt()); break;
+            case CFeld::Money: AppendBytes(bytes, column.As<CMoney>().Value()); break;
+            case CFeld::Number: AppendBytes(bytes, column.As<CNumber>().Int()); break;
+            case CFeld::UiText: AppendText(bytes, column.As<CString>().Text()); break;
+            case CFeld::Unsigned: AppendBytes(bytes, column.As<unsigned>()); break;
+        }
+    }
 }
 
 unsigned CFeldListe::GetID() const {

@@ -53,10 +53,10 @@ public:
     }
 };
 
-/// An index over a table's columns.
+/// A named index over several columns of a table, in their order.
 struct CIndex {
     std::string name;
-    std::string columns;
+    std::vector<std::string> columns;
     int unique = 0;
 };
 
@@ -75,11 +75,27 @@ public:
         Add(name, &member, TypeOf<Member>(), width, decimals, index);
     }
 
+    /// Declares an index over these columns, beside the one-column indexes of `Add`, for a query that filters on all
+    /// of them: the server would otherwise intersect the one-column indexes and read every row of the commonest value.
+    void AddIndex(const char* name, std::vector<std::string> columns);
+    /// The indexes of `AddIndex`, in their order.
+    const std::vector<CIndex>& Indexes() const { return indexes_; }
+    /// Forgets the columns and the indexes.
+    void clear() {
+        std::vector<CFeld>::clear();
+        indexes_.clear();
+    }
+
+    /// Appends the values of the bound members as bytes, so that two such texts are equal only when the values are.
+    void AppendValues(std::string& bytes) const;
+
     /// The value of the first column named "ID"; 0 without one.
     unsigned GetID() const;
     void SetID(unsigned id);
 
 private:
+    std::vector<CIndex> indexes_;
+
     template <class Member>
     static constexpr CFeld::Type TypeOf() {
         if constexpr (std::is_same_v<Member, std::string>) return CFeld::Text;

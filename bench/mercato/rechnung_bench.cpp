@@ -1,5 +1,6 @@
-// How long an invoice of 50 positions takes to print, in a small and in a large stock.
-// The large one must take less than 200 ms, and no more than twice as long as the small one.
+// How long an invoice takes to print, in a small and in a large stock. An invoice costs what its own positions cost:
+// the large stock must take less than 200 ms, and no more than twice as long as the small one with as many positions.
+// It also times the list of pieces on order in both stocks, where every piece was received.
 //
 //     scripts/with-db build/release/bin/bench_mercato
 
@@ -8,15 +9,14 @@
 #include <cstdlib>
 
 #include "kdMercato/records/belege.h"
+#include "kdMercato/records/waren_abfragen.h"
 #include "shared/datenbank.h"
 
 namespace {
 
-constexpr int positionen = 50;
-
-/// Stores the pieces, each ordered, received, reserved, delivered and invoiced, 50 different articles to a document.
-/// Returns an invoice from the middle.
-unsigned StoreStock(int pieces) {
+/// Stores the pieces, each ordered, received, reserved, delivered and invoiced, `positionen` different articles to a
+/// document. Returns an invoice from the middle.
+unsigned StoreStock(int pieces, int positionen) {
     CWare ware;
     CLieferschein lieferschein;
     CRechnung rechnung;
@@ -37,17 +37,27 @@ unsigned StoreStock(int pieces) {
     return stored ? belege / 2 : 0;
 }
 
+/// Opens the stock of so many pieces, storing it first if need be, and returns an invoice from its middle; 0 on
+/// failure.
+unsigned OpenStock(benchmark::State& state, CDataServer& server, CDatenbank& database, int pieces, int positionen) {
+    const char* user = std::getenv("KANDORA_DB_USER");
+    if (!user || !database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", ""))) {
+        state.SkipWithError("run this through scripts/with-db");
+        return 0;
+    }
+    SetDefaultDatabase(&database);
+    CRechnung rechnung;
+    return rechnung.Seek(pieces / positionen / 2) ? rechnung.ID : StoreStock(pieces, positionen);
+}
+
+/// The arguments are the pieces in stock and the positions of each invoice.
 void PrintInvoice(benchmark::State& state) {
     const int pieces = static_cast<int>(state.range(0));
-    const char* user = std::getenv("KANDORA_DB_USER");
+    const int positionen = static_cast<int>(state.range(1));
     CDataServer server;
-    CDatenbank database(Format("bench_mercato_%d", pieces));
-    if (!user || !database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", "")))
-        return state.SkipWithError("run this through scripts/with-db");
-    SetDefaultDatabase(&database);
-
+    CDatenbank database(Format("bench_mercato_%d_%d", pieces, positionen));
     CRechnung rechnung;
-    if (!rechnung.Seek(pieces / positionen / 2)) rechnung.Seek(StoreStock(pieces));
+    if (!rechnung.Seek(OpenStock(state, server, database, pieces, positionen))) return;
     rechnung.OutputCallback = [](const char*, long) {};
     for (auto _ : state)
         if (!rechnung.MakePdfFile("", false) || rechnung.SummeMenge != positionen) {
@@ -57,6 +67,27 @@ void PrintInvoice(benchmark::State& state) {
     state.counters["pages"] = rechnung.Seitenzahl;
 }
 
-BENCHMARK(PrintInvoice)->ArgName("pieces")->Arg(1'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// The list of pieces ordered and not received, in a stock of which every piece was received.
+void ListPiecesOnOrder(benchmark::State& state) {
+    const int pieces = static_cast<int>(state.range(0));
+    constexpr int positionen = 50;
+    CDataServer server;
+    CDatenbank database(Format("bench_mercato_%d_%d", pieces, positionen));
+    if (!OpenStock(state, server, database, pieces, positionen)) return;
+    CWare ware;
+    for (auto _ : state)
+        if (const CResult bestellt = ware.Query(abfrage::OffeneBestellungen("")); !bestellt || bestellt.GetNumRows()) {
+            state.SkipWithError("the list was not read");
+            break;
+        }
+}
+BENCHMARK(ListPiecesOnOrder)->ArgName("pieces")->Arg(1'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From about 100 positions the server may choose another plan for the pieces of an invoice, so both sizes are shown.
+BENCHMARK(PrintInvoice)
+    ->ArgNames({"pieces", "positions"})
+    ->ArgsProduct({{1'000, 100'000}, {50, 200}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -116,7 +116,7 @@ void CEstavioPDF::PrintSeiten() {
     if (!Immobilie) return;
     Immobilie->TermineAbgleichen();
     // The HTML pages count with the same members, and would go on with "Seite 13 von 12". The stored purchase date
-    // holds for this report only.
+    // and the fund plans hold for this report only.
     struct KeepReportState {
         CImmobilie& immobilie;
         const int seite = immobilie.Seitenzaehler, seiten = immobilie.Seitenanzahl;
@@ -124,8 +124,10 @@ void CEstavioPDF::PrintSeiten() {
             immobilie.Seitenzaehler = seite;
             immobilie.Seitenanzahl = seiten;
             immobilie.GespeicherterKauf.reset();
+            immobilie.FondsplanBehalten(false);
         }
     } const keep{*Immobilie};
+    Immobilie->FondsplanBehalten(true);
     // A property that was filled by hand needs no database; a stored one would lack its settings and pictures.
     if (Immobilie->ID && !Immobilie->GetDatabase()) CReadWatch::NoteFailure();
     if (Immobilie->ID) {

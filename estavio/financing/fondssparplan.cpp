@@ -1,12 +1,17 @@
 // The savings plans of a property: the fund beside its loans, and the two that the total table compares it with.
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/financing/depoteinzahlung.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
+#include "estavio/tax/einkommen.h"
 #include "estavio/tax/monate.h"
+#include "estavio/tax/werbungskosten.h"
 #include "shared/numeric.h"
 #include "shared/read_cache.h"
 
@@ -56,14 +61,79 @@ double SSPEndstand(const CImmobilie& immobilie, const CDatum& beginn, double imE
     return konto.GetStand(konto.Fondsende.Jahr).Value();
 }
 
+void Anhaengen(std::string& zustand, CTabelle& record) {
+    record.Columns().AppendValues(zustand);
+}
+
+/// Everything in memory that the plan reads, as bytes: the property's columns and those of its children, the
+/// settings of the calculation, the loans' dates and rate steps, and the main loan's repayment from the fund. What it
+/// reads from the database stays the same while a report is written.
+std::string Zustand(CImmobilie& immobilie) {
+    std::string zustand;
+    Anhaengen(zustand, immobilie);
+    const auto zahl = [&](double wert) { zustand.append(reinterpret_cast<const char*>(&wert), sizeof wert); };
+    for (double wert : {1.0 * immobilie.XRQAktiv, 1.0 * immobilie.XRQFondsmodell, 1.0 * immobilie.DisagioNoLimit,
+                        1.0 * immobilie.InstandhaltungskostenAbsetzen, immobilie.FoerdermittelerstattungProQm.Value(),
+                        immobilie.ZinssatzTilgung12Jahre.Value(), 1.0 * immobilie.Darlehen.size()})
+        zahl(wert);
+    for (const auto& darlehen : immobilie.Darlehen) {
+        Anhaengen(zustand, *darlehen);
+        zahl(darlehen->GetAnzahlZinssaetze());
+        for (int stufe = 0; stufe < darlehen->GetAnzahlZinssaetze(); ++stufe)
+            zahl(darlehen->GetZinssatz(stufe).Value());
+        zahl(darlehen->GetAnzahlTilgungssaetze());
+        for (int stufe = 0; stufe < darlehen->GetAnzahlTilgungssaetze(); ++stufe)
+            zahl(darlehen->GetTilgungssatz(stufe).Value());
+        zahl(darlehen->TilgungDurchInvestmentfonds(immobilie.Investmentfonds.Fondsende.Jahr));
+        for (const CDatum& datum : {darlehen->GetBeginn(), darlehen->GetDisagioBeginn(), darlehen->GetEnde()})
+            for (int teil : {datum.Tag, datum.Monat, datum.Jahr}) zahl(teil);
+    }
+    for (CErwerber& erwerber : immobilie.Erwerber) {
+        Anhaengen(zustand, erwerber);
+        Anhaengen(zustand, erwerber.Steuerdaten);
+        zahl(1.0 * erwerber.Steuerdaten.Einkommensjahre.size());
+        for (CEinkommen& zeile : erwerber.Steuerdaten.Einkommensjahre) Anhaengen(zustand, zeile);
+    }
+    for (CWerbungskosten& kosten : immobilie.Werbkosten) Anhaengen(zustand, kosten);
+    zahl(1.0 * immobilie.Mieten.Rows().size());
+    for (CMietJahr zeile : immobilie.Mieten.Rows()) Anhaengen(zustand, zeile);
+    return zustand;
+}
+
 }  // namespace
 
+/// What a run of the plan leaves behind, beside what `Zustand` holds.
+struct Fondsplanstand {
+    std::string zustand;
+    CInvestmentfonds fonds;
+    ImmobilieResults ergebnisse;
+    std::vector<std::vector<CVerlustvortrag>> vortraege;
+};
+
+void CImmobilie::FondsplanBehalten(bool behalten) {
+    Fondsplan = behalten ? std::make_shared<Fondsplanstand>() : nullptr;
+}
+
 void CImmobilie::InvestmentfondsKalkulieren() {
+    // A run that begins in the state another run ended in would end the same way.
+    if (Fondsplan && Fondsplan->zustand == Zustand(*this)) {
+        Investmentfonds = Fondsplan->fonds;
+        static_cast<ImmobilieResults&>(*this) = Fondsplan->ergebnisse;
+        auto vortraege = Fondsplan->vortraege.begin();
+        for (CErwerber& erwerber : Erwerber) erwerber.Steuerdaten.Verlustvortraege = *vortraege++;
+        return;
+    }
+
     const CReadCache cache;
     InvestmentfondsKalkulierenIntern();
     const bool rateTilgt = IF_Verwendung == FondsTilgt && !IF_UnterdeckungAusgleichen &&
                            Investmentfonds.Fondsende.Jahr <= GetTabellenBis();
     if (IF_Automatik && rateTilgt) SizeInvestmentfondsEinzahlung();
+
+    if (Fondsplan) {
+        *Fondsplan = {.zustand = Zustand(*this), .fonds = Investmentfonds, .ergebnisse = *this};
+        for (CErwerber& erwerber : Erwerber) Fondsplan->vortraege.push_back(erwerber.Steuerdaten.Verlustvortraege);
+    }
 }
 
 /// One rise is the rule. More are needed where a part of the deposits earns no interest or the loan's instalment

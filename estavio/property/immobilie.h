@@ -325,6 +325,9 @@ public:
     /// raises `IF_MonatlicheEinzahlungen` until the debt of `TabellenBis` is repaid, as far as a deposit can do that.
     /// A second run changes nothing. The four getters after it read what the last run left.
     void InvestmentfondsKalkulieren();
+    /// From `true` to `false`, the plan is worked out once for each state of the property, as in a report; the
+    /// state may change in between.
+    void FondsplanBehalten(bool behalten);
     /// Without the one-off deposit, which is part of the incidental costs.
     CMoney InvestmentfondsEinzahlung(int jahr);
     /// With what is paid out of the final balance.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shared/datum.h"
 #include "shared/money.h"
+
+struct Fondsplanstand;
 
 /// What the report writers keep in the property. HTML and PDF share it, and nothing resets it between reports.
 struct ImmobilieReportState {
@@ -23,6 +26,9 @@ struct ImmobilieReportState {
     /// While a PDF report is written: the purchase date of the property's stored row, read once for the "vertraute
     /// Kosten" of every year; empty inside when it has no row.
     std::optional<std::optional<CDatum>> GespeicherterKauf;
+    /// While a PDF report is written: the fund plan of the state of the property it was last worked out for, taken
+    /// again while the state stays the same.
+    std::shared_ptr<Fondsplanstand> Fondsplan;
 
     int XRQAktiv = 0;  ///< 1 while the pages of the partner concept are written.
     bool XRQFondsmodell = false;

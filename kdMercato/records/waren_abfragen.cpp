@@ -33,10 +33,18 @@ std::string Auftragsnummer(bool vorBuchung) {
 }
 
 std::string OffeneBestellungen(const std::string& anfang) {
+    // Only a piece whose latest order came after its latest receipt can be on order, and the bookings' index finds
+    // those without reading a piece: the check of each order then costs what the open orders cost, not the stock.
+    CWarengeschichte buchung;
+    const std::string bestellt = Format(
+        "(SELECT IDWare FROM %s WHERE ALRType IN (%d, %d) GROUP BY IDWare HAVING MAX(IF(ALRType=%d, ID, 0)) > "
+        "MAX(IF(ALRType=%d, ID, 0))) C",
+        buchung.GetFullTableName(), alr::Bestellung, alr::Wareneingang, alr::Bestellung, alr::Wareneingang);
     return Format(
-        "SELECT W.*, COUNT(DISTINCT W.ID) AS Offen %s WHERE W.Referenz1 LIKE '%s%%' AND %s "
-        "GROUP BY W.Referenz1 ORDER BY W.Referenz1",
-        VonBuchungen(alr::Bestellung).c_str(), Escape(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
+        "SELECT STRAIGHT_JOIN W.*, COUNT(DISTINCT W.ID) AS Offen FROM %s JOIN %s W ON W.ID=C.IDWare JOIN %s B ON "
+        "B.IDWare=W.ID AND B.ALRType=%d WHERE W.Referenz1 LIKE '%s%%' AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
+        bestellt.c_str(), CWare().GetFullTableName(), buchung.GetFullTableName(), alr::Bestellung,
+        Escape(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
 }
 
 std::string OffenePositionen(const std::string& anfang, std::optional<unsigned> idKunde) {

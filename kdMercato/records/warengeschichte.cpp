@@ -7,6 +7,10 @@ void CWarengeschichte::BindColumns(CFeldListe& columns) {
     columns.Add("IDWare", IDWare, 10, 0, Indexed);
     columns.Add("Datum", Datum, 10, 0, Indexed);
     columns.Add("Zeit", Zeit, 10, 0, Indexed);
+    // The pieces of one document of one kind: how documents are printed and summed.
+    columns.AddIndex("IDParentALRType", {"IDParent", "ALRType"});
+    // The bookings of one kind by piece: whether a piece is still on order, and its history of one kind.
+    columns.AddIndex("ALRTypeIDWare", {"ALRType", "IDWare"});
 }
 
 unsigned CWarengeschichte::GetID() {

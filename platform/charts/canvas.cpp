@@ -190,7 +190,7 @@ std::string Canvas::EncodeJpeg() {
                                     .size = {width_, height_},
                                     .layout = imaging::RawPixels::Xrgb32,
                                     .stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()))};
-    return imaging::Picture::FromPixels(pixels).EncodeJpeg(imaging::Picture::DrawingQuality);
+    return imaging::Picture::EncodeJpeg(pixels, imaging::Picture::DrawingQuality);
 }
 
 }  // namespace charts

@@ -55,6 +55,8 @@ public:
 
     /// A JPEG file of 72 dpi, transparent parts on white. Empty on failure.
     std::string EncodeJpeg(int quality = DefaultQuality) const;
+    /// The same file as `FromPixels(pixels).EncodeJpeg(quality)`, encoded from the pixels where they are.
+    static std::string EncodeJpeg(const RawPixels& pixels, int quality = DefaultQuality);
 
     struct Planes {
         std::string rgb;    ///< Three bytes a pixel, row by row from the top.

@@ -11,6 +11,7 @@
 #include "kdFundus/wertauswahl.h"
 #include "platform/desktop/files.h"
 #include "shared/bindata.h"
+#include "shared/connection.h"
 #include "shared/datumzeit.h"
 #include "tests/support/database_test.h"
 #include "tests/support/german_locale.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 struct Probe : CTabelle {
     explicit Probe(std::string name = {}) : Name(std::move(name)) {}
@@ -494,4 +496,53 @@ TEST_F(Tabelle, UndoTakesBackOnlyWhatItsScopeWroteAndWhatStillHoldsIt) {
     }
     EXPECT_EQ(SqlRows("SELECT Name, Betrag, Satz FROM `order` ORDER BY ID"),
               (std::vector<std::string>{"a|5.00|0.50", "b|0.00|0.00", "x|0.00|0.00", "e|7.00|0.00"}));
+}
+
+namespace {
+
+/// A record with an index over two columns.
+struct Buchung : CTabelle {
+    int IDParent = 0, Art = 0;
+
+    std::string TableName() const override { return "buchung"; }
+    void BindColumns(CFeldListe& columns) override {
+        columns.Add("ID", ID);
+        columns.Add("IDParent", IDParent, 10, 0, Indexed);
+        columns.Add("Art", Art, 2, 0, Indexed);
+        columns.AddIndex("ParentArt", {"IDParent", "Art"});
+    }
+};
+
+}  // namespace
+
+TEST_F(Tabelle, AnIndexOverColumnsComesWithTheTableAndIsAddedToAnOlderOne) {
+    const auto indexed = [this] {
+        return SqlRows(
+            "SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND "
+            "TABLE_NAME='buchung' AND INDEX_NAME='ParentArt' ORDER BY SEQ_IN_INDEX");
+    };
+    Buchung().GetFullTableName();
+    EXPECT_THAT(indexed(), ElementsAre("IDParent", "Art"));
+
+    // The table check adds the index with the column it needs.
+    Sql("DROP TABLE buchung");
+    Sql("CREATE TABLE buchung (ID INT AUTO_INCREMENT PRIMARY KEY, IDParent INT NOT NULL DEFAULT 0)");
+    EXPECT_EQ(Buchung().Exists(1), 1);
+    EXPECT_THAT(indexed(), ElementsAre("IDParent", "Art"));
+
+    // A connection that first uses an older table adds it too, but not inside a transaction, which it would commit.
+    Sql("DROP TABLE buchung");
+    Sql("CREATE TABLE buchung (ID INT AUTO_INCREMENT PRIMARY KEY, IDParent INT, Art INT)");
+    Connection::Of(database.GetMySQL())->ForgetTables();
+    {
+        Probe probe;
+        CTransaction transaction(probe);
+        Buchung().Seek(1);
+        EXPECT_THAT(indexed(), ElementsAre());
+    }
+    Buchung().Seek(1);
+    EXPECT_THAT(indexed(), ElementsAre("IDParent", "Art"));
+    statements.clear();
+    Buchung().Seek(1);
+    EXPECT_THAT(statements, ElementsAre(HasSubstr("SELECT")));
 }

@@ -196,17 +196,24 @@ TEST_F(Finanzierung, LoansAreAddressedByTheirNumber) {
     EXPECT_THAT(SqlRows("SELECT Brutto FROM darlehen ORDER BY ID"), ElementsAre("0.00", "140000.00", "60000.00"));
 }
 
-using Fondssparplan = Finanzierung;
+class Fondssparplan : public Finanzierung {
+protected:
+    /// A loan repaid at the end, and a plan of 5,000 at once, 100 a month from 20 March 2025 and deposits of its own:
+    /// 25 a month in 2034 and 3,000 in 2030.
+    void GeplanteEinzahlungen() {
+        Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));
+        immobilie.Kauf = "20.03.2025";
+        immobilie.IF_MonatlicheEinzahlungen = 100;
+        immobilie.IF_EinmaligeEinzahlung = 5000;
+        immobilie.IF_GesonderteEinzahlungen = 1;
+        CDepotEinzahlung().Exists(1);
+        Sql("INSERT INTO depoteinzahlungen (IDImmobilie, MonatlichEinmalig, Jahr, Betrag) "
+            "VALUES (1, 0, 2034, 25), (1, 1, 2030, 3000)");
+    }
+};
 
 TEST_F(Fondssparplan, PlannedDepositsRepayTheMainLoanOrArePaidOut) {
-    Add(Beispieldarlehen(TILGUNGSART_ENDFAELLIG));
-    immobilie.Kauf = "20.03.2025";
-    immobilie.IF_MonatlicheEinzahlungen = 100;
-    immobilie.IF_EinmaligeEinzahlung = 5000;
-    immobilie.IF_GesonderteEinzahlungen = 1;
-    CDepotEinzahlung().Exists(1);
-    Sql("INSERT INTO depoteinzahlungen (IDImmobilie, MonatlichEinmalig, Jahr, Betrag) "
-        "VALUES (1, 0, 2034, 25), (1, 1, 2030, 3000)");
+    GeplanteEinzahlungen();
 
     immobilie.InvestmentfondsKalkulieren();
     EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2025).Value(), 900, cent);
@@ -218,6 +225,30 @@ TEST_F(Fondssparplan, PlannedDepositsRepayTheMainLoanOrArePaidOut) {
     immobilie.InvestmentfondsKalkulieren();
     EXPECT_NEAR(immobilie.InvestmentfondsAuszahlung(2034).Value(), 5000 + 108 * 100 + 300 + 3000, cent);
     EXPECT_EQ(immobilie.sumRestschuld(2034).Value(), 100'000);
+}
+
+TEST_F(Fondssparplan, AReportWorksThePlanOutOnceForEachStateOfTheProperty) {
+    GeplanteEinzahlungen();
+    // Each run reads the separate deposits once.
+    const auto restschuld = [&](bool gerechnet) {
+        statements.clear();
+        immobilie.InvestmentfondsKalkulieren();
+        EXPECT_EQ(statements.empty(), !gerechnet);
+        return immobilie.sumRestschuld(2034).Value();
+    };
+
+    immobilie.FondsplanBehalten(true);
+    EXPECT_EQ(restschuld(true), 100'000 - (5000 + 117 * 100 + 300 + 3000));
+    EXPECT_EQ(restschuld(false), 100'000 - (5000 + 117 * 100 + 300 + 3000));
+    immobilie.Darlehen.front()->SetBrutto(80'000);
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 100 + 300 + 3000));
+    immobilie.IF_MonatlicheEinzahlungen = 200;
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 200 + 300 + 3000));
+    EXPECT_EQ(restschuld(false), 80'000 - (5000 + 117 * 200 + 300 + 3000));
+    EXPECT_NEAR(immobilie.InvestmentfondsEinzahlung(2025).Value(), 1800, cent);
+
+    immobilie.FondsplanBehalten(false);
+    EXPECT_EQ(restschuld(true), 80'000 - (5000 + 117 * 200 + 300 + 3000));
 }
 
 TEST_F(Fondssparplan, SurplusesFirstPayBackTheEquity) {

@@ -1,7 +1,9 @@
 #include "kdMercato/records/artikelmengen.h"
+#include "kdMercato/records/waren_abfragen.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Lager = TradeTest;
 
 TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
@@ -293,4 +295,46 @@ TEST_F(Lager, TheSummaryCountsEachPieceOnceWhereItIsNow) {
     Ware("C", 1, {{alr::Lieferschein, 1}, {alr::Auftrag, 1}});
     mengen.GetMengen("C");
     EXPECT_EQ(mengen.Reserviert.Value(), 0) << "the order was entered late, and the piece is gone";
+}
+
+TEST_F(Lager, APieceIsOnOrderUntilAReceiptSettlesItsLatestOrder) {
+    using enum alr::Type;
+    // Booked in this order; a credit note starts a piece's life anew.
+    const struct {
+        const char* referenz;
+        std::initializer_list<int> buchungen;
+    } stuecke[] = {
+        {"A-BESTELLT", {Bestellung}},
+        {"B-ERHALTEN", {Bestellung, Wareneingang}},
+        {"C-ZURUECK-BESTELLT", {Wareneingang, Gutschrift, Bestellung}},
+        {"D-VOR-DER-BESTELLUNG-ERHALTEN", {Wareneingang, Bestellung}},
+        {"E-NACHBESTELLT", {Bestellung, Wareneingang, Gutschrift, Bestellung}},
+        {"F-ZWEIMAL-BESTELLT", {Bestellung, Wareneingang, Bestellung}},
+        {"G-ZWEI-STUECK", {Bestellung}},
+        {"G-ZWEI-STUECK", {Bestellung}},
+    };
+    CWare ware;
+    for (const auto& stueck : stuecke) {
+        const unsigned id = Stored(Make<CWare>(stueck.referenz, 1)).ID;
+        for (int art : stueck.buchungen)
+            Sql(Format("INSERT INTO %s (ALRType, IDParent, IDWare) VALUES (%d, 1, %u)",
+                       ware.Warengeschichte.GetFullTableName(), art, id));
+    }
+    std::vector<std::string> bestellt;
+    for (const CRow& row : ware.Query(abfrage::OffeneBestellungen("")))
+        bestellt.push_back(row.GetField("Referenz1") + " " + row.GetField("Offen"));
+    EXPECT_THAT(bestellt, ElementsAre("A-BESTELLT 1", "C-ZURUECK-BESTELLT 1", "E-NACHBESTELLT 1", "G-ZWEI-STUECK 2"));
+    // It starts from the bookings' index, so that a large stock with nothing on order costs no read of its pieces.
+    const std::vector<std::string> plan = SqlRows("EXPLAIN " + abfrage::OffeneBestellungen(""));
+    ASSERT_FALSE(plan.empty());
+    EXPECT_THAT(plan.front(), HasSubstr("|<derived"));
+}
+
+TEST_F(Lager, BookingsAreIndexedByDocumentAndKindAndByKindAndPiece) {
+    // The pieces of an invoice, and whether a piece is still on order, are then read without the rest of the stock.
+    CWarengeschichte().GetFullTableName();
+    EXPECT_THAT(SqlRows("SELECT INDEX_NAME, GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM "
+                        "information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='warengeschichte' "
+                        "GROUP BY INDEX_NAME HAVING COUNT(*) > 1 ORDER BY INDEX_NAME"),
+                ElementsAre("ALRTypeIDWare|ALRType,IDWare", "IDParentALRType|IDParent,ALRType"));
 }

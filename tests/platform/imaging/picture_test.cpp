@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "platform/desktop/files.h"
 #include "tests/support/pictures.h"
 
@@ -90,6 +92,30 @@ TEST(Picture, EncodesRawPixelsOfEveryLayoutAt72Dpi) {
         EXPECT_EQ(jpeg.substr(13, 5), std::string("\1\0\x48\0\x48", 5));
         EXPECT_TRUE(HasColour(Picture::Decode(jpeg), 0, 0xC86432));
     }
+}
+
+TEST(Picture, RawPixelsGiveTheSameJpegWithoutAPictureInBetween) {
+    // A drawing of 37 by 23 pixels, so that neither side is a multiple of a block, with a gap behind each row.
+    constexpr int width = 37, height = 23, stride = width + 3;
+    std::vector<unsigned> words(stride * height);
+    std::vector<unsigned char> bytes(3 * stride * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned colour = (x * 7 % 256) << 16 | (y * 11 % 256) << 8 | ((x + y) * 5 % 256);
+            words[y * stride + x] = 0xFF000000 | colour;
+            for (int i = 0; i < 3; ++i) bytes[3 * (y * stride + x) + i] = colour >> (16 - 8 * i) & 0xFF;
+        }
+    for (const RawPixels& pixels :
+         {RawPixels{
+              reinterpret_cast<const unsigned char*>(words.data()), {width, height}, RawPixels::Xrgb32, 4 * stride},
+          RawPixels{bytes.data(), {width, height}, RawPixels::Rgb, 3 * stride}})
+        for (int quality : {Picture::DefaultQuality, Picture::DrawingQuality}) {
+            SCOPED_TRACE(quality);
+            const std::string jpeg = Picture::EncodeJpeg(pixels, quality);
+            EXPECT_GT(jpeg.size(), 300u);
+            EXPECT_EQ(jpeg, Picture::FromPixels(pixels).EncodeJpeg(quality));
+        }
+    EXPECT_EQ(Picture::EncodeJpeg(RawPixels{nullptr, {width, height}, RawPixels::Xrgb32}), "");
 }
 
 }  // namespace
