@@ -1,5 +1,7 @@
 #include "estavio/pages/jahresgrafik.h"
 
+#include <vector>
+
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
 
@@ -29,8 +31,13 @@ CMoney AngesparteBeitraege(CImmobilie& immobilie, int jahr) {
     return SummeDerJahre(ErstesJahr(immobilie), jahr, [&](int vorjahr) { return immobilie.sumBeitrag(vorjahr); });
 }
 
-Werte Gewinn(CImmobilie& immobilie, int jahr) {
-    return {immobilie.GewinnVerlust(jahr), 0};
+using Reihe = std::vector<Werte>;
+
+/// The profit of each year rests on the outlay of all years before it, which is added up once for the whole chart.
+Reihe Gewinn(CImmobilie& immobilie, int von, int bis) {
+    Reihe reihe;
+    for (const CMoney& gewinn : immobilie.GewinnVerlustJahre(von, bis)) reihe.push_back({gewinn, 0});
+    return reihe;
 }
 
 /// What the year costs in the loans: a fund that will repay one counts with the year's deposit, as a repayment does.
@@ -60,6 +67,14 @@ Werte RestschuldUndWert(CImmobilie& immobilie, int jahr) {
     return {restschuld - AngesparteBeitraege(immobilie, jahr), immobilie.Objektwert(jahr)};
 }
 
+/// A chart whose values of a year need no other year.
+template <Werte (*werte)(CImmobilie&, int jahr)>
+Reihe JahrFuerJahr(CImmobilie& immobilie, int von, int bis) {
+    Reihe reihe;
+    for (int jahr : Jahre(von, bis)) reihe.push_back(werte(immobilie, jahr));
+    return reihe;
+}
+
 template <class Art>
 Jahresgrafik::Diagramm Als() {
     return Art();
@@ -68,18 +83,19 @@ Jahresgrafik::Diagramm Als() {
 struct Bauplan {
     const char* datei;
     Jahresgrafik::Diagramm (*diagramm)();
-    Werte (*werte)(CImmobilie&, int jahr);
+    /// The values of the years from `von` to `bis`, in ascending order.
+    Reihe (*werte)(CImmobilie&, int von, int bis);
     int farbe1;
     int farbe2;
 };
 
 constexpr Bauplan bauplaene[CImmobilie::ChartCount] = {
     {"GewinnVerlust.png", Als<CBalkenDiagramm>, Gewinn, blau, rot},
-    {"ZinsenTilgung.png", Als<CFlaechenDiagramm3D>, ZinsenUndTilgung, rot, blau},
-    {"SteuerlicherVergleich.png", Als<CFlaechenDiagramm>, SteuerOhneUndMitImmobilie, rot, dunkelgruen},
-    {"MietUndKostenentwicklung.png", Als<CDoppelBalkenDiagramm>, KostenUndMiete, rot, gruen},
-    {"GesamtaufwandWertentwicklung.png", Als<CDoppelBalkenDiagramm>, GesamtaufwandUndWert, gelb, blau},
-    {"RestschuldWertentwicklung.png", Als<CDoppelBalkenDiagramm>, RestschuldUndWert, rot, gruen},
+    {"ZinsenTilgung.png", Als<CFlaechenDiagramm3D>, JahrFuerJahr<ZinsenUndTilgung>, rot, blau},
+    {"SteuerlicherVergleich.png", Als<CFlaechenDiagramm>, JahrFuerJahr<SteuerOhneUndMitImmobilie>, rot, dunkelgruen},
+    {"MietUndKostenentwicklung.png", Als<CDoppelBalkenDiagramm>, JahrFuerJahr<KostenUndMiete>, rot, gruen},
+    {"GesamtaufwandWertentwicklung.png", Als<CDoppelBalkenDiagramm>, JahrFuerJahr<GesamtaufwandUndWert>, gelb, blau},
+    {"RestschuldWertentwicklung.png", Als<CDoppelBalkenDiagramm>, JahrFuerJahr<RestschuldUndWert>, rot, gruen},
 };
 
 }  // namespace
@@ -103,8 +119,9 @@ Jahresgrafik::Jahresgrafik(CImmobilie& immobilie, int index)
     CDiagramm& daten = Daten();
     daten.Farbe1 = plan.farbe1;
     daten.Farbe2 = plan.farbe2;
-    for (int jahr : Jahre(ErstesJahr(immobilie), immobilie.GetTabellenBis()) | std::views::take(maxJahre)) {
-        const Werte werte = plan.werte(immobilie, jahr);
+    const auto jahre = Jahre(ErstesJahr(immobilie), immobilie.GetTabellenBis()) | std::views::take(maxJahre);
+    if (jahre.empty()) return;
+    for (const Werte& werte : plan.werte(immobilie, jahre.front(), jahre.back())) {
         daten.AddWert({werte.reihe1.Value()}, 1);
         daten.AddWert({werte.reihe2.Value()}, 2);
     }

@@ -675,6 +675,9 @@ public:
     CMoney Tilgungsanteil(int jahr);
     /// The profit of a sale at the end of `jahr`; 0 before interest and repayment start.
     CMoney GewinnVerlust(int jahr);
+    /// `GewinnVerlust` of each year from `von` to `bis`, in ascending order, with the same figures; each year's outlay
+    /// is worked out once and added to those before it, not once more for every later year.
+    std::vector<CMoney> GewinnVerlustJahre(int von, int bis);
     /// Runs the fund plan and tells whether the whole forecast ends with a profit.
     bool GetUeberschuss();
 

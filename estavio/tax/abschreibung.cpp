@@ -54,7 +54,7 @@ CMoney CImmobilie::afaAltbau(int jahr) {
     const double prozent = 1200.0 / laufzeit;
     const CDatum beginn = AfABeginn();
     const int monate = MonateDerLaufzeit(jahr, beginn.Jahr, beginn.Monat, laufzeit);
-    AfAAltbauText = AfAText(prozent, "lineare AfA für Altbau", monate);
+    AfATextSetzen(AfAAltbauText, prozent, "lineare AfA für Altbau", monate);
     return AfAAltbauBetrag = BemessungsgrundlageAltbau() * prozent / 100 / 12 * monate;
 }
 
@@ -67,7 +67,7 @@ CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
     const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(prozent));
     const char* art = Betriebsvermoegen ? "lineare AfA für gewerbl. Neubau im Betriebsvermögen"
                                         : "lineare AfA für gewerblichen Neubau";
-    AfANeubauGewerbeText = AfAText(prozent, art, monate);
+    AfATextSetzen(AfANeubauGewerbeText, prozent, art, monate);
     return AfANeubauGewerbeBetrag = BemessungsgrundlageNeubauGewerbe() * prozent * monate / 12 / 100;
 }
 
@@ -90,7 +90,7 @@ CMoney CImmobilie::afaSani(int jahr) {
         AfASaniText.clear();
         return AfASaniBetrag = 0;
     }
-    AfASaniText = AfAText(prozent, "lineare AfA auf Sanierungskosten");
+    AfATextSetzen(AfASaniText, prozent, "lineare AfA auf Sanierungskosten");
     return AfASaniBetrag = BemessungsgrundlageSanierung() * prozent / 100;
 }
 
@@ -103,7 +103,7 @@ CMoney CImmobilie::afaDenkmal(int jahr) {
     const double prozent = AfASatz(DenkmalStaffel(JahrBauantrag), DatumFuer(AbFertigstellung).Jahr, jahr);
     const char* art = Foerdergebiet ? "AfA für Gebäude in Sanierungs- oder Entwicklungsgebieten, §7h EStG"
                                     : "AfA für Baudenkmale, §7i EStG";
-    AfADenkmalText = AfAText(prozent, art);
+    AfATextSetzen(AfADenkmalText, prozent, art);
     const double betrag = BemessungsgrundlageDenkmal() * prozent / 100;
     return AfADenkmalBetrag = std::abs(betrag) < 0.01 ? 0 : betrag;
 }
@@ -121,7 +121,7 @@ CMoney CImmobilie::afaDenkmalSelbstnutzer(int jahr) {
         ab2004 ? "AfA für selbst genutzte Baudenkmale, §10f EStG" : "AfA für selbst genutzte Baudenkmale";
     const char* sanierungsgebiet = ab2004 ? "AfA für selbst genutzte Wohnungen gemäß §10f EStG (Sanierungsgebiet)"
                                           : "AfA für selbst genutzte Wohnungen in Sanieungs- oder Entwicklungsgebieten";
-    AfADenkmalSelbstnutzerText = AfAText(prozent, Foerdergebiet ? sanierungsgebiet : baudenkmal);
+    AfATextSetzen(AfADenkmalSelbstnutzerText, prozent, Foerdergebiet ? sanierungsgebiet : baudenkmal);
     return AfADenkmalSelbstnutzerBetrag = BemessungsgrundlageDenkmal() * prozent / 100 * AnteilSelbstgenutzt();
 }
 

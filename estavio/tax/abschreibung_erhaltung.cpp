@@ -65,7 +65,7 @@ CMoney CImmobilie::afaErhaltungsaufwand(int jahr) {
         AfAErhaltungsaufwandText.clear();
         return AfAErhaltungsaufwandBetrag = 0;
     }
-    AfAErhaltungsaufwandText = AfAText(prozent, "AfA für Erhaltungsaufwand");
+    AfATextSetzen(AfAErhaltungsaufwandText, prozent, "AfA für Erhaltungsaufwand");
     return AfAErhaltungsaufwandBetrag = BemessungsgrundlageErhaltungsaufwand() * prozent / 100;
 }
 

@@ -103,7 +103,7 @@ CMoney CImmobilie::afaNeubauDegressiv(int jahr) {
     if (Selbstnutzer()) return AfANeubauBetrag = 0;
     const bool ab2004 = Kauf.Jahr >= 2004 || JahrBauantrag >= 2004;
     const double prozent = AfASatz(ab2004 ? degressivAb2004 : degressivBis2003, DatumFuer(AbFertigstellung).Jahr, jahr);
-    AfANeubauText = AfAText(prozent, "degressive AfA");
+    AfATextSetzen(AfANeubauText, prozent, "degressive AfA");
     return AfANeubauBetrag = BemessungsgrundlageNeubau() * prozent / 100;
 }
 
@@ -115,7 +115,7 @@ int CImmobilie::MonateAbFertigstellung(int jahr, int laufzeit) const {
 
 CMoney CImmobilie::afaNeubauLinear(int jahr, int prozent) {
     const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(prozent));
-    AfANeubauText = AfAText(prozent, "lineare AfA für Neubau", monate);
+    AfATextSetzen(AfANeubauText, prozent, "lineare AfA für Neubau", monate);
     return AfANeubauBetrag = BemessungsgrundlageNeubau() * prozent / 12 * monate / 100;
 }
 
@@ -155,6 +155,6 @@ CMoney CImmobilie::afaNeubau6x6(int jahr) {
 CMoney CImmobilie::afaNeubau7b(int jahr) {
     const double prozent = AfASatz(sonderAfA, DatumFuer(AbFertigstellung).Jahr, jahr);
     if (prozent == 0 || !MitSonderAfA()) return AfANeubau7bBetrag = 0;
-    AfANeubau7bText = AfAText(prozent, "Sonderabschreibung für Neubau gemäß §7b EStG");
+    AfATextSetzen(AfANeubau7bText, prozent, "Sonderabschreibung für Neubau gemäß §7b EStG");
     return AfANeubau7bBetrag = BemessungsgrundlageNeubau7b() * prozent / 100;
 }

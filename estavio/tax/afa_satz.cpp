@@ -41,9 +41,22 @@ const std::string& RateText(double prozent) {
 }  // namespace
 
 std::string AfAText(double prozent, std::string_view art) {
-    return std::string(RateText(prozent)).append(" &#x25; ").append(art);
+    std::string label;
+    AfATextSetzen(label, prozent, art);
+    return label;
 }
 
 std::string AfAText(double prozent, std::string_view art, int monate) {
-    return AfAText(prozent, art) + ", " + MonateText(monate);
+    std::string label;
+    AfATextSetzen(label, prozent, art, monate);
+    return label;
+}
+
+void AfATextSetzen(std::string& label, double prozent, std::string_view art) {
+    label.assign(RateText(prozent)).append(" &#x25; ").append(art);
+}
+
+void AfATextSetzen(std::string& label, double prozent, std::string_view art, int monate) {
+    AfATextSetzen(label, prozent, art);
+    label.append(", ").append(MonateText(monate));
 }

@@ -22,3 +22,7 @@ double AfASatz(std::span<const AfAStufe> staffel, int abJahr, int jahr);
 std::string AfAText(double prozent, std::string_view art);
 /// The same, ending in ", 8 Monate".
 std::string AfAText(double prozent, std::string_view art, int monate);
+/// These write the same into `label` and keep its memory, as the depreciation getters write theirs on every call.
+/// `art` must not point into `label`.
+void AfATextSetzen(std::string& label, double prozent, std::string_view art);
+void AfATextSetzen(std::string& label, double prozent, std::string_view art, int monate);

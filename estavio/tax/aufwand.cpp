@@ -80,6 +80,24 @@ CMoney CImmobilie::GewinnVerlust(int jahr) {
     return Objektwert(jahr) - Eigenkapital() - sumRestschuld(jahr) - Aufwand(beginn, jahr);
 }
 
+std::vector<CMoney> CImmobilie::GewinnVerlustJahre(int von, int bis) {
+    const int beginn = DatumFuer(ZinsUndTilgung).Jahr;
+    // The sum of `Aufwand(beginn, jahr)`, added up in the same order, carried from one year to the next. The carried
+    // tax losses that each year's outlay reads are the same however often the years before it are worked out.
+    double aufwand = 0;
+    for (int jahr : Jahre(beginn, von - 1)) aufwand += Aufwand(jahr);
+    std::vector<CMoney> ergebnisse;
+    for (int jahr : Jahre(von, bis)) {
+        if (jahr < beginn) {
+            ergebnisse.push_back(0);
+            continue;
+        }
+        aufwand += Aufwand(jahr);
+        ergebnisse.push_back(Objektwert(jahr) - Eigenkapital() - sumRestschuld(jahr) - CMoney(aufwand));
+    }
+    return ergebnisse;
+}
+
 bool CImmobilie::GetUeberschuss() {
     return Endbilanz(*this).Gewinn() > 0;
 }

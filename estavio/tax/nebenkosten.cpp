@@ -1,6 +1,7 @@
 // Transfer tax, fees and the other incidental costs of a purchase, and the equity and financing that they need.
 
 #include <cmath>
+#include <string>
 
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/bundesland.h"
@@ -19,7 +20,21 @@ constexpr double kleinstesEigenkapital = 0.9;
 
 CMoney CImmobilie::GrunderwerbsteuerProzent() {
     static const CBundeslandTabelle bundeslaender;
-    if (!Plz.empty()) GwStPrz = bundeslaender.GetGrunderwerbsteuerProzent(ParseInt(Plz), Kauf).Value();
+    // The rate follows from the postcode and the date of purchase alone, and the bases of the depreciation ask for it
+    // in every year. Without a date the rate of today holds, which may change, so that is looked up each time.
+    thread_local struct {
+        std::string plz;
+        CDatum kauf;
+        double prozent = 0;
+    } zuletzt;
+    if (!Plz.empty()) {
+        if (Kauf.IsEmpty() || zuletzt.kauf.IsEmpty() || zuletzt.plz != Plz || !(zuletzt.kauf == Kauf)) {
+            zuletzt.prozent = bundeslaender.GetGrunderwerbsteuerProzent(ParseInt(Plz), Kauf).Value();
+            zuletzt.plz = Plz;
+            zuletzt.kauf = Kauf;
+        }
+        GwStPrz = zuletzt.prozent;
+    }
     return GwStPrz != 0 ? GwStPrz.Value() : ueblicheGrunderwerbsteuer;
 }
 

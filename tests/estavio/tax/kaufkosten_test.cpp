@@ -91,6 +91,29 @@ TEST_F(Kaufkosten, PostalCodeOverwritesTheStoredRate) {
     }
 }
 
+// The rate of the last postcode and date is kept; a change of either, on this flat or on another one, gives the rate
+// of the new ones, as the table gives it.
+TEST_F(Kaufkosten, TheRateFollowsEveryChangeOfPostalCodeAndDate) {
+    const CBundeslandTabelle tabelle;
+    CImmobilie andere;
+    const std::tuple<CImmobilie*, const char*, int, const char*> cases[] = {
+        {&immo, "10115", 10115, "31.12.2013"}, {&immo, "10115", 10115, "01.01.2014"},
+        {&immo, "28195", 28195, "01.01.2014"}, {&andere, "10115", 10115, "31.12.2013"},
+        {&immo, "28195", 28195, "01.07.2025"}, {&immo, "28195", 28195, ""},
+        {&immo, "1067", 1067, "31.12.2022"},   {&immo, "01067", 1067, "31.12.2022"},
+        {&immo, "1067", 1067, "01.01.2023"},
+    };
+    for (const auto& [flat, plz, zahl, datum] : cases) {
+        flat->Plz = plz;
+        flat->Kauf = datum;
+        const double erwartet = tabelle.GetGrunderwerbsteuerProzent(zahl, flat->Kauf).Value();
+        for (int mal = 0; mal < 2; ++mal) {
+            EXPECT_EQ(flat->GrunderwerbsteuerProzent().Value(), erwartet) << plz << " " << datum;
+            EXPECT_EQ(flat->GwStPrz.Value(), erwartet) << plz << " " << datum;
+        }
+    }
+}
+
 TEST_F(Kaufkosten, TaxAndFeesAreChargedOnTheChosenBase) {
     immo.Marketing = 1000.33;
     const std::tuple<int, double, double, double> cases[] = {{0, 0, 6020.01, 9030.01},

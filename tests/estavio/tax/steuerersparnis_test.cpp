@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
@@ -134,6 +136,31 @@ TEST_F(Steuer, ASaleCountsFromTheYearInWhichInterestStarts) {
     EXPECT_TRUE(immobilie.GetUeberschuss());
     immobilie.IndexObjektwert = 1.6;
     EXPECT_FALSE(immobilie.GetUeberschuss());
+}
+
+// The outlay is added up once for all years. With a loss carried from year to year, and with interest starting after
+// the purchase, each year's figure is still the one that it has alone.
+TEST_F(Steuer, TheProfitOfEveryYearIsThatOfTheYearAlone) {
+    immobilie.KpGrund = 100'000;
+    immobilie.IndexObjektwert = 1.5;
+    immobilie.addWerbkost(2024, "", 100'000);
+    immobilie.addWerbkost(2026, "", 3'000);
+    for (auto beginn : {CImmobilie::AbKauf, CImmobilie::AbFertigstellung}) {
+        immobilie.ZinsUndTilgung = beginn;
+        immobilie.Fertigstellung = beginn == CImmobilie::AbKauf ? "20.09.2024" : "01.03.2026";
+        for (auto [von, bis] : {std::pair{2023, 2030}, {2025, 2029}, {2027, 2027}}) {
+            std::vector<double> einzeln;
+            for (int jahr = von; jahr <= bis; ++jahr) {
+                immobilie.SteuerBerechnenBis(2030);
+                einzeln.push_back(immobilie.GewinnVerlust(jahr).Value());
+            }
+            immobilie.SteuerBerechnenBis(2030);
+            std::vector<double> zusammen;
+            for (const CMoney& gewinn : immobilie.GewinnVerlustJahre(von, bis)) zusammen.push_back(gewinn.Value());
+            EXPECT_EQ(zusammen, einzeln) << von << " to " << bis << ", from " << beginn;
+        }
+    }
+    ASSERT_GT(immobilie.sumVerlustvortrag(2025).Value(), 0) << "the case needs a carried loss";
 }
 
 TEST_F(Steuer, NamesAreMadeSafeInTheRowsButNotInTheList) {
