@@ -1,7 +1,6 @@
 // Transfer tax, fees and the other incidental costs of a purchase, and the equity and financing that they need.
 
 #include <cmath>
-#include <string>
 
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/bundesland.h"
@@ -21,17 +20,24 @@ constexpr double kleinstesEigenkapital = 0.9;
 CMoney CImmobilie::GrunderwerbsteuerProzent() {
     static const CBundeslandTabelle bundeslaender;
     // The rate follows from the postcode and the date of purchase alone, and the bases of the depreciation ask for it
-    // in every year. Without a date the rate of today holds, which may change, so that is looked up each time.
+    // in every year. Without a date the rate of today holds, which may change, so that is looked up each time. The
+    // last one is kept in plain values: a thread-local object with a destructor would keep the library from unloading.
     thread_local struct {
-        std::string plz;
-        CDatum kauf;
+        bool gueltig = false;
+        int plz = 0;
+        int tag = 0, monat = 0, jahr = 0;
         double prozent = 0;
     } zuletzt;
     if (!Plz.empty()) {
-        if (Kauf.IsEmpty() || zuletzt.kauf.IsEmpty() || zuletzt.plz != Plz || !(zuletzt.kauf == Kauf)) {
-            zuletzt.prozent = bundeslaender.GetGrunderwerbsteuerProzent(ParseInt(Plz), Kauf).Value();
-            zuletzt.plz = Plz;
-            zuletzt.kauf = Kauf;
+        const int plz = ParseInt(Plz);
+        if (Kauf.IsEmpty() || !zuletzt.gueltig || zuletzt.plz != plz || zuletzt.tag != Kauf.Tag ||
+            zuletzt.monat != Kauf.Monat || zuletzt.jahr != Kauf.Jahr) {
+            zuletzt.prozent = bundeslaender.GetGrunderwerbsteuerProzent(plz, Kauf).Value();
+            zuletzt.gueltig = !Kauf.IsEmpty();
+            zuletzt.plz = plz;
+            zuletzt.tag = Kauf.Tag;
+            zuletzt.monat = Kauf.Monat;
+            zuletzt.jahr = Kauf.Jahr;
         }
         GwStPrz = zuletzt.prozent;
     }
