@@ -141,7 +141,7 @@ const char* CDatum::Weekday() const {
 }
 
 bool CDatum::IsValid() const {
-    return IsMonth(Monat) && Jahr >= 1700 && Jahr <= 2900 && Tag >= 1 && Tag <= DaysInMonth(*this);
+    return IsMonth(Monat) && Jahr >= ErstesJahr && Jahr <= LetztesJahr && Tag >= 1 && Tag <= DaysInMonth(*this);
 }
 
 bool CDatum::IsLeapyear() const {

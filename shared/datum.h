@@ -64,7 +64,9 @@ public:
     /// yyyymmdd, 0 for the empty date.
     long Long() const { return Jahr * 10000L + Monat * 100L + Tag; }
     bool IsEmpty() const { return Long() == 0; }
-    /// An existing day of the years 1700 to 2900.
+    /// The years that a valid date may have.
+    static constexpr int ErstesJahr = 1700, LetztesJahr = 2900;
+    /// An existing day of the years `ErstesJahr` to `LetztesJahr`.
     bool IsValid() const;
     bool IsLeapyear() const;
     /// The empty date first becomes today.

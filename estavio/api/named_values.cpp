@@ -8,8 +8,6 @@ namespace {
 
 constexpr int ersterTag = 1, letzterTag = 31;
 constexpr int ersterMonat = 1, letzterMonat = 12;
-/// The years that `CDatum::IsValid` knows.
-constexpr int erstesJahr = 1700, letztesJahr = 2900;
 
 bool InRange(int value, int first, int last) {
     return value >= first && value <= last;
@@ -54,7 +52,7 @@ bool StoreDatePart(CDatum& target, DatePart part, int value) {
             target.Monat = value;
             return true;
         case DatePart::Jahr:
-            if (!InRange(value, erstesJahr, letztesJahr)) return false;
+            if (!InRange(value, CDatum::ErstesJahr, CDatum::LetztesJahr)) return false;
             target.Jahr = value;
             return true;
     }
@@ -70,7 +68,7 @@ bool StoreMonthOrNone(int& target, double value) {
 
 bool StoreYearOrNone(int& target, double value) {
     const int jahr = Integer(value);
-    if (jahr != 0 && !InRange(jahr, erstesJahr, letztesJahr)) return false;
+    if (jahr != 0 && !InRange(jahr, CDatum::ErstesJahr, CDatum::LetztesJahr)) return false;
     target = jahr;
     return true;
 }
