@@ -19,11 +19,17 @@ unsigned CAuftragsPos::SetDataByReferenz(const std::string& referenz) {
     return Save() ? artikel.ID : 0;
 }
 
+CResult CAuftragsPos::Gespeichert() {
+    return LockingQuery("SELECT Referenz1, IDAuftrag FROM %s WHERE ID=%u", GetFullTableName(), ID);
+}
+
 bool CAuftragsPos::WareVerknuepft() {
-    const CResult gespeichert = LockingQuery("SELECT Referenz1, IDAuftrag FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    const CResult gespeichert = Gespeichert();
     if (!gespeichert) return true;
-    if (gespeichert.GetNumRows() != 1) return false;
-    const CRow position = gespeichert.FetchRow(0);
+    return gespeichert.GetNumRows() == 1 && WareVerknuepft(gespeichert.FetchRow(0));
+}
+
+bool CAuftragsPos::WareVerknuepft(const CRow& position) {
     CWare ware;
     const CResult verknuepft = ware.Warengeschichte.LockingQuery(
         "SELECT B.ID FROM %s B JOIN %s W ON W.ID=B.IDWare WHERE (B.ALRType=%d AND B.IDParent=%u) OR"
@@ -36,10 +42,10 @@ bool CAuftragsPos::WareVerknuepft() {
 int CAuftragsPos::Update(const char* where) {
     if ((where && *where) || !ID) return COldArtikel::Update(where);
     CTransaction transaction(*this, CWare(), CWarengeschichte());
-    const CResult gespeichert = LockingQuery("SELECT Referenz1 FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    const CResult gespeichert = Gespeichert();
     const bool umbenannt = gespeichert && gespeichert.GetNumRows() == 1 &&
-                           gespeichert.FetchRow(0).Cell(0) != AsStored("Referenz1", Referenz1);
-    if (umbenannt && WareVerknuepft()) {
+                           gespeichert.FetchRow(0).GetField("Referenz1") != AsStored("Referenz1", Referenz1);
+    if (umbenannt && WareVerknuepft(gespeichert.FetchRow(0))) {
         std::fprintf(stderr, "kandora: order position %u keeps its reference while pieces are linked to it\n", ID);
         return 0;
     }

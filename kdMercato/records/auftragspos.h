@@ -34,4 +34,10 @@ public:
 
 protected:
     void BindColumns(CFeldListe& columns) override;
+
+private:
+    /// The stored position's reference and order, read with a lock.
+    CResult Gespeichert();
+    /// `WareVerknuepft` for the position as `Gespeichert` read it.
+    bool WareVerknuepft(const CRow& position);
 };
