@@ -103,9 +103,11 @@ int SetPropertyData(int Property, const char* Name, double Value);
 ///   Grafik<chart>Text.
 /// Dates, as DD.MM.YYYY (D.M.YYYY too) or empty: Notar, Kauf, Fertigstellung, Bezug, BzFaelligkeit1 to
 ///   BzFaelligkeit7. A date that is no real day of the years 1700 to 2900, or has anything before or after it, is
-///   refused: the result is 0 and the date keeps its value. A new property is bought today until Kauf is set.
-///   Completion and moving in that are empty or before the purchase count as the purchase, except for the
-///   depreciation rate; a new property has both on 01.05.2002, which counts as no completion given.
+///   refused: the result is 0 and the date keeps its value. A new property is bought today until Kauf is set, and
+///   Kauf is never emptied: the empty text is refused like a wrong date. Completion and moving in that are empty,
+///   not given or before the purchase count as the purchase; only a completion before the purchase that is given
+///   still sets the depreciation rate. A new property has both on 01.05.2002, which counts as not given. The
+///   transfer tax is that of the day of Notar, the contract, where it is given, else of Kauf.
 int SetPropertySData(int Property, const char* Name, const char* Value);
 
 /// Switches the savings account of the partner concept on or off.

@@ -114,6 +114,9 @@ constexpr NamedText<CImmobilie> otherTexts[] = {
     {"GrafikRestschuldText", Member<&CImmobilie::GrafikRestschuldText>},
 };
 
+/// Dates that every calculation hangs on: they may be moved, never cleared.
+constexpr std::string_view requiredDates[] = {"Kauf"};
+
 /// Null unless the name is one of `names`.
 template <std::size_t size>
 const CFeld* Column(CImmobilie& immobilie, const std::string_view (&names)[size], std::string_view name) {
@@ -148,7 +151,10 @@ int SetPropertyData(int Property, const char* Name, double Value) {
 int SetPropertySData(int Property, const char* Name, const char* Value) {
     return handles::With<CImmobilie>(Property, [&](CImmobilie& immobilie) {
         const CFeld* column = Column(immobilie, textColumns, Text(Name));
-        if (column && column->type == CFeld::Date) return Store(column->As<CDatum>(), Text(Value));
+        if (column && column->type == CFeld::Date) {
+            if (Text(Value).empty() && std::ranges::count(requiredDates, Text(Name)) > 0) return false;
+            return Store(column->As<CDatum>(), Text(Value));
+        }
         if (!column) return SetByName(otherTexts, immobilie, Text(Name), Text(Value));
         return Store(column->As<std::string>(), Text(Value));
     });

@@ -41,7 +41,7 @@ private:
 
     void Neubau() {
         const int antrag = immo_.JahrBauantrag != 0 ? immo_.JahrBauantrag : immo_.Kauf.Jahr;
-        const bool linear = !immo_.Neubau6x6 && antrag >= ersteLineareNeubauAfA;
+        const bool linear = !immo_.MitDegressiverAfA() && antrag >= ersteLineareNeubauAfA;
         Begin(linear ? "lineare Neubauabschreibung" : "degressive Abschreibung", immo_.BemessungsgrundlageNeubau());
         AddNeubaupreis("");
         AddNebenkosten(Gebaeudeteil::Neubau, "Gebäudekosten", notarOhneKapitalbeschaffung);
@@ -54,6 +54,8 @@ private:
             " (maximal EUR " + immo_.Neubau7bHoechstbetragProQm().Text(CMoney::Dashes) + "/m²)";
         const CMoney proQm = immo_.Wohnflaeche != 0 ? immo_.NeubauKaufpreis() / immo_.Wohnflaeche : 0;
         AddNeubaupreis(" (" + proQm.Text(CMoney::Dashes) + " EUR/m²)");
+        // The special depreciation is taken on the costs as the straight line counts them, fees included.
+        AddNebenkosten(Gebaeudeteil::Neubau, "Gebäudekosten", notarOhneKapitalbeschaffung);
         AddNeubauzuschuesse();
     }
 

@@ -60,10 +60,13 @@ PDFBlock CKurzbetrachtung::Phasenkopf(const std::string& titel, const std::strin
 }
 
 PDFBlock CKurzbetrachtung::Gesamtaufwand() {
-    PDFBlock block =
-        Phasenkopf("Investitionsphase",
-                   Format("(Die Investitionsphase beginnt mit Kauf im Jahr %d und endet mit Fertigstellung im Jahr %d)",
-                          Immobilie->Kauf.Jahr, Immobilie->DatumFuer(CImmobilie::AbFertigstellung).Jahr));
+    // An old building bought as it stands has no completion to end the phase with.
+    const std::string hinweis =
+        Immobilie->FertigstellungZeigen()
+            ? Format("(Die Investitionsphase beginnt mit Kauf im Jahr %d und endet mit Fertigstellung im Jahr %d)",
+                     Immobilie->Kauf.Jahr, Immobilie->DatumFuer(CImmobilie::AbFertigstellung).Jahr)
+            : Format("(Die Investitionsphase beginnt und endet mit Kauf im Jahr %d)", Immobilie->Kauf.Jahr);
+    PDFBlock block = Phasenkopf("Investitionsphase", hinweis);
     block.AddRow("Kaufpreis", Immobilie->Kaufpreis());
     block.AddRow("Nebenkosten", Immobilie->Nebenkosten());
     block.AddRow("Marketing", Immobilie->Marketing);

@@ -378,9 +378,14 @@ public:
     /// Moves a purchase of more than ten years ago to today, and puts completion and moving in after it.
     void ClearDateFields();
     /// The date of a `Stichtag`; the purchase for any other number. Completion is never before the purchase, and
-    /// moving in never before completion: an earlier or empty date counts as the one before it. The depreciation
-    /// rate alone reads `Fertigstellung` as it stands.
+    /// moving in never before completion: an earlier, empty or never given date (`Anlagedatum`) counts as the one
+    /// before it. The depreciation rate alone reads a given `Fertigstellung` before the purchase as it stands.
     CDatum DatumFuer(int stichtag) const;
+    /// The completion that decides a new building's rate of depreciation: the one given, else the purchase.
+    CDatum FertigstellungFuerAfA() const;
+    /// The day the purchase contract was made: `Notar` where it is given, else `Kauf`. The transfer tax and the
+    /// conditions of the depreciation that name the contract follow it.
+    CDatum Vertragsdatum() const;
     /// Whether a new building, a commercial one or a renovation is part of the price.
     bool WirdGebaut() const;
     /// Whether `Fertigstellung` is a real day other than the one a new object has (`Anlagedatum`).
@@ -499,10 +504,19 @@ public:
     CMoney BemessungsgrundlageSanierung();
     CMoney BemessungsgrundlageDenkmal();
     CMoney BemessungsgrundlageErhaltungsaufwand();
-    /// Without fees and capped per square metre; 0 unless the special depreciation is chosen and allowed.
-    CMoney BemessungsgrundlageNeubau7b() const;
+    /// The costs of the new building as its straight line counts them, fees in and grants out, capped per square
+    /// metre; 0 unless the special depreciation is chosen and allowed.
+    CMoney BemessungsgrundlageNeubau7b();
     /// The new building qualifies for the special depreciation, chosen or not.
-    bool Neubau_7b_faehig() const;
+    bool Neubau_7b_faehig();
+    /// The last tax year of the special depreciation, whether its years have run out or not; 0 where the law sets
+    /// none.
+    int Neubau7bLetztesJahr() const;
+    /// The new building qualifies for the declining balance, chosen or not: construction begun and, for a purchase,
+    /// the contract made in the window of the law, and the flat bought by the end of the year of completion.
+    bool Neubau6x6_faehig() const;
+    /// The declining balance is chosen and allowed.
+    bool MitDegressiverAfA() const { return Neubau6x6 && Neubau6x6_faehig(); }
     /// The most per m² of living area on which the special depreciation is taken, by the year of the building
     /// application; 0 for a year without it.
     CMoney Neubau7bHoechstbetragProQm() const;
@@ -520,6 +534,8 @@ public:
     CMoney afaNeubau6x6(int jahr);
     /// The special depreciation, on top of `afaNeubau`.
     CMoney afaNeubau7b(int jahr);
+    /// Its percent of `jahr`: 5 in the year of completion and the three after it, up to its last tax year.
+    double Neubau7bProzent(int jahr) const;
     CMoney afaNeubauGewerbe(int jahr);
     CMoney afaAussenanlagen(int jahr);
     CMoney afaSani(int jahr);
@@ -805,7 +821,7 @@ private:
     double Bruttopreis(Gebaeudeteil teil) const;
     double Nettopreis(Gebaeudeteil teil) const;
 
-    bool MitSonderAfA() const { return Neubau_7b && Neubau_7b_faehig(); }
+    bool MitSonderAfA() { return Neubau_7b && Neubau_7b_faehig(); }
     /// The start of use for the old building, the kitchen and the furniture.
     CDatum AfABeginn() const;
     /// The year's months of a term of `laufzeit` months that begins with the month of completion, or of the purchase

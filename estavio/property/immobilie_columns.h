@@ -159,7 +159,7 @@ struct ImmobilieColumns {
     int Foerdergebiet = 0;                ///< A redevelopment area, not a listed building.
     int Betriebsvermoegen = 0;            ///< The commercial part is a business asset.
     int Neubau_7b = 0;                    ///< The special depreciation for new rental housing is chosen.
-    int Neubau6x6 = 0;                    ///< The degressive depreciation is chosen.
+    int Neubau6x6 = 0;                    ///< The declining balance is chosen; both count where their rules allow.
     CMoney EHAPrz1;                       ///< Percent of `KpErhaltungsaufwand` deducted in each of five years.
     CMoney EHAPrz2;
     CMoney EHAPrz3;

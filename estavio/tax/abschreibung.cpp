@@ -63,7 +63,7 @@ CMoney CImmobilie::afaNeubauGewerbe(int jahr) {
 
     // In business assets 3 % whenever it was completed; held privately, by its completion. In either case the whole
     // base, so 3 % take 33 years and 4 months.
-    const double prozent = Betriebsvermoegen || Fertigstellung.Jahr >= ersterJahrgangDreiProzent ? 3.0 : 2.0;
+    const double prozent = Betriebsvermoegen || FertigstellungFuerAfA().Jahr >= ersterJahrgangDreiProzent ? 3.0 : 2.0;
     const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(prozent));
     const char* art = Betriebsvermoegen ? "lineare AfA für gewerbl. Neubau im Betriebsvermögen"
                                         : "lineare AfA für gewerblichen Neubau";

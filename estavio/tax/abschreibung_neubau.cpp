@@ -16,16 +16,19 @@ constexpr AfAStufe degressivAb2004[] = {{10, 4.0}, {8, 2.5}, {32, 1.25}};
 /// § 7 Abs. 4 EStG: the straight-line percent a year.
 constexpr int linearAb2006 = 2;
 constexpr int linearAb2023 = 3;
-/// § 7 Abs. 5a EStG: the percent a year of the residual value.
+/// § 7 Abs. 5a EStG: the percent a year of the residual value, for a construction begun, and for a purchase a
+/// contract made, after the first day and before the second (as yyyymmdd). Where a building application is needed,
+/// construction begins with it.
 constexpr int degressivAb2023 = 5;
+constexpr long degressivNach = 2023'09'30;
+constexpr long degressivVor = 2029'10'01;
 
 /// § 7b EStG: the special depreciation, in full years from the completion.
 constexpr AfAStufe sonderAfA[] = {{4, 5.0}};
 constexpr int sonderAfAJahre = sonderAfA[0].jahre;
-constexpr double sonderAfAAnteil = sonderAfAJahre * sonderAfA[0].prozent / 100;
 
 /// Writes a building off year by year: by a percent of the residual value, until a straight line over the remaining
-/// months gives as much. That line then stays fixed.
+/// months gives as much. That line then stays fixed. Deductions of other kinds lower the residual value.
 class Restwertplan {
 public:
     /// By then nothing is left.
@@ -38,13 +41,15 @@ public:
     void NaechstesJahr(int monate) {
         restVorher_ = rest_;
         monate_ = monate;
+        const bool warDegressiv = degressiv_;
         // Comparing months, not the two amounts, keeps rounding from deciding the year in which they are equal.
         degressiv_ = restmonate_ > Nutzungsmonate(degressivAb2023);
         if (degressiv_) {
             betrag_ = rest_ * degressivAb2023 / 12 * monate / 100;
             restmonate_ -= monate;
-            linear_ = (rest_ - betrag_) * (100.0 / restmonate_ * 12) / 100;
         } else {
+            // The line is drawn in the year of the switch, from what every deduction before it has left.
+            if (warDegressiv) linear_ = rest_ * (100.0 / restmonate_ * 12) / 100;
             // The sizes count, since grants that exceed the costs make both negative.
             constexpr double halberCent = 0.005;
             betrag_ = std::abs(rest_) - std::abs(linear_) < halberCent ? rest_ : linear_;
@@ -74,15 +79,33 @@ private:
 
 }  // namespace
 
+bool CImmobilie::Neubau6x6_faehig() const {
+    const auto imFenster = [](long tag) { return degressivNach < tag && tag < degressivVor; };
+    // Only the year of the application is known, so a year that the window touches may hold it.
+    if (JahrBauantrag != 0 && (JahrBauantrag < degressivNach / 10000 || JahrBauantrag > degressivVor / 10000))
+        return false;
+    // A building completed by the window's first day was begun before it.
+    const CDatum fertig = FertigstellungFuerAfA();
+    if (fertig.Long() <= degressivNach) return false;
+    // A bought building: the contract in the window, and the purchase by the end of the year of completion.
+    return imFenster(Vertragsdatum().Long()) && Kauf.Jahr <= fertig.Jahr;
+}
+
+double CImmobilie::Neubau7bProzent(int jahr) const {
+    const int letztesJahr = Neubau7bLetztesJahr();
+    if (letztesJahr != 0 && jahr > letztesJahr) return 0;
+    return AfASatz(sonderAfA, DatumFuer(AbFertigstellung).Jahr, jahr);
+}
+
 CMoney CImmobilie::afaNeubau(int jahr) {
-    if (Fertigstellung.Jahr >= 2023) return afaNeubauAb2023(jahr);
+    if (FertigstellungFuerAfA().Jahr >= 2023) return afaNeubauAb2023(jahr);
     if ((JahrBauantrag ? JahrBauantrag : Kauf.Jahr) >= 2006) return afaNeubauAb2006(jahr);
     return afaNeubauDegressiv(jahr);
 }
 
 CMoney CImmobilie::afaNeubauAb2023(int jahr) {
     if (Selbstnutzer()) return AfANeubauBetrag = 0;
-    if (Neubau6x6) return afaNeubau6x6(jahr);
+    if (MitDegressiverAfA()) return afaNeubau6x6(jahr);
     return MitSonderAfA() ? afaNeubauAb2023_mit_7b(jahr) : afaNeubauLinear(jahr, linearAb2023);
 }
 
@@ -125,10 +148,13 @@ CMoney CImmobilie::afaNeubauLinearMit7b(int jahr, int prozent) {
 
     // After the special depreciation, what is left is spread evenly over the remaining months (§ 7a Abs. 9 EStG).
     const int laufzeit = Nutzungsmonate(prozent);
-    const int verstrichen =
-        MonateAbFertigstellung(DatumFuer(AbFertigstellung).Jahr, laufzeit) + 12 * (sonderAfAJahre - 1);
+    const int erstesJahr = DatumFuer(AbFertigstellung).Jahr;
+    const int verstrichen = MonateAbFertigstellung(erstesJahr, laufzeit) + 12 * (sonderAfAJahre - 1);
+    // The special depreciation as far as it was taken: it may end before its years have run out.
+    double sonderProzent = 0;
+    for (int n = 0; n < sonderAfAJahre; ++n) sonderProzent += Neubau7bProzent(erstesJahr + n);
     const double restwert = BemessungsgrundlageNeubau() * (100 - verstrichen * prozent / 12.0) / 100 -
-                            BemessungsgrundlageNeubau7b() * sonderAfAAnteil;
+                            BemessungsgrundlageNeubau7b() * (sonderProzent / 100);
     const int monate = MonateAbFertigstellung(jahr, laufzeit);
     AfANeubauText = "Restwertabschreibung für Neubau, " + MonateText(monate);
     return AfANeubauBetrag = restwert * (100.0 / (laufzeit - verstrichen)) * monate / 100;
@@ -142,10 +168,12 @@ CMoney CImmobilie::afaNeubau6x6(int jahr) {
     }
 
     Restwertplan plan(BemessungsgrundlageNeubau().Value());
+    const double sonderGrundlage = BemessungsgrundlageNeubau7b().Value();
     plan.NaechstesJahr(MonateAbFertigstellung(erstesJahr, Nutzungsmonate(linearAb2023)));
     const long folgejahre = std::min<long>(static_cast<long>(jahr) - erstesJahr, Restwertplan::hoechstensJahre);
     for (int n = 1; n <= folgejahre; ++n) {
-        if (n == sonderAfAJahre) plan.Mindern(BemessungsgrundlageNeubau7b() * sonderAfAAnteil);
+        // Each year takes its percent of what the year before left, after its special depreciation too.
+        plan.Mindern(sonderGrundlage * Neubau7bProzent(erstesJahr + n - 1) / 100);
         plan.NaechstesJahr(12);
     }
     AfANeubauText = plan.Text();
@@ -153,7 +181,7 @@ CMoney CImmobilie::afaNeubau6x6(int jahr) {
 }
 
 CMoney CImmobilie::afaNeubau7b(int jahr) {
-    const double prozent = AfASatz(sonderAfA, DatumFuer(AbFertigstellung).Jahr, jahr);
+    const double prozent = Neubau7bProzent(jahr);
     if (prozent == 0 || !MitSonderAfA()) return AfANeubau7bBetrag = 0;
     AfATextSetzen(AfANeubau7bText, prozent, "Sonderabschreibung für Neubau gemäß §7b EStG");
     return AfANeubau7bBetrag = BemessungsgrundlageNeubau7b() * prozent / 100;

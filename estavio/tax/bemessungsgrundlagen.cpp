@@ -7,16 +7,18 @@
 
 namespace {
 
-/// § 7b EStG by the year of the building application: the highest net price per m² that still qualifies, and the
-/// most per m² of living area on which the special depreciation is taken.
+/// § 7b EStG by the year of the building application: the highest acquisition costs per m² that still qualify, and
+/// the most per m² of living area on which the special depreciation is taken. Applications up to 2021 take it for
+/// the last time in the tax year 2026, also where its years have not run out (§ 52 Abs. 15a EStG); 0 sets no end.
 constexpr struct Sonderabschreibung {
     int vonJahr;
     int bisJahr;
     double obergrenzeProQm;
     double hoechstgrenzeProQm;
+    int letztesJahr;
 } sonderabschreibungen[] = {
-    {2018, 2021, 3000, 2000},
-    {2023, 2029, 5200, 4000},
+    {2018, 2021, 3000, 2000, 2026},
+    {2023, 2029, 5200, 4000, 0},
 };
 
 const Sonderabschreibung* SonderabschreibungFuer(int jahrBauantrag) {
@@ -113,17 +115,20 @@ CMoney CImmobilie::BemessungsgrundlageErhaltungsaufwand() {
     return Anschaffung(Gebaeudeteil::Erhaltungsaufwand).Summe();
 }
 
-bool CImmobilie::Neubau_7b_faehig() const {
-    // Both limits are measured per m² of living area.
-    const CMoney netto = NeubauKaufpreisNetto();
-    if (netto == 0 || Wohnflaeche == 0 || Selbstnutzer()) return false;
+bool CImmobilie::Neubau_7b_faehig() {
+    // Both limits are measured per m² of living area, on the costs as the straight line counts them.
+    if (NeubauKaufpreisNetto() == 0 || Wohnflaeche == 0 || Selbstnutzer()) return false;
     // § 7b (1) EStG: a bought flat qualifies only when it is bought by the end of the year of its completion. A
     // completion that is not given counts as the purchase.
-    const CDatum fertig = Fertigstellung.IsEmpty() ? Kauf : Fertigstellung;
-    if (Kauf.Jahr > fertig.Jahr) return false;
+    if (Kauf.Jahr > FertigstellungFuerAfA().Jahr) return false;
 
     const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
-    return regel && netto / Wohnflaeche <= regel->obergrenzeProQm;
+    return regel && BemessungsgrundlageNeubau() / Wohnflaeche <= regel->obergrenzeProQm;
+}
+
+int CImmobilie::Neubau7bLetztesJahr() const {
+    const Sonderabschreibung* regel = SonderabschreibungFuer(JahrBauantrag);
+    return regel ? regel->letztesJahr : 0;
 }
 
 CMoney CImmobilie::Neubau7bHoechstbetragProQm() const {
@@ -131,8 +136,7 @@ CMoney CImmobilie::Neubau7bHoechstbetragProQm() const {
     return regel ? regel->hoechstgrenzeProQm : 0;
 }
 
-CMoney CImmobilie::BemessungsgrundlageNeubau7b() const {
+CMoney CImmobilie::BemessungsgrundlageNeubau7b() {
     if (!MitSonderAfA()) return 0;
-    const double kosten = NeubauKaufpreisNetto() - Foerdermittelerstattung(0) - NeubauZuschuss() - NeubauFGMZuschuss();
-    return std::min(kosten, Neubau7bHoechstbetragProQm() * Wohnflaeche);
+    return std::min(BemessungsgrundlageNeubau().Value(), Neubau7bHoechstbetragProQm() * Wohnflaeche);
 }

@@ -16,12 +16,29 @@ bool IstJahresbetrag(const CMoney& verwaltungSE) {
 
 }  // namespace
 
+namespace {
+
+/// A date that was never given, because a new object has it (`Anlagedatum`), counts as empty.
+CDatum Angegeben(const CDatum& datum) {
+    return datum != CImmobilie::Anlagedatum() ? datum : CDatum();
+}
+
+}  // namespace
+
 CDatum CImmobilie::DatumFuer(int stichtag) const {
     // Nothing is scheduled before the purchase: completion counts from it at the earliest, and moving in from
     // completion. An empty date is earlier than every other.
-    const CDatum fertig = std::max(Kauf, Fertigstellung);
+    const CDatum fertig = std::max(Kauf, Angegeben(Fertigstellung));
     if (stichtag == AbFertigstellung) return fertig;
-    return stichtag == AbBezug ? std::max(fertig, Bezug) : Kauf;
+    return stichtag == AbBezug ? std::max(fertig, Angegeben(Bezug)) : Kauf;
+}
+
+CDatum CImmobilie::FertigstellungFuerAfA() const {
+    return FertigstellungAngegeben() ? Fertigstellung : Kauf;
+}
+
+CDatum CImmobilie::Vertragsdatum() const {
+    return Notar.IsValid() ? Notar : Kauf;
 }
 
 bool CImmobilie::WirdGebaut() const {
@@ -33,7 +50,7 @@ bool CImmobilie::FertigstellungAngegeben() const {
 }
 
 bool CImmobilie::FertigstellungZeigen() const {
-    return WirdGebaut() || Fertigstellung > Kauf;
+    return WirdGebaut() || (FertigstellungAngegeben() && Fertigstellung > Kauf);
 }
 
 CDatum CImmobilie::GetNutzenLastenDatum() const {

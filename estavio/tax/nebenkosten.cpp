@@ -19,9 +19,10 @@ constexpr double kleinstesEigenkapital = 0.9;
 
 CMoney CImmobilie::GrunderwerbsteuerProzent() {
     static const CBundeslandTabelle bundeslaender;
-    // The rate follows from the postcode and the date of purchase alone, and the bases of the depreciation ask for it
-    // in every year. Without a date the rate of today holds, which may change, so that is looked up each time. The
-    // last one is kept in plain values: a thread-local object with a destructor would keep the library from unloading.
+    // The rate follows from the postcode and the day the contract was made alone, and the bases of the depreciation
+    // ask for it in every year. Without a date the rate of today holds, which may change, so that is looked up each
+    // time. The last one is kept in plain values: a thread-local object with a destructor would keep the library from
+    // unloading.
     thread_local struct {
         bool gueltig = false;
         int plz = 0;
@@ -30,14 +31,15 @@ CMoney CImmobilie::GrunderwerbsteuerProzent() {
     } zuletzt;
     if (!Plz.empty()) {
         const int plz = ParseInt(Plz);
-        if (Kauf.IsEmpty() || !zuletzt.gueltig || zuletzt.plz != plz || zuletzt.tag != Kauf.Tag ||
-            zuletzt.monat != Kauf.Monat || zuletzt.jahr != Kauf.Jahr) {
-            zuletzt.prozent = bundeslaender.GetGrunderwerbsteuerProzent(plz, Kauf).Value();
-            zuletzt.gueltig = !Kauf.IsEmpty();
+        const CDatum vertrag = Vertragsdatum();
+        if (vertrag.IsEmpty() || !zuletzt.gueltig || zuletzt.plz != plz || zuletzt.tag != vertrag.Tag ||
+            zuletzt.monat != vertrag.Monat || zuletzt.jahr != vertrag.Jahr) {
+            zuletzt.prozent = bundeslaender.GetGrunderwerbsteuerProzent(plz, vertrag).Value();
+            zuletzt.gueltig = !vertrag.IsEmpty();
             zuletzt.plz = plz;
-            zuletzt.tag = Kauf.Tag;
-            zuletzt.monat = Kauf.Monat;
-            zuletzt.jahr = Kauf.Jahr;
+            zuletzt.tag = vertrag.Tag;
+            zuletzt.monat = vertrag.Monat;
+            zuletzt.jahr = vertrag.Jahr;
         }
         GwStPrz = zuletzt.prozent;
     }

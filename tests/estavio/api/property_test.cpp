@@ -50,12 +50,12 @@ TEST_F(Property, TextsAreKeptWholeAndDatesAreParsed) {
     SetPropertySData(handle, "Bezeichnung", longName.c_str());
     SetPropertySData(handle, "GrafikRestschuldText", "Text");
     SetPropertySData(handle, "Notar", "1.3.2024");
-    SetPropertySData(handle, "Kauf", "");
+    SetPropertySData(handle, "Fertigstellung", "");
 
     EXPECT_EQ(immobilie.Bezeichnung, longName);
     EXPECT_EQ(immobilie.GrafikRestschuldText, "Text");
     EXPECT_EQ(immobilie.Notar.Text(), "01.03.2024");
-    EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+    EXPECT_TRUE(immobilie.Fertigstellung.IsEmpty());
 }
 
 TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
@@ -68,8 +68,12 @@ TEST_F(Property, ADateThatIsNoDayIsRefusedAndTheOldOneKept) {
     EXPECT_EQ(SetPropertySData(handle, "Kauf", "29.2.2024"), 1);
     EXPECT_EQ(immobilie.Kauf.Text(), "29.02.2024");
     EXPECT_EQ(SetPropertySData(handle, "BzFaelligkeit7", "31.12.2900"), 1);
-    EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 1);
-    EXPECT_TRUE(immobilie.Kauf.IsEmpty());
+    // Every calculation hangs on the purchase: it is moved, never cleared. The contract's day may be cleared.
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 0);
+    EXPECT_EQ(immobilie.Kauf.Text(), "29.02.2024");
+    EXPECT_EQ(SetPropertySData(handle, "Notar", "01.02.2024"), 1);
+    EXPECT_EQ(SetPropertySData(handle, "Notar", ""), 1);
+    EXPECT_TRUE(immobilie.Notar.IsEmpty());
 }
 
 TEST_F(Property, APartThatMakesNoDateIsRefusedAndTheOldValueKept) {

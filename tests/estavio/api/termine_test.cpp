@@ -5,6 +5,7 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/denkmalschutztabelle.h"
 #include "estavio/pages/gesamtspalten.h"
+#include "estavio/pages/kurzbetrachtung.h"
 #include "estavio/property/immobilie.h"
 #include "tests/estavio/api/portal_test.h"
 #include "tests/estavio/financing/beispiel.h"
@@ -40,8 +41,17 @@ protected:
         return monate * 150'000 * 0.055 / 12 - (150'000 - Annuitaetenschuld(150'000, 3.5, 2, monate));
     }
 
+    /// The PDF's short view, with the dates settled as a report settles them.
+    CKurzbetrachtung& Kurzbetrachtungsseite() {
+        immobilie.TermineAbgleichen();
+        kurzbetrachtung.Immobilie = &immobilie;
+        immobilie.Seitenanzahl = kurzbetrachtung.PageCount();
+        return kurzbetrachtung;
+    }
+
     const int handle = CreateProperty();
     CImmobilie& immobilie = *Find<CImmobilie>(handle);
+    CKurzbetrachtung kurzbetrachtung;
 };
 
 TEST_F(Termine, TheReadmeFlatBeginsWithItsPurchase) {
@@ -207,6 +217,45 @@ TEST_F(Termine, InstalmentsPaidBeforeThePurchaseStartTheLoansWithIt) {
     // Due after the purchase, the last instalment starts them.
     SetPropertySData(handle, "BzFaelligkeit1", "10.06.2024");
     EXPECT_EQ(immobilie.GetDarlehensbeginn().Text(), "01.06.2024");
+}
+
+TEST_F(Termine, ThePurchaseIsMovedButNeverCleared) {
+    EXPECT_EQ(SetPropertySData(handle, "Kauf", ""), 0);
+    EXPECT_EQ(SetPropertySData(handle, "Notar", ""), 1);
+    const std::string steuer = Printed(SteuerlicheBetrachtung, handle, 2024);
+    EXPECT_EQ(immobilie.Kauf.Text(), "01.03.2024");
+    EXPECT_THAT(steuer, AllOf(HasSubstr("Zinsen, 10 Monate"), Not(HasSubstr("2002"))));
+    EXPECT_NEAR(immobilie.afaAltbau(2025).Value(), immobilie.BemessungsgrundlageAltbau() * 0.02, 0.005);
+}
+
+/// A new building whose completion is never given is completed when it is bought, for its rate too.
+TEST_F(Termine, ANewBuildingWithoutAGivenCompletionIsCompletedWithItsPurchase) {
+    SetPropertyData(handle, "KpAltbau", 0);
+    SetPropertyData(handle, "KpNeubau", 200'000);
+    SetPropertyData(handle, "KpNeubauGewerbe", 100'000);
+    SetPropertySData(handle, "Kauf", "01.05.2025");
+    const std::string kurz = PdfCheck::Of(Kurzbetrachtungsseite()).Text();
+    // 3 % from May: eight months, then the whole year; the commercial part likewise.
+    const double grundlage = immobilie.BemessungsgrundlageNeubau().Value();
+    EXPECT_NEAR(immobilie.afaNeubau(2025).Value(), grundlage * 0.03 * 8 / 12, 0.005);
+    EXPECT_NEAR(immobilie.afaNeubau(2026).Value(), grundlage * 0.03, 0.005);
+    EXPECT_NEAR(immobilie.afaNeubauGewerbe(2026).Value(), immobilie.BemessungsgrundlageNeubauGewerbe() * 0.03, 0.005);
+    EXPECT_THAT(kurz, HasSubstr("beginnt mit Kauf im Jahr 2025 und endet mit Fertigstellung im Jahr 2025"));
+}
+
+TEST_F(Termine, AnOldBuildingBoughtAsItStandsEndsItsInvestmentPhaseWithThePurchase) {
+    const std::string kurz = PdfCheck::Of(Kurzbetrachtungsseite()).Text();
+    EXPECT_THAT(kurz, AllOf(HasSubstr("(Die Investitionsphase beginnt und endet mit Kauf im Jahr 2024)"),
+                            Not(HasSubstr("Fertigstellung"))));
+}
+
+TEST_F(Termine, APurchaseBeforeThatOfANewObjectStartsRentAndInterestInItsOwnMonth) {
+    SetPropertySData(handle, "Kauf", "01.03.2001");
+    AddRentYear(handle, 2001, 800, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string steuer = Printed(SteuerlicheBetrachtung, handle, 2001);
+    EXPECT_THAT(steuer, AllOf(HasSubstr("Zinsen, 10 Monate"), HasSubstr("Mieteinnahmen, 10 Monate")));
+    EXPECT_NEAR(immobilie.Mieteinnahmen(2001).Value(), 8'000, 0.005);
+    EXPECT_NEAR(immobilie.sumZinsen(2001).Value(), ErsteZinsen(10), 0.005);
 }
 
 TEST_F(Termine, CompletionBeforeThePurchaseKeepsItsDepreciationRate) {

@@ -138,7 +138,8 @@ TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {
                     AllOf(HasSubstr("Kaufpreis Aussenanlagen 11.900,-- EUR ./. Mehrwertsteuer 1.900,-- EUR"),
                           HasSubstr("Maklergebühr (anteilig) 300,-- EUR Bemessungsgrundlage 10.925,-- EUR"),
                           HasSubstr("Herstellungskosten Neubau (1.488,-- EUR/m²) 119.000,-- EUR"),
-                          HasSubstr("Bemessungsgrundlage (maximal EUR 4.000,--/m²) 97.098,-- EUR"),
+                          // The special depreciation's base takes the fees as the straight line's does.
+                          HasSubstr("Bemessungsgrundlage (maximal EUR 4.000,--/m²) 106.348,-- EUR"),
                           HasSubstr("./. Zuschuss aus KfW-Förderprogramm 15.000,-- EUR"),
                           HasSubstr("des Erhaltungsaufwands Erhaltungsaufwand 20.000,-- EUR auf Erhaltungsaufwand")));
     EXPECT_THAT(pdf, AllOf(HasSubstr("./. Kostenzuschuss 25,00 EUR/m² 2.000,--"), HasSubstr("grundlage 54.625,--")));
@@ -161,7 +162,8 @@ TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
     } cases[] = {{2005, 0, "degressive Abschreibung"},
                  {2006, 0, "lineare Neubauabschreibung"},
                  {0, 0, "lineare Neubauabschreibung"},
-                 {2023, 1, "degressive Abschreibung"}};
+                 {2023, 1, "degressive Abschreibung"},
+                 {2022, 1, "lineare Neubauabschreibung"}};  // applied for before the declining balance was open
     for (const auto& [bauantrag, degressivGewaehlt, titel] : cases) {
         immobilie->JahrBauantrag = bauantrag;
         immobilie->Neubau6x6 = degressivGewaehlt;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <tuple>
@@ -43,13 +44,14 @@ TEST_F(Abschreibung, EveryRegimeWritesTheNewBuildingOffExactly) {
         for (int monat = 1; monat <= 12; ++monat)
             for (const auto& [sonder, degressiv] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
                 OhneGebuehren(immo, CDatum(20, monat, jahr));
+                immo.Wohnflaeche = 110;  // 309,000 of costs stay below 3,000 €/m²
                 immo.JahrBauantrag = jahr;
                 immo.Neubau_7b = sonder;
                 immo.Neubau6x6 = degressiv;
                 SCOPED_TRACE(Format("%d/%d 7b=%d 6x6=%d", monat, jahr, sonder, degressiv));
                 const double sonderAfA = AlleJahre(immo, &CImmobilie::afaNeubau7b);
-                // 20 % of the price, for an application of 2020 of at most 2,000 €/m² x 100 m².
-                const double erwartet = jahr == 2020 ? 40'000 : 60'000;
+                // 20 % of the costs, for an application of 2020 of at most 2,000 €/m² x 110 m².
+                const double erwartet = jahr == 2020 ? 44'000 : 61'800;
                 EXPECT_NEAR(sonderAfA, sonder && jahr >= 2020 ? erwartet : 0, cent);
                 EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau) + sonderAfA, 309'000, cent);
                 EXPECT_EQ(immo.afaNeubau(INT_MAX).Value(), 0);
@@ -192,37 +194,104 @@ TEST_F(Abschreibung, SpecialDepreciationLowersTheResidualFromTheFifthYear) {
     ExpectYears(&CImmobilie::afaNeubau, {{2027, 9000}, {2028, 207'000.0 / 356 * 12}});
     EXPECT_EQ(immo.AfANeubauText, "Restwertabschreibung für Neubau, 12 Monate");
 
+    // With the declining balance, each year takes 5 % of what every deduction before it left, 15,000 of special
+    // depreciation a year among them: 300,000 - 10,000 - 15,000 = 275,000 at the start of 2025, and so on.
     immo.Neubau6x6 = 1;
-    const double ende2026 = 290'000 * 0.95 * 0.95;
-    ExpectYears(&CImmobilie::afaNeubau, {{2027, ende2026 * 0.05}, {2028, (ende2026 * 0.95 - 60'000) * 0.05}});
+    ExpectYears(&CImmobilie::afaNeubau, {{2024, 10'000}, {2025, 13'750}, {2026, 12'312.50}, {2027, 10'946.875}});
+    EXPECT_EQ(immo.AfANeubauText, "5,00 &#x25; degressive AfA für Neubau von 218.938,-- Restwert, 12 Monate");
+    ExpectYears(&CImmobilie::afaNeubau, {{2028, 192'990.625 * 0.05}});
+    EXPECT_EQ(immo.AfANeubauText, "5,00 &#x25; degressive AfA für Neubau von 192.991,-- Restwert, 12 Monate");
+}
+
+TEST_F(Abschreibung, SpecialDepreciationOfAnApplicationUpTo2021EndsWithTheTaxYear2026) {
+    // Applied for in 2021, completed and bought in May 2024: 5 % of 200,000 in 2024 to 2026, none in 2027. From
+    // 2028 the rest is spread over 356 months: 200,000 less 44 months of 3 % (22,000) and 30,000 of special
+    // depreciation.
+    immo.KpNeubau = 200'000;
+    immo.JahrBauantrag = 2021;
+    immo.Neubau_7b = 1;
+    ExpectYears(&CImmobilie::afaNeubau7b, {{2024, 10'000}, {2026, 10'000}, {2027, 0}, {2028, 0}});
+    ExpectYears(&CImmobilie::afaNeubau, {{2027, 6'000}, {2028, 148'000.0 / 356 * 12}});
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau) + AlleJahre(immo, &CImmobilie::afaNeubau7b), 200'000, cent);
+
+    // The later window has no such end.
+    immo.JahrBauantrag = 2024;
+    ExpectYears(&CImmobilie::afaNeubau7b, {{2027, 10'000}, {2028, 0}});
+}
+
+TEST_F(Abschreibung, SpecialDepreciationCountsTheFeesInItsBaseAndItsLimit) {
+    // 5 % broker's fee on 100 m²: 250,000 cost 262,500, of which 5 % a year are 13,125. 500,000 cost 5,250 a m²,
+    // above the limit of 5,200.
+    immo.MaklerProzent = 5;
+    immo.JahrBauantrag = 2024;
+    immo.Neubau_7b = 1;
+    immo.KpNeubau = 250'000;
+    EXPECT_NEAR(immo.afaNeubau7b(2024).Value(), 13'125, cent);
+    immo.KpNeubau = 500'000;
+    EXPECT_FALSE(immo.Neubau_7b_faehig());
+    EXPECT_EQ(immo.afaNeubau7b(2024).Value(), 0);
+    immo.KpNeubau = 495'238;  // 5,199.999 a m² with the fee
+    EXPECT_NEAR(immo.afaNeubau7b(2024).Value(), 400'000 * 0.05, cent);
+}
+
+TEST_F(Abschreibung, DecliningBalanceOnlyWhereItsConditionsHold) {
+    // Construction begun, and for a purchase the contract made, after 30.09.2023 and before 01.10.2029, and the flat
+    // bought by the end of its year of completion; otherwise 3 % straight. The first year's amount of 283,500.
+    immo.KpNeubau = 283'500;
+    immo.Neubau6x6 = 1;
+    const struct {
+        const char *notar, *kauf, *fertigstellung;
+        int antrag;
+        double betrag;
+    } cases[] = {
+        {"", "15.03.2023", "15.03.2023", 0, 7'087.50},            // completed before the window: 3 % of ten months
+        {"", "01.02.2026", "20.10.2025", 0, 7'796.25},            // bought the year after completion
+        {"", "01.11.2025", "20.10.2025", 0, 2'362.50},            // 5 % of two months
+        {"15.09.2023", "01.11.2025", "20.10.2025", 0, 1'417.50},  // contract before the window
+        {"01.08.2025", "01.11.2025", "20.10.2025", 2024, 2'362.50},
+        {"", "01.11.2025", "20.10.2025", 2022, 1'417.50},  // application before the window
+        {"", "01.11.2025", "20.10.2025", 2023, 2'362.50},  // that year may hold the window's first months
+        {"", "01.11.2029", "01.11.2029", 0, 1'417.50},     // contract after the window
+        {"30.09.2029", "01.11.2029", "01.11.2029", 2029, 2'362.50},
+        {"30.09.2029", "01.11.2029", "01.11.2029", 2030, 1'417.50},
+        {"", "01.11.2025", "", 0, 2'362.50},  // a completion not given is the purchase
+    };
+    for (const auto& [notar, kauf, fertigstellung, antrag, betrag] : cases) {
+        immo.Notar = notar;
+        immo.Kauf = immo.Bezug = kauf;
+        immo.Fertigstellung = fertigstellung;
+        immo.JahrBauantrag = antrag;
+        const int jahr = std::max(immo.Kauf, immo.Fertigstellung).Jahr;
+        EXPECT_NEAR(immo.afaNeubau(jahr).Value(), betrag, cent) << notar << " " << kauf << " " << antrag;
+    }
 }
 
 TEST_F(Abschreibung, SpecialDepreciationOfAnEarlyApplicationIsTakenOn2000PerSquareMetre) {
     // § 7b EStG, application 2020: 240,000 on 80 m² (3,000 €/m²) qualifies, but only 80 x 2,000 = 160,000 count;
-    // 5 % of it is 8,000 in each of the four years.
+    // 5 % of it is 8,000 a year, up to the tax year 2026, the last for an application of 2020.
     immo.Wohnflaeche = 80;
     immo.KpNeubau = 240'000;
     immo.JahrBauantrag = 2020;
     immo.Neubau_7b = 1;
     EXPECT_EQ(immo.BemessungsgrundlageNeubau7b().Value(), 160'000);
-    ExpectYears(&CImmobilie::afaNeubau7b, {{2023, 0}, {2024, 8000}, {2027, 8000}, {2028, 0}});
-    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau7b), 32'000, cent);
+    ExpectYears(&CImmobilie::afaNeubau7b, {{2023, 0}, {2024, 8000}, {2026, 8000}, {2027, 0}});
+    EXPECT_NEAR(AlleJahre(immo, &CImmobilie::afaNeubau7b), 24'000, cent);
 }
 
 TEST_F(Abschreibung, DecliningBalanceSwitchesAfter160Months) {
     immo.KpNeubau = 400'000;
     immo.Neubau6x6 = 1;
-    immo.Kauf = immo.Fertigstellung = "10.05.2023";
-    ExpectYears(&CImmobilie::afaNeubau, {{2022, 0}, {2024, 19'333.33}, {2023, 13'333.33}});
+    immo.Kauf = immo.Fertigstellung = "10.05.2024";
+    ExpectYears(&CImmobilie::afaNeubau, {{2023, 0}, {2025, 19'333.33}, {2024, 13'333.33}});
     EXPECT_EQ(immo.AfANeubauText, "5,00 &#x25; degressive AfA für Neubau von 400.000,-- Restwert, 8 Monate");
 
-    immo.Kauf = immo.Fertigstellung = "10.09.2023";  // 2037 begins with exactly 160 months used.
-    immo.afaNeubau(2036);
+    immo.Kauf = immo.Fertigstellung = "10.09.2024";  // 2038 begins with exactly 160 months used.
+    immo.afaNeubau(2037);
     EXPECT_THAT(immo.AfANeubauText, testing::HasSubstr("degressive"));
-    const double linear = immo.afaNeubau(2037).Value();
+    const double linear = immo.afaNeubau(2038).Value();
     EXPECT_EQ(immo.AfANeubauText, "Restwert-AfA");
-    EXPECT_NEAR(immo.afaNeubau(2056).Value(), linear, cent);
-    EXPECT_EQ(immo.afaNeubau(2057).Value(), 0) << "a crumb would be printed as a line of its own";
+    EXPECT_NEAR(immo.afaNeubau(2057).Value(), linear, cent);
+    EXPECT_EQ(immo.afaNeubau(2058).Value(), 0) << "a crumb would be printed as a line of its own";
 }
 
 TEST_F(Abschreibung, OldBuildingCountsFromTheMonthOfUse) {

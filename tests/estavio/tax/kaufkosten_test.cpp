@@ -59,6 +59,25 @@ TEST_F(Kaufkosten, TransferTaxRateFollowsStateAndContractDay) {
     EXPECT_EQ(tabelle.GetBundesland(7919), "Thüringen") << "a shared code counts for the first state";
 }
 
+TEST_F(Kaufkosten, TransferTaxIsThatOfTheDayTheContractWasMade) {
+    // 100,000 of price. The notary's day is the contract's; without it the purchase counts.
+    const std::tuple<const char*, const char*, const char*, double> cases[] = {
+        {"99084", "15.12.2023", "01.02.2024", 6'500},  // Thüringen: 6.5 % up to the end of 2023
+        {"01067", "20.12.2022", "01.02.2023", 3'500},  // Sachsen: 3.5 % up to the end of 2022
+        {"28195", "30.06.2025", "01.09.2025", 5'000},  // Bremen: 5.0 % up to June 2025
+        {"99084", "", "01.02.2024", 5'000},           {"28195", "", "01.09.2025", 5'500},
+    };
+    for (const auto& [plz, notar, kauf, steuer] : cases) {
+        CImmobilie flat;
+        flat.KpAltbau = 100'000;
+        flat.GrunderwerbsteuerAuf = CImmobilie::AufObjekt;
+        flat.Plz = plz;
+        flat.Notar = notar;
+        flat.Kauf = kauf;
+        EXPECT_EQ(flat.Grunderwerbsteuer().Value(), steuer) << plz << " " << notar << " " << kauf;
+    }
+}
+
 TEST_F(Kaufkosten, TransferTaxRateBeforeTheStatesRoseIsTheFederalOne) {
     // 2 % until 31.12.1996 (GrEStG 1983), 3.5 % from 1997 until each state's own law raised it.
     const CBundeslandTabelle tabelle;
@@ -209,12 +228,13 @@ TEST_F(Kaufkosten, BasesAreNetPricesWithFeesLessGrants) {
 
 TEST_F(Kaufkosten, SpecialDepreciationHasLimitsPerSquareMetre) {
     // § 7b EStG on 100 m² of living area: eligible up to 3,000 €/m² (applications 2018-2021) or 5,200 (2023-2029),
-    // taken on at most 2,000 or 4,000 €/m². A larger floor area changes neither.
+    // taken on at most 2,000 or 4,000 €/m². Both count the costs with their 9 % of transfer tax, notary and broker:
+    // 275,229 cost 299,999.61 and 477,064 cost 519,999.76. A larger floor area changes neither.
     immo.Neubau_7b = 1;
     const std::tuple<int, double, double, double> cases[] = {
-        {2017, 200'000, 0, 0},       {2018, 200'000, 0, 200'000}, {2021, 300'000, 0, 200'000},
-        {2021, 300'001, 0, 0},       {2021, 330'000, 110, 0},     {2022, 100'000, 0, 0},
-        {2023, 520'000, 0, 400'000}, {2029, 520'001, 0, 0},       {2030, 100'000, 0, 0}};
+        {2017, 200'000, 0, 0},   {2018, 200'000, 0, 200'000}, {2021, 275'229, 0, 200'000}, {2021, 275'230, 0, 0},
+        {2021, 302'752, 110, 0}, {2022, 100'000, 0, 0},       {2023, 477'064, 0, 400'000}, {2029, 477'065, 0, 0},
+        {2030, 100'000, 0, 0},   {2023, 300'000, 0, 327'000}};
     for (const auto& [antrag, preis, grundflaeche, grundlage] : cases) {
         immo.JahrBauantrag = antrag;
         immo.KpNeubau = preis;
