@@ -31,6 +31,15 @@ std::unique_ptr<CALR> LoadBeleg(int art, unsigned id) {
     return beleg;
 }
 
+std::unique_ptr<CALR> BelegSperren(int art, unsigned id) {
+    std::unique_ptr<CALR> beleg = MakeBeleg(art);
+    if (!beleg || !id) return nullptr;
+    const CResult zeile = beleg->LockingQuery("SELECT * FROM %s WHERE ID=%u", beleg->GetFullTableName(), id);
+    if (!zeile || zeile.GetNumRows() != 1) return nullptr;
+    beleg->GetData(zeile.FetchRow(0));
+    return beleg;
+}
+
 std::vector<Belegposition> CAuftrag::ReadPositionen() {
     std::vector<Belegposition> positionen;
     for (const CRow& row : Position.SelectWhere("IDAuftrag=%u", ID)) {

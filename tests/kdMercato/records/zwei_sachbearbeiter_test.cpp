@@ -134,6 +134,22 @@ TEST_F(ZweiSachbearbeiter, AnOrderedPieceIsEitherWithdrawnOrReceived) {
     }
 }
 
+TEST_F(ZweiSachbearbeiter, ClerksAssigningReservedPiecesAtOnceAssignEachOnce) {
+    for (int runde = 0; runde < runden; ++runde) {
+        SCOPED_TRACE(runde);
+        // Two positions of one piece each, and three pieces reserved for them.
+        const unsigned auftrag = Beleg<CAuftrag>(runde, 1).ID;
+        const unsigned positionen[] = {AuftragsPos(auftrag, "A", 1, 1).ID, AuftragsPos(auftrag, "A", 1, 1).ID};
+        for (int i = 0; i < 3; ++i) Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}});
+        EXPECT_THAT(ZugleichBuchen([](int) { return CWare().MakeXXX(); }), ElementsAre("booked", "booked"));
+        CWare ware;
+        EXPECT_EQ(ware.GetOffeneAuftraege(positionen[0]) + ware.GetOffeneAuftraege(positionen[1]), 0);
+        EXPECT_EQ(
+            CountRows("warengeschichte", Format("ALRType=16 AND IDParent IN (%u,%u)", positionen[0], positionen[1])),
+            2);
+    }
+}
+
 TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
     const CWare ware = Ware("A", 250, {{alr::Wareneingang, 1}});
     CDataServer otherServer;
@@ -147,6 +163,7 @@ TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
 
     CWare stueck;
     ASSERT_TRUE(stueck.Seek(ware.ID));
+    Vorhanden(alr::Lieferschein, 7);
     testing::internal::CaptureStderr();
     EXPECT_EQ(stueck.AddTo(alr::Lieferschein, 7), 0u);
     EXPECT_FALSE(stueck.RemoveFrom(alr::Wareneingang, 0));
