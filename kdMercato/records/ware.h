@@ -9,6 +9,7 @@
 #include "kdMercato/records/warengeschichte.h"
 #include "shared/datum.h"
 
+class CALR;
 class CKreditor;
 
 /// A booking of a piece as the checks of its bookings read it.
@@ -22,6 +23,7 @@ struct WarenBuchung {
 struct WarenStand {
     bool lager = false;
     std::vector<WarenBuchung> buchungen;
+    std::optional<unsigned> kunde;  ///< The address of the document read with the piece; none when it is not stored.
 };
 
 /// A stock item: one physical piece of an article. Its bookings decide whether it is in stock.
@@ -45,7 +47,7 @@ public:
     /// is now, inside one transaction that holds the piece's row, so a second clerk waits and then sees this one's
     /// booking: a piece goes out only from stock or onward to the same customer, and comes in only from where it is
     /// (the ways are the table in the source). A booking that moves the piece goes only onto a stored document, which
-    /// it locks before the piece, so that a colleague who deletes it waits. A booking that exists already answers its
+    /// it locks with the piece, so that a colleague who deletes it waits. A booking that exists already answers its
     /// key while the piece is still where it put it, and changes nothing; once the piece has moved on it is refused.
     unsigned AddTo(int art, unsigned idParent);
     /// Takes a booking back; parent 0 means the first of its kind. The piece is then where its last remaining booking
@@ -124,8 +126,9 @@ private:
     /// Runs `work` as one transaction, which `work` fails by answering false; on failure the record is as before.
     bool AllOrNothing(const std::function<bool()>& work);
     /// Locks the piece's row and reads its flag and bookings as they are now, with locking reads, so that a check
-    /// made on them holds until the transaction ends. Nothing when the piece is gone or the read fails.
-    std::optional<WarenStand> Sperren();
+    /// made on them holds until the transaction ends. Nothing when the piece is gone or the read fails. With a
+    /// document, the row `idBeleg` of that table, locks that too in the same read and tells its address.
+    std::optional<WarenStand> Sperren(CALR* beleg = nullptr, unsigned idBeleg = 0);
     /// Assigns the reserved piece `idWare` to the first of these positions of its order that still lacks a piece of
     /// its reference; none when it is held already, no longer reserved there, or every position has what it orders.
     bool Zuordnen(unsigned idWare, unsigned idAuftrag, const std::string& referenz, const std::string& positionen);

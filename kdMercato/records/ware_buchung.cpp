@@ -113,9 +113,9 @@ Ort OrtVor(const WarenStand& stand, size_t ende) {
     return {stand.lager ? Von::Lager : Von::Neu, {}};
 }
 
-/// Whether a booking of this kind to this document may move the piece from where it is. `beleg` is that document as
-/// stored, blank or null when it is gone.
-bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent, const CALR* beleg) {
+/// Whether a booking of this kind to this document may move the piece from where it is. `kunde` is that document's
+/// address, none when it is gone.
+bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent, std::optional<unsigned> kunde) {
     if (!Bewegt(art)) return true;
     for (const Weg& weg : wege) {
         if (weg.nach != art || weg.von != ort.von || (weg.von == Von::Buchung && weg.art != ort.buchung.art)) continue;
@@ -123,7 +123,7 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
             case Bedingung::Keine: return true;
             case Bedingung::GleicherBeleg: return ort.buchung.idParent == idParent;
             case Bedingung::GleicherKunde: {
-                return beleg && beleg->ID && KundeVon(ort.buchung.art, ort.buchung.idParent) == beleg->IDAdr;
+                return kunde && KundeVon(ort.buchung.art, ort.buchung.idParent) == kunde;
             }
             case Bedingung::NichtDaraus:
                 return std::ranges::none_of(stand.buchungen, [&](const WarenBuchung& buchung) {
@@ -136,14 +136,20 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
 
 }  // namespace
 
-std::optional<WarenStand> CWare::Sperren() {
+std::optional<WarenStand> CWare::Sperren(CALR* beleg, unsigned idBeleg) {
     if (!ID) return std::nullopt;
-    const CResult zeile = LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    const CResult zeile =
+        beleg
+            ? LockingQuery("SELECT W.Lager, D.ID AS IDBeleg, D.IDAdr FROM %s W LEFT JOIN %s D ON D.ID=%u WHERE W.ID=%u",
+                           GetFullTableName(), beleg->GetFullTableName(), idBeleg, ID)
+            : LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
     if (!zeile || zeile.GetNumRows() != 1) return std::nullopt;
     const CResult buchungen = Warengeschichte.LockingQuery(
         "SELECT ID, ALRType, IDParent FROM %s WHERE IDWare=%u ORDER BY ID", Warengeschichte.GetFullTableName(), ID);
     if (!buchungen) return std::nullopt;
-    WarenStand stand{.lager = zeile.FetchRow(0).GetIntField("Lager") != 0, .buchungen = {}};
+    const CRow stueck = zeile.FetchRow(0);
+    WarenStand stand{.lager = stueck.GetIntField("Lager") != 0, .buchungen = {}, .kunde = {}};
+    if (beleg && stueck.GetIntField("IDBeleg")) stand.kunde = stueck.GetIntField("IDAdr");
     for (const CRow& row : buchungen)
         stand.buchungen.push_back({static_cast<unsigned>(row.GetIntField("ID")), row.GetIntField("ALRType"),
                                    static_cast<unsigned>(row.GetIntField("IDParent"))});
@@ -160,12 +166,11 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
     const CWarengeschichte zuletzt = Warengeschichte;
     unsigned schluessel = 0;
     const bool stored = AllOrNothing([&] {
-        // The document before the piece, in the order that every booking takes them, so that clerks booking onto one
-        // document queue there; a colleague who deletes it waits.
-        const std::unique_ptr<CALR> beleg = Bewegt(art) ? BelegSperren(art, idParent) : nullptr;
-        if (Bewegt(art) && !beleg) return false;
-        const std::optional<WarenStand> stand = Sperren();
-        if (!stand) return false;
+        // A booking that moves the piece goes onto a stored document, locked with the piece, so that a colleague who
+        // deletes it waits.
+        const std::unique_ptr<CALR> beleg = Bewegt(art) ? LeererBeleg(art) : nullptr;
+        const std::optional<WarenStand> stand = Sperren(beleg.get(), idParent);
+        if (!stand || (beleg && !stand->kunde)) return false;
         const Ort ort = OrtVor(*stand, stand->buchungen.size());
         const auto vorhanden = std::ranges::find_if(stand->buchungen, [&](const WarenBuchung& buchung) {
             return buchung.art == art && buchung.idParent == idParent;
@@ -176,7 +181,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
             schluessel = vorhanden->id;
             return !Bewegt(art) || ort.buchung.id == vorhanden->id;
         }
-        if (!Erlaubt(*stand, ort, art, idParent, beleg.get())) return false;
+        if (!Erlaubt(*stand, ort, art, idParent, stand->kunde)) return false;
 
         if (const Bewegung bewegung = RegelFuer(art).buchen; bewegung != Bewegung::Keine) {
             // A booking sets the stock whatever the piece held when it was read.
@@ -248,7 +253,7 @@ bool CWare::Stornieren(int art, unsigned idParent) {
                                                [](const WarenBuchung& buchung) { return Bewegt(buchung.art); });
             if (naechste != buchungen.end()) {
                 if (!Erlaubt(ohne, vorher, naechste->art, naechste->idParent,
-                             LoadBeleg(naechste->art, naechste->idParent).get()))
+                             KundeVon(naechste->art, naechste->idParent)))
                     return false;
             } else {
                 Lager = vorher.von == Von::Lager;
