@@ -97,7 +97,8 @@ public:
 
     // Conversions. Each is one transaction: a failure changes neither the database nor the record.
     // `idWare` is the piece that the conversion has made, its first receipt; it gains the prices of what goes in and
-    // loses those of what comes out. Each step is refused for any other piece.
+    // loses those of what comes out. Each step is refused for any other piece, and for a document that is not a
+    // conversion.
 
     /// Consumes this piece in a new conversion, stored through `umbau`, which yields a piece of the article
     /// `referenz`. The record then holds the new piece. Returns the conversion's key; both keys are 0 on failure and

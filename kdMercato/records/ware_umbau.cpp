@@ -5,12 +5,24 @@
 #include "kdMercato/records/ware.h"
 #include "shared/numeric.h"
 
+namespace {
+
+/// Locks the document and tells whether it is a conversion.
+bool UmbauSperren(unsigned id) {
+    const std::unique_ptr<CALR> beleg = BelegSperren(alr::Wareneingang, id);
+    const auto* umbau = dynamic_cast<const CKreditor*>(beleg.get());
+    return umbau && umbau->IsUmbau();
+}
+
+}  // namespace
+
 /// Adds this piece's prices to those of another, or subtracts them. Only whole cents move, as they are stored, so
 /// that the sum over both stays the same. A piece that does not exist gains nothing.
 bool CWare::MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen) {
     constexpr CMoney CWare::*preise[] = {&CWare::Einkaufspreis, &CWare::Einzelpreis, &CWare::EkFremd, &CWare::EvPreis};
-    // Prices move only onto and off the piece that the conversion made, its first receipt: any other would gain or
+    // Prices move only onto and off the piece that a conversion made, its first receipt: any other would gain or
     // lose value that no piece of the conversion gave up.
+    if (!UmbauSperren(idUmbau)) return false;
     const CResult ergebnis =
         Warengeschichte.LockingQuery("SELECT IDWare FROM %s WHERE ALRType=%d AND IDParent=%u ORDER BY ID LIMIT 1",
                                      Warengeschichte.GetFullTableName(), alr::Wareneingang, idUmbau);
@@ -74,9 +86,7 @@ bool CWare::WarenOutputAusUmbauLoeschen(unsigned idWare) {
     return AllOrNothing([&] {
         // Only what a conversion yielded: the document first, as a booking into the conversion locks it.
         const unsigned idUmbau = GetIDALR(alr::Wareneingang);
-        const std::unique_ptr<CALR> beleg = BelegSperren(alr::Wareneingang, idUmbau);
-        const auto* umbau = dynamic_cast<const CKreditor*>(beleg.get());
-        if (!umbau || !umbau->IsUmbau()) return false;
+        if (!UmbauSperren(idUmbau)) return false;
         // A part that has gone on since is what its later bookings and documents point at.
         const std::optional<WarenStand> stand = Sperren();
         if (!stand || stand->buchungen.size() != 1 || stand->buchungen[0].art != alr::Wareneingang ||

@@ -206,6 +206,7 @@ TEST_F(Umbau, WhatItYieldedLeavesTheConversionOnlyThroughItsOwnStepsWhilePiecesS
 
 TEST_F(Umbau, PricesMoveOnlyBetweenTheConversionsOwnPiecesAndWhatItMade) {
     CWare zweite = Received("ALT", 300, 100);  // 150,00 and 300,00, as the conversion's first piece.
+    const unsigned alt = uhr.ID;               // The supplier's first piece.
     ASSERT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
     CKreditor umbau2;
     unsigned neu2 = 0;
@@ -227,6 +228,8 @@ TEST_F(Umbau, PricesMoveOnlyBetweenTheConversionsOwnPiecesAndWhatItMade) {
         {"built into a piece from a supplier", [&] { return band.WarenausgangAufUmbauBuchen(&umbau, zweite.ID); }},
         {"built into another conversion's piece", [&] { return band.WarenausgangAufUmbauBuchen(&umbau, neu2); }},
         {"taken out of a piece from a supplier", [&] { return teil.WareneingangAusUmbauBuchen(&umbau, zweite.ID); }},
+        {"taken out of what a supplier's document brought first",
+         [&] { return teil.WareneingangAusUmbauBuchen(&kreditor, alt); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.was);

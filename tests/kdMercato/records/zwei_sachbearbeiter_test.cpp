@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "kdFundus/transaction.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
@@ -174,4 +175,24 @@ TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
     EXPECT_THAT(SqlRows("SELECT Lager, Einkaufspreis FROM waren"), ElementsAre("1|0.00"));
     EXPECT_EQ(CountRows("warengeschichte"), 1);
     EXPECT_NE(stueck.AddTo(alr::Lieferschein, 7), 0u) << "and once it is free, the booking is made";
+}
+
+TEST_F(ZweiSachbearbeiter, ADocumentBeingBookedOntoIsDeletedOnlyAfterTheBooking) {
+    const CRechnung rechnung = Beleg<CRechnung>(1, 1);
+    CWare ware = Lagerware("A", 250);
+    CDataServer otherServer;
+    CDatenbank other(database.Name);
+    other.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    other.Query("SET SESSION innodb_lock_wait_timeout=1");
+    ExpectSqlErrors();
+    {
+        CTransaction transaction(ware, ware.Warengeschichte, CRechnung());
+        EXPECT_NE(ware.AddTo(alr::Rechnung, rechnung.ID), 0u);
+        testing::internal::CaptureStderr();
+        other.Query(Format("DELETE FROM %s WHERE ID=%u", other.QualifiedName("rechnung").c_str(), rechnung.ID));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("SQL error 1205"));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(CountRows("rechnung"), 1);
+    EXPECT_EQ(CountRows("warengeschichte"), 1);
 }
