@@ -4,9 +4,7 @@
 #include "kdMercato/records/kreditor.h"
 #include "kdMercato/records/kundenkategorie.h"
 
-namespace {
-
-std::unique_ptr<CALR> MakeBeleg(int art) {
+std::unique_ptr<CALR> LeererBeleg(int art) {
     switch (art) {
         case alr::Auftrag: return std::make_unique<CAuftrag>();
         case alr::Lieferschein:
@@ -23,11 +21,18 @@ std::unique_ptr<CALR> MakeBeleg(int art) {
     }
 }
 
-}  // namespace
-
 std::unique_ptr<CALR> LoadBeleg(int art, unsigned id) {
-    std::unique_ptr<CALR> beleg = MakeBeleg(art);
+    std::unique_ptr<CALR> beleg = LeererBeleg(art);
     if (beleg) beleg->Seek(id);
+    return beleg;
+}
+
+std::unique_ptr<CALR> BelegSperren(int art, unsigned id) {
+    std::unique_ptr<CALR> beleg = LeererBeleg(art);
+    if (!beleg || !id) return nullptr;
+    const CResult zeile = beleg->LockingQuery("SELECT * FROM %s WHERE ID=%u", beleg->GetFullTableName(), id);
+    if (!zeile || zeile.GetNumRows() != 1) return nullptr;
+    beleg->GetData(zeile.FetchRow(0));
     return beleg;
 }
 

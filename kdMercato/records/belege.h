@@ -79,5 +79,10 @@ protected:
     std::string GetPdfTitel() const override;
 };
 
+/// A blank document of the table that a booking of this kind points to; null for a kind without a document.
+std::unique_ptr<CALR> LeererBeleg(int art);
 /// The document that a booking of this kind points to, blank when it is gone. Null for a kind without a document.
 std::unique_ptr<CALR> LoadBeleg(int art, unsigned id);
+/// The same document read as it is now and locked to the end of the transaction, so that a colleague's delete waits;
+/// null when there is no such document, for a kind without one, and when the read fails.
+std::unique_ptr<CALR> BelegSperren(int art, unsigned id);

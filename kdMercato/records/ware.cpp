@@ -17,9 +17,9 @@ void CWare::BindColumns(CFeldListe& columns) {
 bool CWare::AllOrNothing(const std::function<bool()>& work) {
     const CWare vorher = *this;
     {
-        // The documents are read by the checks of a booking.
+        // The documents and order positions are read by the checks of a booking.
         CTransaction transaction(*this, Warengeschichte, COldArtikel(), CKreditor(), CLieferschein(), CRechnung(),
-                                 CGutschrift());
+                                 CGutschrift(), CBestellung(), CAuftragsPos());
         if (work() && transaction.Commit()) return true;
     }
     *this = vorher;

@@ -9,6 +9,7 @@
 #include "kdMercato/records/warengeschichte.h"
 #include "shared/datum.h"
 
+class CALR;
 class CKreditor;
 
 /// A booking of a piece as the checks of its bookings read it.
@@ -22,6 +23,7 @@ struct WarenBuchung {
 struct WarenStand {
     bool lager = false;
     std::vector<WarenBuchung> buchungen;
+    std::optional<unsigned> kunde;  ///< The address of the document read with the piece; none when it is not stored.
 };
 
 /// A stock item: one physical piece of an article. Its bookings decide whether it is in stock.
@@ -44,12 +46,14 @@ public:
     /// booking; 0 when it is refused or fails, which changes nothing. The booking is checked against where the piece
     /// is now, inside one transaction that holds the piece's row, so a second clerk waits and then sees this one's
     /// booking: a piece goes out only from stock or onward to the same customer, and comes in only from where it is
-    /// (the ways are the table in the source). A booking that exists already answers its key while the piece is
-    /// still where it put it, and changes nothing; once the piece has moved on it is refused.
+    /// (the ways are the table in the source). A booking that moves the piece goes only onto a stored document, which
+    /// it locks with the piece, so that a colleague who deletes it waits. A booking that exists already answers its
+    /// key while the piece is still where it put it, and changes nothing; once the piece has moved on it is refused.
     unsigned AddTo(int art, unsigned idParent);
     /// Takes a booking back; parent 0 means the first of its kind. The piece is then where its last remaining booking
     /// put it. False, changing nothing, for a booking that does not exist, for one that a later booking needs (the
-    /// receipt of a piece sold since), and for reservations, invoices, credit notes and returns.
+    /// receipt of a piece sold since), for a receipt from a conversion while pieces stay consumed into it (its own
+    /// steps below take those back), and for reservations, invoices, credit notes and returns.
     bool RemoveFrom(int art, unsigned idParent);
     /// The document of the piece's first booking of this kind; 0 when there is none.
     unsigned GetIDALR(int art);
@@ -65,7 +69,9 @@ public:
     bool ReservierungAufheben(unsigned idAuftrag, const char* referenz);
     /// Books onto the delivery note what is reserved for its customer, in stock and not delivered.
     bool ReservierteWareAufLieferscheinBuchen(unsigned idLieferschein);
-    /// Assigns every reserved piece to the positions of its order that have its reference.
+    /// Assigns each reserved piece that no position holds yet to one position of its order with its reference: the
+    /// first that still lacks pieces, read with a lock, so that a position renamed meanwhile is not chosen. A piece
+    /// beyond what the positions order stays unassigned.
     bool MakeXXX();
     /// Reprices all pieces received on a supplier's document.
     bool SetEinkaufspreis(unsigned idKreditor, const CMoney& faktor);
@@ -90,8 +96,9 @@ public:
     CMoney Waehrungsfaktor() override;
 
     // Conversions. Each is one transaction: a failure changes neither the database nor the record.
-    // `idWare` is the piece that the conversion has made; it gains the prices of what goes in and loses those of
-    // what comes out.
+    // `idWare` is the piece that the conversion has made, its first receipt; it gains the prices of what goes in and
+    // loses those of what comes out. Each step is refused for any other piece, and for a document that is not a
+    // conversion.
 
     /// Consumes this piece in a new conversion, stored through `umbau`, which yields a piece of the article
     /// `referenz`. The record then holds the new piece. Returns the conversion's key; both keys are 0 on failure and
@@ -104,8 +111,8 @@ public:
     bool WarenInputAusUmbauLoeschen(unsigned idWare);
     /// Stores this record as a new piece that was taken out.
     bool WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare);
-    /// Takes that back and deletes this piece; false once the piece has a booking since, for `idWare` itself, and for
-    /// the piece that the conversion made while pieces are consumed into it.
+    /// Takes that back and deletes this piece; false for a piece that no conversion yielded, once the piece has a
+    /// booking since, and for the piece that the conversion made.
     bool WarenOutputAusUmbauLoeschen(unsigned idWare);
     /// True when the piece came out of a conversion.
     bool IsUmgebaut();
@@ -120,9 +127,16 @@ private:
     /// Runs `work` as one transaction, which `work` fails by answering false; on failure the record is as before.
     bool AllOrNothing(const std::function<bool()>& work);
     /// Locks the piece's row and reads its flag and bookings as they are now, with locking reads, so that a check
-    /// made on them holds until the transaction ends. Nothing when the piece is gone or the read fails.
-    std::optional<WarenStand> Sperren();
+    /// made on them holds until the transaction ends. Nothing when the piece is gone or the read fails. With a
+    /// document, the row `idBeleg` of that table, locks that too in the same read and tells its address.
+    std::optional<WarenStand> Sperren(CALR* beleg = nullptr, unsigned idBeleg = 0);
+    /// Assigns the reserved piece `idWare` to the first of these positions of its order that still lacks a piece of
+    /// its reference; none when it is held already, no longer reserved there, or every position has what it orders.
+    bool Zuordnen(unsigned idWare, unsigned idAuftrag, const std::string& referenz, const std::string& positionen);
     /// Books as `AddTo` does; `neu` tells whether the booking was made now.
     unsigned Buchen(int art, unsigned idParent, bool& neu);
-    bool MovePreise(unsigned idWare, int vorzeichen);
+    /// `RemoveFrom` without the guard of a conversion's receipts, for the conversion's own steps.
+    bool Stornieren(int art, unsigned idParent);
+    /// False, moving nothing, unless `idWare` is the piece that the conversion `idUmbau` made.
+    bool MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen);
 };

@@ -113,8 +113,9 @@ Ort OrtVor(const WarenStand& stand, size_t ende) {
     return {stand.lager ? Von::Lager : Von::Neu, {}};
 }
 
-/// Whether a booking of this kind to this document may move the piece from where it is.
-bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent) {
+/// Whether a booking of this kind to this document may move the piece from where it is. `kunde` is that document's
+/// address, none when it is gone.
+bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent, std::optional<unsigned> kunde) {
     if (!Bewegt(art)) return true;
     for (const Weg& weg : wege) {
         if (weg.nach != art || weg.von != ort.von || (weg.von == Von::Buchung && weg.art != ort.buchung.art)) continue;
@@ -122,8 +123,7 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
             case Bedingung::Keine: return true;
             case Bedingung::GleicherBeleg: return ort.buchung.idParent == idParent;
             case Bedingung::GleicherKunde: {
-                const std::optional<unsigned> kunde = KundeVon(art, idParent);
-                return kunde && kunde == KundeVon(ort.buchung.art, ort.buchung.idParent);
+                return kunde && KundeVon(ort.buchung.art, ort.buchung.idParent) == kunde;
             }
             case Bedingung::NichtDaraus:
                 return std::ranges::none_of(stand.buchungen, [&](const WarenBuchung& buchung) {
@@ -136,14 +136,20 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
 
 }  // namespace
 
-std::optional<WarenStand> CWare::Sperren() {
+std::optional<WarenStand> CWare::Sperren(CALR* beleg, unsigned idBeleg) {
     if (!ID) return std::nullopt;
-    const CResult zeile = LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
+    const CResult zeile =
+        beleg
+            ? LockingQuery("SELECT W.Lager, D.ID AS IDBeleg, D.IDAdr FROM %s W LEFT JOIN %s D ON D.ID=%u WHERE W.ID=%u",
+                           GetFullTableName(), beleg->GetFullTableName(), idBeleg, ID)
+            : LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
     if (!zeile || zeile.GetNumRows() != 1) return std::nullopt;
     const CResult buchungen = Warengeschichte.LockingQuery(
         "SELECT ID, ALRType, IDParent FROM %s WHERE IDWare=%u ORDER BY ID", Warengeschichte.GetFullTableName(), ID);
     if (!buchungen) return std::nullopt;
-    WarenStand stand{.lager = zeile.FetchRow(0).GetIntField("Lager") != 0, .buchungen = {}};
+    const CRow stueck = zeile.FetchRow(0);
+    WarenStand stand{.lager = stueck.GetIntField("Lager") != 0, .buchungen = {}, .kunde = {}};
+    if (beleg && stueck.GetIntField("IDBeleg")) stand.kunde = stueck.GetIntField("IDAdr");
     for (const CRow& row : buchungen)
         stand.buchungen.push_back({static_cast<unsigned>(row.GetIntField("ID")), row.GetIntField("ALRType"),
                                    static_cast<unsigned>(row.GetIntField("IDParent"))});
@@ -160,8 +166,11 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
     const CWarengeschichte zuletzt = Warengeschichte;
     unsigned schluessel = 0;
     const bool stored = AllOrNothing([&] {
-        const std::optional<WarenStand> stand = Sperren();
-        if (!stand) return false;
+        // A booking that moves the piece goes onto a stored document, locked with the piece, so that a colleague who
+        // deletes it waits.
+        const std::unique_ptr<CALR> beleg = Bewegt(art) ? LeererBeleg(art) : nullptr;
+        const std::optional<WarenStand> stand = Sperren(beleg.get(), idParent);
+        if (!stand || (beleg && !stand->kunde)) return false;
         const Ort ort = OrtVor(*stand, stand->buchungen.size());
         const auto vorhanden = std::ranges::find_if(stand->buchungen, [&](const WarenBuchung& buchung) {
             return buchung.art == art && buchung.idParent == idParent;
@@ -172,7 +181,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
             schluessel = vorhanden->id;
             return !Bewegt(art) || ort.buchung.id == vorhanden->id;
         }
-        if (!Erlaubt(*stand, ort, art, idParent)) return false;
+        if (!Erlaubt(*stand, ort, art, idParent, stand->kunde)) return false;
 
         if (const Bewegung bewegung = RegelFuer(art).buchen; bewegung != Bewegung::Keine) {
             // A booking sets the stock whatever the piece held when it was read.
@@ -199,6 +208,22 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
 }
 
 bool CWare::RemoveFrom(int art, unsigned idParent) {
+    if (art != alr::Wareneingang) return Stornieren(art, idParent);
+    return AllOrNothing([&] {
+        // What a conversion yields carries the prices of what went into it, and a part taken out carries what came
+        // off the piece it made: they leave the conversion only through its own steps while pieces stay consumed
+        // into it. The document is locked first, as a booking into the conversion locks it; a receipt from a
+        // document that is gone may still be taken back, and a failed read fails the transaction.
+        const unsigned beleg = idParent ? idParent : GetIDALR(art);
+        BelegSperren(art, beleg);
+        const CResult verbraucht =
+            Warengeschichte.LockingQuery("SELECT ID FROM %s WHERE ALRType=%d AND IDParent=%u LIMIT 1",
+                                         Warengeschichte.GetFullTableName(), alr::Umbau, beleg);
+        return verbraucht && !verbraucht.GetNumRows() && Stornieren(art, beleg);
+    });
+}
+
+bool CWare::Stornieren(int art, unsigned idParent) {
     const Buchungsregel regel = RegelFuer(art);
     if (!regel.stornierbar) return false;
     return AllOrNothing([&] {
@@ -227,7 +252,9 @@ bool CWare::RemoveFrom(int art, unsigned idParent) {
             const auto naechste = std::find_if(buchungen.begin() + stelle + 1, buchungen.end(),
                                                [](const WarenBuchung& buchung) { return Bewegt(buchung.art); });
             if (naechste != buchungen.end()) {
-                if (!Erlaubt(ohne, vorher, naechste->art, naechste->idParent)) return false;
+                if (!Erlaubt(ohne, vorher, naechste->art, naechste->idParent,
+                             KundeVon(naechste->art, naechste->idParent)))
+                    return false;
             } else {
                 Lager = vorher.von == Von::Lager;
                 MarkChanged("Lager");
@@ -307,15 +334,67 @@ bool CWare::ReservierteWareAufLieferscheinBuchen(unsigned idLieferschein) {
 }
 
 bool CWare::MakeXXX() {
-    const CResult reserviert = NewQuery(
-        "SELECT W.*, AP.ID AS IDAuftragsPos FROM %s W JOIN %s WGA ON WGA.ALRType=%d AND WGA.IDWare=W.ID"
-        " JOIN %s AP ON AP.IDAuftrag=WGA.IDParent AND AP.Referenz1=W.Referenz1 ORDER BY WGA.ID, AP.ID",
-        GetFullTableName(), Warengeschichte.GetFullTableName(), alr::Auftrag, CAuftragsPos().GetFullTableName());
-    return reserviert && AllOrNothing([&] {
-               for (const CRow& row : reserviert) {
-                   GetData(row);
-                   if (!AddTo(alr::AuftragsPosition, row.GetIntField("IDAuftragsPos"))) return false;
-               }
-               return true;
-           });
+    // Each reserved piece that no position holds yet, with the positions of its reference on its order, oldest
+    // reservation and first position first.
+    CAuftragsPos position;
+    const char* buchungen = Warengeschichte.GetFullTableName();
+    const CResult kandidaten = NewQuery(
+        "SELECT W.ID, W.Referenz1, WGA.IDParent AS IDAuftrag, AP.ID AS IDAuftragsPos FROM %s W JOIN %s WGA ON"
+        " WGA.ALRType=%d AND WGA.IDWare=W.ID JOIN %s AP ON AP.IDAuftrag=WGA.IDParent AND AP.Referenz1=W.Referenz1"
+        " WHERE NOT EXISTS (SELECT 1 FROM %s Z WHERE Z.ALRType=%d AND Z.IDWare=W.ID) ORDER BY WGA.ID, AP.ID",
+        GetFullTableName(), buchungen, alr::Auftrag, position.GetFullTableName(), buchungen, alr::AuftragsPosition);
+    if (!kandidaten) return false;
+    return AllOrNothing([&] {
+        for (int i = 0; i < kandidaten.GetNumRows();) {
+            const CRow erste = kandidaten.FetchRow(i);
+            const unsigned idWare = erste.GetIntField("ID"), idAuftrag = erste.GetIntField("IDAuftrag");
+            std::string ids;
+            for (; i < kandidaten.GetNumRows() && kandidaten.FetchRow(i).GetIntField("ID") == int(idWare) &&
+                   kandidaten.FetchRow(i).GetIntField("IDAuftrag") == int(idAuftrag);
+                 ++i)
+                ids += Format("%s%d", ids.empty() ? "" : ",", kandidaten.FetchRow(i).GetIntField("IDAuftragsPos"));
+            if (!Zuordnen(idWare, idAuftrag, erste.GetField("Referenz1"), ids)) return false;
+        }
+        return true;
+    });
+}
+
+bool CWare::Zuordnen(unsigned idWare, unsigned idAuftrag, const std::string& referenz, const std::string& positionen) {
+    // The positions first, by their keys, as a rename of a position locks them: one renamed or moved meanwhile is
+    // no longer chosen, and none is renamed before the commit.
+    CAuftragsPos position;
+    const std::string gleich = Escape(referenz);
+    const CResult gesperrt = position.LockingQuery(
+        "SELECT ID, Menge FROM %s WHERE ID IN (%s) AND IDAuftrag=%u AND Referenz1='%s' ORDER BY ID",
+        position.GetFullTableName(), positionen.c_str(), idAuftrag, gleich.c_str());
+    if (!gesperrt) return false;
+    CResult stueck = LockingQuery("SELECT * FROM %s WHERE ID=%u", GetFullTableName(), idWare);
+    if (!stueck) return false;
+    if (stueck.GetNumRows() != 1) return true;
+    GetData(stueck.FetchRow(0));
+    const std::optional<WarenStand> stand = Sperren();
+    if (!stand) return false;
+    // Still reserved on that order, and held by no position since.
+    const auto bucht = [&](int art, std::optional<unsigned> idParent) {
+        return std::ranges::any_of(stand->buchungen, [&](const WarenBuchung& buchung) {
+            return buchung.art == art && (!idParent || buchung.idParent == *idParent);
+        });
+    };
+    if (!bucht(alr::Auftrag, idAuftrag) || bucht(alr::AuftragsPosition, std::nullopt)) return true;
+    // What each position holds already, as it is now: the pieces of its reference assigned to it.
+    const CResult belegt = Warengeschichte.LockingQuery(
+        "SELECT B.IDParent FROM %s B JOIN %s W ON W.ID=B.IDWare WHERE B.ALRType=%d AND B.IDParent IN (%s)"
+        " AND W.Referenz1='%s'",
+        Warengeschichte.GetFullTableName(), GetFullTableName(), alr::AuftragsPosition, positionen.c_str(),
+        gleich.c_str());
+    if (!belegt) return false;
+    for (const CRow& row : gesperrt) {
+        const unsigned id = row.GetIntField("ID");
+        int gehalten = 0;
+        for (const CRow& zugeordnet : belegt)
+            gehalten += static_cast<unsigned>(zugeordnet.GetIntField("IDParent")) == id;
+        // The first position that still lacks a piece takes it; one that has all it orders takes no more.
+        if (gehalten < row.GetDoubleField("Menge")) return AddTo(alr::AuftragsPosition, id) != 0;
+    }
+    return true;
 }

@@ -1,13 +1,33 @@
 // Conversions: a piece becomes another article, and parts go into it or come out of it.
 
+#include "kdMercato/records/belege.h"
 #include "kdMercato/records/kreditor.h"
 #include "kdMercato/records/ware.h"
 #include "shared/numeric.h"
 
+namespace {
+
+/// Locks the document and tells whether it is a conversion.
+bool UmbauSperren(unsigned id) {
+    const std::unique_ptr<CALR> beleg = BelegSperren(alr::Wareneingang, id);
+    const auto* umbau = dynamic_cast<const CKreditor*>(beleg.get());
+    return umbau && umbau->IsUmbau();
+}
+
+}  // namespace
+
 /// Adds this piece's prices to those of another, or subtracts them. Only whole cents move, as they are stored, so
 /// that the sum over both stays the same. A piece that does not exist gains nothing.
-bool CWare::MovePreise(unsigned idWare, int vorzeichen) {
+bool CWare::MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen) {
     constexpr CMoney CWare::*preise[] = {&CWare::Einkaufspreis, &CWare::Einzelpreis, &CWare::EkFremd, &CWare::EvPreis};
+    // Prices move only onto and off the piece that a conversion made, its first receipt: any other would gain or
+    // lose value that no piece of the conversion gave up.
+    if (!UmbauSperren(idUmbau)) return false;
+    const CResult ergebnis =
+        Warengeschichte.LockingQuery("SELECT IDWare FROM %s WHERE ALRType=%d AND IDParent=%u ORDER BY ID LIMIT 1",
+                                     Warengeschichte.GetFullTableName(), alr::Wareneingang, idUmbau);
+    if (!ergebnis || ergebnis.GetNumRows() != 1) return false;
+    if (static_cast<unsigned>(ergebnis.FetchRow(0).GetIntField("IDWare")) != idWare) return false;
     CWare ziel;
     // Locked, so that what another clerk moves onto the same piece at the same time adds up.
     const CResult zeile = ziel.LockingQuery("SELECT * FROM %s WHERE ID=%u", ziel.GetFullTableName(), idWare);
@@ -40,12 +60,15 @@ bool CWare::WarenausgangAufUmbauBuchen(const CKreditor* umbau, unsigned idWare) 
         bool neu = false;
         if (!Buchen(alr::Umbau, umbau->ID, neu)) return false;
         // Booked before, the prices have moved already.
-        return !neu || MovePreise(idWare, +1);
+        return !neu || MovePreise(umbau->ID, idWare, +1);
     });
 }
 
 bool CWare::WarenInputAusUmbauLoeschen(unsigned idWare) {
-    return AllOrNothing([&] { return RemoveFrom(alr::Umbau, 0) && MovePreise(idWare, -1); });
+    return AllOrNothing([&] {
+        const unsigned idUmbau = GetIDALR(alr::Umbau);
+        return RemoveFrom(alr::Umbau, idUmbau) && MovePreise(idUmbau, idWare, -1);
+    });
 }
 
 bool CWare::WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
@@ -54,27 +77,22 @@ bool CWare::WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare) 
         Einkaufspreis = EkFremd * umbau->Waehrungsfaktor;
         Seriennummer.clear();
         Lager = 0;  // A new piece, which the receipt puts in stock.
-        return Insert() && AddTo(alr::Wareneingang, umbau->ID) && MovePreise(idWare, -1);
+        return Insert() && AddTo(alr::Wareneingang, umbau->ID) && MovePreise(umbau->ID, idWare, -1);
     });
 }
 
 bool CWare::WarenOutputAusUmbauLoeschen(unsigned idWare) {
     if (idWare == ID) return false;
     return AllOrNothing([&] {
-        const std::optional<WarenStand> stand = Sperren();
-        if (!stand || stand->buchungen.empty() || stand->buchungen[0].art != alr::Wareneingang) return false;
+        // Only what a conversion yielded: the document first, as a booking into the conversion locks it.
+        const unsigned idUmbau = GetIDALR(alr::Wareneingang);
+        if (!UmbauSperren(idUmbau)) return false;
         // A part that has gone on since is what its later bookings and documents point at.
-        const unsigned idUmbau = stand->buchungen[0].idParent;
-        if (stand->buchungen.size() > 1) return false;
-        // The piece that the conversion made is its first receipt; while pieces are consumed into it, it stays.
-        const CResult umbau = Warengeschichte.LockingQuery(
-            "SELECT IDWare, ALRType FROM %s WHERE IDParent=%u AND ALRType IN (%d,%d) ORDER BY ALRType=%d, ID",
-            Warengeschichte.GetFullTableName(), idUmbau, alr::Wareneingang, alr::Umbau, alr::Umbau);
-        if (!umbau || !umbau.GetNumRows()) return false;
-        const CRow erste = umbau.FetchRow(0);
-        const bool istErgebnis = static_cast<unsigned>(erste.GetIntField("IDWare")) == ID;
-        const bool verbraucht = umbau.FetchRow(umbau.GetNumRows() - 1).GetIntField("ALRType") == alr::Umbau;
-        if (istErgebnis && verbraucht) return false;
-        return MovePreise(idWare, +1) && RemoveFrom(alr::Wareneingang, idUmbau) && Delete();
+        const std::optional<WarenStand> stand = Sperren();
+        if (!stand || stand->buchungen.size() != 1 || stand->buchungen[0].art != alr::Wareneingang ||
+            stand->buchungen[0].idParent != idUmbau)
+            return false;
+        // Its prices go back onto the piece that the conversion made, which is therefore never this one.
+        return MovePreise(idUmbau, idWare, +1) && Stornieren(alr::Wareneingang, idUmbau) && Delete();
     });
 }

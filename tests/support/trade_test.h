@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -45,8 +46,20 @@ protected:
         });
         ware.Lager = erste != buchungen.end() && erste->first != alr::Bestellung && erste->first != alr::Wareneingang;
         ware.Insert();
-        for (auto [art, beleg] : buchungen) EXPECT_TRUE(ware.AddTo(art, beleg));
+        for (auto [art, beleg] : buchungen) {
+            Vorhanden(art, beleg);
+            EXPECT_TRUE(ware.AddTo(art, beleg));
+        }
         return ware;
+    }
+
+    /// Stores a blank document under this key where a booking of this kind finds none, as the host stores a
+    /// document before it books onto it.
+    static void Vorhanden(int art, unsigned id) {
+        const std::unique_ptr<CALR> beleg = LoadBeleg(art, id);
+        if (!beleg || beleg->ID || !id) return;
+        beleg->ID = id;
+        EXPECT_EQ(beleg->QuickInsert(true), id);
     }
 
     /// A stored piece in stock that has no booking yet, as the host stores one on its arrival.

@@ -118,20 +118,22 @@ TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {
 }
 
 TEST_F(Listen, TheHistoryListsEveryShownBookingOverAsManyPagesAsItTakes) {
-    const unsigned auswahl = Beleg<CLieferschein>(1234, Adresse("Juwelier")).ID;
+    const unsigned auswahl = Beleg<CLieferschein>(1234, Adresse("Juwelier")).ID, weg = Beleg<CLieferschein>(0).ID;
     CWare ware = Ware("A", 1,
                       {{alr::Wareneingang, Kreditor(1, Adresse("Werk")).ID},
                        {alr::Auswahl, auswahl},
                        {alr::AuftragsPosition, 1},
                        {alr::AuswahlZurueck, auswahl},
-                       {alr::Auswahl, 0},
-                       {alr::AuswahlZurueck, 0}},
+                       {alr::Auswahl, weg},
+                       {alr::AuswahlZurueck, weg}},
                       "S1");
+    Sql(Format("DELETE FROM lieferschein WHERE ID=%u", weg));  // A note deleted since, which prints blank.
     // A piece is credited only once for each invoice.
     for (int i = 1; i <= 30; ++i) {
         ware.AddTo(alr::Rechnung, Beleg<CRechnung>(0).ID);
         ware.AddTo(alr::Gutschrift, Beleg<CGutschrift>(0).ID);
     }
+    Vorhanden(alr::Umbau, 99);
     EXPECT_TRUE(ware.AddTo(alr::Umbau, 99));
 
     CWarengeschichte geschichte;

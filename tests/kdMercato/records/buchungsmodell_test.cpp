@@ -106,8 +106,21 @@ protected:
 
     Platz Wo(const Stueck& stueck) { return *Nachspielen(stueck, stueck.buchungen); }
 
+    /// Whether the document of a booking is stored; the one the steps pick when there is none is not.
+    bool BelegDa(int art, unsigned beleg) {
+        switch (art) {
+            case alr::Rechnung: return rechnungen.contains(beleg);
+            case alr::Gutschrift: return gutschriften.contains(beleg);
+            case alr::Bestellung: return std::ranges::find(belege[art], beleg) != belege[art].end();
+            case alr::Wareneingang:
+            case alr::Umbau: return faktor.contains(beleg);
+            default: return lieferscheine.contains(beleg);
+        }
+    }
+
     /// The model's answer to `AddTo`; books it when it is made.
     bool AddTo(Stueck& stueck, int art, unsigned beleg) {
+        if (Bewegt(art) && !BelegDa(art, beleg)) return false;
         const auto vorhanden = std::ranges::find(stueck.buchungen, std::pair{art, beleg});
         if (vorhanden != stueck.buchungen.end()) {
             if (!Bewegt(art)) return true;
@@ -129,6 +142,8 @@ protected:
         };
         const auto it = std::ranges::find_if(stueck.buchungen, gemeint);
         if (it == stueck.buchungen.end()) return false;
+        // What a conversion yielded stays while pieces are consumed into it.
+        if (art == alr::Wareneingang && Verbraucht(it->second)) return false;
         Stueck danach = stueck;
         const auto stelle = it - stueck.buchungen.begin();
         danach.buchungen.erase(danach.buchungen.begin() + stelle);
@@ -312,7 +327,8 @@ protected:
                 const bool gebucht = ware.WarenausgangAufUmbauBuchen(&dokument, ziel);
                 const bool schon =
                     std::ranges::find(stueck.buchungen, std::pair{int(alr::Umbau), umbau}) != stueck.buchungen.end();
-                const bool erlaubt = id != ziel && AddTo(stueck, alr::Umbau, umbau);
+                // Without the piece that the conversion made, a new consumption has nothing to move its prices onto.
+                const bool erlaubt = id != ziel && (ziel || schon) && AddTo(stueck, alr::Umbau, umbau);
                 EXPECT_EQ(gebucht, erlaubt);
                 if (erlaubt && !schon) Verschieben(stueck, ziel, +1);
                 return Format("WarenausgangAufUmbauBuchen(%u, %u) on %u: %d", umbau, ziel, id, gebucht);
@@ -322,7 +338,7 @@ protected:
                     std::ranges::find(stueck.buchungen, int(alr::Umbau), &std::pair<int, unsigned>::first);
                 const unsigned ziel = verbrauch == stueck.buchungen.end() ? 0 : Ergebnis(verbrauch->second);
                 const bool storniert = ware.WarenInputAusUmbauLoeschen(ziel);
-                EXPECT_EQ(storniert, RemoveFrom(stueck, alr::Umbau, 0));
+                EXPECT_EQ(storniert, ziel && RemoveFrom(stueck, alr::Umbau, 0));
                 if (storniert) Verschieben(stueck, ziel, -1);
                 return Format("WarenInputAusUmbauLoeschen(%u) on %u: %d", ziel, id, storniert);
             }
@@ -345,7 +361,9 @@ protected:
                     const unsigned ziel = Ergebnis(umbau);
                     CWare teil = Make<CWare>("TEIL", 10);
                     teil.EkFremd = 1 + wahl(20);
-                    EXPECT_TRUE(teil.WareneingangAusUmbauBuchen(&dokument, ziel));
+                    // Without the piece that the conversion made, nothing can give up the part's prices.
+                    EXPECT_EQ(teil.WareneingangAusUmbauBuchen(&dokument, ziel), ziel != 0);
+                    if (!ziel) return Format("WareneingangAusUmbauBuchen(%u, 0): refused", umbau);
                     Stueck& neu = modell[teil.ID] = {.ekFremd = std::lround(teil.EkFremd.Value() * 100)};
                     neu.ek = std::lround(neu.ekFremd * faktor[umbau]);
                     AddTo(neu, alr::Wareneingang, umbau);
@@ -360,9 +378,11 @@ protected:
                         if (std::ranges::find(s.buchungen, std::pair{int(alr::Umbau), umbau}) != s.buchungen.end())
                             ziel = anderes;
                 const bool entfernt = ware.WarenOutputAusUmbauLoeschen(ziel);
-                const bool erlaubt =
-                    id != ziel && stueck.buchungen.size() == 1 && stueck.buchungen[0].first == alr::Wareneingang &&
-                    !(id == Ergebnis(stueck.buchungen[0].second) && Verbraucht(stueck.buchungen[0].second));
+                // Only a part of a conversion, whose prices go back onto the piece that the conversion made.
+                const bool erlaubt = id != ziel && stueck.buchungen.size() == 1 &&
+                                     stueck.buchungen[0].first == alr::Wareneingang &&
+                                     std::ranges::find(umbauten, stueck.buchungen[0].second) != umbauten.end() &&
+                                     ziel == Ergebnis(stueck.buchungen[0].second);
                 EXPECT_EQ(entfernt, erlaubt);
                 if (erlaubt) {
                     Verschieben(stueck, ziel, +1);

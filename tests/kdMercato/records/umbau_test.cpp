@@ -62,7 +62,7 @@ TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
 
 TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
     CWare zweite = Received("ALT", 300, 100), verkauft = Received("KRONE", 5, 2);
-    EXPECT_TRUE(verkauft.AddTo(alr::Rechnung, 1));
+    EXPECT_TRUE(verkauft.AddTo(alr::Rechnung, Beleg<CRechnung>(1).ID));
     unsigned neu2 = 0;
     EXPECT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
     CKreditor umbau2;
@@ -96,7 +96,7 @@ TEST_F(Umbau, OnlyAPieceInStockIsConsumedAndOnlyOnce) {
     EXPECT_EQ(stueck(lose.ID), "1|15.00|14.00");
 
     // A consumed piece goes nowhere else; taken back, it returns to stock.
-    EXPECT_FALSE(band.AddTo(alr::Lieferschein, 2));
+    EXPECT_FALSE(band.AddTo(alr::Lieferschein, Beleg<CLieferschein>(2).ID));
     EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu));
     EXPECT_EQ(SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", neu)), "150.00");
     EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", band.ID)), "1");
@@ -178,4 +178,64 @@ TEST_F(Umbau, APartThatAColleagueDeletesMeanwhileIsNotBookedAndMovesNoPrice) {
     }
     EXPECT_THAT(Stock(), ElementsAre(before[0], before[2]));
     EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u AND ALRType=%d", band.ID, alr::Umbau)), 0);
+}
+
+TEST_F(Umbau, WhatItYieldedLeavesTheConversionOnlyThroughItsOwnStepsWhilePiecesStayConsumed) {
+    const unsigned alt = uhr.ID;
+    ASSERT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
+    auto glas = Make<CWare>("GLAS", 25);
+    glas.EkFremd = 10;
+    ASSERT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
+    const auto before = Stock();
+    CWare ergebnis;
+    ergebnis.Seek(neu);
+    // Taken back as a receipt, the new piece would leave stock at 0,00 and the old one's 150,00 with it.
+    EXPECT_FALSE(ergebnis.RemoveFrom(alr::Wareneingang, umbau.ID));
+    EXPECT_FALSE(ergebnis.RemoveFrom(alr::Wareneingang, 0));
+    EXPECT_FALSE(glas.RemoveFrom(alr::Wareneingang, 0));
+    EXPECT_EQ(Stock(), before);
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=4"), 4);
+
+    // Once nothing is consumed into it any more, the conversion's receipts are receipts like any other.
+    CWare eingebaut;
+    eingebaut.Seek(alt);
+    EXPECT_TRUE(glas.WarenOutputAusUmbauLoeschen(neu) && eingebaut.WarenInputAusUmbauLoeschen(neu));
+    EXPECT_TRUE(ergebnis.RemoveFrom(alr::Wareneingang, umbau.ID));
+    EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", neu)), "0");
+}
+
+TEST_F(Umbau, PricesMoveOnlyBetweenTheConversionsOwnPiecesAndWhatItMade) {
+    CWare zweite = Received("ALT", 300, 100);  // 150,00 and 300,00, as the conversion's first piece.
+    const unsigned alt = uhr.ID;               // The supplier's first piece.
+    ASSERT_EQ(uhr.UmbauBuchen(&umbau, neu, "NEU"), 31u);
+    CKreditor umbau2;
+    unsigned neu2 = 0;
+    CWare drittes = Received("ALT", 300, 100);
+    ASSERT_EQ(drittes.UmbauBuchen(&umbau2, neu2, "NEU"), 32u);
+    auto glas = Make<CWare>("GLAS", 25);
+    glas.EkFremd = 10;
+    ASSERT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
+    auto teil = Make<CWare>("TEIL", 5);
+    const auto before = Stock();
+    const int buchungen = CountRows("warengeschichte");
+    const struct {
+        const char* was;
+        std::function<bool()> schritt;
+    } cases[] = {
+        {"a piece from a supplier deleted as a part", [&] { return zweite.WarenOutputAusUmbauLoeschen(neu); }},
+        {"a part's prices back onto another piece", [&] { return glas.WarenOutputAusUmbauLoeschen(band.ID); }},
+        {"a part's prices onto another conversion's piece", [&] { return glas.WarenOutputAusUmbauLoeschen(neu2); }},
+        {"built into a piece from a supplier", [&] { return band.WarenausgangAufUmbauBuchen(&umbau, zweite.ID); }},
+        {"built into another conversion's piece", [&] { return band.WarenausgangAufUmbauBuchen(&umbau, neu2); }},
+        {"taken out of a piece from a supplier", [&] { return teil.WareneingangAusUmbauBuchen(&umbau, zweite.ID); }},
+        {"taken out of what a supplier's document brought first",
+         [&] { return teil.WareneingangAusUmbauBuchen(&kreditor, alt); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        EXPECT_FALSE(c.schritt());
+        EXPECT_EQ(Stock(), before);
+        EXPECT_EQ(CountRows("warengeschichte"), buchungen);
+    }
+    EXPECT_EQ(teil.ID, 0u);
 }

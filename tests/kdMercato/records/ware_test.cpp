@@ -1,3 +1,4 @@
+#include "kdFundus/transaction.h"
 #include "kdMercato/records/artikelmengen.h"
 #include "kdMercato/records/waren_abfragen.h"
 #include "tests/support/trade_test.h"
@@ -19,6 +20,7 @@ TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
         CWare ware;
         ware.Lager = c.vorher;
         const std::string own = Format("=%u", ware.Insert());
+        Vorhanden(c.art, 7);
         const unsigned buchung = ware.AddTo(c.art, 7);
         EXPECT_NE(buchung, 0u);
         EXPECT_EQ(ware.AddTo(c.art, 7), buchung) << "booked there already";
@@ -33,6 +35,7 @@ TEST_F(Lager, EachKindOfBookingMovesTheStockItsOwnWay) {
 
 TEST_F(Lager, AFailedBookingLeavesThePieceInStock) {
     CWare ware = Ware("A", 1, {{alr::Wareneingang, 1}});
+    Vorhanden(alr::Lieferschein, 1);
     FailWrites("warengeschichte", "INSERT");
     EXPECT_EQ(ware.AddTo(alr::Lieferschein, 1), 0u);
     EXPECT_EQ(ware.Lager, 1);
@@ -167,7 +170,7 @@ TEST_F(Lager, APieceGoesOutOnlyFromStockOrOnwardAndComesBackOnlyFromWhereItIs) {
         {"received on its order", {{alr::Bestellung, bestellung}}, {4, kreditor}, true, 1},
         {"sold before it arrived", {{alr::Bestellung, bestellung}}, {2, rechnung}, false, 0},
         {"reserved wherever it is", verkauft, {0, 9}, true, 0},
-        {"consumed after it was sold", verkauft, {15, 9}, false, 0},
+        {"consumed after it was sold", verkauft, {15, anderer}, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.was);
@@ -219,7 +222,10 @@ TEST_F(Lager, ATakenBackBookingLeavesThePieceWhereItsOtherBookingsPutIt) {
         CWare ware = Ware("A", 1);
         ware.Einkaufspreis = 150;
         ware.Update();
-        for (auto [art, beleg] : c.buchungen) EXPECT_TRUE(ware.AddTo(art, beleg));
+        for (auto [art, beleg] : c.buchungen) {
+            Vorhanden(art, beleg);
+            EXPECT_TRUE(ware.AddTo(art, beleg));
+        }
         EXPECT_EQ(ware.RemoveFrom(c.storniert.first, c.storniert.second), c.gelungen);
         EXPECT_EQ(SqlValue(Format("SELECT CONCAT_WS('|', Lager, Einkaufspreis, (SELECT COUNT(*) FROM warengeschichte"
                                   " WHERE IDWare=W.ID)) FROM waren W WHERE ID=%u",
@@ -337,4 +343,97 @@ TEST_F(Lager, BookingsAreIndexedByDocumentAndKindAndByKindAndPiece) {
                         "information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='warengeschichte' "
                         "GROUP BY INDEX_NAME HAVING COUNT(*) > 1 ORDER BY INDEX_NAME"),
                 ElementsAre("ALRTypeIDWare|ALRType,IDWare", "IDParentALRType|IDParent,ALRType"));
+}
+
+TEST_F(Lager, AMovingBookingOntoADocumentThatIsNotStoredIsRefused) {
+    const unsigned kunde = Adresse("Kunde"), andere = Adresse("Andere");
+    const unsigned rechnung = Beleg<CRechnung>(1, kunde).ID;
+    ASSERT_EQ(rechnung, 1u);
+    CWare verkauft = Ware("A", 150, {{alr::Rechnung, rechnung}});
+    // Each kind from where it may go, onto a key that no document of its table has.
+    const struct {
+        int art;
+        bool lager;  ///< The piece is in stock; else it is new.
+    } cases[] = {{alr::Rechnung, true}, {alr::Lieferschein, true}, {alr::Auswahl, true},      {alr::Kollektion, true},
+                 {alr::Umbau, true},    {alr::Bestellung, false},  {alr::Wareneingang, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.art);
+        CWare ware = c.lager ? Lagerware("A", 300) : Ware("A", 300);
+        EXPECT_EQ(ware.AddTo(c.art, 2), 0u);
+        EXPECT_EQ(ware.Lager, c.lager);
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware.ID)), c.lager ? "1" : "0");
+        EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware.ID)), 0);
+    }
+    EXPECT_EQ(verkauft.AddTo(alr::Gutschrift, 2), 0u) << "a credit note that is not stored";
+    EXPECT_EQ(CountRows("warengeschichte"), 1);
+
+    // The next invoice stored takes the key that was named, for another customer, with nothing booked on it.
+    CRechnung zweite = Beleg<CRechnung>(2, andere);
+    EXPECT_EQ(zweite.ID, 2u);
+    EXPECT_EQ(zweite.SumNetto().Value(), 0);
+
+    // A document that a colleague deleted after the host's transaction last read it counts as gone.
+    CWare ware = Lagerware("A", 300);
+    {
+        CTransaction transaction(ware);
+        CRechnung gelesen;
+        ASSERT_EQ(gelesen.Seek(zweite.ID), zweite.ID);
+        AsColleague(Format("DELETE FROM rechnung WHERE ID=%u", zweite.ID));
+        EXPECT_EQ(ware.AddTo(alr::Rechnung, zweite.ID), 0u);
+    }
+    EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware.ID)), 0);
+    EXPECT_NE(ware.AddTo(alr::Rechnung, rechnung), 0u) << "the piece is still in stock and goes onto a stored one";
+}
+
+TEST_F(Lager, EachReservedPieceIsAssignedToOnePositionOfItsReference) {
+    // Per order: the quantities of its positions of reference A, the pieces of A reserved on it, and the quantity
+    // that each position then still lacks.
+    const struct {
+        std::vector<double> mengen;
+        int stuecke;
+        std::vector<int> offen;
+    } cases[] = {
+        {{1, 1}, 1, {0, 1}}, {{1, 1}, 2, {0, 0}}, {{2, 1}, 2, {0, 1}},
+        {{1}, 2, {0}},       {{1, 1}, 3, {0, 0}}, {{0, 1}, 1, {0, 0}},
+    };
+    std::vector<std::vector<unsigned>> positionen;
+    for (const auto& c : cases) {
+        const unsigned auftrag = Beleg<CAuftrag>(1, 10).ID;
+        AuftragsPos(auftrag, "B", 1, 1);
+        positionen.emplace_back();
+        for (double menge : c.mengen) positionen.back().push_back(AuftragsPos(auftrag, "A", menge, 1).ID);
+        for (int i = 0; i < c.stuecke; ++i) Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}});
+    }
+    CWare ware;
+    EXPECT_TRUE(ware.MakeXXX() && ware.MakeXXX());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<int> offen;
+        for (unsigned position : positionen[i]) offen.push_back(ware.GetOffeneAuftraege(position));
+        EXPECT_EQ(offen, cases[i].offen);
+    }
+    EXPECT_EQ(CountRows("warengeschichte", "ALRType=16"), 9);
+    EXPECT_EQ(SqlValue("SELECT COUNT(*) FROM (SELECT IDWare FROM warengeschichte WHERE ALRType=16 GROUP BY IDWare"
+                       " HAVING COUNT(*)>1) M"),
+              "0");
+}
+
+TEST_F(Lager, AReservedPieceIsNotAssignedToAPositionRenamedMeanwhile) {
+    const unsigned auftrag = Beleg<CAuftrag>(1, 10).ID;
+    const unsigned umbenannt = AuftragsPos(auftrag, "A", 1, 1).ID, bleibt = AuftragsPos(auftrag, "A", 1, 1).ID;
+    CWare ware = Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}});
+    {
+        // The host's transaction has read the first position, which fixes the snapshot of its plain reads; then a
+        // colleague lifts the reservation, renames that position and reserves the piece again.
+        CTransaction transaction(ware);
+        CAuftragsPos gelesen;
+        ASSERT_EQ(gelesen.Seek(umbenannt), umbenannt);
+        AsColleague(Format("DELETE FROM warengeschichte WHERE ALRType=0 AND IDWare=%u", ware.ID));
+        AsColleague(Format("UPDATE auftragsposition SET Referenz1='B' WHERE ID=%u", umbenannt));
+        AsColleague(
+            Format("INSERT INTO warengeschichte (ALRType, IDParent, IDWare) VALUES (0, %u, %u)", auftrag, ware.ID));
+        EXPECT_TRUE(ware.MakeXXX());
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_THAT(SqlRows("SELECT IDParent FROM warengeschichte WHERE ALRType=16"), ElementsAre(std::to_string(bleibt)));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "kdFundus/transaction.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
@@ -134,6 +135,22 @@ TEST_F(ZweiSachbearbeiter, AnOrderedPieceIsEitherWithdrawnOrReceived) {
     }
 }
 
+TEST_F(ZweiSachbearbeiter, ClerksAssigningReservedPiecesAtOnceAssignEachOnce) {
+    for (int runde = 0; runde < runden; ++runde) {
+        SCOPED_TRACE(runde);
+        // Two positions of one piece each, and three pieces reserved for them.
+        const unsigned auftrag = Beleg<CAuftrag>(runde, 1).ID;
+        const unsigned positionen[] = {AuftragsPos(auftrag, "A", 1, 1).ID, AuftragsPos(auftrag, "A", 1, 1).ID};
+        for (int i = 0; i < 3; ++i) Ware("A", 1, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag}});
+        EXPECT_THAT(ZugleichBuchen([](int) { return CWare().MakeXXX(); }), ElementsAre("booked", "booked"));
+        CWare ware;
+        EXPECT_EQ(ware.GetOffeneAuftraege(positionen[0]) + ware.GetOffeneAuftraege(positionen[1]), 0);
+        EXPECT_EQ(
+            CountRows("warengeschichte", Format("ALRType=16 AND IDParent IN (%u,%u)", positionen[0], positionen[1])),
+            2);
+    }
+}
+
 TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
     const CWare ware = Ware("A", 250, {{alr::Wareneingang, 1}});
     CDataServer otherServer;
@@ -147,6 +164,7 @@ TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
 
     CWare stueck;
     ASSERT_TRUE(stueck.Seek(ware.ID));
+    Vorhanden(alr::Lieferschein, 7);
     testing::internal::CaptureStderr();
     EXPECT_EQ(stueck.AddTo(alr::Lieferschein, 7), 0u);
     EXPECT_FALSE(stueck.RemoveFrom(alr::Wareneingang, 0));
@@ -157,4 +175,24 @@ TEST_F(ZweiSachbearbeiter, ABookingThatCannotHaveThePieceFailsWhole) {
     EXPECT_THAT(SqlRows("SELECT Lager, Einkaufspreis FROM waren"), ElementsAre("1|0.00"));
     EXPECT_EQ(CountRows("warengeschichte"), 1);
     EXPECT_NE(stueck.AddTo(alr::Lieferschein, 7), 0u) << "and once it is free, the booking is made";
+}
+
+TEST_F(ZweiSachbearbeiter, ADocumentBeingBookedOntoIsDeletedOnlyAfterTheBooking) {
+    const CRechnung rechnung = Beleg<CRechnung>(1, 1);
+    CWare ware = Lagerware("A", 250);
+    CDataServer otherServer;
+    CDatenbank other(database.Name);
+    other.OpenDatabase(otherServer.Connect("localhost", DatabaseUser(), "", 3306, "", ""));
+    other.Query("SET SESSION innodb_lock_wait_timeout=1");
+    ExpectSqlErrors();
+    {
+        CTransaction transaction(ware, ware.Warengeschichte, CRechnung());
+        EXPECT_NE(ware.AddTo(alr::Rechnung, rechnung.ID), 0u);
+        testing::internal::CaptureStderr();
+        other.Query(Format("DELETE FROM %s WHERE ID=%u", other.QualifiedName("rechnung").c_str(), rechnung.ID));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("SQL error 1205"));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(CountRows("rechnung"), 1);
+    EXPECT_EQ(CountRows("warengeschichte"), 1);
 }
