@@ -101,6 +101,22 @@ TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
     }
 }
 
+TEST_F(Listen, TheBackorderListAddsUpItsPrintedLines) {
+    // 1,5 × 3,33 = 4,995 and 1,5 × 7,77 = 11,655 round up, 0,125 × 0,99 = 0,12375 down: 16,78, where the unrounded
+    // lines make 16,77.
+    const unsigned kunde = Adresse("Juwelier", "K-7");
+    const unsigned auftrag = Beleg<CAuftrag>(11, kunde).ID;
+    AuftragsPos(auftrag, "A1", 1.5, 3.33);
+    AuftragsPos(auftrag, "A2", 1.5, 7.77);
+    AuftragsPos(auftrag, "A3", 0.125, 0.99);
+    CBackorder liste;
+    liste.Listenart = CBackorder::AuftraegeDesKunden;
+    liste.IDAdr = kunde;
+    EXPECT_THAT(Print(liste).Text(), HasSubstr("A1 1,5 Stück Uhr A1 5,00\n11, 05.03.07 A2 1,5 Stück Uhr A2 11,66\n"
+                                               "11, 05.03.07 A3 0,125 Stück Uhr A3 0,12\n"
+                                               "Gesamtmenge 3,125 Stück Gesamtpreis 16,78"));
+}
+
 TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {
     const unsigned auftrag = Beleg<CAuftrag>(11, Adresse("Juwelier Beispiel und Söhne am Markt")).ID;
     for (int i = 0; i < 30; ++i) {
