@@ -50,6 +50,8 @@ TEST_F(Listen, ThePriceListGroupsArticlesAndLeavesOutWhatRepeats) {
 
     liste.HKurzAuswahl = "BER";
     EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr("B-1"), HasSubstr("-1-"), Not(HasSubstr("A-1"))));
+    Sql("UPDATE artikel SET Einzelpreis=0.0125 WHERE Referenz1='B-1'");
+    EXPECT_THAT(Print(liste).Text(), HasSubstr("B-1 Titan blau 0,0125 1.990,00")) << "a price keeps its decimals";
 }
 
 TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {

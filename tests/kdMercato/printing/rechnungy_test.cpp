@@ -120,7 +120,8 @@ TEST_F(Einzelrechnung, PrintedLinesAddUpToTheNetTotalAndTheVatIsThatOfTheNetTota
         const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n";
         EXPECT_EQ(SumOfAmounts(html, htmlZeile), c.zeilensumme);
         for (const Positionen& p : c.positionen)
-            EXPECT_THAT(html, HasSubstr(Format("<td align=\"right\" valign=\"top\">\n%s</td>", p.einzelpreis)));
+            EXPECT_THAT(html,
+                        HasSubstr(Format("valign=\"top\" style=\"padding-right:16px\">\n%s</td>", p.einzelpreis)));
         EXPECT_THAT(html, AllOf(HasSubstr("Gesamt" + betrag + c.netto + "</td>"),
                                 HasSubstr(Format("MwSt. %s &#x25;", c.prozent) + betrag + c.mwst + "</td>"),
                                 HasSubstr("Gesamtbetrag" + betrag + c.brutto + "</td>")));
@@ -145,7 +146,7 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
         HasSubstr("<tr>\n<td align=\"center\" valign=\"top\">\n1</td>\n"
                   "<td align=\"center\" valign=\"top\">\n2</td>\n"
                   "<td valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
-                  "<td align=\"right\" valign=\"top\">\n1.250,00</td>\n"
+                  "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n1.250,00</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
     EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
     EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
