@@ -47,13 +47,13 @@ TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
 
     EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
     EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu)) << "and the prices move only once";
-    auto glas = Make<CWare>("GLAS", 25);
-    glas.EkFremd = 10.01;  // Times 1.5 is half a cent.
+    auto glas = Make<CWare>("GLAS", 25.0125);  // A unit price moves with all its decimals.
+    glas.EkFremd = 10.01;                      // Times 1.5 is half a cent.
     glas.Seriennummer = "1";
     EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
     EXPECT_EQ(glas.Seriennummer, "");
     EXPECT_THAT(Stock(), ElementsAre(converted[0], "BAND|0|20.00|30.00|60.0000|120.00",
-                                     "NEU|1|109.99|164.98|535.0000|1020.00", "GLAS|1|10.01|15.02|25.0000|0.00"));
+                                     "NEU|1|109.99|164.98|534.9875|1020.00", "GLAS|1|10.01|15.02|25.0125|0.00"));
 
     EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu) && glas.WarenOutputAusUmbauLoeschen(neu));
     EXPECT_FALSE(band.WarenInputAusUmbauLoeschen(neu) || glas.WarenOutputAusUmbauLoeschen(neu));
