@@ -9,6 +9,7 @@
 #include "kdFundus/tabelle.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
+#include "shared/numeric.h"
 
 namespace {
 
@@ -41,7 +42,39 @@ bool AddMissingIndexes(CDatenbank& database, const std::string& table, const CFe
     return true;
 }
 
-/// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns. None is dropped.
+/// The definition that gives a column the room it is declared with, where the table holds it narrower: a text of
+/// fewer characters, an amount of fewer digits before or after the comma. Empty where it is wide enough: a column
+/// is never narrowed, so what is stored stays whole.
+std::string Widened(const CFeld& column, std::string type) {
+    type = ToUpper(type);
+    const std::string_view inner = std::string_view(type).substr(std::min(type.find('(') + 1, type.size()));
+    const unsigned size = ParseInt(inner);
+    if (column.type == CFeld::Money && type.starts_with("DECIMAL(")) {
+        const unsigned decimals = ParseInt(inner.substr(std::min(inner.find(',') + 1, inner.size())));
+        CFeld wider = column;
+        wider.width = std::max(WholeDigits(column), size - std::min(decimals, size));
+        wider.decimals = std::max(column.decimals, decimals);
+        return wider.width + wider.decimals > size || wider.decimals > decimals ? ColumnDefinition(wider) : "";
+    }
+    const bool text = column.type == CFeld::Text || column.type == CFeld::UiText;
+    return text && type.starts_with("VARCHAR(") && column.width > size ? ColumnDefinition(column) : "";
+}
+
+/// Appends behind "MODIFY " the columns that the table holds narrower than declared.
+bool WidenColumns(CDatenbank& database, const std::string& table, const CFeldListe& columns,
+                  std::vector<std::string>& changes) {
+    const CResult existing = database.Query("SHOW COLUMNS FROM " + database.QualifiedName(table));
+    if (!existing) return false;
+    for (const CRow& row : existing)
+        for (const CFeld& column : columns)
+            if (CompareNoCase(column.name, row.Cell("Field")) == 0)
+                if (const std::string definition = Widened(column, std::string(row.Cell("Type"))); !definition.empty())
+                    changes.push_back("MODIFY " + definition);
+    return true;
+}
+
+/// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns and the room that
+/// they lack. None is dropped.
 bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe& columns, bool columnsToo) {
     const CResult existing = database.ListFields(table);
     if (!existing) return false;
@@ -54,6 +87,7 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
             Define(column, "ADD ", additions);
             columnNames.insert(ToUpper(column.name));
         }
+    if (columnsToo && !WidenColumns(database, table, columns, additions)) return false;
     if (!AddMissingIndexes(database, table, columns, columnNames, additions)) return false;
     if (additions.empty()) return true;
     const auto connection = database.OpenConnection();

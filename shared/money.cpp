@@ -42,6 +42,12 @@ std::string CMoney::ShortText(int decimals, bool zeroShown) const {
     return text;
 }
 
+std::string CMoney::PriceText(int decimals, bool zeroShown) const {
+    std::string exact = ShortText(decimals, zeroShown);
+    std::string cents = Text(2, zeroShown);
+    return exact.size() < cents.size() ? cents : exact;
+}
+
 const char* CMoney::Str(int decimals, bool zeroShown) const {
     text_ = Text(decimals, zeroShown);
     return text_.c_str();

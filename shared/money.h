@@ -54,6 +54,8 @@ public:
     /// `Str` and `Short` as texts of their own, safe to keep and to join with "+".
     std::string Text(int decimals = OwnDecimals, bool zeroShown = false) const;
     std::string ShortText(int decimals = OwnDecimals, bool zeroShown = false) const;
+    /// `ShortText`, but with two decimals at least: "12,50", "0,0125" with up to four.
+    std::string PriceText(int decimals, bool zeroShown = false) const;
 
     double operator-() const { return -value_; }
     CMoney& operator+=(const CMoney& other) { return *this = value_ + other.value_; }

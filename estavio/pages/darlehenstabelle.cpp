@@ -9,7 +9,7 @@
 #include "estavio/pdf/html_marks.h"
 #include "estavio/pdf/pdf_block.h"
 #include "estavio/property/immobilie.h"
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 #include "shared/global.h"
 #include "shared/numeric.h"
 
@@ -169,7 +169,7 @@ PDFStrips Notiz(CEstavioPDF& page) {
 
 std::string MwStSatz(CImmobilie& immobilie) {
     const int jahr = immobilie.Kauf.Jahr;
-    return "Im Gesamtkaufpreis sind " + FixedText(MwStProzent(jahr), 0) + " % Mehrwertsteuer insgesamt " +
+    return "Im Gesamtkaufpreis sind " + FixedText(MwStProzent(immobilie.Kauf), 0) + " % Mehrwertsteuer insgesamt " +
            immobilie.MwStErstattung(jahr).Text(CMoney::Dashes) + " EUR enthalten.";
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "estavio/property/immobilie.h"
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ double CImmobilie::Bruttopreis(Gebaeudeteil teil) const {
 
 double CImmobilie::Nettopreis(Gebaeudeteil teil) const {
     const double brutto = Bruttopreis(teil);
-    return MwStOption ? brutto / (1 + MwStProzent(Kauf.Jahr) / 100) : brutto;
+    return MwStOption ? brutto / (1 + MwStProzent(Kauf) / 100) : brutto;
 }
 
 Anschaffungskosten CImmobilie::Anschaffung(Gebaeudeteil teil) {

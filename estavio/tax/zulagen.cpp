@@ -4,7 +4,7 @@
 
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -99,5 +99,5 @@ CMoney CImmobilie::Foerdermittelerstattung(int jahr) const {
 CMoney CImmobilie::MwStErstattung(int jahr) {
     if (!MwStOption || jahr != Kauf.Jahr) return 0;
     const CMoney brutto = Kaufpreis();
-    return brutto - brutto / (1 + MwStProzent(Kauf.Jahr) / 100);
+    return brutto - brutto / (1 + MwStProzent(Kauf) / 100);
 }

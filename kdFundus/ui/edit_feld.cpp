@@ -49,6 +49,14 @@ bool IsGermanNumber(std::string_view text) {
     return AllDigits(whole.substr(0, dot));
 }
 
+/// The decimals of a German number that count: those before its trailing zeros.
+int Nachkommastellen(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == text.npos) return 0;
+    const std::size_t last = text.find_last_not_of('0');
+    return last > comma ? static_cast<int>(last - comma) : 0;
+}
+
 }  // namespace
 
 CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new QPlainTextEdit) {
@@ -176,6 +184,12 @@ bool CEditFeld::CheckZahl() const {
         Notify(menge ? "Bitte geben Sie eine gültige Menge ein." : "Bitte geben Sie einen gültigen Betrag ein.");
         return false;
     }
+    // An amount is stored as it was typed, or not at all: its column would round away the further decimals. A
+    // quantity is rounded to its column's decimals.
+    if (!menge && Nachkommastellen(Trimmed(GetText())) > digits_.decimals) {
+        Notify(Format("Bitte geben Sie einen Betrag mit höchstens %d Nachkommastellen ein.", digits_.decimals));
+        return false;
+    }
     if (range_ && (Betrag() < range_->first || Betrag() > range_->second)) {
         Notify(Format("Bitte geben Sie %s von %s bis %s ein.", what, CMoney(range_->first).ShortText(8, true).c_str(),
                       CMoney(range_->second).ShortText(8, true).c_str()));
@@ -199,9 +213,7 @@ bool CEditFeld::eventFilter(QObject*, QEvent* event) {
 }
 
 std::string CEditFeld::AmountText(const CMoney& amount) const {
-    const std::string exact = amount.ShortText(decimals_, true);
-    const std::string cents = amount.Text(2, true);
-    return type_ == EF_MONEY && exact.size() < cents.size() ? cents : exact;
+    return type_ == EF_MONEY ? amount.PriceText(decimals_, true) : amount.ShortText(decimals_, true);
 }
 
 std::string CEditFeld::ReadSetting(const std::string& key) const {

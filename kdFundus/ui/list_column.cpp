@@ -26,6 +26,7 @@ std::string CellText(const CRow& row, std::string_view field, DisplayKind displa
     if (row.GetFieldIndex(field) < 0) return display == DisplayKind::NumberOrOne ? "1" : "";
     switch (display) {
         case DisplayKind::Money: return row.IsNull(field) ? "" : row.GetMoneyField(field).Text(decimals, true);
+        case DisplayKind::Price: return row.IsNull(field) ? "" : row.GetMoneyField(field).PriceText(decimals, true);
         case DisplayKind::Date: return row.GetDatumField(field).Text();
         case DisplayKind::Number:
         case DisplayKind::NumberOrOne: return NumberText(row.Cell(field));

@@ -12,6 +12,7 @@ enum class Align { Left = 0, Right = 1, Centre = 2 };
 enum class DisplayKind {
     Text = 0,
     Money = 1,
+    Price = 3,        ///< Two decimals, and the further ones that it has, up to `decimals`.
     Date = 2,         ///< Empty for no date.
     Number = 6,       ///< Without trailing zeros; a text stays as it is.
     NumberOrOne = 7,  ///< Like `Number`, but "1" when the result lacks the column: each row is then one piece.

@@ -1,13 +1,13 @@
 #include "kdMercato/dialogs/liste_alr.h"
 
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 #include "kdMercato/dialogs/spalten.h"
 
 namespace {
 
 std::string Mehrwertsteuer(CListe&, const CRow& beleg, int) {
     if (beleg.GetIntField("KeineMwSt")) return {};
-    return MwStProzentText(MwStProzent(beleg.GetDatumField("Datum").Jahr)) + " %";
+    return MwStProzentText(MwStProzent(beleg.GetDatumField("Datum"))) + " %";
 }
 
 CLieferschein::Sorte SorteOf(int art) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kdFundus/ui/list_column.h"
+#include "kdMercato/records/belegzahlen.h"
 
 /// The columns that several lists of the trade module show.
 namespace spalte {
@@ -23,7 +24,8 @@ constexpr ListColumn Gehaeusenummer(int width, DisplayKind display = DisplayKind
 
 inline constexpr ListColumn Referenz{"Referenz", 140, "Referenz1"};
 inline constexpr ListColumn Einheit{"ME", 30, "MengenEinheit", Align::Centre};
-inline constexpr ListColumn Einzelpreis = Betrag("Einzelpreis", 80, "Einzelpreis");
+inline constexpr ListColumn Einzelpreis{"Einzelpreis",      80,           "Einzelpreis", Align::Right,
+                                        DisplayKind::Price, PreisDecimals};
 inline constexpr ListColumn Offen = Anzahl("Offen", 50, "Offen");
 
 }  // namespace spalte

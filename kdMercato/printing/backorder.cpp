@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "estavio/parties/adresse.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/waren_abfragen.h"
 
 namespace {
@@ -29,10 +30,10 @@ int CBackorder::GetNextPosition() {
     KundeText = row->GetField("Suchbegriff");
     AuftragText = row->GetField("Auftragsnummer") + ", " + row->GetDatumField("AuftragsDatum").Text(DATUM_KURZ);
     OffeneMenge = row->GetMoneyField("Offen");
-    Zeilenwert = OffeneMenge * Position.Einzelpreis;
-    MengeText = OffeneMenge.ShortText() + " " + Position.MengenEinheit;
+    Zeilenwert = Zeilenbetrag(OffeneMenge.Value(), Position.Einzelpreis.Value());
+    MengeText = Mengentext(OffeneMenge.Value()) + " " + Position.MengenEinheit;
     SummeMenge += OffeneMenge;
-    SummeWert += Zeilenwert;
+    SummeWert = PlusZeile(SummeWert.Value(), Zeilenwert.Value());
     return Result.Number();
 }
 
@@ -97,7 +98,7 @@ void CBackorder::PdfPageHeader() {
 void CBackorder::PdfPageFooter(bool last) {
     Y = footY;
     PdfRule();
-    if (last) PdfGesamtmenge(SummeMenge.ShortText() + " " + Position.MengenEinheit);
+    if (last) PdfGesamtmenge(Mengentext(SummeMenge.Value()) + " " + Position.MengenEinheit);
     if (last && Listenart != OffeneBestellungen) {
         ShowRight("Gesamtpreis", RightX - 80);
         ShowRight(SummeWert.Text(), RightX);

@@ -5,7 +5,7 @@
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
 #include "estavio/pdf/estavio_pdf.h"
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 #include "kdFundus/read_watch.h"
 #include "kdMercato/records/artikel.h"
 #include "shared/datenbank.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kdMercato/records/belegzahlen.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -181,7 +182,7 @@ void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vori
     if (neuesMerkmal3) zelle(artikel.Merkmal3, merkmal3, PDF_LEFT);
     if (artikel.Merkmal4 != vorige.Merkmal4) zelle(artikel.Merkmal4, merkmal4, PDF_LEFT);
     zelle(artikel.Merkmal5, merkmal5, PDF_LEFT);
-    zelle(artikel.Einzelpreis.Text(), einzelpreis, PDF_RIGHT);
+    zelle(Preistext(artikel.Einzelpreis.Value()), einzelpreis, PDF_RIGHT);
     zelle(artikel.EvPreis.Text(), evPreis, PDF_RIGHT);
     if (!neuesMerkmal3 || artikel.Merkmal3Zusatz.empty()) return;
     Y -= zusatzDepth;

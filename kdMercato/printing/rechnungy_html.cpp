@@ -3,8 +3,9 @@
 #include "estavio/html/stilvorlage.h"
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
 #include "kdFundus/read_watch.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/rechnungy.h"
 #include "platform/desktop/output.h"
 #include "shared/installation.h"
@@ -61,17 +62,20 @@ std::string Briefkopf(unsigned idAdr, unsigned idUser) {
 std::string Spaltentitel() {
     return Reihe(Zelle(R"(width="10&#x25;")", "<b>Position</b>\n") +
                  Zelle(R"(align="center" width="10&#x25;")", "<b>Menge</b>\n") +
-                 Zelle(R"(width="40&#x25;")", "<b>Bezeichnung</b>\n") + Zelle(R"(width="20&#x25;")", leer) +
+                 Zelle(R"(width="40&#x25;")", "<b>Bezeichnung</b>\n") +
+                 Zelle(R"(align="right" width="20&#x25;" style="padding-right:16px")", "<b>Einzelpreis</b>\n") +
                  Zelle(R"(width="5&#x25;")", leer) + Zelle(R"(width="15&#x25;")", leer));
 }
 
 std::string Positionszeile(int nummer, const CRechnungsposition& position) {
     const std::string text = position.Bezeichnung + (position.Text.empty() ? "" : "<br>\n" + position.Text);
     const CMoney betrag = CRechnungY::Betrag(position);
-    return Reihe(Zelle(R"(align="center" valign="top")", std::to_string(nummer)) +
-                 Zelle(R"(align="center" valign="top")", position.Menge.Text()) +
-                 Zelle(R"(colspan=2 valign="top")", text) + Zelle(R"(valign="top")", "EUR\n") +
-                 Zelle(R"(align="right" valign="top")", betrag.Text(2)));
+    return Reihe(
+        Zelle(R"(align="center" valign="top")", std::to_string(nummer)) +
+        Zelle(R"(align="center" valign="top")", Mengentext(position.Menge.Value())) + Zelle(R"(valign="top")", text) +
+        // Apart from the currency, which belongs to the amount.
+        Zelle(R"(align="right" valign="top" style="padding-right:16px")", Preistext(position.Einzelpreis.Value())) +
+        Zelle(R"(valign="top")", "EUR\n") + Zelle(R"(align="right" valign="top")", betrag.Text(2)));
 }
 
 long ZeilenVon(const CRechnungsposition& position) {

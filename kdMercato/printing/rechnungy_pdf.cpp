@@ -4,14 +4,17 @@
 
 #include "estavio/forms/agb_seite.h"
 #include "estavio/parties/adresse.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/rechnungy.h"
-#include "shared/numeric.h"
 
 namespace {
 
 /// The column of the designation, from the left edge.
 constexpr float textX = 81;
-constexpr float textWidth = 300;
+constexpr float textWidth = 250;
+/// The right edge of the unit price, from the right edge, and the room it has.
+constexpr float preisX = 70;
+constexpr float preisWidth = 65;
 /// The lowest line of a position, clear of the maker's line.
 constexpr float textBottomY = 120;
 
@@ -54,6 +57,7 @@ void CRechnungY::PdfSpalten() {
     AddColumn("Position", AktPosition, LeftX);
     AddColumn("Menge", Position.Menge, LeftX + 60, PDF_CENTER);
     AddColumn("Bezeichnung", Position.Bezeichnung, LeftX + textX);
+    AddColumn("Einzelpreis €", Position.Einzelpreis, RightX - preisX, PDF_RIGHT);
     AddColumn("Preis €", Gesamtpreis, RightX, PDF_RIGHT);
 }
 
@@ -75,11 +79,13 @@ void CRechnungY::PdfPosition() {
     KeepTogether(depth, textBottomY);
 
     Gesamtpreis = Betrag(Position);
-    SummePreis = Round(SummePreis + Gesamtpreis, 2);
+    SummePreis = PlusZeile(SummePreis.Value(), Gesamtpreis.Value());
     nl(1);
     UseFont(FontNormal);
     ShowCentered(std::to_string(AktPosition), LeftX + 19);
-    ShowFitted(Position.Menge.ShortText(), LeftX + 59, Y, 40, PDF_CENTER);
+    ShowFitted(Mengentext(Position.Menge.Value()), LeftX + 59, Y, 40, PDF_CENTER);
+    // Every line can be checked: quantity times this price, rounded to the cent, is its amount.
+    ShowFitted(Preistext(Position.Einzelpreis.Value()), RightX - preisX, Y, preisWidth, PDF_RIGHT);
     ShowRight(Gesamtpreis.Text(), RightX);
     FlowText(Position.Bezeichnung, LeftX + textX, textWidth, FontBold, FontSize, textBottomY);
     if (Position.Text.empty()) return;

@@ -115,7 +115,7 @@ private:
     bool HasPreise() const { return ALRType != alr::Bestellung && ALRType != alr::Warenbestand; }
 
     Belegposition position_;
-    CMoney stueckpreis_;
+    std::string stueckpreis_;  ///< Of the current position; empty when its pieces differ in price.
 };
 
 /// A document with its position record. `pPosition` follows that record through copies.

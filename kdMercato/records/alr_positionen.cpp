@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kdMercato/records/alr.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/ware.h"
 #include "shared/numeric.h"
 
@@ -86,20 +87,24 @@ std::vector<Belegposition> CALR::ReadPositionen() {
     if (!regel) return {};
 
     std::vector<Belegposition> positionen;
+    std::vector<Stueckpreise> preise;
     std::map<Zeilenschluessel, std::size_t> zeilen;
     for (const CRow& ware : SelectWaren(*this, *regel, IsUmbau())) {
         const auto [zeile, neu] = zeilen.try_emplace(SchluesselVon(ware, regel->trennung), positionen.size());
         const double preis = PreisVon(ware, ALRType);
-        if (neu)
+        if (neu) {
             positionen.push_back({.artikel = ware,
                                   .stueckpreis = preis,
                                   .gruppe = static_cast<unsigned>(ware.GetIntField("IDGruppe")),
                                   .gruppenArt = regel->gruppe.value_or(alr::Auftrag)});
+            preise.emplace_back();
+        }
 
         Belegposition& position = positionen[zeile->second];
         ++position.menge;
         if (preis != position.stueckpreis) position.stueckpreis = 0;
-        position.preis = Round(position.preis + preis, 2);
+        preise[zeile->second].Add(preis);
+        position.preis = preise[zeile->second].Zeilenbetrag();
         if (ALRType != alr::Bestellung && !ware.Cell("Seriennummer").empty())
             position.seriennummern.push_back(ware.GetField("Seriennummer"));
     }
@@ -115,17 +120,16 @@ int CALR::GetNextPosition() {
     if (position_.artikel.GetIntField("Verbraucht")) pPosition->EkFremd = -pPosition->EkFremd;
     GesamtMenge = ToInt(position_.menge);
     MengeText = MitEinheit(position_.menge);
-    stueckpreis_ = position_.stueckpreis;
+    stueckpreis_ = position_.stueckpreis != 0 ? Preistext(position_.stueckpreis) : "";
     Gesamtpreis = position_.preis;
     SummeMenge += GesamtMenge;
-    SummePreis += Gesamtpreis;
+    SummePreis = PlusZeile(SummePreis.Value(), Gesamtpreis.Value());
     return PositionQuery.Number();
 }
 
-/// The quantity, without thousands points, and the unit of the current position.
+/// The quantity and the unit of the current position.
 std::string CALR::MitEinheit(double menge) const {
-    constexpr int storedDecimals = 6;
-    return Replaced(CMoney(menge).ShortText(storedDecimals), ".", "") + " " + pPosition->MengenEinheit;
+    return Mengentext(menge) + " " + pPosition->MengenEinheit;
 }
 
 std::string CALR::PdfGetBeschreibung() const {

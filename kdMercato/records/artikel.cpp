@@ -1,5 +1,7 @@
 #include "kdMercato/records/artikel.h"
 
+#include "kdMercato/records/belegzahlen.h"
+
 namespace {
 
 /// The retail margin is reckoned with 16 % VAT, whatever the present rate.
@@ -19,7 +21,7 @@ void COldArtikel::BindColumns(CFeldListe& columns) {
     columns.Add("Merkmal6", Merkmal6, 50, 0, Indexed);
     columns.Add("Referenz1", Referenz1, 20, 0, Indexed);
     columns.Add("EkFremd", EkFremd, 12, 2, Indexed);
-    columns.Add("Einzelpreis", Einzelpreis, 10, 2, Indexed);
+    columns.Add("Einzelpreis", Einzelpreis, 10, PreisDecimals, Indexed);
     columns.Add("Merkmal1Zusatz", Merkmal1Zusatz, 50);
     columns.Add("Merkmal2Zusatz", Merkmal2Zusatz, 50);
     columns.Add("Merkmal3Zusatz", Merkmal3Zusatz, 50);

@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "kdFundus/transaction.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/ware.h"
 
 void CAuftragsPos::BindColumns(CFeldListe& columns) {
     COldArtikel::BindColumns(columns);
-    columns.Add("Menge", Menge, 12, 6);
+    columns.Add("Menge", Menge, 12, MengeDecimals);
     columns.Add("IDAuftrag", IDAuftrag, 10, 0, Indexed);
 }
 

@@ -1,8 +1,10 @@
 #include "kdMercato/records/belege.h"
 
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/kreditor.h"
 #include "kdMercato/records/kundenkategorie.h"
+#include "shared/numeric.h"
 
 std::unique_ptr<CALR> LeererBeleg(int art) {
     switch (art) {
@@ -42,7 +44,7 @@ std::vector<Belegposition> CAuftrag::ReadPositionen() {
         const double menge = row.GetDoubleField("Menge");
         const double stueckpreis = row.GetDoubleField("Einzelpreis");
         positionen.push_back(
-            {.artikel = row, .menge = menge, .stueckpreis = stueckpreis, .preis = menge * stueckpreis});
+            {.artikel = row, .menge = menge, .stueckpreis = stueckpreis, .preis = Zeilenbetrag(menge, stueckpreis)});
     }
     return positionen;
 }
@@ -80,20 +82,21 @@ std::string CRechnung::PrepareAdd(int type) {
     return CALR::PrepareAdd(type);
 }
 
+// The sum of the lines as they print, not of the pieces: a line is rounded once, and the pieces' prices may have
+// more decimals than a cent.
 CMoney CRechnung::SumNetto() {
-    CResult summe = NewQuery(
-        "SELECT SUM(Einzelpreis) AS Netto FROM %s WHERE ID IN (SELECT IDWare FROM %s WHERE ALRType=%d AND IDParent=%u)",
-        Position.GetFullTableName(), Position.Warengeschichte.GetFullTableName(), ALRType, ID);
-    return summe.FetchRow().GetMoneyField("Netto");
+    double netto = 0;
+    for (const Belegposition& position : ReadPositionen()) netto = PlusZeile(netto, position.preis);
+    return netto;
 }
 
 double CRechnung::MwStAuf(const CMoney& netto) const {
-    return KeineMwSt ? 0 : netto * MwStProzent(Datum.Jahr) / 100;
+    return KeineMwSt ? 0 : Round(netto * MwStProzent(Datum) / 100, 2);
 }
 
 CMoney CRechnung::SumBrutto() {
     const CMoney netto = SumNetto();
-    return netto + MwStAuf(netto);
+    return PlusZeile(netto.Value(), MwStAuf(netto));
 }
 
 std::string CRechnung::GetPdfTitel() const {
@@ -101,7 +104,7 @@ std::string CRechnung::GetPdfTitel() const {
 }
 
 void CRechnung::PdfSteuer() {
-    if (!KeineMwSt) PdfMwStUndBrutto(MwStProzent(Datum.Jahr), SummePreis, MwStAuf(SummePreis));
+    if (!KeineMwSt) PdfMwStUndBrutto(MwStProzent(Datum), SummePreis, MwStAuf(SummePreis));
 }
 
 std::string CGutschrift::GetPdfTitel() const {

@@ -42,8 +42,9 @@ public:
 
     CRechnung() : CALRMit(alr::Rechnung) {}
 
+    /// The totals as the invoice prints them, in euros: the net total is the sum of the printed lines, the VAT at the
+    /// rate of the invoice's date is rounded on that net total, and the gross total is net plus VAT.
     CMoney SumNetto();
-    /// At the rate of the invoice's year.
     CMoney SumMwSt() { return MwStAuf(SumNetto()); }
     CMoney SumBrutto();
 
@@ -56,6 +57,7 @@ protected:
     void PdfSteuer() override;
 
 private:
+    /// Rounded to the cent.
     double MwStAuf(const CMoney& netto) const;
 };
 

@@ -1,6 +1,7 @@
 #include "kdMercato/records/rechnungy.h"
 
-#include "kdFundus/mwst.h"
+#include "estavio/tax/mehrwertsteuer.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/load_first.h"
 #include "kdMercato/records/nummernvergabe.h"
 #include "shared/numeric.h"
@@ -94,14 +95,14 @@ int CRechnungY::GetNextRechnungsposition() {
 }
 
 double CRechnungY::Betrag(const CRechnungsposition& position) {
-    return Round(position.Menge * position.Einzelpreis, 2);
+    return Zeilenbetrag(position.Menge.Value(), position.Einzelpreis.Value());
 }
 
 // Summed in the program, since the database would add the unrounded amounts, or round them its own way.
 CMoney CRechnungY::GetGesamtbetragNetto() {
     double netto = 0;
     for (const auto& position : ReadAll<CRechnungsposition>(Position.SelectWhere("IDRechnung=%u", ID)))
-        netto = Round(netto + Betrag(position), 2);
+        netto = PlusZeile(netto, Betrag(position));
     return netto;
 }
 
@@ -111,9 +112,9 @@ double CRechnungY::MwStAuf(const CMoney& netto) const {
 
 CMoney CRechnungY::GetGesamtbetragBrutto() {
     const CMoney netto = GetGesamtbetragNetto();
-    return Round(netto + MwStAuf(netto), 2);
+    return PlusZeile(netto.Value(), MwStAuf(netto));
 }
 
 double CRechnungY::MwStProzent() const {
-    return MwStSatz != 0 ? MwStSatz.Value() : ::MwStProzent(Datum.Jahr);
+    return MwStSatz != 0 ? MwStSatz.Value() : ::MwStProzent(Datum);
 }

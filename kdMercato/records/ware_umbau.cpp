@@ -1,6 +1,7 @@
 // Conversions: a piece becomes another article, and parts go into it or come out of it.
 
 #include "kdMercato/records/belege.h"
+#include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/kreditor.h"
 #include "kdMercato/records/ware.h"
 #include "shared/numeric.h"
@@ -16,10 +17,14 @@ bool UmbauSperren(unsigned id) {
 
 }  // namespace
 
-/// Adds this piece's prices to those of another, or subtracts them. Only whole cents move, as they are stored, so
-/// that the sum over both stays the same. A piece that does not exist gains nothing.
+/// Adds this piece's prices to those of another, or subtracts them. Only what is stored moves, the cents or the
+/// decimals of a unit price, so that the sum over both stays the same. A piece that does not exist gains nothing.
 bool CWare::MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen) {
-    constexpr CMoney CWare::*preise[] = {&CWare::Einkaufspreis, &CWare::Einzelpreis, &CWare::EkFremd, &CWare::EvPreis};
+    constexpr struct {
+        CMoney CWare::*preis;
+        int decimals;
+    } preise[] = {
+        {&CWare::Einkaufspreis, 2}, {&CWare::Einzelpreis, PreisDecimals}, {&CWare::EkFremd, 2}, {&CWare::EvPreis, 2}};
     // Prices move only onto and off the piece that a conversion made, its first receipt: any other would gain or
     // lose value that no piece of the conversion gave up.
     if (!UmbauSperren(idUmbau)) return false;
@@ -34,7 +39,7 @@ bool CWare::MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen) {
     if (!zeile) return false;
     if (zeile.GetNumRows() != 1) return true;
     ziel.GetData(zeile.FetchRow(0));
-    for (CMoney CWare::*preis : preise) ziel.*preis += vorzeichen * Round((this->*preis).Value(), 2);
+    for (const auto& [preis, decimals] : preise) ziel.*preis += vorzeichen * Round((this->*preis).Value(), decimals);
     return ziel.Update() != 0;
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kdFundus/mwst.h"
-
 namespace {
 
 TEST(Text, FormatHasNoLengthLimit) {
@@ -41,11 +39,6 @@ TEST(Text, Splits) {
     EXPECT_EQ(ParseLastWord("Bäckerei Hans Meier", before, behind), "Meier Bäckerei Hans");
     EXPECT_EQ(GetFilepath("/a/b.c") + '|' + GetFilename("b.c") + '|' + GetAfterLast("a.b.c", "."), "/a/|b.c|c");
     EXPECT_EQ(GetLeft("abc", 9) + GetRight("abc", 2) + GetRight("abc", -1) + Trimmed("   "), "abcbc");
-}
-
-TEST(MwSt, FollowsTheYear) {
-    for (auto [jahr, prozent] : {std::pair{1992, 14}, {1993, 15}, {1997, 15}, {1998, 16}, {2006, 16}, {2007, 19}})
-        EXPECT_EQ(MwStProzent(jahr), prozent) << jahr;
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(Abbrechen, ARecordWritesWhatItChangedSinceItReadOrWroteItsRow) {
     ware.Seriennummer = "S-9";
     EXPECT_EQ(ware.Save(), 9u);
     EXPECT_EQ(SqlRows("SELECT Text, Einzelpreis, Lager, Seriennummer FROM waren WHERE ID=9"),
-              Lines{text + "|555.00|0|S-9"});
+              Lines{text + "|555.0000|0|S-9"});
 
     // A booking sets the stock whatever the piece held when it was read: taking back the colleague's delivery of a
     // piece read in stock puts it in stock again.

@@ -53,7 +53,7 @@ TEST_F(ArtikelEdit, ANewArticleIsStoredAsTyped) {
     EXPECT_EQ(
         SqlRows("SELECT Referenz1, Bezeichnung, Text, Merkmal1, Merkmal6Zusatz, Erloeskonto, Service, Einzelpreis "
                 "FROM artikel WHERE ID>3"),
-        Lines{"A-3|Größe €|eins|Sta|matt|1234567|1|1999.90"});
+        Lines{"A-3|Größe €|eins|Sta|matt|1234567|1|1999.9000"});
     EXPECT_EQ(CountRows("artikeleigenschaft"), 2) << "an article without a key takes no property";
 }
 
@@ -131,28 +131,40 @@ TEST_F(ArtikelEdit, ThePurchaseFiguresFollowThePrices) {
     EXPECT_EQ(SqlValue("SELECT Einkaufspreis FROM waren WHERE ID=1"), "165.00");
 }
 
-TEST_F(ArtikelEdit, APriceIsRoundedToCentsWhenLeft) {
-    // Landed price 0,50 × 1,5 = 0,75. At 1,01 the margin is (1,01 − 0,75) / 1,01 = 25,74 %; at 1,005 it would be
-    // 25,37 %.
+TEST_F(ArtikelEdit, APriceKeepsWhatWasTypedOrIsRefused) {
+    // Landed price 0,50 × 1,5 = 0,75. At 1,005 the margin is (1,005 − 0,75) / 1,005 = 25,37 %; rounded to 1,01 it
+    // would be 25,74 %. The unit price holds four decimals, the foreign purchase price two.
     Sql("UPDATE hersteller SET Waehrungsfaktor=1.5 WHERE ID=1");
-    Edit(-1, 1, [] {
+    const std::string vier = "Kandora: Bitte geben Sie einen Betrag mit höchstens 4 Nachkommastellen ein.";
+    const std::string zwei = "Kandora: Bitte geben Sie einen Betrag mit höchstens 2 Nachkommastellen ein.";
+    Edit(-1, 1, [&] {
         Leave(id::EkFremd, "0,5");
         Leave(id::Einzelpreis, "1,005");
-        EXPECT_EQ(TextOf(id::Einzelpreis), "1,01");
-        EXPECT_EQ(TextOf(id::Marge), "(25,74 %)");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1,005");
+        EXPECT_EQ(TextOf(id::Marge), "(25,37 %)");
+        for (const char* text : {"0,01255", "1.620,00001"}) {
+            Leave(id::Einzelpreis, text);
+            EXPECT_TRUE(HasFocus(id::Einzelpreis)) << text;
+        }
+        Leave(id::Einzelpreis, "0,012500");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "0,0125") << "trailing zeros are no decimals";
+        Leave(id::EkFremd, "0,505");
+        EXPECT_TRUE(HasFocus(id::EkFremd));
+        Leave(id::EkFremd, "0,5");
         Leave(id::Einzelpreis, "1.620,005");
-        EXPECT_EQ(TextOf(id::Einzelpreis), "1.620,01");
+        EXPECT_EQ(TextOf(id::Einzelpreis), "1.620,005");
         Click(IDOK);
     });
-    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.01");
+    EXPECT_EQ(messages, (Lines{vier, vier, zwei}));
+    EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.0050");
 }
 
 TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsIsRefused) {
     const struct {
         const char* text;
         const char* stored;  ///< Null when refused.
-    } cases[] = {{"12.5", nullptr},   {"1.234,5", "1234.50"},        {"1.2345", nullptr}, {"12.500", "12500.00"},
-                 {"-1.5,5", nullptr}, {"1.234.567,8", "1234567.80"}, {"1..234", nullptr}, {".5", nullptr}};
+    } cases[] = {{"12.5", nullptr},   {"1.234,5", "1234.5000"},        {"1.2345", nullptr}, {"12.500", "12500.0000"},
+                 {"-1.5,5", nullptr}, {"1.234.567,8", "1234567.8000"}, {"1..234", nullptr}, {".5", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Sql("UPDATE artikel SET Einzelpreis=200 WHERE ID=1");
@@ -163,25 +175,28 @@ TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsIsRefused) {
             Click(IDOK);
             if (!c.stored) Click(IDCANCEL);
         });
-        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.00");
+        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.0000");
         const Lines refused(2, "Kandora: Bitte geben Sie einen gültigen Betrag ein.");
         EXPECT_EQ(messages, c.stored ? Lines{} : refused);
     }
 }
 
 TEST_F(ArtikelEdit, APriceKeepsToWhatItsColumnHolds) {
-    // `Einzelpreis` has 10 digits before the comma and 2 after it.
-    const std::string range = "Kandora: Bitte geben Sie einen Betrag von -9.999.999.999,99 bis 9.999.999.999,99 ein.";
+    // `Einzelpreis` has 10 digits before the comma and 4 after it.
+    const std::string range =
+        "Kandora: Bitte geben Sie einen Betrag von -9.999.999.999,9999 bis 9.999.999.999,9999 ein.";
+    const std::string decimals = "Kandora: Bitte geben Sie einen Betrag mit höchstens 4 Nachkommastellen ein.";
     const struct {
         std::string pasted;
         const char* stored;  ///< Null when refused.
+        std::string message;
     } cases[] = {
-        {"9.999.999.999,99", "9999999999.99"},
-        {"-9999999999,99", "-9999999999.99"},
-        {"10.000.000.000,00", nullptr},
-        {"9.999.999.999,995", nullptr},
-        // Cut to the 17 characters of the longest price. Checking all of it overflowed the stack.
-        {std::string(60000, '9'), nullptr},
+        {"9.999.999.999,9999", "9999999999.9999"},
+        {"-9999999999,9999", "-9999999999.9999"},
+        {"10.000.000.000,00", nullptr, range},
+        {"9999999999,99995", nullptr, decimals},
+        // Cut to the 19 characters of the longest price. Checking all of it overflowed the stack.
+        {std::string(60000, '9'), nullptr, range},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted.substr(0, 20));
@@ -191,14 +206,14 @@ TEST_F(ArtikelEdit, APriceKeepsToWhatItsColumnHolds) {
             Enter(id::Einzelpreis, "");
             QGuiApplication::clipboard()->setText(ToQt(c.pasted));
             Press(Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(TextOf(id::Einzelpreis), c.pasted.substr(0, 17));
+            EXPECT_EQ(TextOf(id::Einzelpreis), c.pasted.substr(0, 19));
             Press(Qt::Key_Tab);
             EXPECT_EQ(HasFocus(id::Einzelpreis), !c.stored);
             Click(IDOK);
             if (!c.stored) Click(IDCANCEL);
         });
-        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.00");
-        EXPECT_EQ(messages, c.stored ? Lines{} : Lines(2, range));
+        EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), c.stored ? c.stored : "200.0000");
+        EXPECT_EQ(messages, c.stored ? Lines{} : Lines(2, c.message));
     }
 }
 
@@ -258,7 +273,7 @@ TEST_F(ArtikelEdit, AnotherReferenceBringsItsArticleAndTheSameDoesNot) {
         Click(IDOK);
     });
     EXPECT_EQ(SqlRows("SELECT IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition WHERE ID=2"),
-              Lines{"1|2.500000|Öse|1250.50"});
+              Lines{"1|2.500000|Öse|1250.5000"});
 }
 
 TEST_F(ArtikelEdit, TheRecordOfAnOrderPositionKeepsItsReferenceWhilePiecesAreLinkedToIt) {

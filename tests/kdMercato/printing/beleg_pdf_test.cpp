@@ -170,3 +170,45 @@ TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {
     CKreditor kreditor = Kreditor(1);
     EXPECT_THAT(Print(kreditor).Text(), HasSubstr("Bezeichnung Preis Gesamt\n"));
 }
+
+TEST_F(BelegPdf, AnOrderConfirmationAddsUpItsPrintedLines) {
+    // Each line is rounded to the cent once, and "Gesamt" is the sum of the lines: 5,00 + 11,66 + 2,97.
+    auto auftrag = Beleg<CAuftrag>(1);
+    AuftragsPos(auftrag.ID, "A", 1.5, 3.33);
+    AuftragsPos(auftrag.ID, "B", 1.5, 7.77);
+    AuftragsPos(auftrag.ID, "C", 3, 0.99);
+    AuftragsPos(auftrag.ID, "D", 1000, 0.0125);
+    EXPECT_THAT(Print(auftrag).Text(), HasSubstr("A 1,5 Stück Uhr A 3,33 5,00\nB 1,5 Stück Uhr B 7,77 11,66\n"
+                                                 "C 3 Stück Uhr C 0,99 2,97\nD 1000 Stück Uhr D 0,0125 12,50\n"
+                                                 "Gesamtmenge 1006 Stück Gesamt 32,13"));
+}
+
+TEST_F(BelegPdf, AStockInvoiceAddsUpPiecesPricedBeyondTheCentAtTheRateOfItsDay) {
+    // Three pieces at 0,3333 make a line of 1,00, and 10,005 makes 10,01: 11,01 net. The VAT is rounded on it.
+    const struct {
+        CDatum datum;
+        const char* prozent;
+        double mwst, brutto;
+    } cases[] = {
+        {{5, 3, 2007}, "19", 2.09, 13.10},   // 2,0919
+        {{15, 9, 2020}, "16", 1.76, 12.77},  // 1,7616
+        {{15, 2, 1998}, "15", 1.65, 12.66},  // 1,6515
+        {{1, 4, 1998}, "16", 1.76, 12.77},
+    };
+    for (const auto& c : cases) {
+        auto rechnung = Beleg<CRechnung>(1);
+        rechnung.Datum = c.datum;
+        rechnung.Update();
+        for (int i = 0; i < 3; ++i) Ware("A", 0.3333, {{alr::Rechnung, rechnung.ID}});
+        Ware("B", 10.005, {{alr::Rechnung, rechnung.ID}});
+        SCOPED_TRACE(c.datum.Text());
+
+        EXPECT_EQ(rechnung.SumNetto().Value(), 11.01);
+        EXPECT_EQ(rechnung.SumMwSt().Value(), c.mwst);
+        EXPECT_EQ(rechnung.SumBrutto().Value(), c.brutto);
+        EXPECT_THAT(Print(rechnung).Text(),
+                    HasSubstr(Format("A 3 Stück Uhr A 0,3333 1,00\nB 1 Stück Uhr B 10,005 10,01\n"
+                                     "Gesamtmenge 4 Stück Gesamt 11,01\nMwSt. %s %% %s\nGesamtbetrag %s\n",
+                                     c.prozent, CMoney(c.mwst).Str(), CMoney(c.brutto).Text().c_str())));
+    }
+}

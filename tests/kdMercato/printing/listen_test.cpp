@@ -50,6 +50,8 @@ TEST_F(Listen, ThePriceListGroupsArticlesAndLeavesOutWhatRepeats) {
 
     liste.HKurzAuswahl = "BER";
     EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr("B-1"), HasSubstr("-1-"), Not(HasSubstr("A-1"))));
+    Sql("UPDATE artikel SET Einzelpreis=0.0125 WHERE Referenz1='B-1'");
+    EXPECT_THAT(Print(liste).Text(), HasSubstr("B-1 Titan blau 0,0125 1.990,00")) << "a price keeps its decimals";
 }
 
 TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
@@ -99,6 +101,22 @@ TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
         liste.IDAdr = c.art == CBackorder::AuftraegeDesKunden ? kunde : 0;
         EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr(c.kopf), HasSubstr(c.tabelle)));
     }
+}
+
+TEST_F(Listen, TheBackorderListAddsUpItsPrintedLines) {
+    // 1,5 × 3,33 = 4,995 and 1,5 × 7,77 = 11,655 round up, 0,125 × 0,99 = 0,12375 down: 16,78, where the unrounded
+    // lines make 16,77.
+    const unsigned kunde = Adresse("Juwelier", "K-7");
+    const unsigned auftrag = Beleg<CAuftrag>(11, kunde).ID;
+    AuftragsPos(auftrag, "A1", 1.5, 3.33);
+    AuftragsPos(auftrag, "A2", 1.5, 7.77);
+    AuftragsPos(auftrag, "A3", 0.125, 0.99);
+    CBackorder liste;
+    liste.Listenart = CBackorder::AuftraegeDesKunden;
+    liste.IDAdr = kunde;
+    EXPECT_THAT(Print(liste).Text(), HasSubstr("A1 1,5 Stück Uhr A1 5,00\n11, 05.03.07 A2 1,5 Stück Uhr A2 11,66\n"
+                                               "11, 05.03.07 A3 0,125 Stück Uhr A3 0,12\n"
+                                               "Gesamtmenge 3,125 Stück Gesamtpreis 16,78"));
 }
 
 TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {

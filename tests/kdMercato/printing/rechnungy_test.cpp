@@ -58,34 +58,43 @@ TEST_F(Einzelrechnung, PrintedLinesAddUpToTheNetTotalAndTheVatIsThatOfTheNetTota
     struct Positionen {
         double menge, preis;
         int anzahl;
-        const char* betrag;  ///< As the line prints it.
+        const char* einzelpreis;  ///< As the line prints them.
+        const char* betrag;
     };
-    // Worked out by hand: a half cent of a line rounds up, and the lines printed add up to the net total.
+    // Worked out by hand: a half cent of a line rounds up, and the lines printed add up to the net total. A unit price
+    // keeps its four decimals, and the line is rounded once: 1000 × 0,0125 is 12,50.
     const struct {
         std::vector<Positionen> positionen;
         double satz;
         long zeilensumme;
         const char *prozent, *netto, *mwst, *brutto;
     } cases[] = {
-        {{{1.5, 19.99, 1, "29,99"}}, 0, 2999, "19", "29,99", "5,70", "35,69"},
-        {{{1.5, 3.33, 1, "5,00"}, {1.5, 7.77, 1, "11,66"}, {3, 0.99, 1, "2,97"}},
+        {{{1.5, 19.99, 1, "19,99", "29,99"}}, 0, 2999, "19", "29,99", "5,70", "35,69"},
+        {{{1.5, 3.33, 1, "3,33", "5,00"}, {1.5, 7.77, 1, "7,77", "11,66"}, {3, 0.99, 1, "0,99", "2,97"}},
          0,
          1963,
          "19",
          "19,63",
          "3,73",
          "23,36"},
-        {{{1.5, 9.99, 10, "14,99"}, {1, 112.80, 49, "112,80"}, {1, 112.70, 1, "112,70"}},
+        {{{1.5, 9.99, 10, "9,99", "14,99"}, {1, 112.80, 49, "112,80", "112,80"}, {1, 112.70, 1, "112,70", "112,70"}},
          0,
          578980,
          "19",
          "5.789,80",
          "1.100,06",
          "6.889,86"},
-        {{{1.5, 16.65, 1, "24,98"}, {1, 29.99, 1, "29,99"}}, 7, 5497, "7", "54,97", "3,85", "58,82"},
+        {{{1.5, 16.65, 1, "16,65", "24,98"}, {1, 29.99, 1, "29,99", "29,99"}}, 7, 5497, "7", "54,97", "3,85", "58,82"},
+        {{{1000, 0.0125, 1, "0,0125", "12,50"}, {3, 0.3333, 1, "0,3333", "1,00"}, {0.125, 0.125, 1, "0,125", "0,02"}},
+         0,
+         1352,
+         "19",
+         "13,52",
+         "2,57",
+         "16,09"},
     };
-    const std::regex pdfZeile(R"(\n\d+ [\d,]+ Uhr \w+ ([\d.,]+)(?=\n))");
-    const std::regex htmlZeile("<td align=\"right\" valign=\"top\">\n([\\d.,]+)</td>");
+    const std::regex pdfZeile(R"(\n\d+ [\d,]+ Uhr \w+ [\d.,]+ ([\d.,]+)(?=\n))");
+    const std::regex htmlZeile("EUR\n</td>\n<td align=\"right\" valign=\"top\">\n([\\d.,]+)</td>");
     int nummer = 100;
     for (const auto& c : cases) {
         CRechnungY rechnung = RechnungY(++nummer);
@@ -102,13 +111,17 @@ TEST_F(Einzelrechnung, PrintedLinesAddUpToTheNetTotalAndTheVatIsThatOfTheNetTota
         const PdfCheck pdf = Print(rechnung);
         const std::string text = pdf.Text();
         EXPECT_EQ(SumOfAmounts(text, pdfZeile), c.zeilensumme);
-        for (const Positionen& p : c.positionen) EXPECT_THAT(text, HasSubstr(Format(" Uhr A %s\n", p.betrag)));
+        for (const Positionen& p : c.positionen)
+            EXPECT_THAT(text, HasSubstr(Format(" Uhr A %s %s\n", p.einzelpreis, p.betrag)));
         EXPECT_THAT(text, HasSubstr(Format("Gesamt %s\nMwSt. %s %% %s\nGesamtbetrag %s\n", c.netto, c.prozent, c.mwst,
                                            c.brutto)));
 
         const std::string html = Html(rechnung);
         const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n";
         EXPECT_EQ(SumOfAmounts(html, htmlZeile), c.zeilensumme);
+        for (const Positionen& p : c.positionen)
+            EXPECT_THAT(html,
+                        HasSubstr(Format("valign=\"top\" style=\"padding-right:16px\">\n%s</td>", p.einzelpreis)));
         EXPECT_THAT(html, AllOf(HasSubstr("Gesamt" + betrag + c.netto + "</td>"),
                                 HasSubstr(Format("MwSt. %s &#x25;", c.prozent) + betrag + c.mwst + "</td>"),
                                 HasSubstr("Gesamtbetrag" + betrag + c.brutto + "</td>")));
@@ -131,8 +144,9 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
     EXPECT_THAT(
         html,
         HasSubstr("<tr>\n<td align=\"center\" valign=\"top\">\n1</td>\n"
-                  "<td align=\"center\" valign=\"top\">\n2,00</td>\n"
-                  "<td colspan=2 valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
+                  "<td align=\"center\" valign=\"top\">\n2</td>\n"
+                  "<td valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
+                  "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n1.250,00</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
     EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
     EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
@@ -163,7 +177,7 @@ TEST_F(Einzelrechnung, ARangeOfDaysPrintsEachInvoiceWithTheTerms) {
     const PdfCheck single = Print(rechnung);
     EXPECT_EQ(single.PageCount(), 2);
     EXPECT_THAT(single.Text(1), AllOf(HasSubstr("Juwelier"), HasSubstr("Rechnung 9 01.04.2008\nWir lieferten"),
-                                      HasSubstr("1 2 Uhr A 25,00\nAutomatik\nGesamt 25,00")));
+                                      HasSubstr("1 2 Uhr A 12,50 25,00\nAutomatik\nGesamt 25,00")));
     EXPECT_NEAR(single.Word("Gesamt").Baseline(), 218, 0.1);
     EXPECT_THAT(single.Text(1), Not(HasSubstr("Seite "))) << "a single sheet needs no number";
 
@@ -186,8 +200,36 @@ TEST_F(Einzelrechnung, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
     EXPECT_EQ(Count(pdf.Text(), "Wort"), 30 + 80 * 60);
     EXPECT_EQ(Count(pdf.Text(), "Gesamtbetrag"), 1);
     EXPECT_THAT(pdf.Text(last), HasSubstr("Gesamtbetrag 95.200,00"));
-    ExpectOnPages(pdf, last, "Position Menge Bezeichnung Preis €");
+    ExpectOnPages(pdf, last, "Position Menge Bezeichnung Einzelpreis € Preis €");
     for (int page = 1; page <= last; ++page)
         EXPECT_THAT(pdf.Text(page), HasSubstr(Format("Seite %d / %d printed by", page, last))) << page;
     EXPECT_THAT(pdf.Text(last + 1), Not(HasSubstr("Seite "))) << "the terms page is not counted";
+}
+
+TEST_F(Einzelrechnung, AQuantityPrintsWithTheDecimalsItHasAndTheRateFollowsTheDay) {
+    const struct {
+        CDatum datum;
+        const char *prozent, *mwst, *brutto;
+    } cases[] = {
+        {{15, 9, 2020}, "16", "1,60", "11,60"},
+        {{1, 1, 2021}, "19", "1,90", "11,90"},
+        {{15, 2, 1998}, "15", "1,50", "11,50"},
+        {{1, 4, 1998}, "16", "1,60", "11,60"},
+    };
+    for (const auto& c : cases) {
+        CRechnungY rechnung = RechnungY(1, c.datum);
+        RechnungsPos(rechnung.ID, "A", 0.125, 40);
+        RechnungsPos(rechnung.ID, "B", 0.001, 5000);
+        SCOPED_TRACE(c.datum.Text());
+
+        EXPECT_EQ(rechnung.GetGesamtMwSt().Text(), c.mwst);
+        EXPECT_THAT(Print(rechnung).Text(),
+                    HasSubstr(Format("1 0,125 Uhr A 40,00 5,00\n2 0,001 Uhr B 5.000,00 5,00\nGesamt 10,00\n"
+                                     "MwSt. %s %% %s\nGesamtbetrag %s\n",
+                                     c.prozent, c.mwst, c.brutto)));
+        const std::string html = Html(rechnung);
+        for (const char* menge : {"0,125", "0,001"})
+            EXPECT_THAT(html, HasSubstr(Format("<td align=\"center\" valign=\"top\">\n%s</td>", menge)));
+        EXPECT_THAT(html, HasSubstr(Format("MwSt. %s &#x25;", c.prozent)));
+    }
 }

@@ -73,7 +73,7 @@ TEST_F(Artikel, PositionsTakeItOverAndKeepTheirIdentity) {
     EXPECT_EQ(position.SetDataByReferenz("X"), 0u);
     EXPECT_EQ(position.SetDataByReferenz("B"), artikel.ID);
     EXPECT_THAT(SqlRows("SELECT ID, IDAuftrag, Menge, Bezeichnung, Einzelpreis FROM auftragsposition"),
-                ElementsAre("1|9|3.000000|Uhr B|12.50"));
+                ElementsAre("1|9|3.000000|Uhr B|12.5000"));
 
     CRechnungsposition zeile;
     zeile.ID = 5;
@@ -108,4 +108,32 @@ TEST_F(Artikel, ReadingACustomersCategoryGivesThemOneRow) {
     EXPECT_EQ(kunde.GetKategorie(4), "Export");
     EXPECT_EQ(kunde.GetKategorie(5), "");
     EXPECT_THAT(SqlRows("SELECT IDAdr, KeineMwSt FROM kundenkategorie ORDER BY ID"), ElementsAre("4|1", "5|0"));
+}
+
+TEST_F(Artikel, TheTableCheckGivesAnOlderTableTheRoomItsColumnsAreDeclaredWith) {
+    // As an older installation made it: a price of two decimals and a short designation. `EvPreis` is wider than
+    // declared and stays so, as does what is stored.
+    Sql("CREATE TABLE artikel (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, Referenz1 VARCHAR(20) NOT NULL DEFAULT '',"
+        " Bezeichnung VARCHAR(20) NOT NULL DEFAULT '', Einzelpreis DECIMAL(12,2) NOT NULL DEFAULT 0, INDEX "
+        "(Einzelpreis),"
+        " EvPreis DECIMAL(16,3) NOT NULL DEFAULT 0) CHARACTER SET latin1");
+    Sql("INSERT INTO artikel (Referenz1, Bezeichnung, Einzelpreis, EvPreis) VALUES ('A-1', 'Schraube', 12.5, "
+        "1234.125)");
+
+    ASSERT_TRUE(COldArtikel().Exists(1));
+    const std::string spalten =
+        "SELECT COLUMN_NAME, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA="
+        "DATABASE() AND TABLE_NAME='artikel' AND COLUMN_NAME IN ('Bezeichnung', 'Einzelpreis',"
+        " 'EvPreis', 'Referenz1') ORDER BY COLUMN_NAME";
+    EXPECT_THAT(SqlRows(spalten), ElementsAre("Bezeichnung|varchar(200)", "Einzelpreis|decimal(14,4)",
+                                              "EvPreis|decimal(16,3)", "Referenz1|varchar(20)"));
+    EXPECT_EQ(SqlValue("SELECT CONCAT_WS('|', Bezeichnung, Einzelpreis, EvPreis) FROM artikel"),
+              "Schraube|12.5000|1234.125");
+
+    auto artikel = Make<COldArtikel>("A-2", 0.0125);
+    artikel.Bezeichnung = std::string(150, 'x');
+    ASSERT_TRUE(artikel.Insert());
+    EXPECT_EQ(SqlValue("SELECT CONCAT(LENGTH(Bezeichnung), '|', Einzelpreis) FROM artikel WHERE Referenz1='A-2'"),
+              "150|0.0125");
+    EXPECT_TRUE(COldArtikel().Exists(1)) << "a second check finds nothing to change";
 }

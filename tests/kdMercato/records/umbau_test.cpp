@@ -42,18 +42,18 @@ TEST_F(Umbau, MakesANewPieceAndMovesThePricesOfWhatGoesInAndComesOut) {
     EXPECT_THAT(SqlRows("SELECT Rechnungsnummer, IDAdr, Datum FROM kreditor WHERE ID=31"),
                 ElementsAre("Umbau 1F|8|2024-06-15"));
     const auto converted = Stock();
-    EXPECT_THAT(converted, ElementsAre("ALT|0|100.00|150.00|300.00|600.00", "BAND|1|20.00|30.00|60.00|120.00",
-                                       "NEU|1|100.00|150.00|500.00|900.00"));
+    EXPECT_THAT(converted, ElementsAre("ALT|0|100.00|150.00|300.0000|600.00", "BAND|1|20.00|30.00|60.0000|120.00",
+                                       "NEU|1|100.00|150.00|500.0000|900.00"));
 
     EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu));
     EXPECT_TRUE(band.WarenausgangAufUmbauBuchen(&umbau, neu)) << "and the prices move only once";
-    auto glas = Make<CWare>("GLAS", 25);
-    glas.EkFremd = 10.01;  // Times 1.5 is half a cent.
+    auto glas = Make<CWare>("GLAS", 25.0125);  // A unit price moves with all its decimals.
+    glas.EkFremd = 10.01;                      // Times 1.5 is half a cent.
     glas.Seriennummer = "1";
     EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
     EXPECT_EQ(glas.Seriennummer, "");
-    EXPECT_THAT(Stock(), ElementsAre(converted[0], "BAND|0|20.00|30.00|60.00|120.00",
-                                     "NEU|1|109.99|164.98|535.00|1020.00", "GLAS|1|10.01|15.02|25.00|0.00"));
+    EXPECT_THAT(Stock(), ElementsAre(converted[0], "BAND|0|20.00|30.00|60.0000|120.00",
+                                     "NEU|1|109.99|164.98|534.9875|1020.00", "GLAS|1|10.01|15.02|25.0125|0.00"));
 
     EXPECT_TRUE(band.WarenInputAusUmbauLoeschen(neu) && glas.WarenOutputAusUmbauLoeschen(neu));
     EXPECT_FALSE(band.WarenInputAusUmbauLoeschen(neu) || glas.WarenOutputAusUmbauLoeschen(neu));
@@ -157,7 +157,7 @@ TEST_F(Umbau, ALostConnectionLeavesNoHalfConversion) {
     const auto converted = Stock();
     survives([&] { return band.WarenausgangAufUmbauBuchen(&umbau, neu); });
     survives([&] { return glas.WareneingangAusUmbauBuchen(&umbau, neu); });
-    EXPECT_EQ(Stock().at(2), "NEU|1|120.00|180.00|535.00|1020.00");
+    EXPECT_EQ(Stock().at(2), "NEU|1|120.00|180.00|535.0000|1020.00");
     survives([&] { return band.WarenInputAusUmbauLoeschen(neu); });
     survives([&] { return glas.WarenOutputAusUmbauLoeschen(neu); });
     EXPECT_EQ(Stock(), converted);

@@ -2,7 +2,9 @@
 
 #include <string>
 
-/// The German standard rate of VAT in a calendar year, in percent.
-double MwStProzent(int jahr);
+class CDatum;
+
+/// The German standard rate of VAT on a day, in percent.
+double MwStProzent(const CDatum& datum);
 /// A rate as documents print it: "19", "7,5".
 std::string MwStProzentText(double prozent);
