@@ -1,6 +1,7 @@
 #include "kdMercato/printing/mercato_pdf.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
@@ -85,6 +86,8 @@ int CMercatoPDF::CountPages(const std::function<void()>& print) {
     const Probedruck probedruck(*this);
     CPDF::PdfDocumentHeader();
     const int before = PageCounter;
+    // Also when the print throws.
+    const std::unique_ptr<bool, void (*)(bool*)> trial(&(probedruck_ = true), [](bool* flag) { *flag = false; });
     print();
     return PageCounter - before;
 }
@@ -191,7 +194,8 @@ void CMercatoPDF::PdfBearbeiterUndKunde(unsigned idUser, const std::string& kund
 
 void CMercatoPDF::PdfAnschrift(CAdresse& adresse) {
     UseFont(FontNormal);
-    CEstavioPDF::AdrPDFOutput(adresse, *PdfLib, LeftX, Y, LineHeight);
+    const std::vector<std::string> omitted = CEstavioPDF::AdrPDFFenster(adresse, *PdfLib, LeftX, Y, LineHeight);
+    if (!probedruck_) CEstavioPDF::MeldeGekuerzteAnschrift(adresse, omitted);
 }
 
 void CMercatoPDF::PdfTitle(const std::string& title, const std::string& date, const std::string& note) {

@@ -7,6 +7,7 @@
 #include "tests/support/pdf_check.h"
 #include "tests/support/pictures.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -249,6 +250,47 @@ TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
             EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
         }
     }
+}
+
+TEST_F(Serienbrief, ABlockTooLongForTheWindowLeavesOutWholePartsAndSaysWhichButKeepsTheTown) {
+    AddRecipient("Adler");
+    CAdresse firm;
+    firm.Seek(run.IDAdr);
+    firm.FirmenAnrede = "Firma";
+    firm.FirmenName =
+        "Gemeinnützige Wohnungsbaugesellschaft für Arbeitnehmer und Angestellte der Region Süd mbH & Co. KG";
+    firm.FirmenName2 = "Abteilung Finanzbuchhaltung und Controlling";
+    CPerson person;
+    person.Seek(run.IDPerson);
+    person.Anrede = "Herrn";
+    person.Titel = "Prof. Dr.";
+    person.Vorname = "Maximilian Alexander Friedrich";
+    person.Name = "Freiherr von Hohenberg";
+    ASSERT_TRUE(person.Update());
+    firm.SelectPerson(person.ID);
+    ASSERT_TRUE(firm.Update());
+
+    // Ten lines as they were printed: salutation, three of the company, the department, two of the person, street, a
+    // blank line and the town. The zone below the note zone holds seven at the font's size.
+    constexpr double mm = 72 / 25.4, zoneTop = 842 - 62.7 * mm, zoneBottom = 842 - 90 * mm, fieldRight = 105 * mm;
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord label = pdf.Word("Kundennummer:");
+    EXPECT_NEAR(label.left, 415, 0.1);
+    const std::vector<PdfWord> block = pdf.WordsIn(1, 0, label.left, zoneBottom - 30, 842);
+    EXPECT_EQ(PdfCheck::Joined(block), firm.FirmenName +
+                                           " Herrn Prof. Dr. Maximilian Alexander Friedrich Freiherr von Hohenberg "
+                                           "Adlerweg 1 70173 Stuttgart");
+    for (const PdfWord& word : block) {
+        EXPECT_LE(word.right, fieldRight) << word.text;
+        EXPECT_LE(word.top, zoneTop) << word.text;
+        EXPECT_GE(word.bottom, zoneBottom) << word.text;
+        EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0],
+                AllOf(HasSubstr("Fenster"), HasSubstr("Firma; Abteilung Finanzbuchhaltung und Controlling"),
+                      Not(HasSubstr("Stuttgart"))));
 }
 
 TEST_F(Serienbrief, NothingIsSentWithoutAStoredAddressAndLetter) {

@@ -18,8 +18,8 @@ TEST_F(BelegPdf, AnInvoiceWithoutADeliveryNote) {
     Ware("A", 100, {{alr::Rechnung, rechnung.ID}}, "S2");
 
     const PdfCheck pdf = Print(rechnung);
-    // The recipient's block stands at the left of the clerk and the customer number.
-    EXPECT_THAT(pdf.Text(), HasSubstr("Juwelier Bearbeiter: Müller\nMarktstraße 12 Kundennummer: K-7\n"
+    // The recipient's block stands in the window of the envelope, below the clerk and the customer number.
+    EXPECT_THAT(pdf.Text(), HasSubstr("Bearbeiter: Müller\nKundennummer: K-7\nJuwelier\nMarktstraße 12\n"
                                       "12345 Musterstadt\nRechnung 12345 05.03.2007\nVielen Dank.\n"
                                       "Referenz Menge Bezeichnung Preis € Gesamt €\n"
                                       "A 2 Stück Uhr A 100,00 200,00\nGehäusenummern: S1, S2\n"
@@ -41,8 +41,7 @@ TEST_F(BelegPdf, TheSampleInvoiceNamesItsRecipientAndItsRate) {
     CRechnung rechnung;
     ASSERT_TRUE(rechnung.Seek(sample.rechnung));
     EXPECT_THAT(Print(rechnung).Text(),
-                AllOf(HasSubstr("Firma Bearbeiter:"),
-                      HasSubstr("Juwelier Beispiel Kundennummer: 10042\n"
+                AllOf(HasSubstr("Kundennummer: 10042\nFirma\nJuwelier Beispiel\n"
                                 "Marktstraße 12\n12345 Musterstadt\nRechnung 3001 "),
                       HasSubstr("Gesamt 6.330,00\nMwSt. 19 % 1.202,70\nGesamtbetrag 7.532,70\n")));
     EXPECT_EQ(CountRows("global", "Wert LIKE 'FAKTURIERUNG Beginn %' AND Zahl > 0 AND Text = ''"), 5)
@@ -98,12 +97,13 @@ TEST_F(BelegPdf, EachKindHasItsTitleColumnsAndTotals) {
         CALR& beleg;
         std::string kopf, tabelle;
     } cases[] = {
-        {auftrag, "Juwelier Bearbeiter:\nMarktstraße 12 Kundennummer: K-7\n12345 Musterstadt\nAuftragsbestätigung: 11 ",
+        {auftrag,
+         "Bearbeiter:\nKundennummer: K-7\nJuwelier\nMarktstraße 12\n12345 Musterstadt\nAuftragsbestätigung: 11 ",
          "A 2 Stück Uhr A 1.000,00 2.000,00\nGesamtmenge 2 Stück Gesamt 2.000,00"},
-        {lieferschein, "Filiale Bearbeiter:\nMarktstraße 12 Kundennummer: K-8\n12345 Musterstadt\nLieferschein: 13 ",
+        {lieferschein, "Bearbeiter:\nKundennummer: K-8\nFiliale\nMarktstraße 12\n12345 Musterstadt\nLieferschein: 13 ",
          geliefert},
         {kollektion, "Kollektionslieferschein: 14 (nur offene Positionen per 15.06.2024) 05.03.2007", geliefert},
-        {bestellung, "Werk Bearbeiter:\nMarktstraße 12 Kundennummer:\n12345 Musterstadt\nBestellung 12 ",
+        {bestellung, "Bearbeiter:\nKundennummer:\nWerk\nMarktstraße 12\n12345 Musterstadt\nBestellung 12 ",
          "Bezeichnung\nA 1 Stück Uhr A\nAutomatik\nGesamtmenge 1 Stück\nSeite"},
         {kreditor, "Bearbeiter:\nKundennummer:\nWareneingangsprotokoll RE-7 ",
          "Preis CHF Gesamt CHF\nA 1 Stück Uhr A 600,00 600,00\nAutomatik\nGeh"},
@@ -169,4 +169,74 @@ TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {
     Hersteller("A", "Alpenrose");
     CKreditor kreditor = Kreditor(1);
     EXPECT_THAT(Print(kreditor).Text(), HasSubstr("Bezeichnung Preis Gesamt\n"));
+}
+
+TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
+    CAdresse firma;
+    firma.FirmenName =
+        "Gemeinnützige Wohnungsbaugesellschaft für Arbeitnehmer und Angestellte der Region Süd mbH & Co. KG";
+    firma.Kundennummer = "K-4711";
+    firma.Strasse = "Lindenweg 1";
+    firma.Plz = "12345";
+    firma.Ort = "Musterstadt";
+    CPerson person;
+    person.IDAdr = firma.Insert();
+    person.Anrede = "Herrn";
+    person.Titel = "Prof. Dr.";
+    person.Vorname = "Maximilian Alexander Friedrich";
+    person.Name = "Freiherr von Hohenberg";
+    firma.SelectPerson(person.Insert());
+    ASSERT_TRUE(firma.Update());
+    CUser clerk;
+    clerk.Name = "Müller";
+    const unsigned idUser = clerk.Add();
+
+    CRechnungY rechnung = RechnungY(1), gutschriftY = RechnungY(2);
+    gutschriftY.Gutschrift = 1;
+    auto rechnungAusLager = Beleg<CRechnung>(3, firma.ID);
+    auto gutschrift = Beleg<CGutschrift>(4, firma.ID);
+    auto lieferschein = Beleg<CLieferschein>(5, firma.ID);
+    auto auftrag = Beleg<CAuftrag>(6, firma.ID);
+    auto bestellung = Beleg<CBestellung>(7, firma.ID);
+    for (CRechnungY* eigene : {&rechnung, &gutschriftY}) {
+        eigene->IDAdr = firma.ID;
+        eigene->IDUser = idUser;
+        ASSERT_TRUE(eigene->Update());
+        RechnungsPos(eigene->ID, "A", 1, 10);
+    }
+    for (CALR* beleg :
+         std::initializer_list<CALR*>{&rechnungAusLager, &gutschrift, &lieferschein, &auftrag, &bestellung})
+        beleg->IDUser = idUser;
+
+    // The window of an envelope shows the address zone from 62.7 mm to 90 mm below the paper's top edge, up to 105 mm
+    // from its left edge.
+    constexpr double mm = 72 / 25.4, zoneTop = 842 - 62.7 * mm, zoneBottom = 842 - 90 * mm, fieldRight = 105 * mm;
+    const std::string block = firma.FirmenName +
+                              " Herrn Prof. Dr. Maximilian Alexander Friedrich Freiherr von Hohenberg Lindenweg 1 "
+                              "12345 Musterstadt";
+    const std::pair<const char*, CPDF*> kinds[] = {
+        {"Rechnung", &rechnung},
+        {"Gutschrift", &gutschriftY},
+        {"Rechnung aus dem Lager", &rechnungAusLager},
+        {"Gutschrift aus dem Lager", &gutschrift},
+        {"Lieferschein", &lieferschein},
+        {"Auftrag", &auftrag},
+        {"Bestellung", &bestellung},
+    };
+    for (const auto& [kind, document] : kinds) {
+        SCOPED_TRACE(kind);
+        const PdfCheck pdf = Print(*document);
+        const PdfWord label = pdf.Word("Kundennummer:");
+        EXPECT_NEAR(label.left, 415, 0.1);
+        EXPECT_NEAR(pdf.Word("K-4711").right, 545, 0.1);
+        const std::vector<PdfWord> words = pdf.WordsIn(1, 0, label.left, zoneBottom - 20, zoneTop + 20);
+        EXPECT_EQ(PdfCheck::Joined(words), block);
+        for (const PdfWord& word : words) {
+            EXPECT_LE(word.right, fieldRight) << word.text;
+            EXPECT_LE(word.top, zoneTop) << word.text;
+            EXPECT_GE(word.bottom, zoneBottom) << word.text;
+            EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
+        }
+    }
+    EXPECT_THAT(messages, testing::IsEmpty());
 }
