@@ -9,6 +9,7 @@
 #include "kdFundus/tabelle.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
+#include "shared/numeric.h"
 
 namespace {
 
@@ -41,7 +42,26 @@ bool AddMissingIndexes(CDatenbank& database, const std::string& table, const CFe
     return true;
 }
 
-/// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns. None is dropped.
+/// Appends behind "MODIFY " the text columns that the table holds narrower than they are declared, so that a text that
+/// the record now takes whole is not cut. None is narrowed.
+bool AddWiderTexts(CDatenbank& database, const std::string& table, const CFeldListe& columns,
+                   std::vector<std::string>& changes) {
+    const CResult listed = database.Query("SHOW COLUMNS FROM " + database.QualifiedName(table));
+    if (!listed) return false;
+    for (const CRow& row : listed) {
+        const std::string type = ToUpper(row.Cell("Type"));
+        if (!type.starts_with("VARCHAR(")) continue;
+        const auto held = static_cast<unsigned>(ParseInt(std::string_view(type).substr(8)));
+        for (const CFeld& column : columns)
+            if ((column.type == CFeld::Text || column.type == CFeld::UiText) && column.width > held &&
+                CompareNoCase(column.name, row.Cell("Field")) == 0)
+                changes.push_back("MODIFY " + ColumnDefinition(column));
+    }
+    return true;
+}
+
+/// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns, and widens its texts.
+/// None is dropped.
 bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe& columns, bool columnsToo) {
     const CResult existing = database.ListFields(table);
     if (!existing) return false;
@@ -54,6 +74,7 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
             Define(column, "ADD ", additions);
             columnNames.insert(ToUpper(column.name));
         }
+    if (columnsToo && !AddWiderTexts(database, table, columns, additions)) return false;
     if (!AddMissingIndexes(database, table, columns, columnNames, additions)) return false;
     if (additions.empty()) return true;
     const auto connection = database.OpenConnection();
