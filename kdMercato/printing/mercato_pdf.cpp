@@ -218,7 +218,8 @@ void CMercatoPDF::PdfGesamtmenge(const std::string& menge) {
 void CMercatoPDF::PdfSumme(const std::string& label, const CMoney& betrag) {
     UseFont(FontBold);
     ShowLeft(label, RightX - totalsIndent);
-    ShowRight(betrag.Text(), RightX);
+    // A total of nothing still says so.
+    ShowRight(betrag.Text(CMoney::OwnDecimals, true), RightX);
     nl(1);
 }
 

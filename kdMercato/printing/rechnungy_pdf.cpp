@@ -36,7 +36,7 @@ void CRechnungY::PrintPdf() {
 
 void CRechnungY::PdfSeiten() {
     PdfKopf(true);
-    PdfAbsatz(Liefersatz, FontBold, textBottomY);
+    PdfAbsatz(Liefersatz(true), FontBold, textBottomY);
     PdfAbsatz(Obertext, FontNormal, textBottomY);
 
     KeepTogether(2 * LineHeight, textBottomY);
@@ -80,7 +80,7 @@ void CRechnungY::PdfPosition() {
     UseFont(FontNormal);
     ShowCentered(std::to_string(AktPosition), LeftX + 19);
     ShowFitted(Position.Menge.ShortText(), LeftX + 59, Y, 40, PDF_CENTER);
-    ShowRight(Gesamtpreis.Text(), RightX);
+    ShowRight(Gesamtpreis.Text(CMoney::OwnDecimals, true), RightX);
     FlowText(Position.Bezeichnung, LeftX + textX, textWidth, FontBold, FontSize, textBottomY);
     if (Position.Text.empty()) return;
     Y -= textGap;
