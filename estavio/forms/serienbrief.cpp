@@ -187,13 +187,8 @@ void CSerienbrief::PrintBriefkopf() {
 }
 
 void CSerienbrief::PrintVermerk(const char* label, const std::string& value) {
-    constexpr float width = 130, gap = 3;
-    UseFont(FontBold, FontSize - 2);
-    ShowLeft(label, RightX - width);
-    const auto labelEnd = static_cast<float>(PdfLib->get_value("textx"));
-    UseFont(FontNormal, FontSize - 2);
-    ShowFitted(value, RightX, Y, RightX - labelEnd - gap, PDF_RIGHT);
-    Y -= 10;
+    constexpr float width = 130;
+    Y -= CEstavioPDF::PrintVermerk(*this, label, value, RightX - width, FontSize - 2) + 10;
 }
 
 std::string CSerienbrief::Datumszeile() const {

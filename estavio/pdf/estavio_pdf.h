@@ -103,6 +103,11 @@ public:
     static std::vector<std::string> AdrPDFFenster(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);
     /// Tells the user which lines of the address `AdrPDFFenster` left out; nothing when it left out none.
     static void MeldeGekuerzteAnschrift(CAdresse& address, const std::vector<std::string>& omitted);
+    /// A note of a letter head on the line at `page.Y`, such as "Bearbeiter: Name": the label in bold at `labelX`, the
+    /// value flush with `page.RightX`, both in `size`. A value that would have to shrink below
+    /// `SmallestReadableSize` beside the label wraps onto further lines, flush right. Returns how far its last line
+    /// stands below `page.Y`, which it leaves alone.
+    static float PrintVermerk(CPDF& page, std::string_view label, const std::string& value, float labelX, float size);
 
 protected:
     /// Begins and counts a page, on the report's background and in the normal font, with the cursor at `top`.

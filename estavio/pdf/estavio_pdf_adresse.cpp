@@ -99,3 +99,20 @@ void CEstavioPDF::MeldeGekuerzteAnschrift(CAdresse& address, const std::vector<s
                              "\" passt nicht in das Fenster des Umschlags. Nicht gedruckt: " + list,
                          "Kandora - Hinweis");
 }
+
+float CEstavioPDF::PrintVermerk(CPDF& page, std::string_view label, const std::string& value, float labelX,
+                                float size) {
+    constexpr float gap = 4;
+    PDFlib& pdf = *page.PdfLib;
+    page.UseFont(page.FontBold, size);
+    page.ShowLeft(label, labelX);
+    const auto room = static_cast<float>(page.RightX - pdf.get_value("textx") - gap);
+    page.UseFont(page.FontNormal, size);
+    const float smallest = std::min(SmallestReadableSize, size);
+    const std::vector<std::string> lines =
+        pdf.stringwidth(value) * smallest / size <= room ? std::vector{value} : CPDF::WrapLines(pdf, value, room);
+    const float distance = 1.25F * size;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        page.ShowFitted(lines[line], page.RightX, page.Y - static_cast<float>(line) * distance, room, PDF_RIGHT);
+    return static_cast<float>(lines.size() - 1) * distance;
+}

@@ -175,19 +175,14 @@ void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& tex
     Y -= RowGap();
 }
 
-void CMercatoPDF::PdfInfo(const char* label, const std::string& value) {
+float CMercatoPDF::PdfInfo(const char* label, const std::string& value) {
     constexpr float width = 130;
-    UseFont(FontBold, SmallSize);
-    ShowLeft(label, RightX - width);
-    const auto room = static_cast<float>(width - PdfLib->stringwidth(label) - 4);
-    UseFont(FontNormal, SmallSize);
-    ShowFitted(value, RightX, Y, room, PDF_RIGHT);
+    return CEstavioPDF::PrintVermerk(*this, label, value, RightX - width, SmallSize);
 }
 
 void CMercatoPDF::PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer) {
     Y = HeadY;
-    PdfInfo("Bearbeiter:", CUser().GetName(idUser));
-    Y -= 10;
+    Y -= PdfInfo("Bearbeiter:", CUser().GetName(idUser)) + 10;
     PdfInfo("Kundennummer:", kundennummer);
     Y = HeadY;
 }

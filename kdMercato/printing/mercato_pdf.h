@@ -78,8 +78,9 @@ protected:
 
     // Heads and totals
 
-    /// A small label and its value at the right of the line at `Y`.
-    void PdfInfo(const char* label, const std::string& value);
+    /// A small label and its value at the right of the line at `Y` (`CEstavioPDF::PrintVermerk`). Returns how far
+    /// the value's last line stands below `Y`.
+    float PdfInfo(const char* label, const std::string& value);
     /// The clerk and the customer number; `Y` is `HeadY` afterwards.
     void PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer);
     /// The recipient's address block in the window of an envelope (`CEstavioPDF::AdrPDFFenster`); `Y` ends below

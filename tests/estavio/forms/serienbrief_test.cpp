@@ -293,6 +293,19 @@ TEST_F(Serienbrief, ABlockTooLongForTheWindowLeavesOutWholePartsAndSaysWhichButK
                       Not(HasSubstr("Stuttgart"))));
 }
 
+TEST_F(Serienbrief, TheClerksNameWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
+    CUser clerk;
+    clerk.Name = "Wolfgang Maximilian Weber";
+    clerk.Insert();
+    AddRecipient("Adler");
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord label = pdf.Word("Bearbeiter:"), kundennummer = pdf.Word("Kundennummer:");
+    const std::vector<PdfWord> name = pdf.WordsIn(1, label.right, 545, kundennummer.Baseline(), label.Baseline());
+    EXPECT_EQ(PdfCheck::Joined(name), clerk.Name);
+    for (const PdfWord& word : name) EXPECT_GE(word.FontSize(), 6.95) << word.text;
+}
+
 TEST_F(Serienbrief, NothingIsSentWithoutAStoredAddressAndLetter) {
     CAdresse unsaved;
     EXPECT_EQ(run.Add(unsaved, letter), 0u);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "estavio/parties/lieferadresse.h"
 #include "estavio/parties/user.h"
 #include "examples/trade/trade_sample.h"
@@ -239,4 +242,44 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
         }
     }
     EXPECT_THAT(messages, testing::IsEmpty());
+}
+
+TEST_F(BelegPdf, AClerksNameThatNeedsMoreRoomWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
+    // An ordinary name of 25 characters used to shrink to 6.7 pt beside its label.
+    std::vector<std::pair<unsigned, bool>> clerks;
+    for (const auto& [name, wraps] : {std::pair{"Hans Weber", false},
+                                      {"Wolfgang Maximilian Weber", true},
+                                      {"Maximiliane Alexandra Großkreutz-Oberländer", true}}) {
+        CUser clerk;
+        clerk.Name = name;
+        clerks.emplace_back(clerk.Add(), wraps);
+    }
+    auto rechnung = Beleg<CRechnung>(1, Adresse("Juwelier", "K-7"));
+    CRechnungY eigene = RechnungY(2);
+    eigene.IDAdr = rechnung.IDAdr;
+    RechnungsPos(eigene.ID, "A", 1, 10);
+
+    for (const auto& [idUser, wraps] : clerks)
+        for (CPDF* document : std::initializer_list<CPDF*>{&rechnung, &eigene}) {
+            rechnung.IDUser = eigene.IDUser = idUser;
+            ASSERT_TRUE(rechnung.Update() && eigene.Update());
+            CUser user;
+            user.Seek(idUser);
+            SCOPED_TRACE(user.Name);
+            const PdfCheck pdf = Print(*document);
+            const PdfWord label = pdf.Word("Bearbeiter:"), kundennummer = pdf.Word("Kundennummer:");
+            const std::vector<PdfWord> name =
+                pdf.WordsIn(1, label.right, 545, kundennummer.Baseline(), label.Baseline());
+            std::string joined = PdfCheck::Joined(name);
+            Replace(joined, "- ", "-");
+            EXPECT_EQ(joined, user.Name);
+            std::set<double> lines;
+            for (const PdfWord& word : name) {
+                EXPECT_GE(word.FontSize(), 6.95) << word.text;
+                EXPECT_LE(word.right, 545.01) << word.text;
+                lines.insert(std::round(word.Baseline()));
+            }
+            EXPECT_EQ(lines.size() > 1, wraps);
+            EXPECT_NEAR(pdf.Word("K-7").right, 545, 0.1);
+        }
 }
