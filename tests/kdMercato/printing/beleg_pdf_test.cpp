@@ -242,6 +242,16 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
         }
     }
     EXPECT_THAT(messages, testing::IsEmpty());
+
+    // With a salutation and a department it needs nine lines. The department gives way before the contact person, and
+    // the clerk hears of it once for each document, not again for the pages that are counted first.
+    firma.FirmenAnrede = "Firma";
+    firma.FirmenName2 = "Abteilung Finanzbuchhaltung und Controlling";
+    ASSERT_TRUE(firma.Update());
+    const PdfCheck pdf = Print(rechnung);
+    EXPECT_EQ(PdfCheck::Joined(pdf.WordsIn(1, 0, 415, zoneBottom - 20, zoneTop + 20)), block);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], HasSubstr("Nicht gedruckt: Firma; Abteilung Finanzbuchhaltung und Controlling"));
 }
 
 TEST_F(BelegPdf, AClerksNameThatNeedsMoreRoomWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
