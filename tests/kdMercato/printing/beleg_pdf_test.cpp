@@ -6,6 +6,7 @@
 #include "examples/trade/trade_sample.h"
 #include "kdMercato/records/warenbestand.h"
 #include "tests/kdMercato/printing/print_test.h"
+#include "tests/support/window_envelope.h"
 
 using BelegPdf = PrintTest;
 
@@ -175,19 +176,15 @@ TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {
 }
 
 TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
+    using namespace window_envelope;
     CAdresse firma;
-    firma.FirmenName =
-        "Gemeinnützige Wohnungsbaugesellschaft für Arbeitnehmer und Angestellte der Region Süd mbH & Co. KG";
+    CPerson person;
+    LongCompanyAndContact(firma, person);
     firma.Kundennummer = "K-4711";
     firma.Strasse = "Lindenweg 1";
     firma.Plz = "12345";
     firma.Ort = "Musterstadt";
-    CPerson person;
     person.IDAdr = firma.Insert();
-    person.Anrede = "Herrn";
-    person.Titel = "Prof. Dr.";
-    person.Vorname = "Maximilian Alexander Friedrich";
-    person.Name = "Freiherr von Hohenberg";
     firma.SelectPerson(person.Insert());
     ASSERT_TRUE(firma.Update());
     CUser clerk;
@@ -211,9 +208,6 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
          std::initializer_list<CALR*>{&rechnungAusLager, &gutschrift, &lieferschein, &auftrag, &bestellung})
         beleg->IDUser = idUser;
 
-    // The window of an envelope shows the address zone from 62.7 mm to 90 mm below the paper's top edge, up to 105 mm
-    // from its left edge.
-    constexpr double mm = 72 / 25.4, zoneTop = 842 - 62.7 * mm, zoneBottom = 842 - 90 * mm, fieldRight = 105 * mm;
     const std::string block = firma.FirmenName +
                               " Herrn Prof. Dr. Maximilian Alexander Friedrich Freiherr von Hohenberg Lindenweg 1 "
                               "12345 Musterstadt";
@@ -234,12 +228,7 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
         EXPECT_NEAR(pdf.Word("K-4711").right, 545, 0.1);
         const std::vector<PdfWord> words = pdf.WordsIn(1, 0, label.left, zoneBottom - 20, zoneTop + 20);
         EXPECT_EQ(PdfCheck::Joined(words), block);
-        for (const PdfWord& word : words) {
-            EXPECT_LE(word.right, fieldRight) << word.text;
-            EXPECT_LE(word.top, zoneTop) << word.text;
-            EXPECT_GE(word.bottom, zoneBottom) << word.text;
-            EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
-        }
+        ExpectInside(words);
     }
     EXPECT_THAT(messages, testing::IsEmpty());
 
