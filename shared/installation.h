@@ -13,6 +13,8 @@ inline constexpr char makerTown[] = "Musterstadt";
 /// it.
 inline constexpr char sellerName[] = "Musterhandel GmbH";
 inline constexpr char sellerShortName[] = "Musterhandel";
+/// The seller's seat: the place of performance and jurisdiction of its terms, and the town that signs them.
+inline constexpr char sellerTown[] = "Beispielhausen";
 
 /// The partner concept: the login page behind its logo, and the product's web site as linked and as shown.
 inline constexpr char partnerLoginUrl[] = "https://www.corvana.example/mitglieder/login/immo";

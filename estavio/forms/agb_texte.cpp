@@ -7,7 +7,7 @@ const char* AGBTitel() {
 }
 
 std::vector<AGBAbschnitt> AGBAbschnitte() {
-    const std::string sitz = installation::makerTown;
+    const std::string sitz = installation::sellerTown;
     const std::string verkaeufer = installation::sellerShortName;
     return {
         {"1. Geltung",
@@ -134,5 +134,5 @@ std::vector<AGBAbschnitt> AGBAbschnitte() {
 }
 
 std::string AGBSchlusszeile() {
-    return std::string(installation::makerTown) + ", den 26. Januar 1993";
+    return std::string(installation::sellerTown) + ", den 26. Januar 1993";
 }

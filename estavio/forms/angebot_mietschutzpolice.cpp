@@ -72,6 +72,6 @@ void CAngebotMietschutzpolice::PrintWahl(std::string_view text, float boxX, floa
 
 void CAngebotMietschutzpolice::PrintWeitergabe(CAdresse& partner) {
     PrintAbsatzAb(LeftX + indent, text::weitergabeAnfang, 2);
-    AdrPDFOutput(partner, *PdfLib, LeftX + LabelWidth, Y, LineHeight);
+    AdrPDFOutput(partner, *PdfLib, LeftX + LabelWidth, Y, LineHeight, RightX - LeftX - LabelWidth);
     PrintAbsatzAb(LeftX + indent, text::weitergabeEnde, 2);
 }

@@ -224,7 +224,8 @@ void CBeratungsprotokoll::PrintObjekt() {
         if (!line.empty()) nl(gap);
         PrintAbsatz(line, 0);
     };
-    UseSmallFont();
+    // The customer reads what he buys.
+    UseReadableSmallFont();
     printUnlessEmpty(1, immo.Zusatztext);
     printUnlessEmpty(1, immo.Strasse);
     printUnlessEmpty(2, PlzOrt(immo.Plz, immo.Ort));

@@ -76,6 +76,10 @@ void CFormular::UseSmallFont(int font) {
     UseFont(font, FontSize - 2 * scale_);
 }
 
+void CFormular::UseReadableSmallFont() {
+    UseFont(FontNormal, std::max(FontSize - 2 * scale_, SmallestReadableSize));
+}
+
 void CFormular::ShowBold(std::string_view text, float x, float right) {
     UseFont(FontBold);
     ShowBetween(text, x, right);
@@ -144,7 +148,7 @@ void CFormular::PrintPersonen(std::span<const Personenzeile> rows, float firstX,
     CErwerber* first = Immobilie->GetErwerber(0);
     CErwerber* second = Immobilie->GetErwerber(1);
     // A long name or profession is copied from the form: it wraps onto further lines rather than shrink below this.
-    const float smallest = std::min(7.0F, FontSize);
+    const float smallest = std::min(SmallestReadableSize, FontSize);
     for (const Personenzeile& row : rows) {
         ShowBold(row.label, LeftX, firstX);
         float depth = 0;

@@ -55,6 +55,8 @@ protected:
     /// 2 pt below `FontSize`.
     void UseSmallFont(int font);
     void UseSmallFont() { UseSmallFont(FontNormal); }
+    /// The small font, but never below `SmallestReadableSize`.
+    void UseReadableSmallFont();
     /// One line from `x`, in a smaller font where it would pass `right`.
     void ShowBetween(std::string_view text, float x, float right) { ShowFitted(text, x, Y, right - x); }
     void ShowBold(std::string_view text, float x, float right);

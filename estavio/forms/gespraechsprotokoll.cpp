@@ -237,9 +237,11 @@ void CGespraechsprotokoll::PrintUnterschriftszeile(std::string_view caption, flo
 void CGespraechsprotokoll::LinieRechts(const std::string& label, const std::string& sublabel, const std::string& value,
                                        const std::string& caption, const std::string& captionRight) {
     UseFont(FontNormal);
-    ShowBetween(value, WertX, RightX);
-    Rule(WertX, WertEndeX, Y - 3, ruleWidth);
+    // A long name wraps, and the rule and its captions move below its last line.
+    const float depth = ShowWrapped(value, WertX, Y, RightX - WertX, std::min(SmallestReadableSize, FontSize));
+    Rule(WertX, WertEndeX, Y - depth - 3, ruleWidth);
     PrintZeile(label, 1);
+    Y -= depth;
 
     UseSmallFont();
     ShowLeft(caption, WertX);

@@ -18,9 +18,6 @@ constexpr unsigned clerk = 1;  ///< The user who is named in every letter, whoev
 constexpr int dateError = 9001;
 
 constexpr float pageTop = 680;
-/// A window envelope shows the address field of a letter, which ends 105 mm from the paper's left edge; what runs
-/// further lies beside the window.
-constexpr float addressFieldRight = 105 * 72 / 25.4F;
 constexpr float footerY = 80;
 constexpr float lastLineY = footerY + 10;
 
@@ -175,7 +172,7 @@ void CSerienbrief::PrintBriefkopf() {
 
     Y = pageTop;
     UseFont(FontNormal);
-    AdrPDFOutput(Adresse, *PdfLib, LeftX, Y, LineHeight);
+    CEstavioPDF::MeldeGekuerzteAnschrift(Adresse, CEstavioPDF::AdrPDFFenster(Adresse, *PdfLib, LeftX, Y, LineHeight));
     nl(4);
     ShowFitted(Datumszeile(), RightX, Y, TextAreaWidth(), PDF_RIGHT);
     nl(2);
@@ -190,17 +187,8 @@ void CSerienbrief::PrintBriefkopf() {
 }
 
 void CSerienbrief::PrintVermerk(const char* label, const std::string& value) {
-    constexpr float width = 130, gap = 3;
-    UseFont(FontBold, FontSize - 2);
-    ShowLeft(label, RightX - width);
-    const auto labelEnd = static_cast<float>(PdfLib->get_value("textx"));
-    UseFont(FontNormal, FontSize - 2);
-    ShowFitted(value, RightX, Y, RightX - labelEnd - gap, PDF_RIGHT);
-    Y -= 10;
-}
-
-void CSerienbrief::AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight) {
-    CEstavioPDF::AdrPDFOutput(address, pdf, x, y, lineheight, addressFieldRight - x);
+    constexpr float width = 130;
+    Y -= CEstavioPDF::PrintVermerk(*this, label, value, RightX - width, FontSize - 2) + 10;
 }
 
 std::string CSerienbrief::Datumszeile() const {

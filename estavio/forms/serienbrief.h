@@ -29,8 +29,6 @@ protected:
     /// Dates the new sendings once all are set, and fails when it cannot. Afterwards the record holds the last one.
     void Pdf() override;
     void PdfPageHeader() override;
-    /// Wraps the lines at the right edge of the field that a window envelope shows.
-    static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);
     /// The letter's date line for the current sending.
     std::string Datumszeile() const;
 

@@ -13,6 +13,8 @@ constexpr int streetPrefix = 3;
 
 }  // namespace
 
+/// The lines of the postal address are as wide as real ones need: a company's full legal name, a street with its
+/// house number, a foreign postal code and town.
 void CAdresse::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);
     columns.Add("IDForeign", IDForeign, 10, 0, Indexed);
@@ -21,15 +23,15 @@ void CAdresse::BindColumns(CFeldListe& columns) {
     columns.Add("IDOriginal", IDOriginal, 10, 0, Indexed);
     columns.Add("Kundennummer", Kundennummer, 15);
     columns.Add("FirmenAnrede", FirmenAnrede, 50);
-    columns.Add("FirmenName", FirmenName, 100);
-    columns.Add("FirmenName2", FirmenName2, 100);
-    columns.Add("Strasse", Strasse, 50);
-    columns.Add("Plzpostfach", Plzpostfach, 6);
+    columns.Add("FirmenName", FirmenName, 200);
+    columns.Add("FirmenName2", FirmenName2, 200);
+    columns.Add("Strasse", Strasse, 100);
+    columns.Add("Plzpostfach", Plzpostfach, 10);
     columns.Add("Postfach", Postfach, 10);
     columns.Add("PostfachAnschreiben", PostfachAnschreiben, 1);
     columns.Add("Land", Land, 3);
-    columns.Add("Plz", Plz, 5);
-    columns.Add("Ort", Ort, 50);
+    columns.Add("Plz", Plz, 10);
+    columns.Add("Ort", Ort, 100);
     columns.Add("TelefonVorwahl", TelefonVorwahl, 50);
     columns.Add("Telefon", Telefon, 50);
     columns.Add("TelefaxVorwahl", TelefaxVorwahl, 50);

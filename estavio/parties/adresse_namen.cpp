@@ -61,9 +61,11 @@ std::string CAdresse::HouseholdSortName() {
 
 std::string CAdresse::Greeting(int kind, std::string (CPerson::*ofPerson)() const) {
     if (IsFirma() && !IDPerson) {
-        if (kind == ErsteZeile) return WithComma(FirmenAnsprache);
+        // An address stored without its greeting gets the one that `Briefanrede` would have composed.
+        const std::string first = FirmenAnsprache.empty() ? FormalGreeting(FirmenAnrede, FirmenName) : FirmenAnsprache;
+        if (kind == ErsteZeile) return WithComma(first);
         if (kind == ZweiteZeile) return WithComma(FirmenAnsprache2);
-        return FirmenAnsprache + "\r\n" + FirmenAnsprache2;
+        return first + "\r\n" + FirmenAnsprache2;
     }
     const std::string greeting = (CurrentPerson().*ofPerson)();
     if (kind == ErsteZeile) return greeting;

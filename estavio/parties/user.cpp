@@ -117,8 +117,10 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
 }
 
 int CUser::Exists(int create) {
+    // Before the table check, which widens the column too but keeps the old index on it.
+    if (create && !WidenPasswordColumn()) return 0;
     const int exists = CTabelle::Exists(create);
-    return exists && create ? WidenPasswordColumn() && HashClearPasswords() : exists;
+    return exists && create ? HashClearPasswords() : exists;
 }
 
 unsigned CUser::Insert() {

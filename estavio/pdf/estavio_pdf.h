@@ -85,9 +85,29 @@ public:
     /// Fills the amount column and the unit column of the cursor's line.
     void ShowAmount(std::string_view amount, std::string_view unit);
 
-    /// An address block in the current font. It moves `y` down seven lines, or as many as it takes. With a `width`,
+    /// The address zone of a window envelope's field on A4 (below the field's note zone), and the field's right edge,
+    /// in millimetres from the paper's top and left edges.
+    struct Fensterfeld {
+        float top, bottom, right;
+    };
+    static constexpr Fensterfeld Anschriftzone{.top = 62.7F, .bottom = 90, .right = 105};
+
+    /// An address block in the current font: salutation, name, second name line, contact person, street and town,
+    /// with no blank line before the town. It moves `y` down seven lines, or as many as it takes. With a `width`,
     /// each of its lines wraps there onto further lines (`CPDF::WrapLines`).
     static void AdrPDFOutput(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight, float width = 0);
+    /// The same block inside the address zone of a window envelope, whatever `y` is: wrapped at the field's right
+    /// edge, and where it needs more lines than the zone holds at `lineheight`, set closer, down to the font's size.
+    /// What still does not fit is left out, whole parts first (salutation, second name line, contact person), and
+    /// returned; the town line always prints. `y` ends below the block and at least seven lines lower.
+    static std::vector<std::string> AdrPDFFenster(CAdresse& address, PDFlib& pdf, float x, float& y, float lineheight);
+    /// Tells the user which lines of the address `AdrPDFFenster` left out; nothing when it left out none.
+    static void MeldeGekuerzteAnschrift(CAdresse& address, const std::vector<std::string>& omitted);
+    /// A note of a letter head on the line at `page.Y`, such as "Bearbeiter: Name": the label in bold at `labelX`, the
+    /// value flush with `page.RightX`, both in `size`. A value that would have to shrink below
+    /// `SmallestReadableSize` beside the label wraps onto further lines, flush right. Returns how far its last line
+    /// stands below `page.Y`, which it leaves alone.
+    static float PrintVermerk(CPDF& page, std::string_view label, const std::string& value, float labelX, float size);
 
 protected:
     /// Begins and counts a page, on the report's background and in the normal font, with the cursor at `top`.

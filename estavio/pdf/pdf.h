@@ -41,6 +41,8 @@ public:
     static constexpr float InitialLowestY = 812;
     /// Fonts and line heights that are shrunk to make something fit stop here.
     static constexpr float SmallestSize = 1;
+    /// Text that a customer must read wraps onto further lines rather than shrink below this size.
+    static constexpr float SmallestReadableSize = 7;
 
     PDFlib* PdfLib = nullptr;  ///< Null outside an output.
     std::vector<PDFCol> Cols;

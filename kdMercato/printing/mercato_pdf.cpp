@@ -1,6 +1,7 @@
 #include "kdMercato/printing/mercato_pdf.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
@@ -85,6 +86,8 @@ int CMercatoPDF::CountPages(const std::function<void()>& print) {
     const Probedruck probedruck(*this);
     CPDF::PdfDocumentHeader();
     const int before = PageCounter;
+    // Also when the print throws.
+    const std::unique_ptr<bool, void (*)(bool*)> trial(&(probedruck_ = true), [](bool* flag) { *flag = false; });
     print();
     return PageCounter - before;
 }
@@ -172,26 +175,22 @@ void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& tex
     Y -= RowGap();
 }
 
-void CMercatoPDF::PdfInfo(const char* label, const std::string& value) {
+float CMercatoPDF::PdfInfo(const char* label, const std::string& value) {
     constexpr float width = 130;
-    UseFont(FontBold, SmallSize);
-    ShowLeft(label, RightX - width);
-    const auto room = static_cast<float>(width - PdfLib->stringwidth(label) - 4);
-    UseFont(FontNormal, SmallSize);
-    ShowFitted(value, RightX, Y, room, PDF_RIGHT);
+    return CEstavioPDF::PrintVermerk(*this, label, value, RightX - width, SmallSize);
 }
 
 void CMercatoPDF::PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer) {
     Y = HeadY;
-    PdfInfo("Bearbeiter:", CUser().GetName(idUser));
-    Y -= 10;
+    Y -= PdfInfo("Bearbeiter:", CUser().GetName(idUser)) + 10;
     PdfInfo("Kundennummer:", kundennummer);
     Y = HeadY;
 }
 
 void CMercatoPDF::PdfAnschrift(CAdresse& adresse) {
     UseFont(FontNormal);
-    CEstavioPDF::AdrPDFOutput(adresse, *PdfLib, LeftX, Y, LineHeight);
+    const std::vector<std::string> omitted = CEstavioPDF::AdrPDFFenster(adresse, *PdfLib, LeftX, Y, LineHeight);
+    if (!probedruck_) CEstavioPDF::MeldeGekuerzteAnschrift(adresse, omitted);
 }
 
 void CMercatoPDF::PdfTitle(const std::string& title, const std::string& date, const std::string& note) {
@@ -214,7 +213,8 @@ void CMercatoPDF::PdfGesamtmenge(const std::string& menge) {
 void CMercatoPDF::PdfSumme(const std::string& label, const CMoney& betrag) {
     UseFont(FontBold);
     ShowLeft(label, RightX - totalsIndent);
-    ShowRight(betrag.Text(), RightX);
+    // A total of nothing still says so.
+    ShowRight(betrag.Text(CMoney::OwnDecimals, true), RightX);
     nl(1);
 }
 

@@ -78,11 +78,13 @@ protected:
 
     // Heads and totals
 
-    /// A small label and its value at the right of the line at `Y`.
-    void PdfInfo(const char* label, const std::string& value);
+    /// A small label and its value at the right of the line at `Y` (`CEstavioPDF::PrintVermerk`). Returns how far
+    /// the value's last line stands below `Y`.
+    float PdfInfo(const char* label, const std::string& value);
     /// The clerk and the customer number; `Y` is `HeadY` afterwards.
     void PdfBearbeiterUndKunde(unsigned idUser, const std::string& kundennummer);
-    /// The recipient's address block at the left, from `Y` down.
+    /// The recipient's address block in the window of an envelope (`CEstavioPDF::AdrPDFFenster`); `Y` ends below
+    /// it. Tells the user what it leaves out, once for the document.
     void PdfAnschrift(CAdresse& adresse);
     /// The title at the left, the date at the right with a small note before it, and the rule below them.
     void PdfTitle(const std::string& title, const std::string& date, const std::string& note = {});
@@ -114,4 +116,5 @@ private:
     const Artikeldaten* artikel_ = nullptr;  ///< What the columns are bound to.
     float artikelX_ = 0;
     float textWidth_ = 0;
+    bool probedruck_ = false;  ///< While `CountPages` prints into a document that is thrown away.
 };

@@ -75,7 +75,7 @@ std::string Positionszeile(int nummer, const CRechnungsposition& position) {
         Zelle(R"(align="center" valign="top")", Mengentext(position.Menge.Value())) + Zelle(R"(valign="top")", text) +
         // Apart from the currency, which belongs to the amount.
         Zelle(R"(align="right" valign="top" style="padding-right:16px")", Preistext(position.Einzelpreis.Value())) +
-        Zelle(R"(valign="top")", "EUR\n") + Zelle(R"(align="right" valign="top")", betrag.Text(2)));
+        Zelle(R"(valign="top")", "EUR\n") + Zelle(R"(align="right" valign="top")", betrag.Text(2, true)));
 }
 
 long ZeilenVon(const CRechnungsposition& position) {
@@ -85,7 +85,7 @@ long ZeilenVon(const CRechnungsposition& position) {
 
 std::string Summenzeile(const std::string& label, const CMoney& betrag) {
     return Reihe(Zelle("colspan=3", leer) + Zelle("", label + "\n") + Zelle("", "EUR\n") +
-                 Zelle(R"(align="right")", betrag.Text(2)));
+                 Zelle(R"(align="right")", betrag.Text(2, true)));
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ bool CRechnungY::HTMLOutput() {
 std::string CRechnungY::HTMLTitel() const {
     std::string reihen = Reihe(Zelle("", Format("<h1>%s: %s</h1>\n", Belegart(), Rechnungsnummer.Str())) +
                                Zelle(R"(align="right")", Format("<h1>%s</h1>\n", Datum.Str())));
-    reihen += Reihe(Zelle("colspan=2", Format("<b>%s<br><br></b>\n", Liefersatz)));
+    reihen += Reihe(Zelle("colspan=2", Format("<b>%s<br><br></b>\n", Liefersatz(false).c_str())));
     if (!Obertext.empty()) reihen += Reihe(Zelle("colspan=2", Obertext + "<br><br>\n"));
     return tabelle + reihen + tabellenende;
 }

@@ -39,7 +39,7 @@ void CRechnungY::PrintPdf() {
 
 void CRechnungY::PdfSeiten() {
     PdfKopf(true);
-    PdfAbsatz(Liefersatz, FontBold, textBottomY);
+    PdfAbsatz(Liefersatz(true), FontBold, textBottomY);
     PdfAbsatz(Obertext, FontNormal, textBottomY);
 
     KeepTogether(2 * LineHeight, textBottomY);
@@ -86,7 +86,7 @@ void CRechnungY::PdfPosition() {
     ShowFitted(Mengentext(Position.Menge.Value()), LeftX + 59, Y, 40, PDF_CENTER);
     // Every line can be checked: quantity times this price, rounded to the cent, is its amount.
     ShowFitted(Preistext(Position.Einzelpreis.Value()), RightX - preisX, Y, preisWidth, PDF_RIGHT);
-    ShowRight(Gesamtpreis.Text(), RightX);
+    ShowRight(Gesamtpreis.Text(CMoney::OwnDecimals, true), RightX);
     FlowText(Position.Bezeichnung, LeftX + textX, textWidth, FontBold, FontSize, textBottomY);
     if (Position.Text.empty()) return;
     Y -= textGap;

@@ -6,8 +6,12 @@
 #include "kdMercato/records/nummernvergabe.h"
 #include "shared/numeric.h"
 
-const char* const CRechnungY::Liefersatz =
-    "Wir lieferten Ihnen zu unseren beigefügten allgemeinen Geschäfts- und Lieferbedingungen:";
+std::string CRechnungY::Liefersatz(bool mitAGB) const {
+    // A credit note delivers nothing, and only a document that carries the terms can call them enclosed.
+    if (Gutschrift) return "Wir schreiben Ihnen die folgenden Positionen gut:";
+    return std::string("Wir lieferten Ihnen zu unseren ") + (mitAGB ? "beigefügten " : "") +
+           "allgemeinen Geschäfts- und Lieferbedingungen:";
+}
 
 void CRechnungY::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);

@@ -84,8 +84,8 @@ protected:
     Pass<CRow> PositionQuery;
 
 private:
-    /// The sentence below the title.
-    static const char* const Liefersatz;
+    /// The sentence below the title; `mitAGB` when the terms of business follow the document.
+    std::string Liefersatz(bool mitAGB) const;
 
     const char* Belegart() const { return Gutschrift ? "Gutschrift" : "Rechnung"; }
     /// Rounded to the cent.

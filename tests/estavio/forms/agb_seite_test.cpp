@@ -37,10 +37,14 @@ TEST_F(AGBSeite, FitsInTwoColumnsOnOnePage) {
     for (int abschnitt = 1; abschnitt <= 13; ++abschnitt)
         EXPECT_NEAR(pdf.Word(std::to_string(abschnitt) + ".", 2).left, abschnitt <= 6 ? 30 : 300, 0.1) << abschnitt;
     EXPECT_NEAR(pdf.Word("veräußern;", 2).Baseline(), 660, 0.1);
-    EXPECT_THAT(pdf.Text(2), HasSubstr("Musterstadt, den 26. Januar 1993"));
+    // The seller's seat, not the maker's, is where its contracts are performed and its terms are signed.
+    const std::string sitz = installation::sellerTown;
+    ASSERT_NE(sitz, installation::makerTown);
+    EXPECT_THAT(pdf.Text(2), HasSubstr(sitz + ", den 26. Januar 1993"));
     const std::string verkaeufer = installation::sellerShortName;
     EXPECT_THAT(pdf.FlowingText(2), AllOf(HasSubstr("soweit " + verkaeufer + " nicht schriftlich"),
-                                          HasSubstr("Ansprüche von " + verkaeufer + " kann")));
+                                          HasSubstr("Ansprüche von " + verkaeufer + " kann"),
+                                          HasSubstr("Erfüllungsort und Gerichtsstand ist " + sitz + ".")));
     EXPECT_THAT(pdf.Text(2), Not(HasSubstr("printed by")));
 }
 

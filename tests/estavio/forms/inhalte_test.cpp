@@ -222,6 +222,48 @@ TEST_F(Formular, RentProtectionAsksForConsentOnlyWithAPartnerOffice) {
     EXPECT_NEAR(with.Word("Unterschrift(en)").Baseline(), 148, 0.1);
 }
 
+TEST_F(Formular, WhatTheCustomerReadsWrapsInsideThePageRatherThanShrinkBelowSevenPoints) {
+    const auto expectReadable = [](const std::vector<PdfWord>& words, const std::string& text) {
+        EXPECT_EQ(PdfCheck::Joined(words), text);
+        for (const PdfWord& word : words) {
+            EXPECT_GE(word.FontSize(), 6.95) << word.text;
+            EXPECT_LE(word.right, 545.01) << word.text;
+        }
+    };
+
+    // The partner office of the rent-protection offer.
+    const std::string partner =
+        "Finanzberatungs- und Vermögensverwaltungsgesellschaft Mitteldeutschland für Kapitalanlagen mbH";
+    immo->IDPartnerbuero = StoreFirm(partner);
+    const PdfCheck offer = Print(Mietschutzpolice);
+    EXPECT_TRUE(offer.IsTidy());
+    const PdfWord first = offer.Word("Finanzberatungs-");
+    expectReadable(offer.WordsIn(1, first.left, 595, offer.Word("Prüfer").Baseline(), first.Baseline()), partner);
+
+    // The flat's description on the consultation record.
+    const PdfCheck consultation = Print(Beratungsprotokoll);
+    EXPECT_TRUE(consultation.IsTidy());
+    const std::string description = "2. Obergeschoss links, Balkon nach Süden";
+    const double line = consultation.Word("Obergeschoss").Baseline();
+    expectReadable(consultation.WordsIn(1, 0, 545, line - 1, line), description);
+
+    // A long co-buyer on the conversation record, with the captions of the rule below his last line.
+    CPerson& second = immo->Erwerber[1]->Person;
+    second.Titel = "Prof. Dr. Dr. h.c.";
+    second.Vorname = "Hans-Joachim Friedrich Maximilian";
+    second.Name = "Großmann-Schößler-von Überlingen-Württemberg";
+    const PdfCheck conversation = Print(Gespraechsprotokoll);
+    EXPECT_TRUE(conversation.IsTidy());
+    const PdfWord label = conversation.Word("Kunden/Antragsteller:", 4);
+    const PdfWord caption = conversation.Word("Vorname", 4);
+    const std::vector<PdfWord> name = conversation.WordsIn(4, 250, 545, caption.Baseline(), label.Baseline());
+    expectReadable(name,
+                   "Herr Prof. Dr. Dr. h.c. Hans-Joachim Friedrich Maximilian Großmann-Schößler-von "
+                   "Überlingen-Württemberg");
+    ASSERT_FALSE(name.empty());
+    EXPECT_LT(caption.top, name.back().bottom);
+}
+
 TEST_F(Formular, KfwConsentNamesApplicantsAndExpertAndTicksTheUse) {
     immo->IDKFWSachv = StoreFirm("Energiebüro");
     ExpectAll(Print(KFWEinwilligung).FlowingText(),

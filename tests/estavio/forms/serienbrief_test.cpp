@@ -6,7 +6,9 @@
 #include "tests/support/database_test.h"
 #include "tests/support/pdf_check.h"
 #include "tests/support/pictures.h"
+#include "tests/support/window_envelope.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -232,9 +234,6 @@ TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
             "Herr Hans-Joachim " +
             surname + " Lindenweg 1 70173 Stuttgart",
     };
-    // The address field ends 105 mm from the left edge of the paper and 90 mm from its top, and a line reaches a
-    // fifth of its size below its baseline.
-    constexpr double fieldRight = 105 / 25.4 * 72, lowestBaseline = 842 - 90 / 25.4 * 72 + 2.25;
     const PdfCheck pdf = PdfCheck::Of(run);
     EXPECT_TRUE(pdf.IsTidy());
     for (int page : {1, 2}) {
@@ -243,12 +242,51 @@ TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
         EXPECT_NEAR(label.left, 415, 0.1);
         const std::vector<PdfWord> block = pdf.WordsIn(page, 0, label.left, pdf.Word("Leipzig,", page).Baseline(), 680);
         EXPECT_EQ(PdfCheck::Joined(block), blocks[page - 1]);
-        for (const PdfWord& word : block) {
-            EXPECT_LE(word.right, fieldRight) << word.text;
-            EXPECT_GE(word.Baseline(), lowestBaseline) << word.text;
-            EXPECT_NEAR(word.FontSize(), 10, 0.05) << word.text;
-        }
+        window_envelope::ExpectInside(block);
     }
+}
+
+TEST_F(Serienbrief, ABlockTooLongForTheWindowLeavesOutWholePartsAndSaysWhichButKeepsTheTown) {
+    AddRecipient("Adler");
+    CAdresse firm;
+    firm.Seek(run.IDAdr);
+    CPerson person;
+    person.Seek(run.IDPerson);
+    window_envelope::LongCompanyAndContact(firm, person);
+    firm.FirmenAnrede = "Firma";
+    firm.FirmenName2 = "Abteilung Finanzbuchhaltung und Controlling";
+    ASSERT_TRUE(person.Update());
+    firm.SelectPerson(person.ID);
+    ASSERT_TRUE(firm.Update());
+
+    // Ten lines as they were printed: salutation, three of the company, the department, two of the person, street, a
+    // blank line and the town. The zone below the note zone holds seven at the font's size.
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord label = pdf.Word("Kundennummer:");
+    EXPECT_NEAR(label.left, 415, 0.1);
+    const std::vector<PdfWord> block = pdf.WordsIn(1, 0, label.left, window_envelope::zoneBottom - 30, 842);
+    EXPECT_EQ(PdfCheck::Joined(block), firm.FirmenName +
+                                           " Herrn Prof. Dr. Maximilian Alexander Friedrich Freiherr von Hohenberg "
+                                           "Adlerweg 1 70173 Stuttgart");
+    window_envelope::ExpectInside(block);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0],
+                AllOf(HasSubstr("Fenster"), HasSubstr("Firma; Abteilung Finanzbuchhaltung und Controlling"),
+                      Not(HasSubstr("Stuttgart"))));
+}
+
+TEST_F(Serienbrief, TheClerksNameWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
+    CUser clerk;
+    clerk.Name = "Wolfgang Maximilian Weber";
+    clerk.Insert();
+    AddRecipient("Adler");
+    const PdfCheck pdf = PdfCheck::Of(run);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord label = pdf.Word("Bearbeiter:"), kundennummer = pdf.Word("Kundennummer:");
+    const std::vector<PdfWord> name = pdf.WordsIn(1, label.right, 545, kundennummer.Baseline(), label.Baseline());
+    EXPECT_EQ(PdfCheck::Joined(name), clerk.Name);
+    for (const PdfWord& word : name) EXPECT_GE(word.FontSize(), 6.95) << word.text;
 }
 
 TEST_F(Serienbrief, NothingIsSentWithoutAStoredAddressAndLetter) {

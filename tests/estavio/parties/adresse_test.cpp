@@ -1,4 +1,5 @@
 #include "estavio/parties/lieferadresse.h"
+#include "kdFundus/transaction.h"
 #include "tests/estavio/parties/parties_test.h"
 
 namespace {
@@ -146,6 +147,80 @@ TEST_F(Adresse, ADeliveryAddressIsReplacedOnlyOnceItIsGone) {
     EXPECT_THAT(SqlRows("SELECT IDAdr, IDLieferAdr FROM lieferadressen ORDER BY ID"), ElementsAre("1|3", "3|1"));
     link.GetIDLieferAdr(adresse.ID);
     EXPECT_EQ(link.Adresse.Ort, "Bonn");
+}
+
+/// A company with the lines that real addresses have, each longer than the column that used to cut it.
+CAdresse LangeAnschrift() {
+    CAdresse firma;
+    firma.FirmenName =
+        "Gemeinnützige Wohnungsbau- und Siedlungsgesellschaft der Arbeitnehmer und Angestellten Süd mbH & Co. KG";
+    firma.FirmenName2 = "Niederlassung Stuttgart";
+    firma.Strasse = "Am Unteren Grenzweg zur Alten Schießstätte beim Oberschützenweg 123a";
+    firma.Plz = "SW1A 1AA";
+    firma.Ort = "Villingen-Schwenningen im Schwarzwald-Baar-Kreis (Ortsteil Obereschach)";
+    return firma;
+}
+
+TEST_F(Adresse, RealAddressesAreStoredWholeAndWhatStillDoesNotFitIsRefusedWithAMessage) {
+    CAdresse firma = LangeAnschrift();
+    ASSERT_GT(firma.FirmenName.size(), 100u);
+    ASSERT_GT(firma.Strasse.size(), 50u);
+    ASSERT_GT(firma.Ort.size(), 50u);
+    ASSERT_NE(firma.Insert(), 0u);
+    CAdresse gelesen;
+    ASSERT_TRUE(gelesen.Seek(firma.ID));
+    for (const auto& [stored, given] : {std::pair{gelesen.FirmenName, firma.FirmenName},
+                                        {gelesen.Strasse, firma.Strasse},
+                                        {gelesen.Plz, firma.Plz},
+                                        {gelesen.Ort, firma.Ort}})
+        EXPECT_EQ(stored, given);
+    EXPECT_THAT(messages, testing::IsEmpty());
+
+    const auto refused = [&](std::string CAdresse::*line, std::size_t length, const char* label) {
+        SCOPED_TRACE(label);
+        messages.clear();
+        CAdresse neu = LangeAnschrift();
+        neu.*line = std::string(length, 'x');
+        EXPECT_EQ(neu.Insert(), 0u);
+        CAdresse alt = gelesen;
+        alt.*line = std::string(length, 'x');
+        EXPECT_EQ(alt.Update(), 0);
+        EXPECT_EQ(alt.Save(), 0u);
+        ASSERT_EQ(messages.size(), 3u);
+        EXPECT_THAT(messages[0], testing::HasSubstr(Format("\"%s\" hat %zu Zeichen", label, length)));
+    };
+    refused(&CAdresse::FirmenName, 201, "Name");
+    refused(&CAdresse::Strasse, 101, "Straße");
+    refused(&CAdresse::Plz, 11, "PLZ");
+    refused(&CAdresse::Ort, 101, "Ort");
+    EXPECT_EQ(CountRows("adressen"), 2);
+    EXPECT_EQ(SqlValue(Format("SELECT Strasse FROM adressen WHERE ID=%u", firma.ID)), firma.Strasse);
+
+    // Nothing else that the caller meant to write with it is committed either.
+    CAdresse zuLang = LangeAnschrift();
+    zuLang.Ort = std::string(101, 'x');
+    CTransaction transaction(adresse);
+    adresse.Ort = "Bonn";
+    EXPECT_TRUE(adresse.Update());
+    EXPECT_EQ(zuLang.Insert(), 0u);
+    EXPECT_FALSE(transaction.Commit());
+    EXPECT_EQ(SqlValue(Format("SELECT Ort FROM adressen WHERE ID=%u", adresse.ID)), "Köln");
+}
+
+TEST_F(Adresse, TheTableCheckWidensTheAddressLinesOfAnOlderTable) {
+    Sql("ALTER TABLE adressen MODIFY FirmenName VARCHAR(100) NOT NULL DEFAULT '', MODIFY Strasse VARCHAR(50) NOT NULL "
+        "DEFAULT '', MODIFY Plz VARCHAR(5) NOT NULL DEFAULT '', MODIFY Ort VARCHAR(50) NOT NULL DEFAULT ''");
+    ASSERT_TRUE(CAdresse().Exists(1));
+    EXPECT_THAT(SqlRows("SELECT CONCAT(COLUMN_NAME, ' ', COLUMN_TYPE) FROM information_schema.COLUMNS WHERE "
+                        "TABLE_SCHEMA=DATABASE() AND TABLE_NAME='adressen' AND COLUMN_NAME IN ('FirmenName', "
+                        "'Strasse', 'Plz', 'Ort', 'Suchbegriff') ORDER BY COLUMN_NAME"),
+                ElementsAre("FirmenName varchar(200)", "Ort varchar(100)", "Plz varchar(10)", "Strasse varchar(100)",
+                            "Suchbegriff varchar(50)"));
+    EXPECT_EQ(SqlValue(Format("SELECT Ort FROM adressen WHERE ID=%u", adresse.ID)), "Köln");
+
+    CAdresse firma = LangeAnschrift();
+    ASSERT_NE(firma.Insert(), 0u);
+    EXPECT_EQ(SqlValue(Format("SELECT Strasse FROM adressen WHERE ID=%u", firma.ID)), firma.Strasse);
 }
 
 }  // namespace

@@ -79,6 +79,27 @@ TEST_F(AdresseText, APrivateAddressSpeaksThroughItsPersonAndACompanyForItself) {
     EXPECT_EQ(adresse.GetAnsprachePrivat(1), "Liebe Eva,");
 }
 
+TEST_F(AdresseText, ACompanyStoredWithoutItsGreetingIsGreetedAsBriefanredeWouldHaveComposedIt) {
+    struct Fall {
+        const char* anrede;
+        const char* name;
+        const char* greeting;
+    };
+    for (const Fall& fall : {Fall{"", "Bau AG", "Sehr geehrte Damen und Herren,"},
+                             Fall{"Firma", "Bau AG", "Sehr geehrte Damen und Herren,"},
+                             Fall{"Herrn", "Lang", "Sehr geehrter Herr Lang,"}}) {
+        SCOPED_TRACE(fall.name);
+        CAdresse stored;
+        stored.FirmenAnrede = fall.anrede;
+        stored.FirmenName = fall.name;
+        ASSERT_NE(stored.Insert(), 0u);
+        CAdresse firm;
+        firm.Seek(stored.ID);
+        EXPECT_EQ(firm.GetAnsprache(CAdresse::ErsteZeile), fall.greeting);
+        EXPECT_EQ(firm.GetAnsprachePrivat(CAdresse::BeideZeilen), fall.greeting + std::string("\r\n"));
+    }
+}
+
 TEST_F(AdresseText, TheSelectedPersonBringsExtensionAndEmail) {
     CPerson eva = AddPerson("Frau", "", "Eva", "Roth");
     const CPerson jan = AddPerson("Herr", "", "Jan", "Adler");

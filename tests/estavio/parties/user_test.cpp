@@ -87,6 +87,7 @@ TEST_F(User, TheTableCheckHashesPasswordsThatAnOlderInstallationLeftInTheClear) 
     statements.clear();
     ASSERT_TRUE(CUser().Exists(1));
     Sql("SET GLOBAL general_log=0");
+    EXPECT_THAT(SqlRows("SHOW INDEX FROM user WHERE Column_name='Password'"), IsEmpty());
     const auto hashed = SqlRows("SELECT Password FROM user ORDER BY ID");
     EXPECT_THAT(hashed, ElementsAre(StartsWith("$argon2id$"), "", StartsWith("$argon2id$")));
     const std::string logged = desktop::ReadFile(log).value_or("");

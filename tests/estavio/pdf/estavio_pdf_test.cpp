@@ -104,7 +104,7 @@ TEST_F(ReportPage, TakesTheLookOfItsReportOnlyWhileAttached) {
     EXPECT_THAT(PdfCheck::Of(page).Operators(), Not(HasSubstr(" Do")));
 }
 
-TEST_F(ReportPage, AnAddressBlockAlwaysTakesSevenLines) {
+TEST_F(ReportPage, AnAddressBlockAlwaysTakesSevenLinesAndHasNoGapBeforeTheTown) {
     CAdresse adresse;
     adresse.FirmenName = "Bau GmbH";
     adresse.Strasse = "Hauptstraße 1";
@@ -113,7 +113,7 @@ TEST_F(ReportPage, AnAddressBlockAlwaysTakesSevenLines) {
         CEstavioPDF::AdrPDFOutput(adresse, *letter.PdfLib, 75, letter.Y, 12);
         EXPECT_EQ(letter.Y, 616);
     });
-    for (const auto& [word, y] : {std::pair{"Bau", 700}, {"Hauptstraße", 688}, {"Leipzig", 664}})
+    for (const auto& [word, y] : {std::pair{"Bau", 700}, {"Hauptstraße", 688}, {"Leipzig", 676}})
         EXPECT_NEAR(pdf.Word(word).Baseline(), y, 0.01);
 }
 

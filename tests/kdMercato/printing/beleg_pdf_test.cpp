@@ -1,8 +1,12 @@
+#include <cmath>
+#include <set>
+
 #include "estavio/parties/lieferadresse.h"
 #include "estavio/parties/user.h"
 #include "examples/trade/trade_sample.h"
 #include "kdMercato/records/warenbestand.h"
 #include "tests/kdMercato/printing/print_test.h"
+#include "tests/support/window_envelope.h"
 
 using BelegPdf = PrintTest;
 
@@ -18,8 +22,8 @@ TEST_F(BelegPdf, AnInvoiceWithoutADeliveryNote) {
     Ware("A", 100, {{alr::Rechnung, rechnung.ID}}, "S2");
 
     const PdfCheck pdf = Print(rechnung);
-    // The recipient's block stands at the left of the clerk and the customer number.
-    EXPECT_THAT(pdf.Text(), HasSubstr("Juwelier Bearbeiter: Müller\nMarktstraße 12 Kundennummer: K-7\n"
+    // The recipient's block stands in the window of the envelope, below the clerk and the customer number.
+    EXPECT_THAT(pdf.Text(), HasSubstr("Bearbeiter: Müller\nKundennummer: K-7\nJuwelier\nMarktstraße 12\n"
                                       "12345 Musterstadt\nRechnung 12345 05.03.2007\nVielen Dank.\n"
                                       "Referenz Menge Bezeichnung Preis € Gesamt €\n"
                                       "A 2 Stück Uhr A 100,00 200,00\nGehäusenummern: S1, S2\n"
@@ -41,8 +45,7 @@ TEST_F(BelegPdf, TheSampleInvoiceNamesItsRecipientAndItsRate) {
     CRechnung rechnung;
     ASSERT_TRUE(rechnung.Seek(sample.rechnung));
     EXPECT_THAT(Print(rechnung).Text(),
-                AllOf(HasSubstr("Firma Bearbeiter:"),
-                      HasSubstr("Juwelier Beispiel Kundennummer: 10042\n"
+                AllOf(HasSubstr("Kundennummer: 10042\nFirma\nJuwelier Beispiel\n"
                                 "Marktstraße 12\n12345 Musterstadt\nRechnung 3001 "),
                       HasSubstr("Gesamt 6.330,00\nMwSt. 19 % 1.202,70\nGesamtbetrag 7.532,70\n")));
     EXPECT_EQ(CountRows("global", "Wert LIKE 'FAKTURIERUNG Beginn %' AND Zahl > 0 AND Text = ''"), 5)
@@ -98,12 +101,13 @@ TEST_F(BelegPdf, EachKindHasItsTitleColumnsAndTotals) {
         CALR& beleg;
         std::string kopf, tabelle;
     } cases[] = {
-        {auftrag, "Juwelier Bearbeiter:\nMarktstraße 12 Kundennummer: K-7\n12345 Musterstadt\nAuftragsbestätigung: 11 ",
+        {auftrag,
+         "Bearbeiter:\nKundennummer: K-7\nJuwelier\nMarktstraße 12\n12345 Musterstadt\nAuftragsbestätigung: 11 ",
          "A 2 Stück Uhr A 1.000,00 2.000,00\nGesamtmenge 2 Stück Gesamt 2.000,00"},
-        {lieferschein, "Filiale Bearbeiter:\nMarktstraße 12 Kundennummer: K-8\n12345 Musterstadt\nLieferschein: 13 ",
+        {lieferschein, "Bearbeiter:\nKundennummer: K-8\nFiliale\nMarktstraße 12\n12345 Musterstadt\nLieferschein: 13 ",
          geliefert},
         {kollektion, "Kollektionslieferschein: 14 (nur offene Positionen per 15.06.2024) 05.03.2007", geliefert},
-        {bestellung, "Werk Bearbeiter:\nMarktstraße 12 Kundennummer:\n12345 Musterstadt\nBestellung 12 ",
+        {bestellung, "Bearbeiter:\nKundennummer:\nWerk\nMarktstraße 12\n12345 Musterstadt\nBestellung 12 ",
          "Bezeichnung\nA 1 Stück Uhr A\nAutomatik\nGesamtmenge 1 Stück\nSeite"},
         {kreditor, "Bearbeiter:\nKundennummer:\nWareneingangsprotokoll RE-7 ",
          "Preis CHF Gesamt CHF\nA 1 Stück Uhr A 600,00 600,00\nAutomatik\nGeh"},
@@ -211,4 +215,112 @@ TEST_F(BelegPdf, AStockInvoiceAddsUpPiecesPricedBeyondTheCentAtTheRateOfItsDay) 
                                      "Gesamtmenge 4 Stück Gesamt 11,01\nMwSt. %s %% %s\nGesamtbetrag %s\n",
                                      c.prozent, CMoney(c.mwst).Str(), CMoney(c.brutto).Text().c_str())));
     }
+}
+
+TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
+    using namespace window_envelope;
+    CAdresse firma;
+    CPerson person;
+    LongCompanyAndContact(firma, person);
+    firma.Kundennummer = "K-4711";
+    firma.Strasse = "Lindenweg 1";
+    firma.Plz = "12345";
+    firma.Ort = "Musterstadt";
+    person.IDAdr = firma.Insert();
+    firma.SelectPerson(person.Insert());
+    ASSERT_TRUE(firma.Update());
+    CUser clerk;
+    clerk.Name = "Müller";
+    const unsigned idUser = clerk.Add();
+
+    CRechnungY rechnung = RechnungY(1), gutschriftY = RechnungY(2);
+    gutschriftY.Gutschrift = 1;
+    auto rechnungAusLager = Beleg<CRechnung>(3, firma.ID);
+    auto gutschrift = Beleg<CGutschrift>(4, firma.ID);
+    auto lieferschein = Beleg<CLieferschein>(5, firma.ID);
+    auto auftrag = Beleg<CAuftrag>(6, firma.ID);
+    auto bestellung = Beleg<CBestellung>(7, firma.ID);
+    for (CRechnungY* eigene : {&rechnung, &gutschriftY}) {
+        eigene->IDAdr = firma.ID;
+        eigene->IDUser = idUser;
+        ASSERT_TRUE(eigene->Update());
+        RechnungsPos(eigene->ID, "A", 1, 10);
+    }
+    for (CALR* beleg :
+         std::initializer_list<CALR*>{&rechnungAusLager, &gutschrift, &lieferschein, &auftrag, &bestellung})
+        beleg->IDUser = idUser;
+
+    const std::string block = firma.FirmenName +
+                              " Herrn Prof. Dr. Maximilian Alexander Friedrich Freiherr von Hohenberg Lindenweg 1 "
+                              "12345 Musterstadt";
+    const std::pair<const char*, CPDF*> kinds[] = {
+        {"Rechnung", &rechnung},
+        {"Gutschrift", &gutschriftY},
+        {"Rechnung aus dem Lager", &rechnungAusLager},
+        {"Gutschrift aus dem Lager", &gutschrift},
+        {"Lieferschein", &lieferschein},
+        {"Auftrag", &auftrag},
+        {"Bestellung", &bestellung},
+    };
+    for (const auto& [kind, document] : kinds) {
+        SCOPED_TRACE(kind);
+        const PdfCheck pdf = Print(*document);
+        const PdfWord label = pdf.Word("Kundennummer:");
+        EXPECT_NEAR(label.left, 415, 0.1);
+        EXPECT_NEAR(pdf.Word("K-4711").right, 545, 0.1);
+        const std::vector<PdfWord> words = pdf.WordsIn(1, 0, label.left, zoneBottom - 20, zoneTop + 20);
+        EXPECT_EQ(PdfCheck::Joined(words), block);
+        ExpectInside(words);
+    }
+    EXPECT_THAT(messages, testing::IsEmpty());
+
+    // With a salutation and a department it needs nine lines. The department gives way before the contact person, and
+    // the clerk hears of it once for each document, not again for the pages that are counted first.
+    firma.FirmenAnrede = "Firma";
+    firma.FirmenName2 = "Abteilung Finanzbuchhaltung und Controlling";
+    ASSERT_TRUE(firma.Update());
+    const PdfCheck pdf = Print(rechnung);
+    EXPECT_EQ(PdfCheck::Joined(pdf.WordsIn(1, 0, 415, zoneBottom - 20, zoneTop + 20)), block);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], HasSubstr("Nicht gedruckt: Firma; Abteilung Finanzbuchhaltung und Controlling"));
+}
+
+TEST_F(BelegPdf, AClerksNameThatNeedsMoreRoomWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
+    // An ordinary name of 25 characters used to shrink to 6.7 pt beside its label.
+    std::vector<std::pair<unsigned, bool>> clerks;
+    for (const auto& [name, wraps] : {std::pair{"Hans Weber", false},
+                                      {"Wolfgang Maximilian Weber", true},
+                                      {"Maximiliane Alexandra Großkreutz-Oberländer", true}}) {
+        CUser clerk;
+        clerk.Name = name;
+        clerks.emplace_back(clerk.Add(), wraps);
+    }
+    auto rechnung = Beleg<CRechnung>(1, Adresse("Juwelier", "K-7"));
+    CRechnungY eigene = RechnungY(2);
+    eigene.IDAdr = rechnung.IDAdr;
+    RechnungsPos(eigene.ID, "A", 1, 10);
+
+    for (const auto& [idUser, wraps] : clerks)
+        for (CPDF* document : std::initializer_list<CPDF*>{&rechnung, &eigene}) {
+            rechnung.IDUser = eigene.IDUser = idUser;
+            ASSERT_TRUE(rechnung.Update() && eigene.Update());
+            CUser user;
+            user.Seek(idUser);
+            SCOPED_TRACE(user.Name);
+            const PdfCheck pdf = Print(*document);
+            const PdfWord label = pdf.Word("Bearbeiter:"), kundennummer = pdf.Word("Kundennummer:");
+            const std::vector<PdfWord> name =
+                pdf.WordsIn(1, label.right, 545, kundennummer.Baseline(), label.Baseline());
+            std::string joined = PdfCheck::Joined(name);
+            Replace(joined, "- ", "-");
+            EXPECT_EQ(joined, user.Name);
+            std::set<double> lines;
+            for (const PdfWord& word : name) {
+                EXPECT_GE(word.FontSize(), 6.95) << word.text;
+                EXPECT_LE(word.right, 545.01) << word.text;
+                lines.insert(std::round(word.Baseline()));
+            }
+            EXPECT_EQ(lines.size() > 1, wraps);
+            EXPECT_NEAR(pdf.Word("K-7").right, 545, 0.1);
+        }
 }

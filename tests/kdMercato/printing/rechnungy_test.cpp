@@ -233,3 +233,36 @@ TEST_F(Einzelrechnung, AQuantityPrintsWithTheDecimalsItHasAndTheRateFollowsTheDa
         EXPECT_THAT(html, HasSubstr(Format("MwSt. %s &#x25;", c.prozent)));
     }
 }
+
+TEST_F(Einzelrechnung, TheSentenceBelowTheTitleSaysWhatTheDocumentIsAndCarries) {
+    CRechnungY rechnung = RechnungY(1);
+    RechnungsPos(rechnung.ID, "A", 1, 10);
+    const std::string beigefuegt =
+        "Wir lieferten Ihnen zu unseren beigefügten allgemeinen Geschäfts- und "
+        "Lieferbedingungen:";
+    // The PDF carries the terms on a page of its own; the HTML page does not.
+    const PdfCheck pdf = Print(rechnung);
+    EXPECT_THAT(pdf.FlowingText(1), HasSubstr(beigefuegt));
+    EXPECT_THAT(pdf.Text(2), HasSubstr("LIEFERBEDINGUNGEN"));
+    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr("Wir lieferten Ihnen zu unseren allgemeinen Geschäfts- und "
+                                                "Lieferbedingungen:"),
+                                      Not(HasSubstr("beigefügt"))));
+
+    rechnung.Gutschrift = 1;
+    const std::string gutschrift = "Wir schreiben Ihnen die folgenden Positionen gut:";
+    EXPECT_THAT(Print(rechnung).FlowingText(1),
+                AllOf(HasSubstr("Gutschrift 1 "), HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
+    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
+}
+
+TEST_F(Einzelrechnung, ALineOrATotalOfNothingPrintsItsZero) {
+    CRechnungY rechnung = RechnungY(1);
+    RechnungsPos(rechnung.ID, "A", 1, 0);
+    EXPECT_THAT(Print(rechnung).Text(1),
+                AllOf(HasSubstr("1 1 Uhr A 0,00\n"), HasSubstr("Gesamt 0,00\nMwSt. 19 % 0,00\nGesamtbetrag 0,00\n")));
+    const std::string html = Html(rechnung);
+    EXPECT_EQ(Count(html, "<td align=\"right\" valign=\"top\">\n0,00</td>"), 1) << html;
+    const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n0,00</td>";
+    for (const char* label : {"Gesamt", "MwSt. 19 &#x25;", "Gesamtbetrag"})
+        EXPECT_THAT(html, HasSubstr(label + betrag)) << label;
+}
