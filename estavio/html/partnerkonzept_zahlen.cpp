@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estavio/financing/darlehen.h"
 #include "estavio/html/rentenaufbau.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
@@ -35,6 +36,13 @@ Partnerkonzept::Partnerkonzept(CImmobilie& immobilie) {
     letztesJahr = ImLetztenRentenjahr(bis, immobilie.RAPRentenJahre);
     alterZuBeginn = Alter(immobilie.GetErwerberGeburtsdatum(), immobilie.RAPEnde);
     alterAmEnde = ImLetztenRentenjahr(alterZuBeginn, immobilie.RAPRentenJahre);
+    endfaellig = true;
+    for (const auto& kredit : immobilie.Darlehen) {
+        if (kredit->GetBrutto() == 0) continue;
+        darlehen = true;
+        endfaellig = endfaellig && kredit->GetTilgungsart() == TILGUNGSART_ENDFAELLIG;
+    }
+    endfaellig = endfaellig && darlehen;
 
     eigenkapital = immobilie.Eigenkapital();
     liquiditaetsbedarf = immobilie.LiquiditaetsbedarfVorSteuernUndTilgung(von, bis);

@@ -18,6 +18,8 @@ struct Partnerkonzept {
     int letztesJahr = 0;
     int alterZuBeginn = 0;
     int alterAmEnde = 0;
+    bool darlehen = false;    ///< Some loan has a sum.
+    bool endfaellig = false;  ///< Every loan with a sum is repaid at maturity, so none repays before the end.
 
     CMoney eigenkapital;
     CMoney liquiditaetsbedarf;  ///< Before tax and repayment.
@@ -28,6 +30,7 @@ struct Partnerkonzept {
     std::optional<Kapitalverzinsung> rendite;
 
     bool HatRestschuld() const { return restschuld > 0.9; }
+    bool AlterBekannt() const { return alterZuBeginn > 0; }
 
     /// Of the build-up phase; negative when the buyers put money in.
     CMoney Saldo() const { return -eigenkapital - liquiditaetsbedarf - beitraege + steuerersparnis; }
