@@ -124,8 +124,11 @@ void PrintWirtschaftlichkeit(const CImmobilie& immobilie, const Partnerkonzept& 
     PrintAcross(partnertexte::IhreRente(immobilie, konzept));
     PrintAufwand(konzept);
     PrintErtrag(konzept);
-    PrintAcross("<br>\n<b>Rentabilität</b>");
-    if (konzept.rendite) PrintAcross(partnertexte::Rentabilitaet(*konzept.rendite));
+    // Without a yield to name, there is no heading for it either.
+    if (konzept.rendite) {
+        PrintAcross("<br>\n<b>Rentabilität</b>");
+        PrintAcross(partnertexte::Rentabilitaet(*konzept.rendite));
+    }
     Write(tableEnd);
 }
 

@@ -202,12 +202,25 @@ TEST_F(AlleSeiten, ThePdfReportAndThePagesLeaveEachOtherAlone) {
     EXPECT_TRUE(PdfText(*htmlZuerst) == pdfAllein);
 }
 
+struct Karg {
+    const char* name;
+    bool mitGebaeude;
+    bool vermietet;  ///< With an area and a rent; without an area the property counts as used by its owner.
+};
+
 // A property that leaves out what a user may leave out: no price of the land, no share, name or birth date of its
-// buyer, no area, no loan, no address.
-std::unique_ptr<CImmobilie> Karge(bool mitGebaeude) {
+// buyer, no loan, no address, no name of the fund.
+std::unique_ptr<CImmobilie> Karge(const Karg& art) {
     auto immo = std::make_unique<CImmobilie>();
     immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2025);
-    if (mitGebaeude) immo->KpAltbau = 150'000;
+    if (art.mitGebaeude) immo->KpAltbau = 150'000;
+    if (art.vermietet) {
+        immo->Wohnflaeche = 50;
+        CMietJahr miete;
+        miete.Jahr = 2025;
+        miete.Objekt = 500;
+        immo->Mieten.AddMietJahr(miete);
+    }
     immo->addErwerber(0);
     immo->RAPEnde = immo->RAPInvestmentfonds.Fondsende = CDatum(31, 12, 2040);
     immo->RAPRentenJahre = 20;
@@ -227,6 +240,8 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
         {"an unknown age", std::regex("Lebensalter (von|beträgt dann) 0 ")},
         {"a loan that is not there", std::regex("tilgungsfrei|Ablaufleistung einer")},
         {"an adviser without a name", std::regex("Berater: *<")},
+        {"a fund without a name", std::regex(" -Anteile")},
+        {"a heading without its section", std::regex("Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>")},
     };
     const auto pruefe = [&](const std::string& wo, const std::string& text) {
         for (const auto& fall : faelle) {
@@ -236,16 +251,17 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
                               << text.substr(std::max<long>(treffer.position() - 60, 0), 120) << "\"";
         }
     };
-    for (const bool mitGebaeude : {true, false}) {
-        SCOPED_TRACE(mitGebaeude ? "a building without land" : "no price at all");
+    for (const Karg& art : {Karg{"a building without land", true, false}, Karg{"no price at all", false, false},
+                            Karg{"a let building without land", true, true}}) {
+        SCOPED_TRACE(art.name);
         for (const Seite& seite : seiten) {
-            const std::string html = Printed(seite.drucken, *Karge(mitGebaeude));
+            const std::string html = Printed(seite.drucken, *Karge(art));
             pruefe(seite.name, html);
             pruefe(seite.name, Replaced(VisibleText(html), "&nbsp;", " "));
         }
         // The report's forms keep their blanks to be filled in by hand, so they are left out here.
         CEstavioPDF bericht;
-        const auto immo = Karge(mitGebaeude);
+        const auto immo = Karge(art);
         bericht.Immobilie = immo.get();
         bericht.JahrVon = bericht.JahrBis = 2035;
         for (int art = page_kind::Deckblatt; art <= page_kind::Tilgungsplaene; ++art)
