@@ -7,6 +7,10 @@
 
 class CImmobilie;
 
+/// True when the property has a loan with a sum and every such loan is repaid at maturity, so that none is repaid
+/// before the policy pays out.
+bool TilgungsfreieFinanzierung(const CImmobilie& immobilie);
+
 /// The figures in the letter of the partner concept. The sums cover the years from the purchase to `RAPEnde`.
 struct Partnerkonzept {
     /// Runs the fund plan and the tax afresh.

@@ -105,9 +105,12 @@ TEST_F(Partnerbericht, NothingWithoutAnEndAndNoAgesWithoutABirthDate) {
 
 TEST_F(Partnerbericht, OnlyLoansRepaidAtMaturityAreCalledFreeOfRepayment) {
     UseExample();  // a bank loan and a KfW loan, both annuities
+    const std::string ausDerPolice = "<b>Tilgung des Kredites</b> ist aus der Ablaufleistung der Lebensversicherung";
     EXPECT_THAT(Text(0), AllOf(HasSubstr("erfolgt durch unseren Bankpartner. Ihre Rente"),
                                Not(HasSubstr("tilgungsfrei")), Not(HasSubstr("Ablaufleistung einer"))));
+    EXPECT_THAT(Html(1), Not(HasSubstr(ausDerPolice)));
     for (const auto& darlehen : immo->Darlehen) darlehen->SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+    EXPECT_THAT(Html(1), HasSubstr(ausDerPolice));
     EXPECT_THAT(Text(0), HasSubstr("tilgungsfrei für die gesamte Laufzeit. Nach Abschluss des Rentenaufbaues im Jahr "
                                    "2040 (Ihr Lebensalter beträgt dann 58 Jahre) wird die Finanzierung aus der "
                                    "Ablaufleistung einer Fondsgebundenen Lebensversicherung zurückgezahlt."));
