@@ -54,13 +54,14 @@ TEST_F(LinearesDarlehen, RepaysItsRateOfTheLoanEachYear) {
 }
 
 TEST_F(LinearesDarlehen, AnAmountAndItsIntervalAreSetByName) {
+    // 2,000 each half year is 4,000 a year, whatever the rate says.
     SetLoanData(loan, "TilgungProzent", 3);
-    EXPECT_EQ(SetLoanData(loan, "Tilgungsbetrag", 1'500), 1);
+    EXPECT_EQ(SetLoanData(loan, "Tilgungsbetrag", 2'000), 1);
     EXPECT_EQ(SetLoanData(loan, "Tilgungsverrechnung", TILGUNGSVERRECHNUNG_HALBJAEHRLICH), 1);
     Printed(Kurzbetrachtung, handle);
-    EXPECT_NEAR(immobilie.sumTilgung(2026).Value(), 3'000, 0.005);
-    EXPECT_NEAR(immobilie.sumRestschuld(2030).Value(), 85'000, 0.005);
-    EXPECT_THAT(Plan(), HasSubstr("Die Tilgung erfolgt linear, halbjährlich mit einem Betrag in Höhe von 1.500,00"));
+    EXPECT_NEAR(immobilie.sumTilgung(2026).Value(), 4'000, 0.005);
+    EXPECT_NEAR(immobilie.sumRestschuld(2030).Value(), 80'000, 0.005);
+    EXPECT_THAT(Plan(), HasSubstr("Die Tilgung erfolgt linear, halbjährlich mit einem Betrag in Höhe von 2.000,00"));
 }
 
 }  // namespace
