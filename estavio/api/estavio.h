@@ -124,9 +124,13 @@ int DeleteLoan(int Property, int Loan);
 
 /// Amounts: Brutto, NominalProzent, ZinsNfProzent (after the fixed rate), EffektivProzent, TilgungProzent,
 ///   DisagioProzent and BearbeitungProzent (both ignored above 20), Beitrag, BeitragIndex, BeitragNeu, BeitragNeuIndex,
-///   Ablaufleistung. EffektivProzent holds for the terms it is set with: a new NominalProzent, DisagioProzent,
-///   BearbeitungProzent or Festschreibung drops it, and the effective rate is computed from the terms.
+///   Ablaufleistung, Tilgungsbetrag. EffektivProzent holds for the terms it is set with: a new NominalProzent,
+///   DisagioProzent, BearbeitungProzent or Festschreibung drops it, and the effective rate is computed from the terms.
+///   A linear loan repays Tilgungsbetrag at each interval; while that is 0, TilgungProzent of Brutto a year, spread
+///   over the intervals and rounded to the cent.
 /// Integers: Tilgungsart (0 annuity, 1 at maturity, 2 linear, 3 building savings), Festschreibung (years),
+///   Tilgungsverrechnung (the linear loan's interval: 0 monthly, 1 quarterly, 2 half-yearly, 3 yearly; any other
+///   number counts as monthly),
 ///   BeitragNeuAbMonat, BeitragNeuAbJahr, AblaufMonat, AblaufJahr. These four are 0 for none, or a month from 1 to 12
 ///   and a year from 1700 to 2900; any other number is refused with 0, and the value stays.
 int SetLoanData(int Loan, const char* Name, double Value);

@@ -46,6 +46,8 @@ constexpr NamedNumber<CDarlehen> loanNumbers[] = {
     {"Festschreibung", IntegerTerm<&CDarlehen::SetFestschreibung>},
     {"DisagioProzent", AmountTerm<&CDarlehen::SetDisagioProzent>},
     {"TilgungProzent", AmountTerm<&CDarlehen::SetTilgungProzent>},
+    {"Tilgungsbetrag", AmountTerm<&CDarlehen::SetTilgungsbetrag>},
+    {"Tilgungsverrechnung", IntegerTerm<&CDarlehen::SetTilgungsverrechnung>},
     {"EffektivProzent", Member<&CDarlehen::EffektivProzent>},
     {"Beitrag", Member<&CDarlehen::Beitrag>},
     {"BeitragIndex", Member<&CDarlehen::BeitragIndex>},

@@ -163,7 +163,9 @@ public:
 
     // Linear repayment
 
-    CMoney GetTilgungsbetrag() const { return Tilgungsbetrag; }
+    /// The repayment of each interval, in euros: `Tilgungsbetrag` where one is set, else the first repayment rate's
+    /// share of `Brutto` a year spread over the year's intervals, to the cent.
+    CMoney GetTilgungsbetrag() const;
     void SetTilgungsbetrag(CMoney betrag) { Change(Tilgungsbetrag, betrag); }
     int GetTilgungsverrechnung() const { return Tilgungsverrechnung; }
     void SetTilgungsverrechnung(int intervall) { Change(Tilgungsverrechnung, intervall); }

@@ -218,6 +218,11 @@ int CDarlehen::GetTilgungsverrechnungMonate() const {
     return IntervallOf(Tilgungsverrechnung).monate;
 }
 
+CMoney CDarlehen::GetTilgungsbetrag() const {
+    if (Tilgungsbetrag != 0) return Tilgungsbetrag;
+    return Round(Brutto * GetAnfaenglichenTilgungssatz() / 100 / 12 * GetTilgungsverrechnungMonate(), 2);
+}
+
 CMoney CDarlehen::Beitragbetrag(int jahr) {
     if (Tilgungsart == TILGUNGSART_BSV) return GetBSV_Jahresrate(jahr);
     return Tilgungsart == TILGUNGSART_ENDFAELLIG ? LvBeitrag(jahr) : 0;

@@ -108,7 +108,8 @@ double CDarlehen::RegulaereTilgung(Rechenlauf& lauf, double zinssatz, double zin
             const double tilgung = tilgungssatz != 0 ? annuitaet - zinsen : 0;
             return lauf.monatNr % 12 == 0 ? tilgung + Brutto * SondertilgPa / 100 : tilgung;
         }
-        case TILGUNGSART_LINEAR: return lauf.monatNr % GetTilgungsverrechnungMonate() == 0 ? Tilgungsbetrag.Value() : 0;
+        case TILGUNGSART_LINEAR:
+            return lauf.monatNr % GetTilgungsverrechnungMonate() == 0 ? GetTilgungsbetrag().Value() : 0;
         case TILGUNGSART_BSV: return lauf.bausparAnnuitaet ? *lauf.bausparAnnuitaet - zinsen : 0;
         default: return 0;
     }

@@ -61,11 +61,12 @@ std::string Anschrift(const CImmobilie& immo) {
 
 void PrintImmobiliendaten(const CImmobilie& immo) {
     PrintHeading("Immobiliendaten");
-    PrintAngabe("Objekt", Anschrift(immo));
+    if (const std::string anschrift = Anschrift(immo); anschrift != "\n<br>\n") PrintAngabe("Objekt", anschrift);
     PrintSpacer();
 
     const std::string zimmer = immo.Zimmer != 0 ? immo.Zimmer.Text(1) + " Zimmer, " : "";
-    PrintAngabe(zimmer + immo.WohnflaecheTxt(), WohnflaecheMitEigennutzung(immo));
+    // An area that was never given is not printed as an empty one.
+    if (immo.Wohnflaeche != 0) PrintAngabe(zimmer + immo.WohnflaecheTxt(), WohnflaecheMitEigennutzung(immo));
     if (immo.Grundflaeche != 0) PrintAngabe("Grundfläche", immo.Grundflaeche.Text(2) + " m&sup2;");
     if (immo.Notar.IsValid()) PrintAngabe("Kauf", immo.Notar.Text());
     PrintAngabe("Beginn der Kaufpreis(raten)zahlung", immo.Kauf.Text());

@@ -1,6 +1,8 @@
 // The table of a property's loans on the HTML costs page.
 #include "estavio/html/darlehensliste.h"
 
+#include <algorithm>
+
 #include "estavio/financing/darlehen.h"
 #include "estavio/html/html_text.h"
 #include "estavio/html/table_rows.h"
@@ -57,7 +59,9 @@ std::string HtmlTilgung(const CDarlehen& darlehen, int stellen, const std::strin
     }
 }
 
+/// Without a loan there is no table, as in the report.
 void CImmobilie::listDarlehen() const {
+    if (std::ranges::none_of(Darlehen, [](const auto& darlehen) { return darlehen->GetBrutto() != 0; })) return;
     output::Write("<table border=0 cellspacing=\"0\" cellpadding=\"2\" width=600 align=\"center\">\n");
     PrintLinie(1);
     PrintTitel(!XRQ());

@@ -18,8 +18,12 @@ void PrintSumme(const std::string& text, const CMoney& betrag) {
 std::string KaufpreisText(const CImmobilie& immobilie) {
     if (immobilie.XRQ()) return "Kaufpreis Wohnung (inkl. Grundstücksanteil)";
     const CMoney gebaeude = immobilie.KpAltbau + immobilie.KpNeubau + immobilie.KpNeubauGewerbe;
-    return "Kaufpreis<small><br>\nGebäude " + gebaeude.Text(CMoney::Dashes) + ", Grundstück " +
-           immobilie.KpGrund.Text(CMoney::Dashes) + kostenposten::Aussenanlagen(immobilie, CMoney::Dashes) + "</small>";
+    // Only the parts that have a price are named.
+    std::string teile = (gebaeude != 0 ? ", Gebäude " + gebaeude.Text(CMoney::Dashes) : "") +
+                        (immobilie.KpGrund != 0 ? ", Grundstück " + immobilie.KpGrund.Text(CMoney::Dashes) : "") +
+                        kostenposten::Aussenanlagen(immobilie, CMoney::Dashes);
+    if (teile.empty()) return "Kaufpreis";
+    return "Kaufpreis<small><br>\n" + teile.substr(2) + "</small>";
 }
 
 void PrintKaufpreis(const CImmobilie& immobilie) {
@@ -57,7 +61,7 @@ void PrintWeitereKosten(CImmobilie& immobilie) {
                  fondseinlage,
                  kostenposten::Bauspareinlage(immobilie)});
     immobilie.listWerbkost(0);
-    posten_row({"./. " + kostenposten::Foerderprogramm(), immobilie.FGMZuschuss});
+    posten_rows({{"./. " + kostenposten::Foerderprogramm(), immobilie.FGMZuschuss}});
 }
 
 void PrintKosten(CImmobilie& immobilie) {

@@ -26,8 +26,11 @@ void PrintLinie(int spalten, int staerke = 1) {
     row_of_cells(table_cell(Format("colspan=%d valign=top", spalten), Format("<hr noshade size=%d>", staerke)));
 }
 
+// A row of 0 is left out, as in the report.
+
 void PrintPosten(const Posten& posten, std::string_view textAttribute = "width=80&#x25;",
                  std::string_view einheitAttribute = rechts) {
+    if (posten.betrag == 0) return;
     row_of_cells(table_cell(textAttribute, HtmlText(posten.text)) +
                  table_cell(rechts, posten.betrag.Text(CMoney::Dashes)) + table_cell(einheitAttribute, "EUR"));
 }
@@ -38,7 +41,7 @@ void PrintGesamtaufwand(CImmobilie& immobilie) {
     PrintLinie(3, 2);
     PrintPosten({"Kaufpreis", immobilie.Kaufpreis()});
     PrintPosten({"Nebenkosten", immobilie.Nebenkosten()}, "valign=top");
-    if (immobilie.Marketing != 0) PrintPosten({"Marketing", immobilie.Marketing}, "valign=top");
+    PrintPosten({"Marketing", immobilie.Marketing}, "valign=top");
     PrintLinie(3);
     PrintPosten({"Gesamtaufwand", immobilie.Gesamtaufwand()}, "", rechtsOben);
     row_of_cells(table_cell("colspan=4", "<br>&nbsp;"));
@@ -69,15 +72,14 @@ void PrintDarlehen(const CImmobilie& immobilie) {
 
 void PrintLiquiditaet(const KurzbetrachtungWerte& werte) {
     Write(tabelle);
-    for (const Posten& posten : {werte.eigenkapital, werte.fondseinzahlung})
-        if (posten.betrag != 0) PrintPosten(posten);
-    PrintPosten(werte.aufwand);
+    for (const Posten& posten : {werte.eigenkapital, werte.fondseinzahlung, werte.aufwand}) PrintPosten(posten);
     PrintLinie(7);
     PrintPosten(werte.liquiditaet);
     Write("</table>\n");
 }
 
 void PrintFett(const Posten& posten) {
+    if (posten.betrag == 0) return;
     row_of_cells(table_cell("width=70&#x25; colspan=4", Bold(posten.text)) +
                  table_cell(rechts, Bold(WholeEuros(posten.betrag))) + table_cell(rechts, "<b>EUR</b>"));
 }
@@ -85,8 +87,9 @@ void PrintFett(const Posten& posten) {
 void PrintSumme(const KurzbetrachtungWerte::Summe& summe) {
     PrintFett(summe);
     for (const Posten& teil : summe.teile)
-        row_of_cells(table_cell("", "&nbsp;") + table_cell("", HtmlText(teil.text)) +
-                     table_cell(rechts, teil.betrag.Text(CMoney::Dashes)) + table_cell("colspan=3", "EUR"));
+        if (teil.betrag != 0)
+            row_of_cells(table_cell("", "&nbsp;") + table_cell("", HtmlText(teil.text)) +
+                         table_cell(rechts, teil.betrag.Text(CMoney::Dashes)) + table_cell("colspan=3", "EUR"));
 }
 
 void PrintMonatsrechnung(const KurzbetrachtungWerte& werte, bool nachTilgung) {
@@ -121,7 +124,7 @@ void CImmobilie::KurzbetrachtungDrucken(int print) {
     Write("<center><h6>Kurzbetrachtung</h6></center>");
     NaechsteZelle();
     PrintGesamtaufwand(*this);
-    PrintDarlehen(*this);
+    if (sumNettodarlehen() != 0) PrintDarlehen(*this);
     PrintLiquiditaet(werte);
     NaechsteZelle();
     PrintMonatsrechnung(werte, AufwandNachTilgungInKurzbetrachtung);

@@ -2,6 +2,7 @@
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/html/partnerkonzept_texte.h"
+#include "estavio/html/partnerkonzept_zahlen.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 
@@ -32,18 +33,24 @@ std::string Steuertabelle(const CImmobilie& immobilie) {
     return tabelle.empty() ? "" : " gemäß " + tabelle;
 }
 
+/// Only loans repaid at maturity are repaid from the policy.
+const char* TilgungSatz(const CImmobilie& immobilie) {
+    if (!TilgungsfreieFinanzierung(immobilie)) return "";
+    return "Die <b>Tilgung des Kredites</b> ist aus der Ablaufleistung der Lebensversicherung vorgesehen; reicht diese "
+           "nicht aus, bleibt eine Restschuld. ";
+}
+
 std::string Finanzierungsvorschlag(const CImmobilie& immobilie) {
     return Kapitel("Hinweise zum Finanzierungsvorschlag") + leerzeile +
            Format(
                "Die Berechnung ist unverbindlich. Sie beruht auf Annahmen, von denen die tatsächliche Entwicklung "
                "abweichen kann.%s<br>\n"
                "Einkommensteuer/ Kirchensteuer%s, Solidaritätszuschlag.<br>\n<br>\n"
-               "<b>Die Nebenkosten des Grunderwerbs</b> sind kalkulierte Beträge und können höher ausfallen. "
-               "Die <b>Tilgung des Kredites</b> ist aus der Ablaufleistung der Lebensversicherung vorgesehen; reicht "
-               "diese nicht aus, bleibt eine Restschuld. Das <b>steuerliche Ergebnis</b> hängt von Ihren persönlichen "
+               "<b>Die Nebenkosten des Grunderwerbs</b> sind kalkulierte Beträge und können höher ausfallen. %s"
+               "Das <b>steuerliche Ergebnis</b> hängt von Ihren persönlichen "
                "Verhältnissen ab und kann von der Berechnung abweichen. Die <b>tatsächlichen Kostensteigerungen</b> "
                "können über den angenommenen liegen.",
-               AnschlusszinsSatz(immobilie).c_str(), Steuertabelle(immobilie).c_str());
+               AnschlusszinsSatz(immobilie).c_str(), Steuertabelle(immobilie).c_str(), TilgungSatz(immobilie));
 }
 
 std::string Lebensversicherung() {

@@ -65,14 +65,16 @@ std::string BlankCells(int count) {
 }
 
 std::string TotalCells(const CMoney& betrag) {
-    return Cell("<b>EUR</b><br>\n") + RightCell(Bold(WholeEuros(betrag)));
+    return Cell("<b>EUR</b><br>\n") + RightCell(Bold(WholeEurosOrZero(betrag)));
 }
 
 void PrintAcross(std::string_view markup) {
     row_of_cells(Spanning(markup, 6));
 }
 
+/// An item of 0 is left out, as the report leaves out its empty lines.
 void PrintItem(std::string_view label, const CMoney& betrag) {
+    if (betrag == 0) return;
     row_of_cells(Cell(label) + Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + WholeEuros(betrag) + "<br>\n") +
                  BlankCells(3));
 }
@@ -83,9 +85,12 @@ void PrintAufwand(const Partnerkonzept& konzept) {
     PrintItem("Liqiuiditätsbedarf in der Vermietungs-<br>\nphase (vor Tilgung und vor Steuern)<br>\n",
               -konzept.liquiditaetsbedarf);
     PrintItem("Tilgung (Fondsgeb. Lebensversicherung)<br>\n", -konzept.beitraege);
-    row_of_cells(Cell("Steuerersparnis<br>\n") + Cell("EUR<br>\n") +
-                 RightCell(WholeEuros(konzept.steuerersparnis) + "<br>\n") + BlankCells(1) +
-                 TotalCells(konzept.Saldo()));
+    // The row carries the total, so without a saving only the saving's cells stay empty.
+    const std::string steuer = konzept.steuerersparnis == 0
+                                   ? BlankCells(3)
+                                   : Cell("Steuerersparnis<br>\n") + Cell("EUR<br>\n") +
+                                         RightCell(WholeEuros(konzept.steuerersparnis) + "<br>\n");
+    row_of_cells(steuer + BlankCells(1) + TotalCells(konzept.Saldo()));
     row_of_cells(Spanning("&nbsp;", 1) + Spanning("<hr noshade size=1>", 2) + Spanning("&nbsp;", 3));
 }
 
@@ -94,7 +99,7 @@ void PrintErtrag(const Partnerkonzept& konzept) {
     const char* verkauf = konzept.HatRestschuld() ? "Verkauf der<br>\nSachwertinvestition<br>\n"
                                                   : "Verkauf der lastenfreien<br>\nSachwertinvestition<br>\n";
     row_of_cells(Cell(verkauf) + Cell("<br>\n&nbsp;") + Cell("<br>\n&nbsp;<br>\n") + BlankCells(1) +
-                 Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + WholeEuros(konzept.verkaufswert)));
+                 Cell("<br>\nEUR<br>\n") + RightCell("<br>\n" + WholeEurosOrZero(konzept.verkaufswert)));
     if (konzept.HatRestschuld())
         row_of_cells(Cell("./. Restschuld der Finanzierung<br>\n") + BlankCells(3) + Cell("EUR<br>\n") +
                      RightCell(WholeEuros(-konzept.restschuld) + "<br>\n"));
@@ -119,8 +124,11 @@ void PrintWirtschaftlichkeit(const CImmobilie& immobilie, const Partnerkonzept& 
     PrintAcross(partnertexte::IhreRente(immobilie, konzept));
     PrintAufwand(konzept);
     PrintErtrag(konzept);
-    PrintAcross("<br>\n<b>Rentabilität</b>");
-    if (konzept.rendite) PrintAcross(partnertexte::Rentabilitaet(*konzept.rendite));
+    // Without a yield to name, there is no heading for it either.
+    if (konzept.rendite) {
+        PrintAcross("<br>\n<b>Rentabilität</b>");
+        PrintAcross(partnertexte::Rentabilitaet(*konzept.rendite));
+    }
     Write(tableEnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estavio/financing/darlehen.h"
 #include "estavio/html/rentenaufbau.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
@@ -25,6 +26,16 @@ double KostenAbzueglichMiete(CImmobilie& immobilie, int jahr) {
 
 }  // namespace
 
+bool TilgungsfreieFinanzierung(const CImmobilie& immobilie) {
+    bool darlehen = false;
+    for (const auto& kredit : immobilie.Darlehen) {
+        if (kredit->GetBrutto() == 0) continue;
+        if (kredit->GetTilgungsart() != TILGUNGSART_ENDFAELLIG) return false;
+        darlehen = true;
+    }
+    return darlehen;
+}
+
 Partnerkonzept::Partnerkonzept(CImmobilie& immobilie) {
     const int von = immobilie.Kauf.Jahr;
     const int bis = immobilie.RAPEnde.Jahr;
@@ -35,6 +46,8 @@ Partnerkonzept::Partnerkonzept(CImmobilie& immobilie) {
     letztesJahr = ImLetztenRentenjahr(bis, immobilie.RAPRentenJahre);
     alterZuBeginn = Alter(immobilie.GetErwerberGeburtsdatum(), immobilie.RAPEnde);
     alterAmEnde = ImLetztenRentenjahr(alterZuBeginn, immobilie.RAPRentenJahre);
+    darlehen = std::ranges::any_of(immobilie.Darlehen, [](const auto& kredit) { return kredit->GetBrutto() != 0; });
+    endfaellig = TilgungsfreieFinanzierung(immobilie);
 
     eigenkapital = immobilie.Eigenkapital();
     liquiditaetsbedarf = immobilie.LiquiditaetsbedarfVorSteuernUndTilgung(von, bis);

@@ -18,6 +18,11 @@ std::string Fondsname(const CImmobilie& immobilie) {
     return HtmlText(immobilie.RAPInvestmentfonds.Fondsbezeichnung);
 }
 
+/// "Geldmarkt-Anteile", or plain "Fondsanteile" for a fund without a name.
+std::string Fondsanteile(const CImmobilie& immobilie) {
+    return immobilie.RAPInvestmentfonds.Fondsbezeichnung.empty() ? "Fondsanteile" : Fondsname(immobilie) + "-Anteile";
+}
+
 void OpenPage(const std::string& titel) {
     Write("<h3><center><br><br>" + titel + "</center></h3><br>\n");
     Write(tableStart);
@@ -113,7 +118,7 @@ void PrintColumnTitles(const CImmobilie& immobilie) {
     row_of_cells(BoldCell("Jahr") + BoldCell("der Immobilie*", right) + Cell("Einzahlungen", right) +
                  Cell("Auszahlungen", right) + Cell("Immobilie", right) +
                  Cell(HtmlText(immobilie.RAPLvBezeichnung) + "-Beitrag", right) +
-                 Cell("der Immobilie: " + immobilie.IndexObjektwert.Text(2) + " &#x25; p.a.", center));
+                 Cell("der Immobilie: " + immobilie.IndexObjektwert.Text(2, true) + " &#x25; p.a.", center));
 }
 
 void PrintYear(const Aufbaujahr& jahr) {
@@ -137,7 +142,7 @@ void PrintTotals(const CImmobilie& immobilie, const Rentenaufbau& plan) {
     PrintRule();
     PrintTotal("Angenommener Wert der Immobilie", 7, plan.verkaufswert);
     if (plan.HatRestschuld()) PrintTotal("./. Restschuld der Darlehen", 7, -plan.restschuld);
-    if (plan.HatRestkapital()) PrintTotal("Restkapital der " + Fondsname(immobilie) + "-Anteile", 7, plan.restkapital);
+    if (plan.HatRestkapital()) PrintTotal("Restkapital der " + Fondsanteile(immobilie), 7, plan.restkapital);
 }
 
 std::string ZuzahlungText(const Rentenaufbau& plan) {
@@ -147,19 +152,21 @@ std::string ZuzahlungText(const Rentenaufbau& plan) {
 }
 
 std::string RenteText(const CImmobilie& immobilie, const Rentenaufbau& plan) {
-    std::string text = "<br>\n<br>\nEin Verkaufserlös der Immobilie von EUR " + WholeEuros(plan.verkaufswert) + " ";
+    std::string text =
+        "<br>\n<br>\nEin Verkaufserlös der Immobilie von EUR " + WholeEurosOrZero(plan.verkaufswert) + " ";
     if (plan.HatRestschuld()) text += "abzüglich der Restschuld von EUR " + WholeEuros(plan.restschuld) + " ";
     if (plan.HatRestkapital())
-        text += " und das Restkapital der " + Fondsname(immobilie) + "-Anteile in Höhe von EUR " +
+        text += " und das Restkapital der " + Fondsanteile(immobilie) + " in Höhe von EUR " +
                 WholeEuros(plan.restkapital) + "  ergeben";
     else
         text += " ergibt";
-    return text + Format(
-                      " aus einem Entnahmeplan bei einer Wertentwicklung von %s &#x25; (mit Kapitalverzehr) eine "
-                      "monatliche Rente von EUR %s für die Dauer von %d Jahren.<br>\n<br>\n<br>\n"
-                      "Bitte beachten Sie die Hinweise auf der folgenden Seite!\n",
-                      immobilie.RAPRenteZinssatz.Str(2, true), plan.monatsrente.Text(CMoney::Dashes, true).c_str(),
-                      immobilie.RAPRentenJahre);
+    return text +
+           Format(
+               " aus einem Entnahmeplan bei einer Wertentwicklung von %s &#x25; (mit Kapitalverzehr) eine "
+               "monatliche Rente von EUR %s für die Dauer von %d Jahren.<br>\n<br>\n<br>\n%s",
+               immobilie.RAPRenteZinssatz.Str(2, true), plan.monatsrente.Text(CMoney::Dashes, true).c_str(),
+               immobilie.RAPRentenJahre,
+               immobilie.RAPHinweise.empty() ? "" : "Bitte beachten Sie die Hinweise auf der folgenden Seite!\n");
 }
 
 std::string RenditeText(const std::string& verzinsung, const Kapitalverzinsung& rendite) {
@@ -190,7 +197,8 @@ void CImmobilie::RAPDrucken(int print) {
 
     RAPTabelle(print);
 
-    // The notes are a page of their own, which the summary refers to.
+    // The notes are a page of their own, which the summary refers to; without notes there is neither.
+    if (RAPHinweise.empty()) return;
     ++Seitenzaehler;
     Write(tableStart);
     PrintLine(HtmlText(RAPHinweise));

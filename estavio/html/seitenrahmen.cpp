@@ -63,13 +63,16 @@ void PrintObjekt(const CImmobilie& immobilie) {
     std::string wohnflaeche = Quadratmeter(immobilie.Wohnflaeche);
     if (immobilie.FlaecheSelbstgenutzt != 0)
         wohnflaeche += ", davon " + Quadratmeter(immobilie.FlaecheSelbstgenutzt) + " selbstgenutzt";
-    const std::string objekt = HtmlText(immobilie.Bezeichnung) + ", " + HtmlText(immobilie.Einheit) + "<br><small>" +
-                               HtmlText(immobilie.Zusatztext) + "</small>";
+    const std::string objekt =
+        HtmlText(immobilie.BezeichnungEinheit()) + "<br><small>" + HtmlText(immobilie.Zusatztext) + "</small>";
+    const std::string erwerber = immobilie.listErwerber(0);
 
+    // A line whose value was never given is left out.
     Write(headerTable);
-    table_row("<b>Erwerber: </b>", HtmlText(immobilie.listErwerber(0)), "", 2);
-    table_row("<b>Objekt: </b>", objekt, "", 2);
-    table_row("<b>Wohnfläche: </b>", wohnflaeche, "", 2);
+    if (!erwerber.empty()) table_row("<b>Erwerber: </b>", HtmlText(erwerber), "", 2);
+    if (!immobilie.BezeichnungEinheit().empty() || !immobilie.Zusatztext.empty())
+        table_row("<b>Objekt: </b>", objekt, "", 2);
+    if (immobilie.Wohnflaeche != 0) table_row("<b>Wohnfläche: </b>", wohnflaeche, "", 2);
     if (immobilie.Grundflaeche != 0) table_row("<b>Grundfläche: </b>", Quadratmeter(immobilie.Grundflaeche), "", 2);
     if (long{immobilie.AnzahlGarage} + immobilie.AnzahlStellplatz > 0)
         table_row("<b>Garagen / Stellplätze: </b>", HtmlText(immobilie.TextGaragenStellplaetze()), "", 2);

@@ -11,6 +11,10 @@ std::string WholeEuros(const CMoney& betrag) {
     return betrag.Text(CMoney::Dashes);
 }
 
+std::string WholeEurosOrZero(const CMoney& betrag) {
+    return betrag == 0 ? "0,--" : WholeEuros(betrag);
+}
+
 std::string flat_cell(std::string_view attributes, std::string_view text) {
     const std::string tag = attributes.empty() ? "<td>" : "<td " + std::string(attributes) + ">";
     return "\t\t" + tag + "\n" + std::string(text) + "\t\t</td>\n";

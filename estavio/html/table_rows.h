@@ -18,6 +18,8 @@ void line_row(int = 0);
 std::string Bold(std::string_view html);
 /// "1.234,--"; empty for 0.
 std::string WholeEuros(const CMoney& betrag);
+/// The same, but 0 is written "0,--", as the report writes a figure that it always shows.
+std::string WholeEurosOrZero(const CMoney& betrag);
 
 /// The markup of one cell, for rows of any other shape. `attributes` may be empty.
 std::string table_cell(std::string_view attributes, std::string_view text);

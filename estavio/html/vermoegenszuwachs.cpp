@@ -21,7 +21,9 @@ void OpenTable() {
     Write("<table border=0 align=center width=600 cellspacing=\"0\" cellpadding=\"4\" >\n");
 }
 
+/// A line of 0 is left out, as in the report.
 void PrintZeile(const Vermoegensrechnung::Zeile& zeile) {
+    if (zeile.betrag == 0) return;
     std::string label = HtmlText(zeile.text);
     for (const std::string& anmerkung : zeile.anmerkungen) label += "<small><br>" + HtmlText(anmerkung) + "</small>";
     row_of_cells(table_cell("valign=top", label) +

@@ -119,9 +119,10 @@ void AddEinkommen(PDFStrips& strips, CEstavioPDF& page, const CSteuerdaten& date
         if (!daten.IstEingegebenesEinkommensjahr(jahr)) continue;
         Add(strips, page.LineHeight, [&page, &daten, jahr] {
             const CEinkommen zeile = daten.GetEinkommen(jahr);
-            PrintEinkommenszeile(page, page.FontNormal,
-                                 {std::to_string(jahr), zeile.Einkommen.Text(CMoney::Dashes) + " EUR",
-                                  zeile.GetSteuertabelleHTML(), KirchensteuerText(zeile)});
+            PrintEinkommenszeile(
+                page, page.FontNormal,
+                {std::to_string(jahr), (zeile.Einkommen == 0 ? "0,--" : zeile.Einkommen.Text(CMoney::Dashes)) + " EUR",
+                 zeile.GetSteuertabelleHTML(), KirchensteuerText(zeile)});
         });
         strips.back().Heading = kopf;
     }
@@ -157,8 +158,8 @@ void AddAngabe(PDFStrips& strips, CPDF& page, const std::string& name, const std
 }
 
 void AddLage(PDFStrips& strips, CPDF& page, const CImmobilie& immo) {
-    const bool beide = !immo.Bezeichnung.empty() && !immo.Einheit.empty();
-    AddAngabe(strips, page, "Objekt", immo.Bezeichnung + (beide ? ", " : "") + immo.Einheit, page.LineHeight);
+    if (const std::string objekt = immo.BezeichnungEinheit(); !objekt.empty())
+        AddAngabe(strips, page, "Objekt", objekt, page.LineHeight);
     if (!immo.Zusatztext.empty()) AddAngabe(strips, page, "", immo.Zusatztext, page.FontSize - 1, 2);
     if (!immo.Strasse.empty()) AddAngabe(strips, page, "", immo.Strasse, page.FontSize);
     if (const std::string ort = Trimmed(immo.Plz + " " + immo.Ort); !ort.empty())
@@ -167,8 +168,10 @@ void AddLage(PDFStrips& strips, CPDF& page, const CImmobilie& immo) {
 
 void AddFlaechen(PDFStrips& strips, CPDF& page, const CImmobilie& immo) {
     const std::string zimmer = immo.Zimmer != 0 ? immo.Zimmer.ShortText() + " Zimmer, " : "";
-    AddAngabe(strips, page, zimmer + immo.WohnflaecheTxt(), PdfText(WohnflaecheMitEigennutzung(immo)),
-              1.5f * page.LineHeight);
+    // An area that was never given is not printed as an empty one.
+    if (immo.Wohnflaeche != 0)
+        AddAngabe(strips, page, zimmer + immo.WohnflaecheTxt(), PdfText(WohnflaecheMitEigennutzung(immo)),
+                  1.5f * page.LineHeight);
     if (immo.Grundflaeche != 0)
         AddAngabe(strips, page, "Grundfläche", immo.Grundflaeche.Text(2) + " m²", page.LineHeight);
 }

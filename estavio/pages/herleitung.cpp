@@ -36,7 +36,7 @@ private:
         AddNebenkosten(Gebaeudeteil::Altbau, "Altbausubstanz", notarOhneKapitalbeschaffung);
         AddKostenzuschuss("Kostenzuschuss", immo_.AltbauZuschuss());
         // The HTML page shows this line even without an amount.
-        Add("./. " + Foerderprogramm("Altbausubstanz"), immo_.AltbauFGMZuschuss(), html_);
+        Add("./. " + Foerderprogramm("Altbausubstanz"), immo_.AltbauFGMZuschuss());
     }
 
     void Neubau() {
@@ -100,8 +100,9 @@ private:
         alle_.push_back({"Bemessungsgrundlage für " + wofuer, {}, {"Bemessungsgrundlage", basis}});
     }
 
-    void Add(const std::string& text, const CMoney& betrag, bool auchLeer = false) {
-        if (betrag != 0 || auchLeer) alle_.back().posten.push_back({text, betrag});
+    /// A line of 0 is left out, in either form.
+    void Add(const std::string& text, const CMoney& betrag) {
+        if (betrag != 0) alle_.back().posten.push_back({text, betrag});
     }
 
     void AddPreis(Gebaeudeteil teil, const std::string& text) {

@@ -56,17 +56,18 @@ CMoney Kaufpreis(const CImmobilie& immobilie) {
 
 std::string Zusammensetzung(const CImmobilie& immobilie) {
     const int stellen = immobilie.DezimalstellenPDF;
-    const auto teil = [stellen](const std::string& davor, const CMoney& betrag, const char* danach = "") {
-        return betrag != 0 ? davor + " " + betrag.Text(stellen) + danach : "";
+    const auto teil = [stellen](const std::string& davor, const CMoney& betrag) {
+        return betrag != 0 ? davor + " " + betrag.Text(stellen) : "";
     };
-    std::string text = teil("Altbausubstanz", immobilie.KpAltbau, ", ") +
-                       teil("Gebäude", immobilie.KpNeubau + immobilie.KpNeubauGewerbe, ", ") + "Grundstück " +
-                       immobilie.KpGrund.Text(stellen);
+    // Only the parts that have a price are named.
+    std::string text = teil(", Altbausubstanz", immobilie.KpAltbau) +
+                       teil(", Gebäude", immobilie.KpNeubau + immobilie.KpNeubauGewerbe) +
+                       teil(", Grundstück", immobilie.KpGrund);
     if (immobilie.KPzusammenfassen)
         text += teil(", " + immobilie.Sanierungsbezeichnung(), immobilie.Sanierungskosten());
     text += kostenposten::Aussenanlagen(immobilie, stellen);
     for (const Posten& posten : Ausstattung(immobilie, true)) text += teil(", " + posten.text, posten.betrag);
-    return text;
+    return text.starts_with(", ") ? text.substr(2) : text;
 }
 
 std::vector<Posten> WeitereKosten(CImmobilie& immobilie) {

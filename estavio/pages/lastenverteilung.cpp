@@ -89,7 +89,8 @@ std::string Lastenverteilung::Einleitung() const {
 }
 
 std::vector<Lastenverteilung::Absatz> Lastenverteilung::Absaetze() const {
-    std::vector<Absatz> absaetze{Investition()};
+    std::vector<Absatz> absaetze;
+    if (Absatz investition = Investition(); !investition.text.empty()) absaetze.push_back(std::move(investition));
     if (bilanz_.eigennutzung != 0) absaetze.push_back(Eigennutzung());
     if (bilanz_.steuerersparnis != 0) absaetze.push_back(Steuer());
     if (bilanz_.restschuld != 0) absaetze.push_back(Restschuld());
@@ -100,6 +101,8 @@ std::vector<Lastenverteilung::Absatz> Lastenverteilung::Absaetze() const {
 Lastenverteilung::Absatz Lastenverteilung::Investition() const {
     const std::string herkunft = EigenkapitalSatz(bilanz_.eigenkapital) + BewirtschaftungSatz(bilanz_.aufwand);
     const std::string summe = Euro(Betrag(bilanz_.EigeneInvestition()));
+    // An investment of nothing is not named as an amount.
+    if (Betrag(bilanz_.EigeneInvestition()) <= bagatelle) return {"Eigene Investition nach Steuern", herkunft};
     if (MitAuszahlung())
         return {"Ausgezahlte Überschüsse",
                 herkunft + fmt::format("Insgesamt fließen Überschüsse in Höhe von {} an den Erwerber.", summe)};

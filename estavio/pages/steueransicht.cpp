@@ -47,7 +47,7 @@ Rechnung Steueransicht::Abschreibungen() const {
         Beschriftet(&CImmobilie::afaAltbau, immo_.AfAAltbauText),
         Beschriftet(&CImmobilie::afaNeubau, immo_.AfANeubauText),
         Beschriftet(&CImmobilie::afaNeubau7b, immo_.AfANeubau7bText),
-        {"10,00 &#x25; AfA für Aussenanlagen", immo_.afaAussenanlagen(jahr_)},
+        Beschriftet(&CImmobilie::afaAussenanlagen, immo_.AfAAussenanlagenText),
         Beschriftet(&CImmobilie::afaNeubauGewerbe, immo_.AfANeubauGewerbeText),
         Beschriftet(&CImmobilie::afaSani, immo_.AfASaniText),
         Beschriftet(&CImmobilie::afaErhaltungsaufwand, immo_.AfAErhaltungsaufwandText),
@@ -113,7 +113,8 @@ CMoney Steueransicht::Gesamtverlust() const {
 Veranlagung Steueransicht::Veranlagen(CErwerber& erwerber) const {
     const CSteuerdaten& daten = erwerber.Steuerdaten;
     const CMoney neuesEinkommen = immo_.NeuEinkommen(erwerber, jahr_);
-    return {.wessen = erwerber.Anteil != 100 ? ", " + erwerber.Person.GetAnredeName() : "",
+    const std::string name = erwerber.Person.GetAnredeName();
+    return {.wessen = erwerber.Anteil != 100 && !name.empty() ? ", " + name : "",
             .einkommen = daten.GetEinkommensbetrag(jahr_),
             .steuer = daten.GetEinkommensteuer(jahr_),
             .neuesEinkommen = neuesEinkommen,

@@ -34,13 +34,15 @@ struct Kopfzeile {
 };
 
 std::vector<Kopfzeile> Kopfzeilen(const CImmobilie& immo) {
-    std::vector<Kopfzeile> zeilen = {{2, "Erwerber", ErwerberText(immo)},
-                                     {1.5, "Objekt", immo.Bezeichnung + ", " + immo.Einheit}};
+    std::vector<Kopfzeile> zeilen = {{2, "Erwerber", ErwerberText(immo)}, {1.5, "Objekt", immo.BezeichnungEinheit()}};
     if (!immo.Zusatztext.empty()) zeilen.push_back({0.8, "", immo.Zusatztext});
-    zeilen.push_back({1.5, immo.WohnflaecheTxt(), FlaechenText(immo)});
+    zeilen.push_back({1.5, immo.WohnflaecheTxt(), immo.Wohnflaeche != 0 ? FlaechenText(immo) : ""});
     if (immo.Grundflaeche != 0) zeilen.push_back({1.5, "Grundfläche", Quadratmeter(immo.Grundflaeche)});
     if (static_cast<long>(immo.AnzahlGarage) + immo.AnzahlStellplatz > 0)
         zeilen.push_back({1.5, "Garagen / Stellplätze", immo.TextGaragenStellplaetze()});
+    // A line whose value was never given is left out; the first keeps the gap below the title.
+    std::erase_if(zeilen, [](const Kopfzeile& zeile) { return zeile.value.empty(); });
+    if (!zeilen.empty()) zeilen.front().gap = 2;
     return zeilen;
 }
 

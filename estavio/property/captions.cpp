@@ -59,6 +59,7 @@ const char* CImmobilie::WohnungTxt() const {
 }
 
 std::string CImmobilie::BezeichnungEinheit(const std::string& suffix) const {
+    if (Bezeichnung.empty() || Einheit.empty()) return Bezeichnung + Einheit + suffix;
     return Bezeichnung + ", " + Einheit + suffix;
 }
 

@@ -213,6 +213,7 @@ public:
     const char* WohnflaecheTxt() const;
     const char* WohnImmobilieTxt() const;
     const char* WohnungTxt() const;
+    /// "Bezeichnung, Einheit", without the comma where either is empty.
     std::string BezeichnungEinheit(const std::string& suffix = {}) const;
 
     /// The property's own caption, or the standard one; S is the singular and P the plural.

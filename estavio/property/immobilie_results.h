@@ -41,6 +41,7 @@ struct ImmobilieResults {
     std::string AfADenkmalText;
     CMoney AfADenkmalSelbstnutzerBetrag;
     std::string AfADenkmalSelbstnutzerText;
+    std::string AfAAussenanlagenText;
 
     // Rents and running costs
     CMoney MieteinnahmenBetrag;  ///< Also left by the getters of the parts of the rent and of the value of own use.

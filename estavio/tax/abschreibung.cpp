@@ -75,6 +75,7 @@ CMoney CImmobilie::afaAussenanlagen(int jahr) {
     if (KpAussenanlagen == 0) return 0;
     // § 7 Abs. 1 EStG: ten years, by months from the month of completion, so the last year takes the rest.
     const int monate = MonateAbFertigstellung(jahr, Nutzungsmonate(zehnJahreLinear[0].prozent));
+    AfATextSetzen(AfAAussenanlagenText, zehnJahreLinear[0].prozent, "AfA für Aussenanlagen", monate);
     return BemessungsgrundlageAussenanlagen() * zehnJahreLinear[0].prozent / 12 * monate / 100;
 }
 

@@ -14,14 +14,18 @@ enum Listenart { NamenUndAnteile = 0, Anschriften = 1 };
 std::string NameUndAnteil(CErwerber& erwerber) {
     const std::string name = erwerber.Person.GetAnredeName();
     if (Round(erwerber.Anteil.Value(), 1) == 100) return name;
+    // A share that was never given is not printed as an empty one.
+    if (erwerber.Anteil == 0) return name.empty() ? name : name + "<BR>";
     return name + ", Anteil " + erwerber.Anteil.Text(2) + " &#x25;<BR>";
 }
 
-/// An income and the tax on it. Where there are several buyers, the label says whose it is.
+/// An income and the tax on it, 0 included, as in the report. Where there are several buyers, the label says whose
+/// it is.
 void PrintEinkommenUndSteuer(std::string label, CErwerber& erwerber, int jahr, const CMoney& einkommen) {
-    if (erwerber.Anteil != 100) label += ", " + HtmlText(erwerber.Person.GetAnredeName());
-    table_row(label, einkommen.Text(CMoney::Dashes), "EUR", 3);
-    table_row("Steuerlast", erwerber.Steuerdaten.GetEinkommensteuer(jahr, einkommen).Text(CMoney::Dashes), "EUR", 3);
+    const std::string name = erwerber.Person.GetAnredeName();
+    if (erwerber.Anteil != 100 && !name.empty()) label += ", " + HtmlText(name);
+    table_row(label, WholeEurosOrZero(einkommen), "EUR", 3);
+    table_row("Steuerlast", WholeEurosOrZero(erwerber.Steuerdaten.GetEinkommensteuer(jahr, einkommen)), "EUR", 3);
 }
 
 // The table of the calculation bases has seven columns.
@@ -33,7 +37,7 @@ void PrintWideRow(const std::string& html) {
 void PrintEinkommensjahr(const CSteuerdaten& daten, int jahr) {
     const CEinkommen zeile = daten.GetEinkommen(jahr);
     aligned_row("bottom", table_cell("", std::to_string(jahr)) + table_cell("", "&nbsp;") +
-                              table_cell("colspan=2", zeile.Einkommen.Text(CMoney::Dashes) + " EUR") +
+                              table_cell("colspan=2", WholeEurosOrZero(zeile.Einkommen) + " EUR") +
                               table_cell("", zeile.GetSteuertabelleHTML()) +
                               table_cell("", zeile.GetKichensteuersatzHTML()));
 }
@@ -79,7 +83,9 @@ void CImmobilie::BerechnungsgrundlageTabelleEinkommen() const {
                        HtmlText(erwerber->Person.GetName()).c_str(), daten.Steuerprogression.Str(2)));
             continue;
         }
-        for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * GetTabellenVon() + i));
+        // Without any income given there is no year to show, as in the report.
+        if (!daten.Einkommensjahre.empty())
+            for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * GetTabellenVon() + i));
         PrintWideRow("&nbsp;");
         aligned_row("bottom",
                     table_cell("class=klein colspan=7", Steigerungen(daten, GetTabellenVon(), GetTabellenBis())));

@@ -86,6 +86,31 @@ TEST(Darlehen, LinearRepaymentCountsItsIntervalsFromTheStart) {
     EXPECT_EQ(darlehen.GetGesamtMonate(), 12);
 }
 
+TEST(Darlehen, ALinearLoanWithoutAnAmountRepaysItsRateOfTheLoanAYear) {
+    // 2 % of 100,000 a year from May 2025: 166.67 a month (to the cent), 500 a quarter, 2,000 a year.
+    const struct {
+        int intervall;
+        double tilgung2025, tilgung2026;
+    } cases[] = {
+        {TILGUNGSVERRECHNUNG_MONATLICH, 8 * 166.67, 12 * 166.67},
+        {TILGUNGSVERRECHNUNG_VIERTELJAEHRLICH, 2 * 500, 4 * 500},
+        {TILGUNGSVERRECHNUNG_JAEHRLICH, 0, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intervall);
+        CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_LINEAR, "01.05.2025");
+        darlehen.SetTilgungsverrechnung(c.intervall);
+        EXPECT_NEAR(darlehen.Tilgung(2025).Value(), c.tilgung2025, cent);
+        EXPECT_NEAR(darlehen.Tilgung(2026).Value(), c.tilgung2026, cent);
+        EXPECT_NEAR(darlehen.Restschuld(2026).Value(), 100'000 - c.tilgung2025 - c.tilgung2026, cent);
+    }
+    // An amount that is set holds whatever the rate.
+    CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_LINEAR, "01.01.2025");
+    darlehen.SetTilgungsbetrag(1000);
+    EXPECT_NEAR(darlehen.Tilgung(2025).Value(), 12'000, cent);
+    EXPECT_EQ(darlehen.GetTilgungsbetrag().Value(), 1000);
+}
+
 TEST(Darlehen, ALoanAtMaturityIsRepaidByThePayout) {
     CDarlehen darlehen = Beispieldarlehen(TILGUNGSART_ENDFAELLIG, "01.04.2025");
     darlehen.SetAblaufleistung(100'000);

@@ -202,4 +202,75 @@ TEST_F(AlleSeiten, ThePdfReportAndThePagesLeaveEachOtherAlone) {
     EXPECT_TRUE(PdfText(*htmlZuerst) == pdfAllein);
 }
 
+struct Karg {
+    const char* name;
+    bool mitGebaeude;
+    bool vermietet;  ///< With an area and a rent; without an area the property counts as used by its owner.
+};
+
+// A property that leaves out what a user may leave out: no price of the land, no share, name or birth date of its
+// buyer, no loan, no address, no name of the fund.
+std::unique_ptr<CImmobilie> Karge(const Karg& art) {
+    auto immo = std::make_unique<CImmobilie>();
+    immo->Kauf = immo->Fertigstellung = immo->Bezug = CDatum(1, 1, 2025);
+    if (art.mitGebaeude) immo->KpAltbau = 150'000;
+    if (art.vermietet) {
+        immo->Wohnflaeche = 50;
+        CMietJahr miete;
+        miete.Jahr = 2025;
+        miete.Objekt = 500;
+        immo->Mieten.AddMietJahr(miete);
+    }
+    immo->addErwerber(0);
+    immo->RAPEnde = immo->RAPInvestmentfonds.Fondsende = CDatum(31, 12, 2040);
+    immo->RAPRentenJahre = 20;
+    return immo;
+}
+
+TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
+    const struct {
+        const char* was;
+        std::regex muster;
+    } faelle[] = {
+        {"an amount missing after EUR", std::regex("EUR \\.(?!/)|EUR ,|EUR \\)|EUR <|EUR$")},
+        {"a row with EUR and no figure", std::regex("[A-Za-zäöüß)] EUR (?![-0-9])(?!gerundet)|\\b20[0-9]{2} {2,}EUR")},
+        {"a percentage without its figure", std::regex("(^|[^0-9,]) (%|&#x25;)")},
+        {"a header line without its value", std::regex("(Erwerber|Objekt|che):? *(,|m²|m&sup2;|Anteil)")},
+        {"a price part without its figure", std::regex("Grundstück( <|\\n|,)")},
+        {"an unknown age", std::regex("Lebensalter (von|beträgt dann) 0 ")},
+        {"a loan that is not there",
+         std::regex("tilgungsfrei|Ablaufleistung einer|Ablaufleistung der Lebensversicherung vorgesehen")},
+        {"an adviser without a name", std::regex("Berater: *<")},
+        {"a fund without a name", std::regex(" -Anteile")},
+        {"a heading without its section", std::regex("Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>")},
+    };
+    const auto pruefe = [&](const std::string& wo, const std::string& text) {
+        for (const auto& fall : faelle) {
+            std::smatch treffer;
+            if (std::regex_search(text, treffer, fall.muster))
+                ADD_FAILURE() << wo << ": " << fall.was << " in \""
+                              << text.substr(std::max<long>(treffer.position() - 60, 0), 120) << "\"";
+        }
+    };
+    for (const Karg& art : {Karg{"a building without land", true, false}, Karg{"no price at all", false, false},
+                            Karg{"a let building without land", true, true}}) {
+        SCOPED_TRACE(art.name);
+        for (const Seite& seite : seiten) {
+            const std::string html = Printed(seite.drucken, *Karge(art));
+            pruefe(seite.name, html);
+            pruefe(seite.name, Replaced(VisibleText(html), "&nbsp;", " "));
+        }
+        // The report's forms keep their blanks to be filled in by hand, so they are left out here.
+        CEstavioPDF bericht;
+        const auto immo = Karge(art);
+        bericht.Immobilie = immo.get();
+        bericht.JahrVon = bericht.JahrBis = 2035;
+        for (int art = page_kind::Deckblatt; art <= page_kind::Tilgungsplaene; ++art)
+            if (art != page_kind::AnlageV && art != page_kind::Kaufvertragsdaten) bericht.Seiten.push_back(art);
+        const PdfCheck pdf = PdfCheck::Of(bericht);
+        pruefe("PDF", pdf.Text());
+        pruefe("PDF", pdf.FlowingText());
+    }
+}
+
 }  // namespace

@@ -58,10 +58,12 @@ TEST_F(Partnerbericht, TheLetterAddsUpItsFigures) {
     immo->IndexObjektwert = 10;
     immo->Verwaltung = 1'200;
     immo->RAPLvBeitragMtl = 10;
-    ExpectInOrder(Text(0), {"EUR 1.958,-- pro Monat ab 2033", "Sachwertinvestition EUR -105.000,--",
-                            "vor Steuern) EUR -12.000,--", "Lebensversicherung) EUR -1.200,--",
-                            "Steuerersparnis EUR &nbsp; EUR -118.200,--", "EUR 235.000,--",
-                            "Überschuss &nbsp; &nbsp; &nbsp; EUR 116.800,--", "nach Steuern 5,1 &#x25;"});
+    ExpectInOrder(Text(0),
+                  {"EUR 1.958,-- pro Monat ab 2033", "Sachwertinvestition EUR -105.000,--",
+                   "vor Steuern) EUR -12.000,--", "Lebensversicherung) EUR -1.200,--", "EUR -118.200,--",
+                   "EUR 235.000,--", "Überschuss &nbsp; &nbsp; &nbsp; EUR 116.800,--", "nach Steuern 5,1 &#x25;"});
+    // Nobody pays tax, so there is no saving to name.
+    EXPECT_THAT(Text(0), Not(HasSubstr("Steuerersparnis")));
 }
 
 TEST_F(Partnerbericht, TheSaleFirstRepaysTheDebtThatRemains) {
@@ -98,7 +100,24 @@ TEST_F(Partnerbericht, NothingWithoutAnEndAndNoAgesWithoutABirthDate) {
     EXPECT_EQ(Html(1), "");
     SetPlan(2040, 20);
     immo->Erwerber[0]->Person.Geburtsdatum = CDatum();
-    EXPECT_THAT(Text(0), HasSubstr("von 2040 bis 2059. (Ihr Lebensalter von 0 bis 0 Jahren)"));
+    EXPECT_THAT(Text(0), AllOf(HasSubstr("von 2040 bis 2059. Nachstehend"), Not(HasSubstr("Lebensalter"))));
+}
+
+TEST_F(Partnerbericht, OnlyLoansRepaidAtMaturityAreCalledFreeOfRepayment) {
+    UseExample();  // a bank loan and a KfW loan, both annuities
+    const std::string ausDerPolice = "<b>Tilgung des Kredites</b> ist aus der Ablaufleistung der Lebensversicherung";
+    EXPECT_THAT(Text(0), AllOf(HasSubstr("erfolgt durch unseren Bankpartner. Ihre Rente"),
+                               Not(HasSubstr("tilgungsfrei")), Not(HasSubstr("Ablaufleistung einer"))));
+    EXPECT_THAT(Html(1), Not(HasSubstr(ausDerPolice)));
+    for (const auto& darlehen : immo->Darlehen) darlehen->SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+    EXPECT_THAT(Html(1), HasSubstr(ausDerPolice));
+    EXPECT_THAT(Text(0), HasSubstr("tilgungsfrei für die gesamte Laufzeit. Nach Abschluss des Rentenaufbaues im Jahr "
+                                   "2040 (Ihr Lebensalter beträgt dann 58 Jahre) wird die Finanzierung aus der "
+                                   "Ablaufleistung einer Fondsgebundenen Lebensversicherung zurückgezahlt."));
+    immo->Darlehen.front()->SetBrutto(0);  // a loan without a sum is none
+    EXPECT_THAT(Text(0), HasSubstr("tilgungsfrei"));
+    for (const auto& darlehen : immo->Darlehen) darlehen->SetBrutto(0);
+    EXPECT_THAT(Text(0), AllOf(Not(HasSubstr("Bankpartner")), Not(HasSubstr("tilgungsfrei"))));
 }
 
 TEST_F(Partnerbericht, WithoutBuyerAndLoanTheirSentencesAreLeftOut) {

@@ -33,11 +33,16 @@ TEST_F(Rentenprogramm, WhatTheFundCannotCoverIsListedOnceHoweverOftenItIsPrinted
                    "Immobilienfinanzierung 4.800,--", "Immobilie 105.000,-- * Summe der FLV-Beiträge 3.600,-- ***",
                    "Zuzahlungen in Höhe von EUR 4.800,--"});
     EXPECT_THAT(text, AllOf(Not(HasSubstr("Restkapital")), Not(HasSubstr("Verzinsung"))));
-    // The summary, the table and the notes are three pages, each with its own number.
-    EXPECT_EQ(immo->Seitenzaehler, 3);
-    ExpectInOrder(text, {"Seite 1 ", "Seite 2 ", "Seite 3 "});
+    // The summary and the table are two pages, each with its own number; without notes there is no page of notes,
+    // and nothing refers to one.
+    EXPECT_EQ(immo->Seitenzaehler, 2);
+    ExpectInOrder(text, {"Seite 1 ", "Seite 2 "});
+    EXPECT_THAT(text, Not(HasSubstr("folgenden Seite")));
     immo->Seitenzaehler = 0;
     EXPECT_EQ(Text(), text);
+    immo->RAPHinweise = "Bitte lesen.";
+    immo->Seitenzaehler = 0;
+    ExpectInOrder(Text(), {"Seite 1 ", "Hinweise auf der folgenden Seite!", "Seite 2 ", "Bitte lesen.", "Seite 3 "});
 }
 
 TEST_F(Rentenprogramm, TheFundsRemainderRaisesThePension) {

@@ -124,9 +124,9 @@ TEST_F(Bemessungsgrundlagen, TheExampleCarriesTransferTaxAndHalfTheNotary) {
         "auf Denkmalschutzkosten entfallende Notar- und Gerichtskosten 1.500,-- EUR Bemessungsgrundlage 212.500,-- EUR";
     EXPECT_THAT(Pdf(), AllOf(HasSubstr(altbau + "Bemessungsgrundlage 67.469,--"), HasSubstr(denkmal),
                              Not(HasSubstr("Neubau"))));
-    EXPECT_THAT(Html(), AllOf(HasSubstr(altbau + "./. auf Altbausubstanz entfallender Zuschuss aus Förderprogramm "
-                                                 "gebundener Mietwohnraum EUR Bemessungsgrundlage 67.469,--"),
-                              HasSubstr(denkmal), HasSubstr("Sanierungkosten 20.000,--")));
+    // Both leave out the grant that there is not.
+    EXPECT_THAT(Html(), AllOf(HasSubstr(altbau + "Bemessungsgrundlage 67.469,--"), HasSubstr(denkmal),
+                              HasSubstr("Sanierungkosten 20.000,--")));
 }
 
 TEST_F(Bemessungsgrundlagen, EveryPartAtOnce) {

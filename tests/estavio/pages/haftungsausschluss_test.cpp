@@ -31,7 +31,7 @@ TEST_F(Haftungsausschluss, TheSwitchesChooseTheParagraphsOfBothForms) {
 
     Grundstueck();
     immobilie->HaftungsausschlussUnterdruecken = immobilie->ZinssatzNachFestschreibung = 1;
-    EXPECT_THAT(Pdf().Text(), HasSubstr("m²\n15.06.2024\nprinted by"));
+    EXPECT_THAT(Pdf().Text(), StartsWith("15.06.2024\nprinted by"));
     EXPECT_THAT(Html(html), HasSubstr("\t\t<td>\n\t\t\t<br>\n<br>\n<br>\n<br>\n\n\t\t</td>\n"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(KostenUndDarlehensbedarf, BothFormsListTheExample) {
                 AllOf(HasSubstr("Kaufpreis Gebäude 50.000,--, Grundstück 30.000,-- 80.000,-- EUR 1 Stellplatz "
                                 "15.000,-- EUR Sanierungskosten 220.000,-- EUR 5,5 % Grunderwerbsteuer 17.325,-- EUR "
                                 "ca. 1,50 % Notar- und Gerichtskosten 4.725,-- EUR"),
-                      HasSubstr("(Eigenkapitalersatz) EUR Gesamtkosten"), HasSubstr("Kondition (*1)")));
+                      Not(HasSubstr("Eigenkapitalersatz")), HasSubstr("Kondition (*1)")));
     BeideSagen({"6.000,-- EUR Finanzierungsvermittlung 1.500,-- EUR Gutachten für die Bank 900,-- EUR",
                 "Gesamtkosten 345.450,-- EUR ./. Eigenkapital 35.450,-- EUR Darlehensbedarf 310.000,-- EUR",
                 "1) Musterbank AG 210.000,-- EUR 3,80 % 10 Jahre 100 % 2,00 % 3,87 % "

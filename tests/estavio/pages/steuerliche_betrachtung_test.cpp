@@ -93,6 +93,14 @@ TEST_F(SteuerlicheBetrachtung, WithEveryKindOfCostTheLinesAddUpToTheirSums) {
     }
 }
 
+TEST_F(SteuerlicheBetrachtung, TheOutdoorFacilitiesNameTheirMonthsLikeTheNewBuilding) {
+    // Both are written off from their completion on 1 December 2024.
+    AddEveryBuildingPart(*immobilie);
+    for (const std::string& page : Both(2024))
+        EXPECT_THAT(page, AllOf(HasSubstr("\n3,00 % lineare AfA für Neubau, 1 Monat "),
+                                HasSubstr("\n10,00 % AfA für Aussenanlagen, 1 Monat ")));
+}
+
 TEST_F(SteuerlicheBetrachtung, ACarriedLossDoesNotDependOnThePagesPrintedBefore) {
     immobilie->delErwerber(immobilie->Erwerber[1]);
     CErwerber& erwerber = *immobilie->Erwerber[0];
