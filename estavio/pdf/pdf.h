@@ -24,6 +24,7 @@ struct PDFCol {
     int Align = PDF_LEFT;
     int Decimals = 2;
     int MoneyStyle = 0;
+    bool ZeroShown = false;  ///< A bound amount of zero prints as such, not as an empty cell.
     CMoney* MoneyValue = nullptr;
     CDatum* DateValue = nullptr;
     int* IntValue = nullptr;

@@ -23,8 +23,8 @@ const char* BoxAlignment(int align) {
 
 std::string CellText(const PDFCol& column) {
     if (column.MoneyValue)
-        return column.MoneyStyle == PDFCol::ShortMoney ? column.MoneyValue->ShortText(column.Decimals)
-                                                       : column.MoneyValue->Text(column.Decimals);
+        return column.MoneyStyle == PDFCol::ShortMoney ? column.MoneyValue->ShortText(column.Decimals, column.ZeroShown)
+                                                       : column.MoneyValue->Text(column.Decimals, column.ZeroShown);
     if (column.DateValue) return column.DateValue->Text();
     if (column.TextValue) return *column.TextValue;
     if (column.IntValue) return std::to_string(*column.IntValue);

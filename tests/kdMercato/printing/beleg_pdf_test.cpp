@@ -167,6 +167,11 @@ TEST_F(BelegPdf, NoLineContradictsItsOwnTotal) {
     auto rechnung = Beleg<CRechnung>(1);
     for (double preis : {100, 90, 100}) Ware("A", preis, {{alr::Rechnung, rechnung.ID}});
     EXPECT_THAT(Print(rechnung).Text(), HasSubstr("A 3 Stück Uhr A 290,00\n"));
+
+    // A piece given away is a line of 0,00, and a document of nothing but such lines totals 0,00.
+    auto geschenk = Beleg<CRechnung>(2);
+    Ware("B", 0, {{alr::Rechnung, geschenk.ID}});
+    EXPECT_THAT(Print(geschenk).Text(), HasSubstr("B 1 Stück Uhr B 0,00\nGesamtmenge 1 Stück Gesamt 0,00\n"));
 }
 
 TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {
