@@ -48,8 +48,8 @@ private:
 
 /// A named lock on the server, held for a scope. It keeps other processes out of a read-then-write step.
 /// A lock whose scope ends inside a transaction is held until the outermost transaction has ended, also when a caller
-/// wraps the step in a transaction of its own, so that the next holder sees what the step stored. Its plain reads see
-/// that only when the lock comes before its transaction's first read, which fixes the snapshot they see.
+/// wraps the step in a transaction of its own, so that the next holder sees what the step stored, also with plain
+/// reads: a find-or-insert under the lock never inserts what another holder stored.
 class CServerLock {
 public:
     /// The name counts within the record's database. Waits up to `seconds` for another holder; a lock that cannot be

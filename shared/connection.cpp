@@ -17,6 +17,9 @@ namespace {
 // Strict, so that an amount that does not fit fails. What is absent matters too: zero dates, loose GROUP BY and
 // backslash escapes stay allowed.
 constexpr char sqlMode[] = "SET SESSION sql_mode='STRICT_ALL_TABLES,ALLOW_INVALID_DATES,NO_ENGINE_SUBSTITUTION'";
+// Each statement of a transaction sees what others have committed, and a locking read locks the rows that it finds,
+// not the gaps beside them: clerks who book different pieces never wait for or deadlock with each other.
+constexpr char isolation[] = "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED";
 
 std::vector<std::weak_ptr<Connection>> connections;
 SqlObserver sqlObserver;
@@ -55,6 +58,7 @@ std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
     connections.push_back(connection);
     mysql_set_character_set(handle, "latin1");
     connection->Send(sqlMode);
+    connection->Send(isolation);
     return connection;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
@@ -17,6 +18,10 @@ void DatabaseTest::SetUp() {
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
         if (afterStatement_) afterStatement_();
+        if (auto hook = std::exchange(hook_, nullptr)) {
+            hook(statement);
+            hook_ = std::move(hook);
+        }
         if (!error) return;
         ++errors_;
         EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message

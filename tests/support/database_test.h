@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/datenbank.h"
@@ -34,6 +35,8 @@ protected:
     /// Runs `work` while another user holds `table` locked for writing, as a long write does. The test's own
     /// connection waits one second for it, then its statement fails.
     void WhileAnotherLocks(const std::string& table, const std::function<void()>& work);
+    /// Calls `hook` with each statement once it has been answered, but not with those that the hook runs itself.
+    void AfterEachStatement(std::function<void(std::string_view statement)> hook) { hook_ = std::move(hook); }
     /// From here on SQL errors are allowed, and at least one must occur.
     void ExpectSqlErrors() { errorsExpected_ = true; }
     /// Runs a statement as another user, on a connection of their own in the test's database, and expects it to run.
@@ -50,6 +53,7 @@ protected:
 
 private:
     std::function<void()> afterStatement_;
+    std::function<void(std::string_view)> hook_;
     CDataServer colleagueServer_;
     std::optional<CDatenbank> colleague_;
     bool errorsExpected_ = false;

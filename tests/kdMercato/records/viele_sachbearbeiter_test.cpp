@@ -1,0 +1,80 @@
+// Many clerks book different pieces at the same instant, each in a process and on a connection of its own. None of
+// them may be refused for what another one books.
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/trade_test.h"
+
+namespace {
+
+class VieleSachbearbeiter : public TradeTest {
+protected:
+    /// Runs `buchen(prozess, stueck)` for each process's pieces in `prozesse` processes that start at the same
+    /// instant, and returns how many bookings were refused in all.
+    int Refused(int prozesse, const std::vector<std::vector<unsigned>>& stuecke,
+                const std::function<bool(int, CWare&)>& buchen) {
+        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        int refused = 0;
+        for (const std::string& answer : InProcesses(prozesse, [&](int i) {
+                 std::this_thread::sleep_until(start);
+                 int abgelehnt = 0;
+                 for (const unsigned id : stuecke[i]) {
+                     CWare ware;
+                     abgelehnt += !(ware.Seek(id) && buchen(i, ware));
+                 }
+                 return std::to_string(abgelehnt);
+             }))
+            refused += std::stoi(answer);
+        return refused;
+    }
+};
+
+}  // namespace
+
+TEST_F(VieleSachbearbeiter, ClerksBookingDifferentPiecesNeverRefuseEachOther) {
+    constexpr int prozesse = 4, jeProzess = 40;
+    struct Fall {
+        const char* name;
+        bool eigenerBeleg;  ///< Each process books onto a document of its own; else all onto one.
+        int art;
+    };
+    const Fall faelle[] = {
+        {"each onto an invoice of its own", true, alr::Rechnung},
+        {"all onto one invoice", false, alr::Rechnung},
+        {"all onto one delivery note", false, alr::Lieferschein},
+        {"the first receipts of new pieces", false, alr::Wareneingang},
+    };
+    CWare().GetFullTableName();
+    CWarengeschichte().GetFullTableName();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Sql("DELETE FROM warengeschichte");
+        Sql("DELETE FROM waren");
+        std::vector<unsigned> belege;
+        for (int i = 0; i < prozesse; ++i) {
+            if (fall.art == alr::Wareneingang)
+                belege.push_back(Kreditor(1).ID);
+            else if (fall.art == alr::Rechnung)
+                belege.push_back(Beleg<CRechnung>(i + 1, 1).ID);
+            else
+                belege.push_back(Beleg<CLieferschein>(i + 1, 1).ID);
+        }
+        // Interleaved, so that each clerk's pieces lie between the others' in every index.
+        std::vector<std::vector<unsigned>> stuecke(prozesse);
+        for (int n = 0; n < prozesse * jeProzess; ++n) {
+            CWare ware = fall.art == alr::Wareneingang ? Ware("A", 100) : Lagerware("A", 100);
+            stuecke[n % prozesse].push_back(ware.ID);
+        }
+        CKreditor kreditoren[prozesse];
+        for (int i = 0; i < prozesse; ++i) kreditoren[i].Seek(belege[fall.eigenerBeleg ? i : 0]);
+
+        EXPECT_EQ(Refused(prozesse, stuecke,
+                          [&](int i, CWare& ware) {
+                              if (fall.art == alr::Wareneingang) return ware.WareneingangBuchen(&kreditoren[i]);
+                              return ware.AddTo(fall.art, belege[fall.eigenerBeleg ? i : 0]) != 0;
+                          }),
+                  0);
+        EXPECT_EQ(CountRows("warengeschichte", Format("ALRType=%d", fall.art)), prozesse * jeProzess);
+    }
+}
