@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -35,11 +36,24 @@ public:
     /// True when every statement ran and the changes are stored.
     [[nodiscard]] bool Commit();
 
+    /// Runs `work` in a transaction over the tables of the records, as the constructor names them, and commits it;
+    /// `work` fails it by answering false. True when everything is stored. When the transaction is the outermost one
+    /// and a deadlock or a lock wait timeout failed it, `reset` puts back what `work` changed in memory and the whole
+    /// is run again, a few times at most, each after a short random pause; only the last failure is reported on
+    /// standard error. Inside a caller's transaction such a failure fails that transaction, as any other does.
+    template <class... Records>
+    static bool Retried(const std::function<bool()>& work, const std::function<void()>& reset, CTabelle& first,
+                        Records&&... others) {
+        return RunRetried({&first, &others...}, work, reset);
+    }
+
     /// The outermost transaction open on the database's connection, which tells when it has ended and how; null
     /// outside one. What a record learns of its row inside it holds only once it is committed.
     static std::shared_ptr<const TransactionOutcome> Open(const CDatenbank* database);
 
 private:
+    static bool RunRetried(std::initializer_list<CTabelle*> records, const std::function<bool()>& work,
+                           const std::function<void()>& reset);
     void Begin(std::initializer_list<CTabelle*> records);
     bool End(bool commit);
 

@@ -96,6 +96,9 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (sqlObserver) sqlObserver(statement, error, mysql_error(handle_));
     if (sent && !error) return result;
 
+    const bool lockConflict = error == ER_LOCK_DEADLOCK || error == ER_LOCK_WAIT_TIMEOUT;
+    lockConflict_ = lockConflict_ || (lockConflict && InTransaction());
+    if (lockConflict && quietLockConflicts_) return {};
     // Never the statement: it holds customers' data.
     std::fprintf(stderr, "kandora: SQL error %u: %s\n", error,
                  ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
@@ -104,7 +107,9 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
 }
 
 void Connection::BeginTransaction() {
-    if (transactionDepth_++ == 0) Run("START TRANSACTION");
+    if (transactionDepth_++ > 0) return;
+    lockConflict_ = false;
+    Run("START TRANSACTION");
 }
 
 bool Connection::EndTransaction(bool commit) {

@@ -39,6 +39,10 @@ public:
     bool InTransaction() const { return transactionDepth_ > 0; }
     /// Dooms the open transaction, if there is one.
     void FailTransaction() { transactionFailed_ = InTransaction(); }
+    /// True when a deadlock or a lock wait timeout has failed the open or the last outermost transaction.
+    bool LostLockConflict() const { return lockConflict_; }
+    /// While set, such a failure is not reported on standard error: the transaction is about to be run again.
+    void QuietLockConflicts(bool quiet) { quietLockConflicts_ = quiet; }
     /// Sends `statement` like `Send` once the outermost transaction has ended, after its commit or rollback; outside a
     /// transaction at once.
     void SendAfterTransaction(std::string statement);
@@ -59,6 +63,8 @@ private:
     unsigned long session_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    bool lockConflict_ = false;
+    bool quietLockConflicts_ = false;
     std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;
     std::set<std::string> looked_;

@@ -160,6 +160,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
     const CWarengeschichte zuletzt = Warengeschichte;
     unsigned schluessel = 0;
     const bool stored = AllOrNothing([&] {
+        neu = false;
         const std::optional<WarenStand> stand = Sperren();
         if (!stand) return false;
         const Ort ort = OrtVor(*stand, stand->buchungen.size());

@@ -1,9 +1,12 @@
 // Many clerks book different pieces at the same instant, each in a process and on a connection of its own. None of
 // them may be refused for what another one books.
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
+#include "kdFundus/transaction.h"
 #include "tests/support/trade_test.h"
 
 namespace {
@@ -76,5 +79,44 @@ TEST_F(VieleSachbearbeiter, ClerksBookingDifferentPiecesNeverRefuseEachOther) {
                           }),
                   0);
         EXPECT_EQ(CountRows("warengeschichte", Format("ALRType=%d", fall.art)), prozesse * jeProzess);
+    }
+}
+
+TEST_F(VieleSachbearbeiter, ADeliveryThatALockWaitTimeoutFailsIsRunAgainWholeUnlessTheHostOpenedTheTransaction) {
+    // The clerk delivers the customer's two reserved pieces in one call. A colleague holds the second piece a little
+    // longer than the clerk's server waits for a lock, so the first attempt fails after it has booked the first piece.
+    // Inside the host's own transaction the host decides: the call fails, and that transaction with it.
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "in the host's transaction" : "in the library's own");
+        const CAuftrag auftrag = Beleg<CAuftrag>(1, 1);
+        const CLieferschein lieferschein = Beleg<CLieferschein>(1, 1);
+        Ware("A", 100, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag.ID}});
+        const CWare zweite = Ware("A", 100, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag.ID}});
+        const auto answers = InProcesses(2, [&](int i) {
+            using std::chrono::milliseconds;
+            if (i == 0) {
+                Sql("START TRANSACTION");
+                Sql(Format("SELECT * FROM waren WHERE ID=%u FOR UPDATE", zweite.ID));
+                std::this_thread::sleep_for(milliseconds(1500));
+                Sql("COMMIT");
+                return std::string("committed");
+            }
+            ExpectSqlErrors();
+            Sql("SET SESSION innodb_lock_wait_timeout=1");
+            std::this_thread::sleep_for(milliseconds(200));
+            testing::internal::CaptureStderr();
+            CWare ware;
+            std::optional<CTransaction> transaction;
+            if (host) transaction.emplace(ware);
+            const bool geliefert =
+                ware.ReservierteWareAufLieferscheinBuchen(lieferschein.ID) && (!transaction || transaction->Commit());
+            const std::string fehler = testing::internal::GetCapturedStderr();
+            return Format("%s, %zu lines", geliefert ? "delivered" : "refused", std::ranges::count(fehler, '\n'));
+        });
+        EXPECT_THAT(answers, testing::ElementsAre("committed", host ? "refused, 1 lines" : "delivered, 0 lines"));
+        EXPECT_EQ(CountRows("warengeschichte", Format("ALRType=%d", alr::Lieferschein)), host ? 0 : 2);
+        EXPECT_EQ(CountRows("waren", "Lager=0"), host ? 0 : 2);
+        Sql("DELETE FROM warengeschichte");
+        Sql("DELETE FROM waren");
     }
 }
