@@ -28,6 +28,12 @@ public:
 
     /// Nothing on failure, which is reported on standard error; the null result for a statement without rows.
     /// Inside a transaction that has failed, nothing is sent.
+    ///
+    /// A connection that the server has dropped is made again on the next statement outside a transaction, or on the
+    /// first of one, with the same server, account and database; that statement is sent again only when it cannot
+    /// have run before (it was not sent, or it reads). Inside a transaction the loss fails the transaction, and only
+    /// the next one connects again. An outage is reported on standard error when it is found, and then once for each
+    /// transaction that it fails, not at every statement.
     std::optional<CResult> Run(std::string_view statement);
     /// `Run` for what must reach the server whatever became of the transaction.
     std::optional<CResult> Send(std::string_view statement);
@@ -39,6 +45,8 @@ public:
     bool InTransaction() const { return transactionDepth_ > 0; }
     /// Dooms the open transaction, if there is one.
     void FailTransaction() { transactionFailed_ = InTransaction(); }
+    /// True after the server dropped the connection, until it is made again.
+    bool Lost() const { return lost_; }
     /// True when a deadlock or a lock wait timeout has failed the open or the last outermost transaction.
     bool LostLockConflict() const { return lockConflict_; }
     /// While set, such a failure is not reported on standard error: the transaction is about to be run again.
@@ -58,12 +66,27 @@ public:
     bool FirstLook(const std::string& table) { return looked_.insert(table).second; }
 
 private:
+    /// Sends the statement once and tells the observer; `error` is 0 when it ran.
+    std::optional<CResult> Execute(std::string_view statement, unsigned& error);
+    /// Makes a lost connection again and gives it our settings. False when the server cannot be reached.
+    bool TakeUp();
+    /// Reports an outage on standard error, unless it was reported already.
+    void ReportOutage(const char* what);
+
     st_mysql* handle_;
     /// The server's number for this session; it tells a new handle from an old one at the same address.
     unsigned long session_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
     bool lockConflict_ = false;
+    bool lost_ = false;
+    /// The connection was lost inside the open transaction, which has thereby failed; the next one connects again.
+    bool lostInTransaction_ = false;
+    bool outageReported_ = false;
+    /// The outage was reported inside the open transaction.
+    bool reportedInTransaction_ = false;
+    /// While the transaction's first statement or its end is sent.
+    bool starting_ = false, ending_ = false;
     bool quietLockConflicts_ = false;
     std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;

@@ -1,4 +1,5 @@
 #include "kdFundus/text.h"
+#include "kdFundus/transaction.h"
 #include "shared/global.h"
 #include "shared/read_cache.h"
 #include "tests/support/database_test.h"
@@ -98,18 +99,59 @@ TEST_F(Datenbank, AConnectionIsClosedOnceWhoeverClosesIt) {
     EXPECT_FALSE(user.Query("SELECT 1"));
 }
 
-TEST_F(Datenbank, ALostConnectionFailsWithOneLineAndNoData) {
+TEST_F(Datenbank, ALostConnectionIsMadeAgainOutsideATransactionAndFailsTheOneItWasLostIn) {
     CGlobal settings;
     settings.Set("geheim", 1);
     ExpectSqlErrors();
-    Sql("KILL CONNECTION CONNECTION_ID()");
+    const auto killed = [&] { AsColleague("KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()")); };
+    const auto session = [&] { return SqlRows("SELECT @@tx_isolation, @@sql_mode LIKE '%STRICT_ALL_TABLES%'"); };
+    const auto before = session();
 
+    // Outside a transaction the next statement connects again, with the same settings, and is answered.
+    killed();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(settings.Set("geheim", 2));
+    EXPECT_EQ(settings.GetZahl("geheim", 7), 1);
+    EXPECT_TRUE(settings.Set("geheim", 2));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(session(), before);
+    EXPECT_THAT(before, ElementsAre("READ-COMMITTED|1"));
+
+    // Inside one, the transaction fails whole, with one line; the next one connects again.
+    {
+        CTransaction transaction(settings);
+        settings.Set("geheim", 3);
+        killed();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(settings.Set("neu", 4));
+        EXPECT_FALSE(transaction.Commit());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("kandora: the connection to the database server was lost: [A-Za-z ]+\n"));
+    }
+    {
+        CTransaction transaction(settings);
+        EXPECT_TRUE(settings.Set("geheim", 5));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_THAT(SqlRows("SELECT Wert, Zahl FROM global"), ElementsAre("geheim|5"));
+}
+
+TEST_F(Datenbank, AServerThatCannotBeReachedFailsEveryCallWithOneLineAndNoData) {
+    CGlobal settings;
+    settings.Set("geheim", 1);
+    LoseTheServer();
+
+    // The outage was reported when it was found; from then on each transaction that it fails says so once.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(settings.Set("geheim", 2));
+        EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
+        CTransaction transaction(settings);
+        EXPECT_EQ(settings.Insert(), 0u);
+        EXPECT_FALSE(settings.Set("neu", 2));
+        EXPECT_FALSE(transaction.Commit());
+    }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("kandora: SQL error 20[0-9]+: [A-Za-z ]+\n"));
-    EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
-    EXPECT_EQ(settings.Insert(), 0u);
+                testing::MatchesRegex("(kandora: a transaction failed: the database server cannot be reached\n){3}"));
 
     ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
     EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1"));

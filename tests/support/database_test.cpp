@@ -8,6 +8,7 @@
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
+#include "shared/connection.h"
 
 const char* DatabaseTest::DatabaseUser() {
     return std::getenv("KANDORA_DB_USER");
@@ -96,7 +97,7 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
         const std::string session = SqlValue("SELECT CONNECTION_ID()");
         int left = failures + 1;
         afterStatement_ = [&] {
-            if (--left == 0) killer.Query("KILL CONNECTION " + session);
+            if (InsideTransaction() && --left == 0) killer.Query("KILL CONNECTION " + session);
         };
         const bool succeeded = operation();
         afterStatement_ = nullptr;
@@ -106,6 +107,22 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
         EXPECT_LE(left, 0) << "it failed on a sound connection";
         if (HasFailure()) return failures;
     }
+}
+
+bool DatabaseTest::InsideTransaction() const {
+    const auto connection = database.OpenConnection();
+    return connection && connection->InTransaction();
+}
+
+void DatabaseTest::LoseTheServer() {
+    const std::string account = Format("'gone_%d'@'localhost'", getpid());
+    Sql("CREATE USER " + account + " IDENTIFIED BY 'gone'");
+    Sql("GRANT ALL ON *.* TO " + account);
+    ASSERT_TRUE(database.OpenDatabase(
+        server.Connect("localhost", Format("gone_%d", getpid()).c_str(), "gone", 3306, database.Name.c_str(), "")));
+    Sql("DROP USER " + account);
+    ExpectSqlErrors();
+    Sql("KILL CONNECTION CONNECTION_ID()");
 }
 
 void DatabaseTest::WhileAnotherLocks(const std::string& table, const std::function<void()>& work) {

@@ -232,8 +232,7 @@ TEST_F(PortalAddress, AFailedReadShowsNoFormSelectOrCard) {
         for (int view : {0, 1, 2}) EXPECT_STREQ(AddressWindow_c(id, view), "");
     };
 
-    ExpectSqlErrors();
-    Sql("KILL CONNECTION CONNECTION_ID()");
+    LoseTheServer();
     expectNoData("lost connection");
     ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
     EXPECT_THAT(printing[0](), HasSubstr("value=\"Meier\""));
