@@ -120,3 +120,32 @@ TEST_F(VieleSachbearbeiter, ADeliveryThatALockWaitTimeoutFailsIsRunAgainWholeUnl
         Sql("DELETE FROM waren");
     }
 }
+
+TEST_F(VieleSachbearbeiter, TwoClerksDeliveringTheSamePiecesInOppositeOrdersBookEachOnce) {
+    // The 30 pieces are reserved for two customers, for the second in the opposite order; each clerk delivers what
+    // is reserved for his customer in one call, so that the two lock the pieces from opposite ends.
+    const CAuftrag auftrag[] = {Beleg<CAuftrag>(1, 1), Beleg<CAuftrag>(2, 2)};
+    const CLieferschein lieferschein[] = {Beleg<CLieferschein>(1, 1), Beleg<CLieferschein>(2, 2)};
+    std::vector<CWare> stuecke;
+    for (int i = 0; i < 30; ++i)
+        stuecke.push_back(Ware("A", 100, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag[0].ID}}));
+    for (auto stueck = stuecke.rbegin(); stueck != stuecke.rend(); ++stueck)
+        EXPECT_TRUE(stueck->AddTo(alr::Auftrag, auftrag[1].ID));
+
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    // The one who meets the other's lock runs his call again and is then refused since the pieces are gone, not
+    // for the deadlock, which says nothing.
+    const auto answers = InProcesses(2, [&](int i) {
+        ExpectSqlErrors();
+        std::this_thread::sleep_until(start);
+        testing::internal::CaptureStderr();
+        const bool geliefert = CWare().ReservierteWareAufLieferscheinBuchen(lieferschein[i].ID);
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        return Format("%s, %zu lines", geliefert ? "delivered" : "refused", std::ranges::count(fehler, '\n'));
+    });
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("delivered, 0 lines", "refused, 0 lines"));
+    EXPECT_THAT(
+        SqlRows(Format("SELECT COUNT(*) FROM warengeschichte WHERE ALRType=%d GROUP BY IDWare", alr::Lieferschein)),
+        testing::AllOf(testing::SizeIs(30), testing::Each("1")));
+    EXPECT_EQ(CountRows("waren", "Lager=0"), 30);
+}
