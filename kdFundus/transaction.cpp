@@ -97,6 +97,7 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
     if (!answer) return;
     if (answer->FetchRow().Cell(0) == "1") {
         connection_ = connection;
+        connection_->HoldLock();
         return;
     }
     // The server answers 0 when the wait timed out and NULL when it was interrupted; neither is an SQL error.
@@ -106,5 +107,5 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
 
 CServerLock::~CServerLock() {
     // Released only once the outermost transaction has ended: what the lock guards is not seen by others before.
-    if (connection_) connection_->SendAfterTransaction(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
+    if (connection_) connection_->ReleaseAfterTransaction(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
 }

@@ -113,14 +113,14 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (cached && *cached) return *cached;
 
     // A transaction that lost its connection has ended on the server; it may not go on on a new one.
-    const bool inTransaction = (InTransaction() && !starting_) || ending_;
-    if (lost_ && (inTransaction || !TakeUp())) return {};
+    const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
+    if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
     unsigned error = 0;
     auto result = Execute(statement, error);
     if (IsLoss(error)) {
         lost_ = true;
-        lostInTransaction_ = inTransaction;
-        if (inTransaction) {
+        lostWhileHeld_ = held;
+        if (held) {
             ReportOutage("the connection to the database server was lost");
             return {};
         }
@@ -164,12 +164,10 @@ bool Connection::EndTransaction(bool commit) {
     const bool committed = !std::exchange(transactionFailed_, false) && Send("COMMIT");
     if (!committed) Send("ROLLBACK");
     ending_ = false;
-    // What a lost session held, such as its named locks, the server has let go of.
-    const bool lost = std::exchange(lostInTransaction_, false) || lost_;
-    if (lost && !std::exchange(reportedInTransaction_, false))
+    if (!committed && (lost_ || lostWhileHeld_) && !std::exchange(reportedInTransaction_, false))
         std::fprintf(stderr, "kandora: a transaction failed: the database server cannot be reached\n");
-    for (const std::string& statement : std::exchange(afterTransaction_, {}))
-        if (!lost) Send(statement);
+    for (std::string& statement : std::exchange(afterTransaction_, {})) ReleaseAfterTransaction(std::move(statement));
+    SettleLoss();
     return committed;
 }
 
@@ -201,11 +199,15 @@ void Connection::ReportOutage(const char* what) {
     std::fprintf(stderr, "kandora: %s: %s\n", what, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
 }
 
-void Connection::SendAfterTransaction(std::string statement) {
-    if (InTransaction())
-        afterTransaction_.push_back(std::move(statement));
-    else
-        Send(statement);
+void Connection::ReleaseAfterTransaction(std::string statement) {
+    if (InTransaction()) return afterTransaction_.push_back(std::move(statement));
+    if (!lost_ && !lostWhileHeld_) Send(statement);
+    --locksHeld_;
+    SettleLoss();
+}
+
+void Connection::SettleLoss() {
+    if (!InTransaction() && locksHeld_ == 0) lostWhileHeld_ = false;
 }
 
 std::set<std::string>* Connection::Tables(const std::string& database) {

@@ -32,8 +32,9 @@ public:
     /// A connection that the server has dropped is made again on the next statement outside a transaction, or on the
     /// first of one, with the same server, account and database; that statement is sent again only when it cannot
     /// have run before (it was not sent, or it reads). Inside a transaction the loss fails the transaction, and only
-    /// the next one connects again. An outage is reported on standard error when it is found, and then once for each
-    /// transaction that it fails, not at every statement.
+    /// the next one connects again; while a named lock is held, nothing connects again before it is released. An outage
+    /// is reported on standard error when it is found, and then once for each transaction that it fails, not at every
+    /// statement.
     std::optional<CResult> Run(std::string_view statement);
     /// `Run` for what must reach the server whatever became of the transaction.
     std::optional<CResult> Send(std::string_view statement);
@@ -51,9 +52,13 @@ public:
     bool LostLockConflict() const { return lockConflict_; }
     /// While set, such a failure is not reported on standard error: the transaction is about to be run again.
     void QuietLockConflicts(bool quiet) { quietLockConflicts_ = quiet; }
-    /// Sends `statement` like `Send` once the outermost transaction has ended, after its commit or rollback; outside a
-    /// transaction at once.
-    void SendAfterTransaction(std::string statement);
+    /// Notes that the session holds a named lock. A connection lost meanwhile counts as lost inside a transaction: it
+    /// is not made again until the lock is released, for what the lock guards is no longer guarded.
+    void HoldLock() { ++locksHeld_; }
+    /// Sends `statement`, which releases a lock held, like `Send` once the outermost transaction has ended, after its
+    /// commit or rollback; outside a transaction at once. After a lost connection it is not sent: the server has let go
+    /// of the lock with the session.
+    void ReleaseAfterTransaction(std::string statement);
 
     /// The tables of a database, read once and kept up to date by whoever creates one. Null when unreadable.
     std::set<std::string>* Tables(const std::string& database);
@@ -72,6 +77,8 @@ private:
     bool TakeUp();
     /// Reports an outage on standard error, unless it was reported already.
     void ReportOutage(const char* what);
+    /// Lets the next statement connect again once no transaction is open and no lock held.
+    void SettleLoss();
 
     st_mysql* handle_;
     /// The server's number for this session; it tells a new handle from an old one at the same address.
@@ -80,8 +87,9 @@ private:
     bool transactionFailed_ = false;
     bool lockConflict_ = false;
     bool lost_ = false;
-    /// The connection was lost inside the open transaction, which has thereby failed; the next one connects again.
-    bool lostInTransaction_ = false;
+    /// The connection was lost inside the open transaction or while a lock was held; it is made again once neither is.
+    bool lostWhileHeld_ = false;
+    int locksHeld_ = 0;
     bool outageReported_ = false;
     /// The outage was reported inside the open transaction.
     bool reportedInTransaction_ = false;

@@ -135,6 +135,23 @@ TEST_F(Datenbank, ALostConnectionIsMadeAgainOutsideATransactionAndFailsTheOneItW
     EXPECT_THAT(SqlRows("SELECT Wert, Zahl FROM global"), ElementsAre("geheim|5"));
 }
 
+TEST_F(Datenbank, AConnectionLostWhileANamedLockIsHeldFailsWhatTheLockGuards) {
+    CGlobal settings;
+    settings.Set("nummer", 1);
+    ExpectSqlErrors();
+    const std::string session = SqlValue("SELECT CONNECTION_ID()");
+    {
+        const CServerLock lock(settings, "nummer");
+        ASSERT_TRUE(lock);
+        AsColleague("KILL CONNECTION " + session);
+        // Another process may hold the lock by now.
+        EXPECT_FALSE(settings.Set("nummer", 2));
+        EXPECT_EQ(settings.GetZahl("nummer", 7), 7);
+    }
+    EXPECT_TRUE(settings.Set("nummer", 3));
+    EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("3"));
+}
+
 TEST_F(Datenbank, AServerThatCannotBeReachedFailsEveryCallWithOneLineAndNoData) {
     CGlobal settings;
     settings.Set("geheim", 1);
