@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "kdFundus/text.h"
 #include "kdFundus/transaction.h"
 #include "shared/global.h"
@@ -133,6 +136,33 @@ TEST_F(Datenbank, ALostConnectionIsMadeAgainOutsideATransactionAndFailsTheOneItW
         EXPECT_TRUE(transaction.Commit());
     }
     EXPECT_THAT(SqlRows("SELECT Wert, Zahl FROM global"), ElementsAre("geheim|5"));
+}
+
+TEST_F(Datenbank, OnlyAStatementThatCannotHaveRunIsSentAgainAfterTheConnectionBrokeUnderIt) {
+    CGlobal settings;
+    settings.Set("a", 1);
+    // A colleague kills the connection while the statement runs; a read is answered on a new one, a write fails.
+    const struct {
+        const char* statement;
+        bool answered;
+    } cases[] = {{"SELECT Zahl + 0 * SLEEP(1) FROM global WHERE Wert='a'", true},
+                 {"UPDATE global SET Zahl = Zahl + 1 + 0 * SLEEP(1) WHERE Wert='a'", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const auto answers = InProcesses(2, [&](int i) {
+            ExpectSqlErrors();
+            if (i == 0) return std::string(Sql(c.statement) || database.Success ? "answered" : "failed");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string running = SqlValue(
+                "SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE '%0 * SLEEP(1)%' AND ID != "
+                "CONNECTION_ID()");
+            Sql("KILL CONNECTION " + running);
+            return running;
+        });
+        EXPECT_EQ(answers[0], c.answered ? "answered" : "failed");
+        EXPECT_NE(answers[1], "");
+        EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1")) << "a killed write is rolled back";
+    }
 }
 
 TEST_F(Datenbank, AConnectionLostWhileANamedLockIsHeldFailsWhatTheLockGuards) {
