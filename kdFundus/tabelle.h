@@ -21,6 +21,11 @@ struct TransactionOutcome;
 /// they take all values, the key included, and a copied, assigned or sliced record stays bound to its own members.
 ///
 /// A missing table is created on first use. Without a database, reads give nothing and writes return 0.
+///
+/// Two users: every connection runs at READ COMMITTED, also one adopted from a host. Each statement, inside a
+/// transaction too, sees what others have committed before it began, and a locking read locks the rows that it finds
+/// and no gap beside them, so that clerks who insert next to each other do not wait for each other. What a check reads
+/// plainly may change before the write: a check that guards a write reads through `LockingQuery`.
 class CTabelle {
 public:
     /// SQL values by column name, in column order.
@@ -86,10 +91,12 @@ public:
     CResult Query(std::string_view statement);
     [[gnu::format(printf, 2, 3)]] CResult NewQuery(const char* format, ...);
     /// A locking read: runs a SELECT like `NewQuery` and locks the rows it reads until the transaction ends, so that
-    /// another user's write or locking read of them waits for the commit. It sees the rows as they are now, where a
-    /// plain read inside a transaction sees the transaction's first snapshot: a check that guards a write reads
-    /// through this inside the write's transaction. Outside a transaction the lock ends with the statement. The rows
-    /// of a subquery are read plainly: a check that depends on them locks them in a statement of their own.
+    /// another user's write or locking read of them waits for the commit. It sees the rows as they are now, and waits
+    /// for a row that another transaction is writing, where a plain read sees what was last committed and leaves the
+    /// row free for others to change: a check that guards a write reads through this inside the write's transaction.
+    /// It locks only rows that exist: a row that another user inserts meanwhile is not kept out. Outside a transaction
+    /// the lock ends with the statement. The rows of a subquery are read plainly: a check that depends on them locks
+    /// them in a statement of their own.
     [[gnu::format(printf, 2, 3)]] CResult LockingQuery(const char* format, ...);
     /// Runs a statement that writes. True when it ran.
     [[gnu::format(printf, 2, 3)]] bool Execute(const char* format, ...);

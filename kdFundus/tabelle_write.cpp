@@ -103,7 +103,7 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
         // The server counts only the rows that a statement changed, not those that held the values already.
         found = record.GetDatabase()->GetAffectedRows() > 0;
         if (found || deletes) return true;
-        // Inside a transaction a plain read would see its snapshot, in which a row deleted since still stands.
+        // A plain read would not wait for a delete that another transaction has not committed yet.
         const CResult any =
             record.LockingQuery("SELECT 1 FROM %s WHERE %s LIMIT 1", record.GetFullTableName(), condition.c_str());
         found = any && any.GetNumRows() > 0;
@@ -205,16 +205,20 @@ int CTabelle::UpdateRows(const char* where) {
     const bool ownRow = !(where && *where);
     // The own row need not get again what it holds from the record: another user may have changed it since.
     const bool known = ownRow && KnowsRow();
-    if (known) {
+    if (known)
         std::erase_if(*values, [&](const auto& value) {
             const std::string* found = known_.Find(value.first);
             return found && *found == value.second;
         });
-        if (values->empty()) return 1;
-    }
     bool found = false;
-    if (!ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), Assignments(*values).c_str()), condition,
-                    false, found))
+    if (values->empty()) {
+        // Nothing to write, but the row must still be there. The locking read holds it to the commit, so that a
+        // colleague's delete waits for what this transaction stores beside it.
+        const CResult row = LockingQuery("SELECT 1 FROM %s WHERE %s", GetFullTableName(), condition.c_str());
+        if (!row) return 0;
+        found = row.GetNumRows() > 0;
+    } else if (!ChangeRows(*this, Format("UPDATE %s SET %s", GetFullTableName(), Assignments(*values).c_str()),
+                           condition, false, found))
         return 0;
     // Another user may have deleted the row: the write then stored nothing, and fails like a statement.
     if (ownRow && !found) {

@@ -1,7 +1,10 @@
 #include "kdFundus/transaction.h"
 
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <random>
+#include <thread>
 #include <utility>
 
 #include "kdFundus/tabelle.h"
@@ -15,6 +18,9 @@ std::shared_ptr<Connection> ConnectionOf(const CTabelle& record) {
     const CDatenbank* database = record.GetDatabase();
     return database ? database->OpenConnection() : nullptr;
 }
+
+/// How often a transaction of the library's own is run in all when deadlocks or lock wait timeouts fail it.
+constexpr int lockConflictAttempts = 3;
 
 /// The outermost transaction of each connection that has one open.
 std::map<const Connection*, std::shared_ptr<TransactionOutcome>> openTransactions;
@@ -49,6 +55,31 @@ bool CTransaction::End(bool commit) {
     return done;
 }
 
+bool CTransaction::RunRetried(std::initializer_list<CTabelle*> records, const std::function<bool()>& work,
+                              const std::function<void()>& reset) {
+    for (CTabelle* record : records) record->GetFullTableName();
+    CTabelle& first = **records.begin();
+    const auto connection = ConnectionOf(first);
+    // Only a transaction of its own may be run again: a caller's has done more than `work` before.
+    const bool own = connection && !connection->InTransaction();
+    for (int attempt = 1;; ++attempt) {
+        const bool last = !own || attempt == lockConflictAttempts;
+        if (own) connection->QuietLockConflicts(!last);
+        bool stored = false;
+        {
+            CTransaction transaction(first);
+            stored = work() && transaction.Commit();
+        }
+        if (own) connection->QuietLockConflicts(false);
+        if (stored || last || !connection->LostLockConflict()) return stored;
+        if (reset) reset();
+        // At random, so that two clerks who met do not meet again at once.
+        static std::minstd_rand random(std::random_device{}());
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(10, 50)(random) * attempt));
+    }
+}
+
 std::shared_ptr<const TransactionOutcome> CTransaction::Open(const CDatenbank* database) {
     // Asked at every read of a record, mostly outside any transaction.
     if (openTransactions.empty()) return nullptr;
@@ -66,6 +97,7 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
     if (!answer) return;
     if (answer->FetchRow().Cell(0) == "1") {
         connection_ = connection;
+        connection_->HoldLock();
         return;
     }
     // The server answers 0 when the wait timed out and NULL when it was interrupted; neither is an SQL error.
@@ -75,5 +107,5 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
 
 CServerLock::~CServerLock() {
     // Released only once the outermost transaction has ended: what the lock guards is not seen by others before.
-    if (connection_) connection_->SendAfterTransaction(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
+    if (connection_) connection_->ReleaseAfterTransaction(Format("DO RELEASE_LOCK(%s)", name_.c_str()));
 }

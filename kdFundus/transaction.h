@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -35,11 +36,24 @@ public:
     /// True when every statement ran and the changes are stored.
     [[nodiscard]] bool Commit();
 
+    /// Runs `work` in a transaction over the tables of the records, as the constructor names them, and commits it;
+    /// `work` fails it by answering false. True when everything is stored. When the transaction is the outermost one
+    /// and a deadlock or a lock wait timeout failed it, `reset` puts back what `work` changed in memory and the whole
+    /// is run again, a few times at most, each after a short random pause; only the last failure is reported on
+    /// standard error. Inside a caller's transaction such a failure fails that transaction, as any other does.
+    template <class... Records>
+    static bool Retried(const std::function<bool()>& work, const std::function<void()>& reset, CTabelle& first,
+                        Records&&... others) {
+        return RunRetried({&first, &others...}, work, reset);
+    }
+
     /// The outermost transaction open on the database's connection, which tells when it has ended and how; null
     /// outside one. What a record learns of its row inside it holds only once it is committed.
     static std::shared_ptr<const TransactionOutcome> Open(const CDatenbank* database);
 
 private:
+    static bool RunRetried(std::initializer_list<CTabelle*> records, const std::function<bool()>& work,
+                           const std::function<void()>& reset);
     void Begin(std::initializer_list<CTabelle*> records);
     bool End(bool commit);
 
@@ -48,8 +62,8 @@ private:
 
 /// A named lock on the server, held for a scope. It keeps other processes out of a read-then-write step.
 /// A lock whose scope ends inside a transaction is held until the outermost transaction has ended, also when a caller
-/// wraps the step in a transaction of its own, so that the next holder sees what the step stored. Its plain reads see
-/// that only when the lock comes before its transaction's first read, which fixes the snapshot they see.
+/// wraps the step in a transaction of its own, so that the next holder sees what the step stored, also with plain
+/// reads: a find-or-insert under the lock never inserts what another holder stored.
 class CServerLock {
 public:
     /// The name counts within the record's database. Waits up to `seconds` for another holder; a lock that cannot be

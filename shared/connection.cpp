@@ -1,5 +1,6 @@
 #include "shared/connection.h"
 
+#include <errmsg.h>
 #include <mysql.h>
 #include <mysqld_error.h>
 
@@ -17,6 +18,21 @@ namespace {
 // Strict, so that an amount that does not fit fails. What is absent matters too: zero dates, loose GROUP BY and
 // backslash escapes stay allowed.
 constexpr char sqlMode[] = "SET SESSION sql_mode='STRICT_ALL_TABLES,ALLOW_INVALID_DATES,NO_ENGINE_SUBSTITUTION'";
+// Each statement of a transaction sees what others have committed, and a locking read locks the rows that it finds,
+// not the gaps beside them: clerks who book different pieces never wait for or deadlock with each other.
+constexpr char isolation[] = "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED";
+
+/// The errors that tell that the server has dropped the connection or is gone.
+bool IsLoss(unsigned error) {
+    return error == CR_SERVER_GONE_ERROR || error == CR_SERVER_LOST || error == ER_CONNECTION_KILLED;
+}
+
+/// True for a statement that may be sent again after a lost connection, since running it twice changes nothing.
+bool Repeatable(std::string_view statement) {
+    for (const std::string_view start : {"SELECT ", "SHOW ", "SET SESSION ", "START TRANSACTION"})
+        if (statement.starts_with(start)) return true;
+    return false;
+}
 
 std::vector<std::weak_ptr<Connection>> connections;
 SqlObserver sqlObserver;
@@ -55,6 +71,7 @@ std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
     connections.push_back(connection);
     mysql_set_character_set(handle, "latin1");
     connection->Send(sqlMode);
+    connection->Send(isolation);
     return connection;
 }
 
@@ -80,18 +97,49 @@ std::optional<CResult> Connection::Run(std::string_view statement) {
     return result;
 }
 
+std::optional<CResult> Connection::Execute(std::string_view statement, unsigned& error) {
+    const bool sent = mysql_real_query(handle_, statement.data(), statement.size()) == 0;
+    const CResult result(sent ? mysql_store_result(handle_) : nullptr);
+    error = mysql_errno(handle_);
+    if (!error && !sent) error = CR_UNKNOWN_ERROR;
+    if (sqlObserver) sqlObserver(statement, error, mysql_error(handle_));
+    if (error) return {};
+    return result;
+}
+
 std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
     CResult* const cached = CReadCache::PlaceFor(*this, statement);
     if (cached && *cached) return *cached;
 
-    const bool sent = mysql_real_query(handle_, statement.data(), statement.size()) == 0;
-    const CResult result(sent ? mysql_store_result(handle_) : nullptr);
-    const unsigned error = mysql_errno(handle_);
-    if (cached) *cached = result;
-    if (sqlObserver) sqlObserver(statement, error, mysql_error(handle_));
-    if (sent && !error) return result;
+    // A transaction that lost its connection has ended on the server; it may not go on on a new one.
+    const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
+    if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
+    unsigned error = 0;
+    auto result = Execute(statement, error);
+    if (IsLoss(error)) {
+        lost_ = true;
+        lostWhileHeld_ = held;
+        if (held) {
+            ReportOutage("the connection to the database server was lost");
+            return {};
+        }
+        if (!TakeUp()) return {};
+        // A statement that was sent may have run before the connection broke.
+        if (error != CR_SERVER_GONE_ERROR && !Repeatable(statement)) {
+            std::fprintf(stderr,
+                         "kandora: the connection to the database server was lost while a statement that "
+                         "writes was sent; it was made again, but the statement was not sent again\n");
+            return {};
+        }
+        result = Execute(statement, error);
+    }
+    if (cached) *cached = result.value_or(CResult());
+    if (!error) return result;
 
+    const bool lockConflict = error == ER_LOCK_DEADLOCK || error == ER_LOCK_WAIT_TIMEOUT;
+    lockConflict_ = lockConflict_ || (lockConflict && InTransaction());
+    if (lockConflict && quietLockConflicts_) return {};
     // Never the statement: it holds customers' data.
     std::fprintf(stderr, "kandora: SQL error %u: %s\n", error,
                  ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
@@ -100,23 +148,66 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
 }
 
 void Connection::BeginTransaction() {
-    if (transactionDepth_++ == 0) Run("START TRANSACTION");
+    if (transactionDepth_++ > 0) return;
+    lockConflict_ = false;
+    reportedInTransaction_ = false;
+    starting_ = true;
+    Run("START TRANSACTION");
+    starting_ = false;
 }
 
 bool Connection::EndTransaction(bool commit) {
     if (!commit) transactionFailed_ = true;
     if (--transactionDepth_ > 0) return !transactionFailed_;
+    ending_ = true;
+    // A commit is never sent again: after a lost connection it may have been made, or the server rolled back.
     const bool committed = !std::exchange(transactionFailed_, false) && Send("COMMIT");
     if (!committed) Send("ROLLBACK");
-    for (const std::string& statement : std::exchange(afterTransaction_, {})) Send(statement);
+    ending_ = false;
+    if (!committed && (lost_ || lostWhileHeld_) && !std::exchange(reportedInTransaction_, false))
+        std::fprintf(stderr, "kandora: a transaction failed: the database server cannot be reached\n");
+    for (std::string& statement : std::exchange(afterTransaction_, {})) ReleaseAfterTransaction(std::move(statement));
+    SettleLoss();
     return committed;
 }
 
-void Connection::SendAfterTransaction(std::string statement) {
-    if (InTransaction())
-        afterTransaction_.push_back(std::move(statement));
-    else
-        Send(statement);
+bool Connection::TakeUp() {
+    // The client library connects again under the same handle, with what the first connect was given; it may do so
+    // only while reconnecting is allowed, which stays off, so that it never does it unseen in the middle of a
+    // transaction.
+    my_bool allow = 1;
+    mysql_options(handle_, MYSQL_OPT_RECONNECT, &allow);
+    handle_->server_status &= ~SERVER_STATUS_IN_TRANS;
+    const bool back = mariadb_reconnect(handle_) == 0;
+    allow = 0;
+    mysql_options(handle_, MYSQL_OPT_RECONNECT, &allow);
+    if (!back) {
+        ReportOutage("the database server cannot be reached");
+        return false;
+    }
+    lost_ = false;
+    outageReported_ = false;
+    session_ = mysql_thread_id(handle_);
+    Send(sqlMode);
+    Send(isolation);
+    return true;
+}
+
+void Connection::ReportOutage(const char* what) {
+    if (!what || std::exchange(outageReported_, true)) return;
+    reportedInTransaction_ = InTransaction() || ending_;
+    std::fprintf(stderr, "kandora: %s: %s\n", what, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+}
+
+void Connection::ReleaseAfterTransaction(std::string statement) {
+    if (InTransaction()) return afterTransaction_.push_back(std::move(statement));
+    if (!lost_ && !lostWhileHeld_) Send(statement);
+    --locksHeld_;
+    SettleLoss();
+}
+
+void Connection::SettleLoss() {
+    if (!InTransaction() && locksHeld_ == 0) lostWhileHeld_ = false;
 }
 
 std::set<std::string>* Connection::Tables(const std::string& database) {

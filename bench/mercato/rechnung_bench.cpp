@@ -1,6 +1,7 @@
 // How long an invoice takes to print, in a small and in a large stock. An invoice costs what its own positions cost:
 // the large stock must take less than 200 ms, and no more than twice as long as the small one with as many positions.
-// It also times the list of pieces on order in both stocks, where every piece was received.
+// It also times the list of pieces on order in both stocks, where every piece was received, and the booking of
+// pieces in stock onto one invoice, one call a piece, as the stock dialog books them.
 //
 //     scripts/with-db build/release/bin/bench_mercato
 
@@ -81,6 +82,45 @@ void ListPiecesOnOrder(benchmark::State& state) {
             break;
         }
 }
+/// Books 1,000 pieces that are in stock and have no booking yet onto one invoice, one `AddTo` a piece. The pieces
+/// are stored anew before each round, untimed.
+void BookPiecesOntoOneInvoice(benchmark::State& state) {
+    constexpr int pieces = 1'000;
+    CDataServer server;
+    CDatenbank database("bench_mercato_booking");
+    const char* user = std::getenv("KANDORA_DB_USER");
+    if (!user || !database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", ""))) {
+        state.SkipWithError("run this through scripts/with-db");
+        return;
+    }
+    SetDefaultDatabase(&database);
+    CRechnung rechnung;
+    rechnung.Nummer = 1;
+    rechnung.Datum = CDatum(15, 6, 2024);
+    CWare ware;
+    if (!rechnung.Insert()) return state.SkipWithError("the invoice was not stored");
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool stored = ware.Execute("DELETE FROM %s", ware.Warengeschichte.GetFullTableName()) &&
+                      ware.Execute("DELETE FROM %s", ware.GetFullTableName()) &&
+                      ware.Execute(
+                          "INSERT INTO %s (Referenz1, Bezeichnung, MengenEinheit, Einzelpreis, Lager)"
+                          " SELECT CONCAT('A-', seq), 'Armbanduhr', 'Stück', 100, 1 FROM seq_1_to_%d",
+                          ware.GetFullTableName(), pieces);
+        const CResult ids = ware.NewQuery("SELECT ID FROM %s ORDER BY ID", ware.GetFullTableName());
+        state.ResumeTiming();
+        for (const CRow& row : ids) {
+            ware.Seek(static_cast<unsigned>(row.GetIntField("ID")));
+            stored = stored && ware.AddTo(alr::Rechnung, rechnung.ID);
+        }
+        if (!stored || ids.GetNumRows() != pieces) {
+            state.SkipWithError("a piece was not booked");
+            break;
+        }
+    }
+}
+BENCHMARK(BookPiecesOntoOneInvoice)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(ListPiecesOnOrder)->ArgName("pieces")->Arg(1'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // From about 100 positions the server may choose another plan for the pieces of an invoice, so both sizes are shown.

@@ -122,10 +122,15 @@ std::string GetNewBerechnungsnummer() {
     // A lock on the row would not do: the first number is drawn before there is one.
     const CServerLock lock(settings, lastNumberKey);
     if (!lock) return {};
-    CTransaction transaction(settings);
-    const int number = ToInt(settings.GetZahl(lastNumberKey, numberBeforeTheFirst) + 1.0);
-    settings.Set(lastNumberKey, number);
-    return transaction.Commit() ? Format("%d/%02d", number, CDatum::Heute().Jahr % 100) : "";
+    int number = 0;
+    const bool drawn = CTransaction::Retried(
+        [&] {
+            number = ToInt(settings.GetZahl(lastNumberKey, numberBeforeTheFirst) + 1.0);
+            settings.Set(lastNumberKey, number);
+            return true;
+        },
+        {}, settings);
+    return drawn ? Format("%d/%02d", number, CDatum::Heute().Jahr % 100) : "";
 }
 
 const char* GetNewBerechnungsnummer_c() {

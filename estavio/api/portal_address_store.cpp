@@ -27,15 +27,14 @@ CAdresseImport FormFields(const char* anrede, const char* titel, const char* vor
             .Ort = Text(ort)};
 }
 
-/// Notes the address in the contact log and ends the transaction that stored it. Its key, or 0 on failure.
-unsigned LogAndCommit(const CAdresse& adresse, CTransaction& transaction) {
+/// Notes the address in the contact log, in the transaction that stores it, which a failure fails.
+void Log(const CAdresse& adresse) {
     CVorgang vorgang;
     vorgang.IDAdr = adresse.ID;
     vorgang.Titel = "Im Internet erfasst";
     vorgang.Datum.Today();
     vorgang.Zeit.Now();
     vorgang.Insert();
-    return transaction.Commit() ? adresse.ID : 0;
 }
 
 /// A person of the address with this name keeps everything that the form has no field for.
@@ -58,16 +57,16 @@ void SavePerson(unsigned idAdr, const CAdresseImport& form) {
     person.Save();
 }
 
-unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
-    CAdresse adresse;
-    CTransaction transaction(adresse, CPerson(), CVorgang());
+/// Stores the form in `adresse`; false when it may not. Run again after a deadlock, it starts afresh.
+bool StoreForm(CAdresse& adresse, long idUser, long idAdresse, const CAdresseImport& form) {
+    adresse = CAdresse();
     // The owner check and the claim are one step: the row stays locked until the commit, so a second caller waits
     // and then sees the first one's owner.
     if (idAdresse &&
         !parties::LoadIfFound(adresse, adresse.LockingQuery("SELECT * FROM %s WHERE ID=%u", adresse.GetFullTableName(),
                                                             portal::Key(idAdresse))))
-        return 0;
-    if (!portal::MayEdit(adresse, idUser)) return 0;
+        return false;
+    if (!portal::MayEdit(adresse, idUser)) return false;
 
     adresse.IDOwner = portal::Key(idUser);
     // The form may have shown the post-office box in place of the street.
@@ -83,7 +82,15 @@ unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
     }
     adresse.Briefanrede();
     if (adresse.Save() && privat) SavePerson(adresse.ID, form);
-    return LogAndCommit(adresse, transaction);
+    Log(adresse);
+    return true;
+}
+
+unsigned SaveForm(long idUser, long idAdresse, const CAdresseImport& form) {
+    CAdresse adresse;
+    const bool stored = CTransaction::Retried([&] { return StoreForm(adresse, idUser, idAdresse, form); }, {}, adresse,
+                                              CPerson(), CVorgang());
+    return stored ? adresse.ID : 0;
 }
 
 unsigned Import(const CAdresseImport& form, unsigned idVermittler) {
@@ -91,13 +98,19 @@ unsigned Import(const CAdresseImport& form, unsigned idVermittler) {
     // The address's own lock, taken again inside `Add`, lasts until this transaction is committed too.
     const CServerLock lock(adresse, adresse.TableName());
     if (!lock) return 0;
-    CTransaction transaction(adresse, CPerson(), CPAZ(), CVorgang());
-    if (!adresse.Add(form)) return 0;
-    if (idVermittler) {
-        adresse.IDVermittler = idVermittler;
-        adresse.Update();
-    }
-    return LogAndCommit(adresse, transaction);
+    const bool stored = CTransaction::Retried(
+        [&] {
+            adresse = CAdresse();
+            if (!adresse.Add(form)) return false;
+            if (idVermittler) {
+                adresse.IDVermittler = idVermittler;
+                adresse.Update();
+            }
+            Log(adresse);
+            return true;
+        },
+        {}, adresse, CPerson(), CPAZ(), CVorgang());
+    return stored ? adresse.ID : 0;
 }
 
 }  // namespace

@@ -109,9 +109,8 @@ public:
 
     /// Stores the address with its person, or updates their twins; empty values leave the stored ones alone.
     /// Finding and storing are one step under the server's lock, so that callers importing the same address at once
-    /// get one row; inside a caller's transaction the lock lasts until that one ends, and the call must come before
-    /// the transaction's first read, since the lookups read that read's snapshot. Returns the key. On failure that
-    /// is 0 and nothing was written.
+    /// get one row; inside a caller's transaction the lock lasts until that one ends. Returns the key. On failure that
+    /// is 0 and nothing was written, also when another user deletes the address found before it is stored.
     unsigned Add(const CAdresseImport& daten);
 
     // Letter heads and lines (adresse_briefkopf.cpp)

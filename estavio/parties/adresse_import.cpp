@@ -55,19 +55,23 @@ unsigned CAdresse::Add(const CAdresseImport& daten) {
     // Held until the commit, so that callers importing the same address at once find one row.
     const CServerLock lock(*this, TableName());
     if (!lock) return 0;
-    CTransaction transaction(*this, CPerson(), CPAZ());
-    IDForeign = daten.IDForeign;
-    Strasse = daten.Strasse;
-    Plz = daten.Plz;
-    Suchbegriff = JoinWords({daten.Name, daten.Titel, daten.Vorname});
-    AlredyExists();
+    const CAdresse vorher = *this;
+    const bool stored = CTransaction::Retried(
+        [&] {
+            IDForeign = daten.IDForeign;
+            Strasse = daten.Strasse;
+            Plz = daten.Plz;
+            Suchbegriff = JoinWords({daten.Name, daten.Titel, daten.Vorname});
+            AlredyExists();
 
-    const bool privat = IsPersonalSalutation(daten.Anrede);
-    TakeContactData(*this, daten);
-    if (!privat) TakeCompany(*this, daten);
-    Briefanrede();
-    if (Save() && privat) StorePerson(ID, daten);
-
-    if (!transaction.Commit()) ID = 0;
+            const bool privat = IsPersonalSalutation(daten.Anrede);
+            TakeContactData(*this, daten);
+            if (!privat) TakeCompany(*this, daten);
+            Briefanrede();
+            if (Save() && privat) StorePerson(ID, daten);
+            return true;
+        },
+        [&] { *this = vorher; }, *this, CPerson(), CPAZ());
+    if (!stored) ID = 0;
     return ID;
 }

@@ -60,13 +60,18 @@ unsigned CReservierung::InsertGroup(unsigned idOwner, unsigned idAdr) {
     IDReservierung = shares.empty() ? 0 : GetNewIDReservierung();
     if (!IDReservierung) return 0;
 
-    CTransaction transaction(*this);
-    for (const Share& share : shares) {
-        IDAdr = share.idAdr;
-        Anteil = share.percent;
-        Insert();
-    }
-    return transaction.Commit() ? IDReservierung : 0;
+    const CReservierung vorher = *this;
+    const bool stored = CTransaction::Retried(
+        [&] {
+            for (const Share& share : shares) {
+                IDAdr = share.idAdr;
+                Anteil = share.percent;
+                Insert();
+            }
+            return true;
+        },
+        [&] { *this = vorher; }, *this);
+    return stored ? IDReservierung : 0;
 }
 
 unsigned CReservierung::GetNewIDReservierung() {

@@ -18,8 +18,7 @@ public:
     unsigned GetID(const std::string& fullname);
 
     /// Like `GetID`, but a missing agent is inserted, in one step under the server's lock: callers adding the same
-    /// agent at once get one row. 0 on failure. Inside a caller's transaction the lock lasts until that one ends; the
-    /// call must come before the transaction's first read, since the lookup reads that read's snapshot.
+    /// agent at once get one row. 0 on failure. Inside a caller's transaction the lock lasts until that one ends.
     unsigned Add();
     unsigned Add(const std::string& vorname, const std::string& name);
     unsigned Add(const std::string& fullname);

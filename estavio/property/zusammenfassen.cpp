@@ -8,6 +8,9 @@
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/miete.h"
 #include "estavio/tax/werbungskosten.h"
+#include "kdFundus/read_watch.h"
+#include "shared/connection.h"
+#include "shared/datenbank.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -15,6 +18,14 @@ namespace {
 using Columns = ImmobilieColumns;
 
 constexpr char abgelehnt[] = "Die Einheiten konnten nicht zusammengefasst werden<br><br>";
+
+/// Why the units could not be read: the server could not be reached, or a read failed.
+std::string Lesefehler(const CTabelle& record) {
+    const CDatenbank* database = record.GetDatabase();
+    const auto connection = database ? database->OpenConnection() : nullptr;
+    if (connection && connection->Lost()) return "Der Datenbankserver konnte nicht erreicht werden.<br>";
+    return CReadWatch::Message + std::string("<br>");
+}
 /// The rents are added for so many years from the current one.
 constexpr int mietjahre = 9;
 
@@ -297,9 +308,13 @@ std::string CImmobilie::Zusammenfassen(bool markSelf) {
     if (einheiten.empty()) return abgelehnt + std::string("Es wurde keine Einheit ausgewählt.<br>");
 
     CTransaction transaction(*this, CMietJahr(), CWerbungskosten());
+    const CReadWatch lesen;
     Zusammenfassung summe;
-    for (const unsigned id : einheiten)
-        if (!summe.Add(id)) return summe.Abweichungen() + "Eine der Einheiten wurde nicht gefunden!<br>";
+    for (const unsigned id : einheiten) {
+        if (summe.Add(id)) continue;
+        if (lesen.Failed()) return abgelehnt + Lesefehler(*this);
+        return summe.Abweichungen() + "Eine der Einheiten wurde nicht gefunden!<br>";
+    }
     if (!summe.Abweichungen().empty()) return abgelehnt + summe.Abweichungen();
 
     const unsigned id = summe.Store(markSelf);

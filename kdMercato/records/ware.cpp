@@ -16,13 +16,12 @@ void CWare::BindColumns(CFeldListe& columns) {
 /// Runs `work` as one transaction over articles, pieces, bookings and documents.
 bool CWare::AllOrNothing(const std::function<bool()>& work) {
     const CWare vorher = *this;
-    {
-        // The documents and order positions are read by the checks of a booking.
-        CTransaction transaction(*this, Warengeschichte, COldArtikel(), CKreditor(), CLieferschein(), CRechnung(),
-                                 CGutschrift(), CBestellung(), CAuftragsPos());
-        if (work() && transaction.Commit()) return true;
-    }
-    *this = vorher;
+    const auto zuruecksetzen = [&] { *this = vorher; };
+    // The documents and order positions are read by the checks of a booking.
+    if (CTransaction::Retried(work, zuruecksetzen, *this, Warengeschichte, COldArtikel(), CKreditor(), CLieferschein(),
+                              CRechnung(), CGutschrift(), CBestellung(), CAuftragsPos()))
+        return true;
+    zuruecksetzen();
     return false;
 }
 

@@ -166,6 +166,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
     const CWarengeschichte zuletzt = Warengeschichte;
     unsigned schluessel = 0;
     const bool stored = AllOrNothing([&] {
+        neu = false;
         // A booking that moves the piece goes onto a stored document, locked with the piece, so that a colleague who
         // deletes it waits.
         const std::unique_ptr<CALR> beleg = Bewegt(art) ? LeererBeleg(art) : nullptr;

@@ -45,8 +45,10 @@ bool CWare::MovePreise(unsigned idUmbau, unsigned idWare, int vorzeichen) {
 
 unsigned CWare::UmbauBuchen(CKreditor* umbau, unsigned& idWareNeu, const std::string& referenz) {
     idWareNeu = 0;
-    CKreditor beleg = *umbau;
+    CKreditor beleg;
     const bool stored = AllOrNothing([&] {
+        // Run again after a deadlock, it starts from the document as it was given.
+        beleg = *umbau;
         if (!beleg.AddUmbau(LoadKreditor()) || !AddTo(alr::Umbau, beleg.ID)) return false;
         if (!Insert() || !AddTo(alr::Wareneingang, beleg.ID)) return false;
         SetDataByReferenz(referenz);

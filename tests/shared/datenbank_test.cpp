@@ -1,4 +1,8 @@
+#include <chrono>
+#include <thread>
+
 #include "kdFundus/text.h"
+#include "kdFundus/transaction.h"
 #include "shared/global.h"
 #include "shared/read_cache.h"
 #include "tests/support/database_test.h"
@@ -98,18 +102,103 @@ TEST_F(Datenbank, AConnectionIsClosedOnceWhoeverClosesIt) {
     EXPECT_FALSE(user.Query("SELECT 1"));
 }
 
-TEST_F(Datenbank, ALostConnectionFailsWithOneLineAndNoData) {
+TEST_F(Datenbank, ALostConnectionIsMadeAgainOutsideATransactionAndFailsTheOneItWasLostIn) {
     CGlobal settings;
     settings.Set("geheim", 1);
     ExpectSqlErrors();
-    Sql("KILL CONNECTION CONNECTION_ID()");
+    const auto killed = [&] { AsColleague("KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()")); };
+    const auto session = [&] { return SqlRows("SELECT @@tx_isolation, @@sql_mode LIKE '%STRICT_ALL_TABLES%'"); };
+    const auto before = session();
 
+    // Outside a transaction the next statement connects again, with the same settings, and is answered.
+    killed();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(settings.Set("geheim", 2));
+    EXPECT_EQ(settings.GetZahl("geheim", 7), 1);
+    EXPECT_TRUE(settings.Set("geheim", 2));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(session(), before);
+    EXPECT_THAT(before, ElementsAre("READ-COMMITTED|1"));
+
+    // Inside one, the transaction fails whole, with one line; the next one connects again.
+    {
+        CTransaction transaction(settings);
+        settings.Set("geheim", 3);
+        killed();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(settings.Set("neu", 4));
+        EXPECT_FALSE(transaction.Commit());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("kandora: the connection to the database server was lost: [A-Za-z ]+\n"));
+    }
+    {
+        CTransaction transaction(settings);
+        EXPECT_TRUE(settings.Set("geheim", 5));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_THAT(SqlRows("SELECT Wert, Zahl FROM global"), ElementsAre("geheim|5"));
+}
+
+TEST_F(Datenbank, OnlyAStatementThatCannotHaveRunIsSentAgainAfterTheConnectionBrokeUnderIt) {
+    CGlobal settings;
+    settings.Set("a", 1);
+    // A colleague kills the connection while the statement runs; a read is answered on a new one, a write fails.
+    const struct {
+        const char* statement;
+        bool answered;
+    } cases[] = {{"SELECT Zahl + 0 * SLEEP(1) FROM global WHERE Wert='a'", true},
+                 {"UPDATE global SET Zahl = Zahl + 1 + 0 * SLEEP(1) WHERE Wert='a'", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const auto answers = InProcesses(2, [&](int i) {
+            ExpectSqlErrors();
+            if (i == 0) return std::string(Sql(c.statement) || database.Success ? "answered" : "failed");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string running = SqlValue(
+                "SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE '%0 * SLEEP(1)%' AND ID != "
+                "CONNECTION_ID()");
+            Sql("KILL CONNECTION " + running);
+            return running;
+        });
+        EXPECT_EQ(answers[0], c.answered ? "answered" : "failed");
+        EXPECT_NE(answers[1], "");
+        EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1")) << "a killed write is rolled back";
+    }
+}
+
+TEST_F(Datenbank, AConnectionLostWhileANamedLockIsHeldFailsWhatTheLockGuards) {
+    CGlobal settings;
+    settings.Set("nummer", 1);
+    ExpectSqlErrors();
+    const std::string session = SqlValue("SELECT CONNECTION_ID()");
+    {
+        const CServerLock lock(settings, "nummer");
+        ASSERT_TRUE(lock);
+        AsColleague("KILL CONNECTION " + session);
+        // Another process may hold the lock by now.
+        EXPECT_FALSE(settings.Set("nummer", 2));
+        EXPECT_EQ(settings.GetZahl("nummer", 7), 7);
+    }
+    EXPECT_TRUE(settings.Set("nummer", 3));
+    EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("3"));
+}
+
+TEST_F(Datenbank, AServerThatCannotBeReachedFailsEveryCallWithOneLineAndNoData) {
+    CGlobal settings;
+    settings.Set("geheim", 1);
+    LoseTheServer();
+
+    // The outage was reported when it was found; from then on each transaction that it fails says so once.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(settings.Set("geheim", 2));
+        EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
+        CTransaction transaction(settings);
+        EXPECT_EQ(settings.Insert(), 0u);
+        EXPECT_FALSE(settings.Set("neu", 2));
+        EXPECT_FALSE(transaction.Commit());
+    }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("kandora: SQL error 20[0-9]+: [A-Za-z ]+\n"));
-    EXPECT_EQ(settings.GetZahl("geheim", 7), 7);
-    EXPECT_EQ(settings.Insert(), 0u);
+                testing::MatchesRegex("(kandora: a transaction failed: the database server cannot be reached\n){3}"));
 
     ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
     EXPECT_THAT(SqlRows("SELECT Zahl FROM global"), ElementsAre("1"));

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "kdFundus/text.h"
 #include "platform/desktop/files.h"
+#include "shared/connection.h"
 
 const char* DatabaseTest::DatabaseUser() {
     return std::getenv("KANDORA_DB_USER");
@@ -17,6 +19,10 @@ void DatabaseTest::SetUp() {
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
         if (afterStatement_) afterStatement_();
+        if (auto hook = std::exchange(hook_, nullptr)) {
+            hook(statement);
+            hook_ = std::move(hook);
+        }
         if (!error) return;
         ++errors_;
         EXPECT_TRUE(errorsExpected_) << "SQL error " << error << ": " << message
@@ -91,7 +97,7 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
         const std::string session = SqlValue("SELECT CONNECTION_ID()");
         int left = failures + 1;
         afterStatement_ = [&] {
-            if (--left == 0) killer.Query("KILL CONNECTION " + session);
+            if (InsideTransaction() && --left == 0) killer.Query("KILL CONNECTION " + session);
         };
         const bool succeeded = operation();
         afterStatement_ = nullptr;
@@ -101,6 +107,22 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
         EXPECT_LE(left, 0) << "it failed on a sound connection";
         if (HasFailure()) return failures;
     }
+}
+
+bool DatabaseTest::InsideTransaction() const {
+    const auto connection = database.OpenConnection();
+    return connection && connection->InTransaction();
+}
+
+void DatabaseTest::LoseTheServer() {
+    const std::string account = Format("'gone_%d'@'localhost'", getpid());
+    Sql("CREATE USER " + account + " IDENTIFIED BY 'gone'");
+    Sql("GRANT ALL ON *.* TO " + account);
+    ASSERT_TRUE(database.OpenDatabase(
+        server.Connect("localhost", Format("gone_%d", getpid()).c_str(), "gone", 3306, database.Name.c_str(), "")));
+    Sql("DROP USER " + account);
+    ExpectSqlErrors();
+    Sql("KILL CONNECTION CONNECTION_ID()");
 }
 
 void DatabaseTest::WhileAnotherLocks(const std::string& table, const std::function<void()>& work) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/datenbank.h"
@@ -28,12 +29,18 @@ protected:
 
     /// Makes every `event` ("INSERT", "UPDATE" or "DELETE") on an existing table fail, and expects that to happen.
     void FailWrites(const std::string& table, const std::string& event);
-    /// Runs `operation` again and again, each time killing the connection one statement later and connecting anew.
-    /// It must answer false and leave `tables` as they were, until it gets through. Returns how often it failed.
+    /// Runs `operation` again and again, each time killing the connection one statement of its transactions later and
+    /// connecting anew. It must answer false and leave `tables` as they were, until it gets through. Returns how often
+    /// it failed. A connection lost outside a transaction is made again, so no kill is made there.
     int KillAtEveryStatement(const std::vector<std::string>& tables, const std::function<bool()>& operation);
     /// Runs `work` while another user holds `table` locked for writing, as a long write does. The test's own
     /// connection waits one second for it, then its statement fails.
     void WhileAnotherLocks(const std::string& table, const std::function<void()>& work);
+    /// Calls `hook` with each statement once it has been answered, but not with those that the hook runs itself.
+    void AfterEachStatement(std::function<void(std::string_view statement)> hook) { hook_ = std::move(hook); }
+    /// Makes the connection of the test's database one that is lost and cannot be made again, as when the server has
+    /// gone: it logs in as an account of its own, which is then dropped, and is killed. SQL errors are then allowed.
+    void LoseTheServer();
     /// From here on SQL errors are allowed, and at least one must occur.
     void ExpectSqlErrors() { errorsExpected_ = true; }
     /// Runs a statement as another user, on a connection of their own in the test's database, and expects it to run.
@@ -45,11 +52,15 @@ protected:
 
     CDataServer server;
     CDatenbank database;
+    /// True while the test's database has a transaction open.
+    bool InsideTransaction() const;
+
     /// Every statement sent so far; clear it to count from a point.
     std::vector<std::string> statements;
 
 private:
     std::function<void()> afterStatement_;
+    std::function<void(std::string_view)> hook_;
     CDataServer colleagueServer_;
     std::optional<CDatenbank> colleague_;
     bool errorsExpected_ = false;

@@ -1,10 +1,16 @@
 #include <poll.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <thread>
 
 #include "estavio/api/estavio_cxx.h"
 #include "examples/calculation/sample_flat.h"
@@ -92,6 +98,69 @@ void Kill(pid_t process) {
     kill(process, SIGKILL);
     poll(&ended, 1, -1);
     close(ended.fd);
+}
+
+/// Starts the server again as it was started: with the same program, data and socket. Returns its process.
+pid_t Restart(const std::vector<std::string>& commandLine) {
+    const pid_t server = fork();
+    if (server == 0) {
+        std::vector<char*> arguments;
+        for (const std::string& argument : commandLine) arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+    return server;
+}
+
+std::vector<std::string> CommandLineOf(pid_t process) {
+    // The file's size is 0 to a reader that asks for it first.
+    std::ifstream file(Format("/proc/%d/cmdline", process));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1)
+        arguments.push_back(text.substr(start, (end = text.find('\0', start)) - start));
+    return arguments;
+}
+
+TEST_F(ServerFault, CallsGoOnWithoutANewConnectOnceTheServerIsBack) {
+    // Killing and restarting the server is only done to a server of the test's own.
+    if (!std::getenv("KANDORA_OWN_SERVER")) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const ProcessResult run =
+            RunProcess({"env", "KANDORA_OWN_SERVER=1", WITH_DB_SCRIPT, std::filesystem::read_symlink("/proc/self/exe"),
+                        "--gtest_filter=ServerFault." + test});
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
+        return;
+    }
+    ASSERT_EQ(Connect(), 1);
+    for (const auto& [name, call] : writingCalls) ASSERT_NE(call(), 0) << name;
+    const pid_t first = FromEnvironment("KANDORA_DB_PID", 0);
+    const std::vector<std::string> commandLine = CommandLineOf(first);
+    ASSERT_FALSE(commandLine.empty());
+    Kill(first);
+    ExpectSqlErrors();
+
+    // While it is gone every call fails, with a line or none, but not one for each statement.
+    testing::internal::CaptureStderr();
+    for (const auto& [name, call] : writingCalls) EXPECT_EQ(call(), 0) << name;
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::ranges::count(lines, '\n'), std::ssize(writingCalls)) << lines;
+    EXPECT_THAT(lines, testing::HasSubstr("kandora: the database server cannot be reached"));
+
+    const pid_t second = Restart(commandLine);
+    bool back = false;
+    for (int i = 0; i < 600 && !back; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        back = CDataServer().Connect("localhost", DatabaseUser(), "", 3306, "", "") != nullptr;
+    }
+    ASSERT_TRUE(back) << "the server did not start again";
+    for (const auto& [name, call] : writingCalls) EXPECT_NE(call(), 0) << name;
+    EXPECT_EQ(CountRows("adressen"), 3) << "two forms saved, and one address imported twice";
+    Kill(second);
+    waitpid(second, nullptr, 0);
 }
 
 TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {

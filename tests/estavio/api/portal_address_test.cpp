@@ -96,27 +96,53 @@ TEST_F(PortalAddress, AnImportedAddressIsStoredOnceAndKeepsItsAgent) {
     EXPECT_EQ(CountRows("vorgang", "IDAdr=1"), 2);
 }
 
+TEST_F(PortalAddress, AnImportedAddressThatAColleagueDeletesMeanwhileIsNeitherReturnedNorLogged) {
+    ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Weg 2", "12345", "Dorf", 0), 1);
+    // The colleague deletes it once the import has found it; the import then has nothing new to write.
+    bool deleted = false;
+    AfterEachStatement([&](std::string_view statement) {
+        if (deleted || !statement.starts_with("SELECT * FROM") || statement.find("Suchbegriff") == statement.npos)
+            return;
+        AsColleague("DELETE FROM adressen WHERE ID=1");
+        deleted = true;
+    });
+    EXPECT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Weg 2", "12345", "Dorf", 0), 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(CountRows("adressen"), 0);
+    EXPECT_EQ(CountRows("vorgang"), 1) << "only the first import's";
+}
+
 TEST_F(PortalAddress, CallersAddingTheSameAgentOrAddressAtOnceGetOneRow) {
     // The tables exist before the callers start, as on a server in use.
     ASSERT_EQ(AddAdresse("Frau", "", "Eva", "Roth", "Ring 1", "50667", "Köln", AddVermittler("Jan", "Adler")), 1);
     // Through the interface alone, and by a host that adds the agent and the address in a transaction of its own,
     // through the classes or the interface, so that the locks must last until that one ends. The callers begin
-    // together, so that each lookup finds nothing unless the first insert is known.
+    // together, so that each lookup finds nothing unless the first insert is known. A host that has read an
+    // unrelated row first has fixed what its transaction saw then.
     enum Weg { Interface, HostClasses, HostInterface };
     const struct {
         Weg weg;
+        bool readFirst;
+        int callers;
         const char* name;
         const char* expected;
-    } cases[] = {{Interface, "Beispiel", "2 2 1"}, {HostClasses, "Ernst", "3 3 1"}, {HostInterface, "Franz", "4 4 1"}};
+    } cases[] = {{Interface, false, 8, "Beispiel", "2 2 1"},
+                 {HostClasses, false, 8, "Ernst", "3 3 1"},
+                 {HostInterface, false, 8, "Franz", "4 4 1"},
+                 {HostClasses, true, 8, "Gerd", "5 5 1"},
+                 {HostInterface, true, 16, "Hugo", "6 6 1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         const auto add = [&](int) {
-            std::this_thread::sleep_until(start);
             CVermittler vermittler;
             CAdresse adresse;
             std::optional<CTransaction> transaction;
             if (c.weg != Interface) transaction.emplace(vermittler, adresse, CPerson(), CPAZ(), CVorgang());
+            if (c.readFirst) {
+                EXPECT_EQ(CAdresse().Seek(1), 1u);
+            }
+            std::this_thread::sleep_until(start);
             unsigned agent = 0, id = 0;
             if (c.weg == HostClasses) {
                 agent = vermittler.Add("Jörg", c.name);
@@ -127,7 +153,7 @@ TEST_F(PortalAddress, CallersAddingTheSameAgentOrAddressAtOnceGetOneRow) {
             }
             return Format("%u %u %d", agent, id, !transaction || transaction->Commit());
         };
-        EXPECT_THAT(InProcesses(8, add), Each(c.expected));
+        EXPECT_THAT(InProcesses(c.callers, add), Each(c.expected));
         EXPECT_EQ(CountRows("vermittler", Format("Name='%s'", c.name)), 1);
         EXPECT_EQ(CountRows("adressen", Format("Suchbegriff='%s Jörg'", c.name)), 1);
         EXPECT_EQ(CountRows("personen", Format("Name='%s'", c.name)), 1);
@@ -206,8 +232,7 @@ TEST_F(PortalAddress, AFailedReadShowsNoFormSelectOrCard) {
         for (int view : {0, 1, 2}) EXPECT_STREQ(AddressWindow_c(id, view), "");
     };
 
-    ExpectSqlErrors();
-    Sql("KILL CONNECTION CONNECTION_ID()");
+    LoseTheServer();
     expectNoData("lost connection");
     ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
     EXPECT_THAT(printing[0](), HasSubstr("value=\"Meier\""));

@@ -47,6 +47,20 @@ TEST_F(PortalConditions, AConditionNoBankOffersIsNotStored) {
               "$DisagioProzent=100.00;\n$NominalProzent=0.00;\n$EffektivProzent=0.00;\n$Festschreibung=1;\n");
 }
 
+TEST_F(PortalConditions, AConditionThatAColleagueDeletesMeanwhileIsNotSavedAgain) {
+    const int id = SaveDarlehenskondition(0, 3.5, 4.25, 96, 5, "Stadtbank");
+    // The colleague deletes it once the save has read it; the save then has the same values to write.
+    bool deleted = false;
+    AfterEachStatement([&](std::string_view statement) {
+        if (deleted || !statement.starts_with("SELECT * FROM")) return;
+        AsColleague(Format("DELETE FROM darlehenskonditionen WHERE ID=%d", id));
+        deleted = true;
+    });
+    EXPECT_EQ(SaveDarlehenskondition(id, 3.5, 4.25, 96, 5, "Stadtbank"), 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(CountRows("darlehenskonditionen"), 0);
+}
+
 TEST_F(PortalConditions, TheListIsOrderedByTermAndStarsTwoRates) {
     SaveDarlehenskondition(0, 5.5, 6, 100, 15, "");
     SaveDarlehenskondition(0, 5.5, 5.9, 100, 10, "");

@@ -58,8 +58,9 @@ protected:
         EXPECT_THAT(Amounts(id), UnorderedElementsAre("960.00", "1500.00", "900.00", "1200.00", "50.00"));
     }
 
-    /// Has the server kill the connection after the first statement of `call`, then after the second, and so on until
-    /// the call gets through. Returns how often it failed, each time without a trace.
+    /// Has the server kill the connection after the first statement of `call`'s transactions, then after the second,
+    /// and so on until the call gets through. Returns how often it failed, each time without a trace. Outside a
+    /// transaction a lost connection is made again.
     int KillAfterEachStatement(const std::function<bool()>& call) {
         CDataServer otherServer;
         CDatenbank other;
@@ -69,7 +70,7 @@ protected:
             const std::string kill = "KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()");
             int sent = 0;
             SetSqlObserver([&](std::string_view, unsigned, std::string_view) {
-                if (sent++ == failures) other.Query(kill);
+                if (InsideTransaction() && sent++ == failures) other.Query(kill);
             });
             internal::CaptureStderr();
             const bool succeeded = call();
@@ -218,7 +219,7 @@ TEST_F(Angebot, ALostConnectionLeavesNoPartOfAnOffer) {
 
 TEST_F(Angebot, ALostConnectionLeavesNoPartOfARestore) {
     Alter();
-    EXPECT_GT(KillAfterEachStatement([&] { return offer.SetImmobilie(&flat) != 0; }), 35);
+    EXPECT_GT(KillAfterEachStatement([&] { return offer.SetImmobilie(&flat) != 0; }), 30);
     ExpectAsOffered(flat.ID);
 }
 

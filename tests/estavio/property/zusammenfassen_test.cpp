@@ -157,6 +157,13 @@ TEST_F(Zusammenfassen, ComparesOnlyWhatBothUnitsHave) {
     EXPECT_EQ(Merge(), refusal + "Die Art der Bauzeitzinsen weicht ab.<br>");
 }
 
+TEST_F(Zusammenfassen, SaysSoWhenTheServerCannotBeReached) {
+    LoseTheServer();
+    for (const unsigned id : {a.ID, b.ID}) merged.ZusammenfassenAdd(id);
+    EXPECT_EQ(merged.Zusammenfassen(false), refusal + "Der Datenbankserver konnte nicht erreicht werden.<br>");
+    ASSERT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
+}
+
 TEST_F(Zusammenfassen, RefusesAnEmptyListAMissingUnitAndAFailedWrite) {
     EXPECT_THAT(merged.Zusammenfassen(false), StartsWith(refusal));
     merged.ZusammenfassenAdd(99);
