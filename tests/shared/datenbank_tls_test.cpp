@@ -110,7 +110,6 @@ protected:
 
         std::ofstream(folder / "init.sql")
             << "CREATE USER '" << account << "'@'127.0.0.1' IDENTIFIED BY '" << password << "' REQUIRE X509;\n";
-        const std::string user = getpwuid(getuid())->pw_name;
         const std::vector<std::string> options = {"--no-defaults",
                                                   "--datadir=" + (folder / "data").string(),
                                                   "--tmpdir=" + folder.string(),
@@ -185,6 +184,8 @@ protected:
     static fs::path folder;
     static unsigned port;
     static pid_t server;
+    /// The operating system's user who runs the tests, who is also the server's administrator.
+    static inline const std::string user = getpwuid(getuid())->pw_name;
 };
 
 fs::path TlsServer::folder;
@@ -229,7 +230,8 @@ TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
     for (const char* part : {"-cert.pem", "-key.pem"})
         fs::copy_file(folder / ("elsewhere" + std::string(part)), folder / ("server" + std::string(part)),
                       fs::copy_options::overwrite_existing);
-    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=root", "-e", "FLUSH SSL"}), "");
+    // The server's administrator is whoever installed it, logged in by socket identity.
+    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=" + user, "-e", "FLUSH SSL"}), "");
     EXPECT_THAT(Cipher(), IsEmpty());
     EXPECT_THAT(clipboard, Not(IsEmpty()));
 }
