@@ -20,7 +20,7 @@ void CKassenartikel::SetME() {
 }
 
 unsigned CKassenartikel::GetIDByBezeichnung(std::string_view text) {
-    return CKassenartikel().SeekWhere("Bezeichnung1 LIKE '%s%%' ORDER BY Bezeichnung1", Escape(text).c_str());
+    return CKassenartikel().SeekWhere("Bezeichnung1 LIKE '%s%%' ORDER BY Bezeichnung1", EscapeLike(text).c_str());
 }
 
 void CKassenposition::BindColumns(CFeldListe& columns) {

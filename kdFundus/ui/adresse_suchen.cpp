@@ -41,5 +41,5 @@ void CAdresseSuchen::OnOK() {
 void CAdresseSuchen::Search() {
     liste_.LoadData(adresse_.NewQuery(
         "SELECT ID, Suchbegriff, Strasse, Plz, Ort FROM %s WHERE Suchbegriff LIKE '%s%%' ORDER BY Suchbegriff, ID",
-        adresse_.GetFullTableName(), Escape(FromQt(suchtext_.text())).c_str()));
+        adresse_.GetFullTableName(), EscapeLike(FromQt(suchtext_.text())).c_str()));
 }

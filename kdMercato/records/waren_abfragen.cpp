@@ -44,11 +44,11 @@ std::string OffeneBestellungen(const std::string& anfang) {
         "SELECT STRAIGHT_JOIN W.*, COUNT(DISTINCT W.ID) AS Offen FROM %s JOIN %s W ON W.ID=C.IDWare JOIN %s B ON "
         "B.IDWare=W.ID AND B.ALRType=%d WHERE W.Referenz1 LIKE '%s%%' AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
         bestellt.c_str(), CWare().GetFullTableName(), buchung.GetFullTableName(), alr::Bestellung,
-        Escape(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
+        EscapeLike(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
 }
 
 std::string OffenePositionen(const std::string& anfang, std::optional<unsigned> idKunde) {
-    std::string bedingung = Format("AP.Referenz1 LIKE '%s%%'", Escape(anfang).c_str());
+    std::string bedingung = Format("AP.Referenz1 LIKE '%s%%'", EscapeLike(anfang).c_str());
     if (idKunde) bedingung += Format(" AND A.IDAdr=%u", *idKunde);
     return Format(
         "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, K.Suchbegriff, %s AS Offen FROM %s AP "

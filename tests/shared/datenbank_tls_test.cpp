@@ -231,7 +231,8 @@ TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
         fs::copy_file(folder / ("elsewhere" + std::string(part)), folder / ("server" + std::string(part)),
                       fs::copy_options::overwrite_existing);
     // The server's administrator is whoever installed it, logged in by socket identity.
-    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=" + user, "-e", "FLUSH SSL"}), "");
+    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=" + user, "-e", "FLUSH SSL"}),
+              "");
     EXPECT_THAT(Cipher(), IsEmpty());
     EXPECT_THAT(clipboard, Not(IsEmpty()));
 }
