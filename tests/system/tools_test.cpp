@@ -30,7 +30,8 @@ std::string Shown(const ProcessResult& run) {
 }
 
 TEST(WithDb, StartsWhereTheMachinesNameDoesNotResolve) {
-    if (!HasNamespaces()) GTEST_SKIP() << "this machine gives a process no namespace of its own";
+    if (!HasNamespaces())
+        GTEST_SKIP() << "this machine gives a process no user namespace of its own (unshare -r fails)";
     const ProcessResult run =
         RunProcess({"unshare", "-rmu", "sh", "-c", bareMachine + std::string("exec \"$0\" true 2>&1"), WITH_DB_SCRIPT});
     EXPECT_EQ(run.status, 0) << run.output;
@@ -45,7 +46,8 @@ TEST(TestSetup, AFailedSetupIsAFailureAndNoSkip) {
 }
 
 TEST(TestSetup, TheTlsServerStartsWhereTheMachinesNameDoesNotResolve) {
-    if (!HasNamespaces()) GTEST_SKIP() << "this machine gives a process no namespace of its own";
+    if (!HasNamespaces())
+        GTEST_SKIP() << "this machine gives a process no user namespace of its own (unshare -r fails)";
     const ProcessResult run =
         RunProcess({"unshare", "-rmu", "sh", "-c",
                     bareMachine + std::string("exec \"$0\" --gtest_filter=TlsServer.* 2>&1"), TLS_TESTS});
