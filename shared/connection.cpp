@@ -4,6 +4,7 @@
 #include <mysqld_error.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace {
 // Strict, so that an amount that does not fit fails. What is absent matters too: zero dates, loose GROUP BY and
 // backslash escapes stay allowed.
 constexpr char sqlMode[] = "SET SESSION sql_mode='STRICT_ALL_TABLES,ALLOW_INVALID_DATES,NO_ENGINE_SUBSTITUTION'";
+
+/// Every server takes a statement of this many bytes: the least that MariaDB and MySQL allow for max_allowed_packet,
+/// less the command's code.
+constexpr std::size_t takenByAll = 1023;
 
 std::vector<std::weak_ptr<Connection>> connections;
 SqlObserver sqlObserver;
@@ -84,6 +89,14 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
     CResult* const cached = CReadCache::PlaceFor(*this, statement);
     if (cached && *cached) return *cached;
+    if (statement.size() > takenByAll && statement.size() > LongestStatement()) {
+        // The server would answer by dropping the connection, and every later call would fail.
+        const std::string why = Format("a statement of %zu bytes is longer than the server takes (%zu); it is not sent",
+                                       statement.size(), LongestStatement());
+        if (sqlObserver) sqlObserver(statement, ER_NET_PACKET_TOO_LARGE, why.c_str());
+        std::fprintf(stderr, "kandora: %s\n", why.c_str());
+        return {};
+    }
 
     const bool sent = mysql_real_query(handle_, statement.data(), statement.size()) == 0;
     const CResult result(sent ? mysql_store_result(handle_) : nullptr);
@@ -97,6 +110,19 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
                  ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
     if (error == ER_NO_SUCH_TABLE) ForgetTables();
     return {};
+}
+
+std::size_t Connection::LongestStatement() {
+    if (longestStatement_) return *longestStatement_;
+    // Read past `Send`, so that it is neither observed nor counted as the caller's statement.
+    constexpr std::string_view ask = "SELECT @@max_allowed_packet";
+    std::size_t packet = 0;
+    if (mysql_real_query(handle_, ask.data(), ask.size()) == 0)
+        if (CResult answer(mysql_store_result(handle_)); answer)
+            packet = std::strtoull(std::string(answer.FetchRow().Cell(0)).c_str(), nullptr, 10);
+    // A packet holds the command's code and the statement, and the server refuses one that reaches its limit.
+    longestStatement_ = packet > takenByAll + 2 ? packet - 2 : takenByAll;
+    return *longestStatement_;
 }
 
 void Connection::BeginTransaction() {

@@ -29,7 +29,8 @@ public:
     /// Nothing on failure, which is reported on standard error; the null result for a statement without rows.
     /// Inside a transaction that has failed, nothing is sent.
     std::optional<CResult> Run(std::string_view statement);
-    /// `Run` for what must reach the server whatever became of the transaction.
+    /// `Run` for what must reach the server whatever became of the transaction. A statement longer than the server
+    /// takes is refused before it is sent, like a statement that fails, and the connection stays usable.
     std::optional<CResult> Send(std::string_view statement);
 
     /// Transactions nest; only the outermost one talks to the server.
@@ -54,11 +55,15 @@ public:
     bool FirstLook(const std::string& table) { return looked_.insert(table).second; }
 
 private:
+    /// In bytes; the server's limit is read when a statement first passes the least that every server takes.
+    std::size_t LongestStatement();
+
     st_mysql* handle_;
     /// The server's number for this session; it tells a new handle from an old one at the same address.
     unsigned long session_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    std::optional<std::size_t> longestStatement_;
     std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;
     std::set<std::string> looked_;

@@ -222,6 +222,34 @@ TEST_F(TlsServer, TheServerMustShowACertificateThatTheClientsAuthorityOrTheSyste
     unsetenv("SSL_CERT_FILE");
 }
 
+TEST_F(TlsServer, AStatementLongerThanTheServerTakesIsRefusedAndTheConnectionStaysUsable) {
+    // This server keeps the default packet size.
+    fs::copy_file(folder / "ca" / "ca-cert.pem", folder / "client" / "ca-cert.pem",
+                  fs::copy_options::overwrite_existing);
+    CDataServer connection;
+    const std::string certificate = (folder / "client" / "client-cert.pem").string();
+    CDatenbank database;
+    ASSERT_TRUE(
+        database.OpenDatabase(connection.Connect("127.0.0.1", account, password, port, "", certificate.c_str())));
+    const std::size_t packet =
+        std::stoul(std::string(database.Query("SELECT @@max_allowed_packet").FetchRow().Cell(0)));
+
+    const std::string select = "SELECT LENGTH('";
+    for (const std::size_t length : {packet - select.size() - 4, packet - select.size() - 3}) {
+        testing::internal::CaptureStderr();
+        CResult answer = database.Query(select + std::string(length, 'a') + "')");
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (length + select.size() + 2 < packet - 1) {
+            EXPECT_EQ(answer.FetchRow().Cell(0), std::to_string(length)) << said;
+        } else {
+            EXPECT_FALSE(answer);
+            EXPECT_THAT(said, HasSubstr("is longer than the server takes")) << said;
+        }
+        EXPECT_EQ(database.Query("SELECT 17").FetchRow().Cell(0), "17");
+    }
+}
+
+// It spoils the server for the tests after it.
 TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
     fs::copy_file(folder / "ca" / "ca-cert.pem", folder / "client" / "ca-cert.pem",
                   fs::copy_options::overwrite_existing);

@@ -42,7 +42,7 @@ TEST(TestSetup, AFailedSetupIsAFailureAndNoSkip) {
     const ProcessResult run = RunProcess({"env", "PATH=/nowhere", TLS_TESTS, "--gtest_filter=TlsServer.*"});
     EXPECT_EQ(run.status, 1) << Shown(run);
     EXPECT_FALSE(Says(run, skipped)) << Shown(run);
-    EXPECT_TRUE(Says(run, "[  FAILED  ] 2 tests")) << Shown(run);
+    EXPECT_TRUE(Says(run, "[  FAILED  ] 3 tests")) << Shown(run);
 }
 
 TEST(TestSetup, TheTlsServerStartsWhereTheMachinesNameDoesNotResolve) {
@@ -52,7 +52,7 @@ TEST(TestSetup, TheTlsServerStartsWhereTheMachinesNameDoesNotResolve) {
         RunProcess({"unshare", "-rmu", "sh", "-c",
                     bareMachine + std::string("exec \"$0\" --gtest_filter=TlsServer.* 2>&1"), TLS_TESTS});
     EXPECT_EQ(run.status, 0) << Shown(run);
-    EXPECT_TRUE(Says(run, "[  PASSED  ] 2 tests")) << Shown(run);
+    EXPECT_TRUE(Says(run, "[  PASSED  ] 3 tests")) << Shown(run);
 }
 
 using TradeExample = DatabaseTest;
