@@ -59,6 +59,13 @@ std::string CTabelle::AsStored(std::string_view column, std::string_view text) {
     return std::string(feld ? CutToWidth(*feld, text) : text);
 }
 
+std::string CTabelle::BeginningWith(std::string_view column, std::string_view text) {
+    const CFeld* feld = GetFeld(column);
+    // What the column cannot hold whole, it holds cut, and the cut text with one more character begins no value.
+    if (feld && CutToWidth(*feld, text).size() < text.size()) text = text.substr(0, feld->width + 1);
+    return EscapeLike(text) + "%";
+}
+
 CDatenbank* CTabelle::GetDatabase() const {
     return binding_.database ? binding_.database : DefaultDatabase();
 }

@@ -119,6 +119,10 @@ public:
     int GetFieldIndex(std::string_view name);
     /// `text` as the column would store it, cut to its width. Look rows up by this, or a long value is never found.
     std::string AsStored(std::string_view column, std::string_view text);
+    /// The pattern, for between the quotes after LIKE, of the values of `column` that begin with `text`, which is
+    /// taken literally. A text longer than the column begins no value; it is cut to one character more, which still
+    /// finds none, so that a long paste does not make a long statement.
+    std::string BeginningWith(std::string_view column, std::string_view text);
 
     /// Null returns to the default database. The database must outlive the record.
     void SetDatabase(CDatenbank* database) { binding_.database = database; }

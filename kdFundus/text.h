@@ -10,7 +10,8 @@
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 [[gnu::format(printf, 1, 0)]] std::string FormatList(const char* format, std::va_list arguments);
 
-/// The text for use between the quotes of an SQL string. In a LIKE pattern "%" and "_" stay wildcards.
+/// The text for use between the quotes of an SQL string. In a LIKE pattern "%" and "_" stay wildcards: a search
+/// that takes what a user typed literally uses `EscapeLike`.
 std::string Escape(std::string_view text);
 /// For a LIKE pattern that matches the text literally.
 std::string EscapeLike(std::string_view text);

@@ -83,8 +83,8 @@ void CListeArtikel::LoadData(unsigned idArtikel) {
 std::string CListeArtikel::Abfrage(const std::string& anfang) {
     switch (typ_) {
         case LA_KATALOG:
-            return Format("SELECT * FROM %s WHERE Referenz1 LIKE '%s%%' ORDER BY Referenz1, ID",
-                          Artikel.GetFullTableName(), Escape(anfang).c_str());
+            return Format("SELECT * FROM %s WHERE Referenz1 LIKE '%s' ORDER BY Referenz1, ID",
+                          Artikel.GetFullTableName(), Artikel.BeginningWith("Referenz1", anfang).c_str());
         case LA_BESTELLT: return abfrage::OffeneBestellungen(anfang);
         case LA_OFFEN_KUNDE: return abfrage::OffenePositionen(anfang, m_nIDAdr);
         case LA_OFFEN_ALLE: return abfrage::OffenePositionen(anfang);

@@ -32,7 +32,7 @@ public:
 
     /// Binds the kind's record and builds its columns.
     void Init(LA_TYPE typ);
-    /// Up to `LA_OFFEN_ALLE`: the rows whose reference begins with the text, in which "%" and "_" are wildcards.
+    /// Up to `LA_OFFEN_ALLE`: the rows whose reference begins with the text, taken literally.
     void LoadData(const std::string& anfang);
     /// From `LA_EIGENSCHAFTEN` on.
     void LoadData(unsigned idArtikel);

@@ -5,6 +5,7 @@
 #include <mysqld_error.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ bool Repeatable(std::string_view statement) {
         if (statement.starts_with(start)) return true;
     return false;
 }
+
+/// Every server takes a statement of this many bytes: the least that MariaDB and MySQL allow for max_allowed_packet,
+/// less the command's code.
+constexpr std::size_t takenByAll = 1023;
 
 std::vector<std::weak_ptr<Connection>> connections;
 SqlObserver sqlObserver;
@@ -111,6 +116,14 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
     CResult* const cached = CReadCache::PlaceFor(*this, statement);
     if (cached && *cached) return *cached;
+    if (statement.size() > takenByAll && statement.size() > LongestStatement()) {
+        // The server would answer by dropping the connection, and every later call would fail.
+        const std::string why = Format("a statement of %zu bytes is longer than the server takes (%zu); it is not sent",
+                                       statement.size(), LongestStatement());
+        if (sqlObserver) sqlObserver(statement, ER_NET_PACKET_TOO_LARGE, why.c_str());
+        std::fprintf(stderr, "kandora: %s\n", why.c_str());
+        return {};
+    }
 
     // A transaction that lost its connection has ended on the server; it may not go on on a new one.
     const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
@@ -145,6 +158,21 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
                  ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
     if (error == ER_NO_SUCH_TABLE) ForgetTables();
     return {};
+}
+
+std::size_t Connection::LongestStatement() {
+    if (longestStatement_) return *longestStatement_;
+    // Read past `Send`, so that it is neither observed nor counted as the caller's statement.
+    constexpr std::string_view ask = "SELECT @@max_allowed_packet";
+    std::size_t packet = 0;
+    if (mysql_real_query(handle_, ask.data(), ask.size()) == 0)
+        if (CResult answer(mysql_store_result(handle_)); answer)
+            packet = std::strtoull(std::string(answer.FetchRow().Cell(0)).c_str(), nullptr, 10);
+    // Not known while the server cannot be asked: the least that every server takes, until it can.
+    if (packet == 0) return takenByAll;
+    // A packet holds the command's code and the statement, and the server refuses one that reaches its limit.
+    longestStatement_ = packet > takenByAll + 2 ? packet - 2 : takenByAll;
+    return *longestStatement_;
 }
 
 void Connection::BeginTransaction() {

@@ -36,7 +36,8 @@ public:
     /// is reported on standard error when it is found, and then once for each transaction that it fails, not at every
     /// statement.
     std::optional<CResult> Run(std::string_view statement);
-    /// `Run` for what must reach the server whatever became of the transaction.
+    /// `Run` for what must reach the server whatever became of the transaction. A statement longer than the server
+    /// takes is refused before it is sent, like a statement that fails, and the connection stays usable.
     std::optional<CResult> Send(std::string_view statement);
 
     /// Transactions nest; only the outermost one talks to the server.
@@ -79,6 +80,8 @@ private:
     void ReportOutage(const char* what);
     /// Lets the next statement connect again once no transaction is open and no lock held.
     void SettleLoss();
+    /// In bytes; the server's limit is read when a statement first passes the least that every server takes.
+    std::size_t LongestStatement();
 
     st_mysql* handle_;
     /// The server's number for this session; it tells a new handle from an old one at the same address.
@@ -96,6 +99,7 @@ private:
     /// While the transaction's first statement or its end is sent.
     bool starting_ = false, ending_ = false;
     bool quietLockConflicts_ = false;
+    std::optional<std::size_t> longestStatement_;
     std::vector<std::string> afterTransaction_;
     std::map<std::string, std::set<std::string>> tables_;
     std::set<std::string> looked_;

@@ -18,8 +18,9 @@ std::string SearchList(unsigned chosen, const std::string& term) {
     const CResult found = adressen.NewQuery(
         "SELECT A.ID, A.Suchbegriff, A.FirmenName, P.Titel, P.Vorname, P.Name FROM %s A "
         "LEFT JOIN %s P ON P.ID=(SELECT MIN(ID) FROM %s WHERE IDAdr=A.ID) "
-        "WHERE A.Suchbegriff LIKE '%s%%' ORDER BY A.Suchbegriff, A.ID LIMIT %d",
-        adressen.GetFullTableName(), personen, personen, EscapeLike(term).c_str(), longestSearchList);
+        "WHERE A.Suchbegriff LIKE '%s' ORDER BY A.Suchbegriff, A.ID LIMIT %d",
+        adressen.GetFullTableName(), personen, personen, adressen.BeginningWith("Suchbegriff", term).c_str(),
+        longestSearchList);
 
     std::string html =
         R"html(<select style="font-size:10" size="20" width="300" name="IDAdresse" onChange="document.Liste.submit()">)html"

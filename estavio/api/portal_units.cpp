@@ -76,7 +76,8 @@ std::string OfferUnitsSelect(const std::string& offer, unsigned chosen) {
         R"html(<select name="IDImmobilie" onChange="submit()">)html" + portal::Prompt(chosen, chooseUnit);
     for (const CRow& unit :
          units.NewQuery("SELECT ID, Bezeichnung, Einheit, %s FROM %s I WHERE Bezeichnung='%s' ORDER BY %s",
-                        ReservedUntilColumn().c_str(), units.GetFullTableName(), Escape(offer).c_str(), unitOrder))
+                        ReservedUntilColumn().c_str(), units.GetFullTableName(),
+                        Escape(units.AsStored("Bezeichnung", offer)).c_str(), unitOrder))
         html += UnitOption(unit, chosen, ReservationNote(unit));
     return html + "</select>";
 }

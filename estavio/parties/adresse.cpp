@@ -79,8 +79,8 @@ unsigned CAdresse::GetBySuchbegriff(std::string_view suchbegriff) {
 
 long CAdresse::Suchen(std::string_view text, long idOwner) {
     return LoadIfFound(*this,
-                       NewQuery("SELECT * FROM %s WHERE IDOwner=%ld AND Suchbegriff LIKE '%s%%' ORDER BY ID LIMIT 1",
-                                GetFullTableName(), idOwner, Escape(text).c_str()));
+                       NewQuery("SELECT * FROM %s WHERE IDOwner=%ld AND Suchbegriff LIKE '%s' ORDER BY ID LIMIT 1",
+                                GetFullTableName(), idOwner, BeginningWith("Suchbegriff", text).c_str()));
 }
 
 unsigned CAdresse::GetDataByIDForeign(std::string_view key) {

@@ -20,7 +20,9 @@ void CKassenartikel::SetME() {
 }
 
 unsigned CKassenartikel::GetIDByBezeichnung(std::string_view text) {
-    return CKassenartikel().SeekWhere("Bezeichnung1 LIKE '%s%%' ORDER BY Bezeichnung1", Escape(text).c_str());
+    CKassenartikel artikel;
+    return artikel.SeekWhere("Bezeichnung1 LIKE '%s' ORDER BY Bezeichnung1",
+                             artikel.BeginningWith("Bezeichnung1", text).c_str());
 }
 
 void CKassenposition::BindColumns(CFeldListe& columns) {

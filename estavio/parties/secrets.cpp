@@ -38,8 +38,17 @@ bool IsPasswordHash(const std::string& text) {
 
 bool PasswordMatches(const std::string& stored, std::string_view password) {
     const std::string folded = ToUpper(password);
-    if (IsPasswordHash(stored))
-        return crypto_pwhash_argon2id_str_verify(stored.c_str(), folded.data(), folded.size()) == 0;
+    const auto verify = [&](const std::string& hash) {
+        return crypto_pwhash_argon2id_str_verify(hash.c_str(), folded.data(), folded.size()) == 0;
+    };
+    if (IsPasswordHash(stored)) return verify(stored);
+    // The hash of a password that nobody knows: checked for the same work, and never passed.
+    static const std::string decoy = [] {
+        unsigned char secret[32];
+        randombytes_buf(secret, sizeof secret);
+        return HashPassword(std::string_view(reinterpret_cast<const char*>(secret), sizeof secret));
+    }();
+    verify(decoy);
     return stored.size() == folded.size() && sodium_memcmp(ToUpper(stored).data(), folded.data(), folded.size()) == 0;
 }
 

@@ -1,11 +1,13 @@
 #include "estavio/parties/user.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "estavio/parties/lookup.h"
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
 #include "kdFundus/transaction.h"
+#include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 #include "shared/numeric.h"
@@ -56,22 +58,36 @@ unsigned CUser::GetUserID(std::string_view name) {
 int CUser::GetUserID(std::string_view email, std::string_view password) {
     if (email.empty()) return EmailEmpty;
     const std::string typed(password);  // It may be this record's `Password`, which loading overwrites.
-    if (!SeekWhere("%s", KeyIs(*this, "Email", email).c_str())) {
-        ID = static_cast<unsigned>(EmailUnknown);
+    const bool known = SeekWhere("%s", KeyIs(*this, "Email", email).c_str());
+    if (!known) ID = static_cast<unsigned>(EmailUnknown);
+    // Neither answer costs any work, so they take the same time.
+    if (typed.empty()) return known ? PasswordMissing : EmailUnknown;
+    // A wrong password costs two checks, one against the user's password and one against a password issued for a
+    // forgotten one, whether such a one is pending or not; an unknown e-mail costs the same two.
+    if (!known) {
+        PasswordMatches({}, typed);
+        PasswordMatches({}, typed);
         return EmailUnknown;
     }
-    // A user stored without a password has none to log in with.
-    if (typed.empty()) return PasswordMissing;
     if (PasswordMatches(Password, typed)) {
         if (!IsPasswordHash(Password)) StorePassword(typed);
-    } else if (NewPassword.empty() || !PasswordMatches(NewPassword, typed) || !TakeNewPassword()) {
+    } else if (!PasswordMatches(NewPassword, typed) || NewPassword.empty() || !TakeNewPassword()) {
         return PasswordWrong;
     }
     return static_cast<int>(ID);
 }
 
 unsigned CUser::Add() {
-    return GetUserID(Name) ? ID : Insert();
+    // Under the lock, so that two clerks adding users at once cannot both take one name or one e-mail address.
+    const CServerLock lock(*this, TableName());
+    if (!lock) return ID = 0;
+    if (GetUserID(Name)) return ID;
+    // The login and a forgotten password find a user by the e-mail address: a second user with it could do neither.
+    if (CUser other = *this; !Email.empty() && FindID(other, KeyIs(other, "Email", Email))) {
+        Refuse("the user \"" + Name + "\" is not added: another user already has the same e-mail address");
+        return ID = 0;
+    }
+    return Insert();
 }
 
 std::string CUser::GetName(unsigned id) {
@@ -101,16 +117,18 @@ const char* CUser::GetPassword() {
 
 const char* CUser::GetPasswordByEmail(std::string_view email) {
     const CResult found = SelectWhere("%s", KeyIs(*this, "Email", email).c_str());
+    const std::string issued = DrawPassword();
+    // Hashed for a known and an unknown e-mail alike, so that the time of the answer does not tell them apart.
+    const std::string hash = HashPassword(issued);
     if (!found.GetNumRows()) return "";
     LoadIfFound(*this, found);
     // The first login with it moves it into `Password`, which must be wide enough to take it.
-    if (!WidenPasswordColumn()) return "";
-    const std::string issued = DrawPassword();
-    const std::string hash = HashPassword(issued);
-    // An older table lacks the column; adding it would commit the caller's transaction, which the check refuses.
-    if (hash.empty() || !CTabelle::Exists(1) ||
-        !Execute("UPDATE %s SET NewPassword='%s' WHERE ID=%u", GetFullTableName(), Escape(hash).c_str(), ID))
+    if (!ReadyPasswordColumns(true)) return "";
+    if (hash.empty()) {
+        Refuse("no password could be issued for the user \"" + Name + "\": there is not enough memory to hash it");
         return "";
+    }
+    if (!Execute("UPDATE %s SET NewPassword='%s' WHERE ID=%u", GetFullTableName(), Escape(hash).c_str(), ID)) return "";
     NewPassword = hash;
     issuedPassword_ = issued;
     return issuedPassword_.c_str();
@@ -118,9 +136,11 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
 
 int CUser::Exists(int create) {
     // Before the table check, which widens the column too but keeps the old index on it.
-    if (create && !WidenPasswordColumn()) return 0;
+    if (create && !ReadyPasswordColumns(false)) return 0;
     const int exists = CTabelle::Exists(create);
-    return exists && create ? HashClearPasswords() : exists;
+    if (!exists || !create) return exists;
+    ReportSharedEmails();
+    return HashClearPasswords();
 }
 
 unsigned CUser::Insert() {
@@ -144,18 +164,20 @@ bool CUser::ProtectPassword() {
     if (Password.empty()) return true;
     if (!IsPasswordHash(Password)) {
         const std::string hash = HashPassword(Password);
-        if (hash.empty()) return false;
+        if (hash.empty())
+            return Refuse("the password of the user \"" + Name +
+                          "\" is not stored: there is not enough memory to hash it");
         Password = hash;
         // A password that the user has set voids one issued before, whatever the record read.
         NewPassword.clear();
         MarkChanged("NewPassword");
     }
-    return WidenPasswordColumn();
+    return ReadyPasswordColumns(false);
 }
 
 /// Makes the issued password the user's own, unless another request has replaced it meanwhile.
 bool CUser::TakeNewPassword() {
-    if (!WidenPasswordColumn() ||
+    if (!ReadyPasswordColumns(false) ||
         !Execute("UPDATE %s SET Password=NewPassword, NewPassword='' WHERE ID=%u AND BINARY NewPassword=BINARY '%s'",
                  GetFullTableName(), ID, Escape(NewPassword).c_str()) ||
         GetDatabase()->GetAffectedRows() != 1)
@@ -190,27 +212,58 @@ bool CUser::HashClearPasswords() {
 /// Writes this one column, so that a login never undoes what someone else has just changed in the row.
 bool CUser::StorePassword(std::string_view password) {
     const std::string hash = HashPassword(password);
-    if (hash.empty() || !WidenPasswordColumn() ||
+    if (hash.empty() || !ReadyPasswordColumns(false) ||
         !Execute("UPDATE %s SET Password='%s' WHERE ID=%u", GetFullTableName(), Escape(hash).c_str(), ID))
         return false;
     Password = hash;
     return true;
 }
 
-/// Older tables have a short, indexed column. It would cut the hash and so lock the user out.
-bool CUser::WidenPasswordColumn() {
+/// Older tables have a short, indexed password column, which would cut the hash and so lock the user out, and may
+/// lack the column of an issued password. Altering the table would commit what the caller's transaction has written
+/// so far: inside one, a table that needs it fails the transaction.
+bool CUser::ReadyPasswordColumns(bool issuing) {
     const std::string table = GetFullTableName();
-    const std::string type =
-        NewQuery("SHOW COLUMNS FROM %s LIKE 'Password'", table.c_str()).FetchRow().GetField("Type");
-    const int width = ParseInt(GetAfterLast(type, "("));
-    if (width == 0 || width >= passwordWidth) return true;
-    // Altering a table would commit what the caller's transaction has written so far.
-    if (const auto connection = GetDatabase()->OpenConnection(); !connection || connection->InTransaction())
-        return false;
+    int width = 0;
+    bool hasNewPassword = false;
+    for (const CRow& column :
+         NewQuery("SHOW COLUMNS FROM %s WHERE Field IN ('Password', 'NewPassword')", table.c_str())) {
+        if (CompareNoCase(column.GetField("Field"), "NewPassword") == 0)
+            hasNewPassword = true;
+        else
+            width = ParseInt(GetAfterLast(column.GetField("Type"), "("));
+    }
+    const bool widen = width != 0 && width < passwordWidth, add = issuing && !hasNewPassword;
+    if (!widen && !add) return true;
+    const auto connection = GetDatabase()->OpenConnection();
+    if (!connection) return false;
+    if (connection->InTransaction())
+        return Refuse(
+            Format("the table %s must be %s before it can take a password, which would commit the open "
+                   "transaction: run the table check",
+                   TableName().c_str(), widen ? "widened" : "extended"));
+    if (add && !CTabelle::Exists(1)) return false;
+    if (!widen) return true;
 
     std::string changes = Format("MODIFY Password VARCHAR(%d) NOT NULL DEFAULT ''", passwordWidth);
     for (const CRow& index :
          NewQuery("SHOW INDEX FROM %s WHERE Column_name='Password' AND Seq_in_index=1", table.c_str()))
         changes += ", DROP INDEX " + QuoteName(index.Cell("Key_name"));
     return Execute("ALTER TABLE %s %s", table.c_str(), changes.c_str());
+}
+
+/// Writes `why` to standard error and fails the open transaction, as a failed statement does. Always false.
+bool CUser::Refuse(const std::string& why) {
+    std::fprintf(stderr, "kandora: %s\n", ToUtf8(why).c_str());
+    if (const auto connection = GetDatabase()->OpenConnection()) connection->FailTransaction();
+    return false;
+}
+
+/// Users who share an e-mail address cannot log in by it; which of them should keep it is for people to decide.
+void CUser::ReportSharedEmails() {
+    for (const CRow& shared : NewQuery("SELECT MIN(Email) AS Email, GROUP_CONCAT(ID ORDER BY ID SEPARATOR ', ') AS IDs "
+                                       "FROM %s WHERE Email<>'' GROUP BY Email HAVING COUNT(*)>1 ORDER BY MIN(ID)",
+                                       GetFullTableName()))
+        std::fprintf(stderr, "kandora: the users %s of the table %s share the e-mail address \"%s\"\n",
+                     shared.GetField("IDs").c_str(), TableName().c_str(), ToUtf8(shared.GetField("Email")).c_str());
 }

@@ -34,7 +34,8 @@ public:
     /// login with a password issued for a forgotten one makes it the user's password. An unknown e-mail leaves all
     /// bits of the key set.
     int GetUserID(std::string_view email, std::string_view password);
-    /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure.
+    /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure. A new
+    /// user whose e-mail address another user already has is refused: the login finds users by it.
     unsigned Add();
 
     /// Loads a user and returns `Name`.
@@ -51,11 +52,13 @@ public:
     /// For a forgotten password: loads the user, issues a new one of 80 random bits and returns it. The old password
     /// stays valid until the new one is first used; a later request replaces an unused one. The text lives as long as
     /// the record, until the next call. Empty, and nothing changes, for an empty or unknown e-mail and when storing
-    /// fails.
+    /// fails. Where the table must first be altered, inside a transaction, that fails the transaction with a line on
+    /// standard error, as does `Insert` or `Update` with a password there.
     const char* GetPasswordByEmail(std::string_view email);
 
-    /// With `create`, also widens an older table's password column, which would cut a hash, and replaces every password
-    /// that an older installation stored in the clear by its hash.
+    /// With `create`, also widens an older table's password column, which would cut a hash, replaces every password
+    /// that an older installation stored in the clear by its hash, and names on standard error the users who share an
+    /// e-mail address, changing none of them.
     int Exists(int create = 0);
 
     unsigned Insert() override;
@@ -76,7 +79,9 @@ private:
     bool TakeNewPassword();
     bool HashClearPasswords();
     bool StorePassword(std::string_view password);
-    bool WidenPasswordColumn();
+    bool ReadyPasswordColumns(bool issuing);
+    bool Refuse(const std::string& why);
+    void ReportSharedEmails();
 
     std::string issuedPassword_;
 };

@@ -40,6 +40,6 @@ void CAdresseSuchen::OnOK() {
 
 void CAdresseSuchen::Search() {
     liste_.LoadData(adresse_.NewQuery(
-        "SELECT ID, Suchbegriff, Strasse, Plz, Ort FROM %s WHERE Suchbegriff LIKE '%s%%' ORDER BY Suchbegriff, ID",
-        adresse_.GetFullTableName(), Escape(FromQt(suchtext_.text())).c_str()));
+        "SELECT ID, Suchbegriff, Strasse, Plz, Ort FROM %s WHERE Suchbegriff LIKE '%s' ORDER BY Suchbegriff, ID",
+        adresse_.GetFullTableName(), adresse_.BeginningWith("Suchbegriff", FromQt(suchtext_.text())).c_str()));
 }

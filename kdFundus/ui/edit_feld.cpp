@@ -2,11 +2,14 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/ui/dialog_with_fields.h"
@@ -16,6 +19,9 @@
 #include "shared/numeric.h"
 
 namespace {
+
+/// What a date field shows while it is empty; no date is longer.
+constexpr char datePattern[] = "TT.MM.JJJJ";
 
 CEditFeld::Digits DigitsOf(const CFeld& column) {
     return {static_cast<int>(WholeDigits(column)), static_cast<int>(column.decimals)};
@@ -37,6 +43,8 @@ bool AllDigits(std::string_view text) {
 /// Reading drops every dot, so a dot is taken only where it separates thousands: "12.5" is no 125. One pass,
 /// whatever the length.
 bool IsGermanNumber(std::string_view text) {
+    // A sign or a comma alone is no number; the empty field is 0.
+    if (!text.empty() && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return false;
     if (text.starts_with('-')) text.remove_prefix(1);
     const std::size_t comma = std::min(text.find(','), text.size());
     if (!AllDigits(text.substr(std::min(comma + 1, text.size())))) return false;
@@ -59,7 +67,48 @@ int Nachkommastellen(std::string_view text) {
 
 }  // namespace
 
-CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new QPlainTextEdit) {
+/// The editor of a field of several lines. It takes a paste up to its length, as a line's editor does. Qt lays a
+/// paragraph out anew for each line that it wraps, which takes minutes for one of a million characters, so a text with
+/// a paragraph longer than a screenful is shown unwrapped.
+class LinesEditor : public QPlainTextEdit {
+public:
+    int maxLength = std::numeric_limits<int>::max();
+
+    /// Before `text` replaces the editor's text.
+    void Prepare(const QString& text) { WrapFor(LongestParagraph(text)); }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) return;
+        const QTextCursor cursor = textCursor();
+        const qsizetype kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+        const QString text = source->text().left(std::max<qsizetype>(maxLength - kept, 0));
+        // The paragraph that the text goes into becomes at most this long.
+        WrapFor(cursor.block().length() + LongestParagraph(text));
+        insertPlainText(text);
+    }
+
+private:
+    static constexpr qsizetype longestWrapped = 10'000;
+
+    static qsizetype LongestParagraph(const QString& text) {
+        qsizetype longest = 0;
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype end = text.indexOf(QChar(u'\n'), start);
+            if (end < 0) end = text.size();
+            longest = std::max(longest, end - start);
+            start = end + 1;
+        }
+        return longest;
+    }
+
+    void WrapFor(qsizetype paragraph) {
+        const LineWrapMode mode = paragraph > longestWrapped ? NoWrap : WidgetWidth;
+        if (lineWrapMode() != mode) setLineWrapMode(mode);
+    }
+};
+
+CEditFeld::CEditFeld() : CBoundField(static_cast<QWidget&>(*this)), line_(new QLineEdit), lines_(new LinesEditor) {
     // Both editors exist from the start, so that either one has this field's place in the tab order.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -100,7 +149,8 @@ void CEditFeld::Assign(const char* key, EF_Type type) {
     const auto write = [this, key = std::string(key)] { return WriteSetting(key); };
     const bool amount = type == EF_MONEY || type == EF_QUANTITY;
     if (amount) digits_ = DigitsOf(*CGlobal().GetFeld("Betrag"));
-    Bind(type, amount ? LongestText(digits_) : MaxLength(nullptr), read, write);
+    constexpr int longestDate = sizeof datePattern - 1;
+    Bind(type, amount ? LongestText(digits_) : type == EF_DATE ? longestDate : MaxLength(nullptr), read, write);
 }
 
 void CEditFeld::Bind(EF_Type type, int maxLength, std::function<std::string()> read, std::function<bool()> write) {
@@ -112,9 +162,10 @@ void CEditFeld::Bind(EF_Type type, int maxLength, std::function<std::string()> r
     const QRegularExpression germanNumber(ToQt("-?[0-9.]*(,[0-9]*)?"));
     line_->setValidator(amount ? new QRegularExpressionValidator(germanNumber, line_) : nullptr);
     line_->setAlignment(amount ? Qt::AlignRight : Qt::AlignLeft);
-    line_->setPlaceholderText(ToQt(type == EF_DATE ? "TT.MM.JJJJ" : ""));
+    line_->setPlaceholderText(ToQt(type == EF_DATE ? datePattern : ""));
     // A pasted text is cut to this.
     line_->setMaxLength(maxLength);
+    lines_->maxLength = maxLength;
     Rebind();
 }
 
@@ -155,7 +206,9 @@ void CEditFeld::ShowValue() {
     // Setting the same text again would move the cursor and drop the selection.
     if (text == GetText()) return;
     if (mehrzeilig_) {
-        lines_->setPlainText(ToQt(text));
+        const QString shown = ToQt(text);
+        lines_->Prepare(shown);
+        lines_->setPlainText(shown);
     } else {
         line_->setText(ToQt(text));
         line_->setCursorPosition(0);

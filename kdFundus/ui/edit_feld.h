@@ -10,7 +10,7 @@
 #include "shared/money.h"
 
 class QLineEdit;
-class QPlainTextEdit;
+class LinesEditor;
 
 /// How a field shows and reads its value.
 enum EF_Type {
@@ -67,7 +67,7 @@ private:
     bool WriteSetting(const std::string& key) const;
 
     QLineEdit* line_;
-    QPlainTextEdit* lines_;
+    LinesEditor* lines_;
     bool mehrzeilig_ = false;
     EF_Type type_ = EF_TEXT;
     int decimals_ = 8;

@@ -40,8 +40,8 @@ void COldArtikel::operator=(const COldArtikel* artikel) {
 }
 
 unsigned COldArtikel::GetIDByPrefix(const char* column, const char* anfang) {
-    CResult first = NewQuery("SELECT ID FROM %s WHERE %s LIKE '%s%%' ORDER BY %s, ID LIMIT 1", GetFullTableName(),
-                             column, Escape(anfang).c_str(), column);
+    CResult first = NewQuery("SELECT ID FROM %s WHERE %s LIKE '%s' ORDER BY %s, ID LIMIT 1", GetFullTableName(), column,
+                             BeginningWith(column, anfang).c_str(), column);
     return first.FetchRow().GetIntField("ID");
 }
 

@@ -36,19 +36,20 @@ std::string OffeneBestellungen(const std::string& anfang) {
     // Only a piece whose latest order came after its latest receipt can be on order, and the bookings' index finds
     // those without reading a piece: the check of each order then costs what the open orders cost, not the stock.
     CWarengeschichte buchung;
+    CWare ware;
     const std::string bestellt = Format(
         "(SELECT IDWare FROM %s WHERE ALRType IN (%d, %d) GROUP BY IDWare HAVING MAX(IF(ALRType=%d, ID, 0)) > "
         "MAX(IF(ALRType=%d, ID, 0))) C",
         buchung.GetFullTableName(), alr::Bestellung, alr::Wareneingang, alr::Bestellung, alr::Wareneingang);
     return Format(
         "SELECT STRAIGHT_JOIN W.*, COUNT(DISTINCT W.ID) AS Offen FROM %s JOIN %s W ON W.ID=C.IDWare JOIN %s B ON "
-        "B.IDWare=W.ID AND B.ALRType=%d WHERE W.Referenz1 LIKE '%s%%' AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
-        bestellt.c_str(), CWare().GetFullTableName(), buchung.GetFullTableName(), alr::Bestellung,
-        Escape(anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
+        "B.IDWare=W.ID AND B.ALRType=%d WHERE W.Referenz1 LIKE '%s' AND %s GROUP BY W.Referenz1 ORDER BY W.Referenz1",
+        bestellt.c_str(), ware.GetFullTableName(), buchung.GetFullTableName(), alr::Bestellung,
+        ware.BeginningWith("Referenz1", anfang).c_str(), NochOhne(alr::Wareneingang).c_str());
 }
 
 std::string OffenePositionen(const std::string& anfang, std::optional<unsigned> idKunde) {
-    std::string bedingung = Format("AP.Referenz1 LIKE '%s%%'", Escape(anfang).c_str());
+    std::string bedingung = Format("AP.Referenz1 LIKE '%s'", CAuftragsPos().BeginningWith("Referenz1", anfang).c_str());
     if (idKunde) bedingung += Format(" AND A.IDAdr=%u", *idKunde);
     return Format(
         "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, K.Suchbegriff, %s AS Offen FROM %s AP "

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <chrono>
 
 #include "kdFundus/ui/adresse_suchen.h"
 #include "kdFundus/ui/element_rights.h"
@@ -159,12 +160,17 @@ TEST_F(ArtikelEdit, APriceKeepsWhatWasTypedOrIsRefused) {
     EXPECT_EQ(SqlValue("SELECT Einzelpreis FROM artikel WHERE ID=1"), "1620.0050");
 }
 
-TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsIsRefused) {
+TEST_F(ArtikelEdit, APriceWithADotOutsideTheThousandsOrWithoutADigitIsRefused) {
     const struct {
         const char* text;
         const char* stored;  ///< Null when refused.
-    } cases[] = {{"12.5", nullptr},   {"1.234,5", "1234.5000"},        {"1.2345", nullptr}, {"12.500", "12500.0000"},
-                 {"-1.5,5", nullptr}, {"1.234.567,8", "1234567.8000"}, {"1..234", nullptr}, {".5", nullptr}};
+    } cases[] = {{"12.5", nullptr},   {"1.234,5", "1234.5000"},
+                 {"1.2345", nullptr}, {"12.500", "12500.0000"},
+                 {"-1.5,5", nullptr}, {"1.234.567,8", "1234567.8000"},
+                 {"1..234", nullptr}, {".5", nullptr},
+                 {"-", nullptr},      {",", nullptr},
+                 {"-,", nullptr},     {" - ", nullptr},
+                 {",5", "0.5000"},    {"", "0.0000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Sql("UPDATE artikel SET Einzelpreis=200 WHERE ID=1");
@@ -409,4 +415,27 @@ TEST_F(ArtikelEdit, TheManufacturerKeepsItsShortCodeAndItsFactor) {
         Click(IDOK);
     });
     EXPECT_EQ(SqlRows("SELECT HKurz, Waehrungsfaktor FROM hersteller WHERE ID=1"), Lines{"ALP|1.23456789"});
+}
+
+TEST_F(ArtikelEdit, ALongPasteIntoTheTextIsKeptWithoutFreezingTheWindow) {
+    const std::string pasted(1'000'000, 'x');
+    Edit(-1, 1, [&] {
+        Enter(id::Text, "");
+        QGuiApplication::clipboard()->setText(ToQt(pasted));
+        const auto start = std::chrono::steady_clock::now();
+        Press(Qt::Key_V, Qt::ControlModifier);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 2);
+        Press(Qt::Key_Tab);
+        Click(IDOK);
+    });
+    EXPECT_EQ(SqlValue("SELECT LENGTH(Text) FROM artikel WHERE ID=1"), "1000000");
+    const auto start = std::chrono::steady_clock::now();
+    Edit(-1, 1, [&] {
+        EXPECT_EQ(TextOf(id::Text).size(), pasted.size());
+        Press(Qt::Key_Escape);
+    });
+    // Showing it laid out would take minutes; reading and converting a million characters takes a while under the
+    // sanitizers on a busy machine.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 15) << "showing it";
 }

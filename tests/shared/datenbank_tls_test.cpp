@@ -110,7 +110,6 @@ protected:
 
         std::ofstream(folder / "init.sql")
             << "CREATE USER '" << account << "'@'127.0.0.1' IDENTIFIED BY '" << password << "' REQUIRE X509;\n";
-        const std::string user = getpwuid(getuid())->pw_name;
         const std::vector<std::string> options = {"--no-defaults",
                                                   "--datadir=" + (folder / "data").string(),
                                                   "--tmpdir=" + folder.string(),
@@ -185,6 +184,8 @@ protected:
     static fs::path folder;
     static unsigned port;
     static pid_t server;
+    /// The operating system's user who runs the tests, who is also the server's administrator.
+    static inline const std::string user = getpwuid(getuid())->pw_name;
 };
 
 fs::path TlsServer::folder;
@@ -221,6 +222,34 @@ TEST_F(TlsServer, TheServerMustShowACertificateThatTheClientsAuthorityOrTheSyste
     unsetenv("SSL_CERT_FILE");
 }
 
+TEST_F(TlsServer, AStatementLongerThanTheServerTakesIsRefusedAndTheConnectionStaysUsable) {
+    // This server keeps the default packet size.
+    fs::copy_file(folder / "ca" / "ca-cert.pem", folder / "client" / "ca-cert.pem",
+                  fs::copy_options::overwrite_existing);
+    CDataServer connection;
+    const std::string certificate = (folder / "client" / "client-cert.pem").string();
+    CDatenbank database;
+    ASSERT_TRUE(
+        database.OpenDatabase(connection.Connect("127.0.0.1", account, password, port, "", certificate.c_str())));
+    const std::size_t packet =
+        std::stoul(std::string(database.Query("SELECT @@max_allowed_packet").FetchRow().Cell(0)));
+
+    const std::string select = "SELECT LENGTH('";
+    for (const std::size_t length : {packet - select.size() - 4, packet - select.size() - 3}) {
+        testing::internal::CaptureStderr();
+        CResult answer = database.Query(select + std::string(length, 'a') + "')");
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (length + select.size() + 2 < packet - 1) {
+            EXPECT_EQ(answer.FetchRow().Cell(0), std::to_string(length)) << said;
+        } else {
+            EXPECT_FALSE(answer);
+            EXPECT_THAT(said, HasSubstr("is longer than the server takes")) << said;
+        }
+        EXPECT_EQ(database.Query("SELECT 17").FetchRow().Cell(0), "17");
+    }
+}
+
+// It spoils the server for the tests after it.
 TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
     fs::copy_file(folder / "ca" / "ca-cert.pem", folder / "client" / "ca-cert.pem",
                   fs::copy_options::overwrite_existing);
@@ -229,7 +258,9 @@ TEST_F(TlsServer, AServerWhoseCertificateNamesAnotherHostIsRefused) {
     for (const char* part : {"-cert.pem", "-key.pem"})
         fs::copy_file(folder / ("elsewhere" + std::string(part)), folder / ("server" + std::string(part)),
                       fs::copy_options::overwrite_existing);
-    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=root", "-e", "FLUSH SSL"}), "");
+    // The server's administrator is whoever installed it, logged in by socket identity.
+    ASSERT_EQ(RunProgram({"mariadb", "--no-defaults", "--socket=" + Socket(), "--user=" + user, "-e", "FLUSH SSL"}),
+              "");
     EXPECT_THAT(Cipher(), IsEmpty());
     EXPECT_THAT(clipboard, Not(IsEmpty()));
 }

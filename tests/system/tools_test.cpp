@@ -30,7 +30,8 @@ std::string Shown(const ProcessResult& run) {
 }
 
 TEST(WithDb, StartsWhereTheMachinesNameDoesNotResolve) {
-    if (!HasNamespaces()) GTEST_SKIP() << "this machine gives a process no namespace of its own";
+    if (!HasNamespaces())
+        GTEST_SKIP() << "this machine gives a process no user namespace of its own (unshare -r fails)";
     const ProcessResult run =
         RunProcess({"unshare", "-rmu", "sh", "-c", bareMachine + std::string("exec \"$0\" true 2>&1"), WITH_DB_SCRIPT});
     EXPECT_EQ(run.status, 0) << run.output;
@@ -41,16 +42,17 @@ TEST(TestSetup, AFailedSetupIsAFailureAndNoSkip) {
     const ProcessResult run = RunProcess({"env", "PATH=/nowhere", TLS_TESTS, "--gtest_filter=TlsServer.*"});
     EXPECT_EQ(run.status, 1) << Shown(run);
     EXPECT_FALSE(Says(run, skipped)) << Shown(run);
-    EXPECT_TRUE(Says(run, "[  FAILED  ] 2 tests")) << Shown(run);
+    EXPECT_TRUE(Says(run, "[  FAILED  ] 3 tests")) << Shown(run);
 }
 
 TEST(TestSetup, TheTlsServerStartsWhereTheMachinesNameDoesNotResolve) {
-    if (!HasNamespaces()) GTEST_SKIP() << "this machine gives a process no namespace of its own";
+    if (!HasNamespaces())
+        GTEST_SKIP() << "this machine gives a process no user namespace of its own (unshare -r fails)";
     const ProcessResult run =
         RunProcess({"unshare", "-rmu", "sh", "-c",
                     bareMachine + std::string("exec \"$0\" --gtest_filter=TlsServer.* 2>&1"), TLS_TESTS});
     EXPECT_EQ(run.status, 0) << Shown(run);
-    EXPECT_TRUE(Says(run, "[  PASSED  ] 2 tests")) << Shown(run);
+    EXPECT_TRUE(Says(run, "[  PASSED  ] 3 tests")) << Shown(run);
 }
 
 using TradeExample = DatabaseTest;

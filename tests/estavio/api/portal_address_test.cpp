@@ -190,9 +190,19 @@ TEST_F(PortalAddress, TheSearchListsEachAddressOnceAndTakesItsTermLiterally) {
     EXPECT_EQ(ListAddressSearch_c(1, "M_"), start + company + "</select>\n");
     EXPECT_EQ(ListAddressSearch(1, "%"), start + "</select>\n");
 
+    // The search term has 50 characters; a longer term begins none, and goes to the server no longer than that.
+    const std::string longest(50, 'Z');
+    Sql("INSERT INTO adressen (Suchbegriff) VALUES ('" + longest + "')");
+    const std::string found = "<option value=3>" + longest + ", </option>\n";
+    for (const std::string& term : {longest, longest + "Z", longest + std::string(9'000'000, '\'')}) {
+        statements.clear();
+        EXPECT_EQ(ListAddressSearch_c(1, term.c_str()), start + (term == longest ? found : "") + "</select>\n");
+        for (const std::string& statement : statements) EXPECT_LT(statement.size(), 1'000u);
+    }
+
     Sql("INSERT INTO adressen (Suchbegriff) SELECT 200 - seq FROM seq_1_to_40");
     EXPECT_THAT(ListAddressSearch(0, nullptr),
-                AllOf(StartsWith(start + "<option value=42>160, </option>"), EndsWith(">189, </option>\n</select>\n")));
+                AllOf(StartsWith(start + "<option value=43>160, </option>"), EndsWith(">189, </option>\n</select>\n")));
 }
 
 TEST_F(PortalAddress, TheFormShowsTheStoredValuesOrNone) {

@@ -6,6 +6,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class PortalUnits : public DatabaseTest {
 protected:
@@ -51,6 +52,16 @@ TEST_F(PortalUnits, AUnitShowsAsReservedUpToTheLastDayOfItsLatestReservation) {
     EXPECT_EQ(ReservierungAufheben(shorter), 1);
     EXPECT_THAT(SqlRows("SELECT IDImmobilie, DatumBis FROM reservierungen ORDER BY ID"),
                 ElementsAre("2|2024-06-23", "3|2024-06-22"));
+}
+
+TEST_F(PortalUnits, AnOfferLongerThanAnyIsLookedUpAsItWouldBeStored) {
+    statements.clear();
+    const std::string none =
+        "<select name=\"IDImmobilie\" onChange=\"submit()\"><option selected value=0>Bitte wählen "
+        "Sie eine Wohnung</option></select>";
+    EXPECT_EQ(Printed(ObjektListeDrucken, ("Villa" + std::string(9'000'000, '\'')).c_str(), 0), none);
+    for (const std::string& statement : statements) EXPECT_LT(statement.size(), 1'000u);
+    EXPECT_THAT(Printed(ObjektListeDrucken, "Villa", 0), HasSubstr("Villa, EG"));
 }
 
 TEST_F(PortalUnits, ReservationsThatCannotBeCountedAreNotCountedAsNone) {

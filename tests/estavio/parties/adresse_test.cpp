@@ -15,7 +15,7 @@ TEST_F(Adresse, SomeLookupsKeepTheKeyOnAMissAndOthersResetIt) {
 
     EXPECT_EQ(CAdresse().GetBySuchbegriff("O'Neil Pat"), 1u);
     EXPECT_EQ(CAdresse().GetDataByIDForeign("K-17"), 1u);
-    EXPECT_EQ(CAdresse().Suchen("o'n_il", 7), 1);
+    EXPECT_EQ(CAdresse().Suchen("o'ne", 7), 1);
     EXPECT_EQ(CAdresse().Suchen("O'Neil", 8), 0);
     EXPECT_EQ(CAdresse().Suchen("Neil", 7), 0);
     EXPECT_EQ(adresse.Count(7), 1u);
@@ -26,6 +26,18 @@ TEST_F(Adresse, SomeLookupsKeepTheKeyOnAMissAndOthersResetIt) {
     EXPECT_EQ(adresse.GetDataByIDForeign("x"), 1u);
     EXPECT_EQ(adresse.GetIDByIDForeign("x"), 0u);
     EXPECT_EQ(adresse.Ort, "Köln");
+}
+
+TEST_F(Adresse, TheSearchTakesWildcardsLiterally) {
+    adresse.IDOwner = 7;
+    for (const char* suchbegriff : {"AB-1", "A_1", "100%", "C\\D"}) {
+        adresse.Suchbegriff = suchbegriff;
+        adresse.Insert();
+    }
+    const std::pair<const char*, long> cases[] = {
+        {"A", 2}, {"A_", 3}, {"100%", 4}, {"C\\", 5}, {"%", 0}, {"_", 0}, {"\\", 0}, {"1_0", 0},
+    };
+    for (const auto& [text, id] : cases) EXPECT_EQ(CAdresse().Suchen(text, 7), id) << text;
 }
 
 TEST_F(Adresse, ACustomerNumberIsTakenOnlyByAnotherAddress) {

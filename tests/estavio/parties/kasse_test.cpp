@@ -50,4 +50,12 @@ TEST_F(Kasse, ArticlesSupplyTheUsualUnitAndAreFoundByTheirBeginning) {
     EXPECT_EQ(line.GetIDByBezeichnung("feile"), 0u);
 }
 
+TEST_F(Kasse, AnArticleIsFoundByItsBeginningTakenLiterally) {
+    AddArticle("Nagel", "St");
+    AddArticle("N_1", "St");
+    AddArticle("50% Rabatt", "St");
+    const std::pair<const char*, unsigned> cases[] = {{"N", 1}, {"N_", 2}, {"50%", 3}, {"_", 0}, {"%", 0}, {"N%l", 0}};
+    for (const auto& [text, id] : cases) EXPECT_EQ(CKassenartikel::GetIDByBezeichnung(text), id) << text;
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "estavio/parties/user.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 
+#include "kdFundus/transaction.h"
 #include "platform/desktop/files.h"
 #include "tests/support/database_test.h"
 
@@ -207,6 +210,113 @@ TEST_F(User, AnEmailOfBlanksIsNotThatOfAUserWithoutOne) {
     EXPECT_EQ(CUser().GetUserID(" ", ""), -1);
     EXPECT_STREQ(CUser().GetPasswordByEmail(" "), "");
     EXPECT_EQ(StoredPassword(), "");
+}
+
+/// The median time of `runs` calls of each of two actions, taken in turn so that a change of the machine's load hits
+/// both alike: the smaller over the larger.
+double TimeRatio(const std::function<void()>& first, const std::function<void()>& second, int runs = 7) {
+    std::vector<double> times[2];
+    for (int run = 0; run < runs; ++run)
+        for (int which : {0, 1}) {
+            const auto start = std::chrono::steady_clock::now();
+            (which ? second : first)();
+            times[which].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    double medians[2];
+    for (int which : {0, 1}) {
+        std::ranges::sort(times[which]);
+        medians[which] = times[which][runs / 2];
+    }
+    return std::min(medians[0], medians[1]) / std::max(medians[0], medians[1]);
+}
+
+TEST_F(User, TheTimeOfAnAnswerDoesNotTellWhetherTheEmailHasAnAccount) {
+    eva.Add();
+    CUser ohne;
+    ohne.Name = "ohne";
+    ohne.Email = "ohne@example.org";
+    ohne.Add();
+    CUser ute;
+    ute.Name = "ute";
+    ute.Email = "ute@example.org";
+    ute.Password = "Ute'1";
+    ute.Add();
+    CUser().GetPasswordByEmail(ute.Email);
+    const auto unknownLogin = [] { EXPECT_EQ(CUser().GetUserID("jan@example.org", "Größe'7"), -1); };
+    const struct {
+        const char* what;
+        std::function<void()> known, unknown;
+    } cases[] = {
+        {"a wrong password", [] { EXPECT_EQ(Login("falsch"), -2); }, unknownLogin},
+        {"a user without a password", [] { EXPECT_EQ(CUser().GetUserID("ohne@example.org", "x"), -2); }, unknownLogin},
+        {"a pending new password", [] { EXPECT_EQ(CUser().GetUserID("ute@example.org", "x"), -2); }, unknownLogin},
+        {"a forgotten password", [] { EXPECT_STRNE(CUser().GetPasswordByEmail(email), ""); },
+         [] { EXPECT_STREQ(CUser().GetPasswordByEmail("jan@example.org"), ""); }},
+    };
+    for (const auto& c : cases) EXPECT_GE(TimeRatio(c.known, c.unknown), 0.5) << c.what;
+}
+
+TEST_F(User, OneEmailAddressBelongsToOneUser) {
+    eva.Add();
+    CUser twin;
+    twin.Name = "eva2";
+    twin.Email = "EVA@example.org";
+    twin.Password = "Zwilling";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(twin.Add(), 0u);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("another user already has the same e-mail"));
+    EXPECT_EQ(CountRows("user"), 1);
+    EXPECT_EQ(Login("Zwilling"), -2);
+    EXPECT_EQ(Login("Größe'7"), 1);
+
+    twin.Email = "eva2@example.org";
+    EXPECT_EQ(twin.Add(), 2u);
+    CUser again;
+    again.Name = "eva";
+    again.Email = "eva2@example.org";
+    EXPECT_EQ(again.Add(), 1u) << "a user already stored is found by name";
+}
+
+TEST_F(User, TheTableCheckNamesUsersWhoShareAnEmailAddressAndLeavesThem) {
+    eva.Exists(1);
+    Sql("INSERT INTO user (Name, Email) VALUES ('a', 'eva@example.org'), ('b', 'jan@example.org'), "
+        "('c', 'EVA@example.org'), ('d', ''), ('e', ''), ('f', 'eva@example.org')");
+    const auto before = SqlRows("SELECT * FROM user ORDER BY ID");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(CUser().Exists(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kandora: the users 1, 3, 6 of the table user share the e-mail address \"eva@example.org\"\n");
+    EXPECT_EQ(SqlRows("SELECT * FROM user ORDER BY ID"), before);
+}
+
+TEST_F(User, APasswordThatANarrowColumnCannotTakeInsideATransactionFailsIt) {
+    eva.Exists(1);
+    Sql("INSERT INTO user (Name, Email) VALUES ('ute', 'ute@example.org')");
+    Sql("ALTER TABLE user MODIFY Password VARCHAR(20) NOT NULL DEFAULT ''");
+    const auto before = SqlRows("SELECT * FROM user ORDER BY ID");
+    const std::function<bool()> writes[] = {
+        [&] { return eva.Insert() != 0; },
+        [&] { return *CUser().GetPasswordByEmail("ute@example.org") != 0; },
+        [&] {
+            CUser ute;
+            ute.GetUserID("ute");
+            ute.Password = "Neu";
+            return ute.Update() != 0;
+        },
+    };
+    for (const auto& write : writes) {
+        CUser record;
+        CTransaction transaction(record);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(write());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("kandora: the table user must be widened"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_FALSE(transaction.Commit());
+    }
+    EXPECT_EQ(SqlRows("SELECT * FROM user ORDER BY ID"), before);
+    ASSERT_TRUE(CUser().Exists(1));
+    EXPECT_STRNE(CUser().GetPasswordByEmail("ute@example.org"), "") << "outside a transaction it is widened";
 }
 
 TEST_F(User, TheTypedPasswordMayBeTheRecordsOwnMember) {

@@ -6,6 +6,7 @@
 
 using Fields = DialogTest;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(Fields, AmountsKeepTheirDecimalsAndAreReadAsGerman) {
     const struct {
@@ -73,6 +74,18 @@ TEST_F(Fields, ADateThatDoesNotExistHoldsTheFocus) {
         EXPECT_EQ(CGlobal().GetDatum("Stichtag"), CDatum(1, 7, 2024));
     });
     EXPECT_THAT(messages, ElementsAre("Kandora: Bitte geben Sie ein gültiges Datum ein."));
+}
+
+TEST_F(Fields, ADateTakesNoMoreThanTheLongestDate) {
+    CEditFeld field;
+    field.Assign("Stichtag", EF_DATE);
+    InDialog(field, [&] {
+        Enter(ControlID, "01.07.2024" + std::string(1'000'000, '9'));
+        EXPECT_EQ(TextOf(ControlID), "01.07.2024");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(CGlobal().GetDatum("Stichtag"), CDatum(1, 7, 2024));
+    });
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(Fields, ACaptionIsRenamedByRightClick) {

@@ -38,7 +38,7 @@ TEST_F(Listen, ArticleListOfEveryKind) {
         {1, 0, {"A-1|Uhr|100,00|2"}},
         {2, 1, {"1001|02.01.2024|A-1|Uhr|1", "1001|02.01.2024|B'1|Band|1,5"}},
         {2, 0, {}},
-        {3, 0, {"Müller|1001|02.01.2024|A-1|Uhr|1", "Schulz|1002|03.01.2024|A-1|Uhr|2"}, "_-"},
+        {3, 0, {"Müller|1001|02.01.2024|A-1|Uhr|1", "Schulz|1002|03.01.2024|A-1|Uhr|2"}, "A-"},
         {4, 1, {"Datum"}},
         {5, 1, {"Saphir", "wasserdicht"}},
         {6, 0, {"Band|m|59,00", "Öse|Stk|0,00", "Uhr|Stk|464,00"}},
@@ -50,6 +50,17 @@ TEST_F(Listen, ArticleListOfEveryKind) {
         art <= LA_OFFEN_ALLE ? liste.LoadData(referenz) : liste.LoadData(id);
         EXPECT_EQ(Rows(liste), rows) << "kind " << art;
     }
+}
+
+TEST_F(Listen, TheArticleSearchesTakeWildcardsLiterally) {
+    for (const LA_TYPE art : {LA_KATALOG, LA_BESTELLT, LA_OFFEN_KUNDE, LA_OFFEN_ALLE})
+        for (const char* anfang : {"A_", "%", "_", "\\"}) {
+            CListeArtikel liste;
+            liste.m_nIDAdr = 1;
+            liste.Init(art);
+            liste.LoadData(anfang);
+            EXPECT_EQ(Rows(liste), Lines{}) << "kind " << art << ", " << anfang;
+        }
 }
 
 TEST_F(Listen, ACounterHasNoThousandsDots) {

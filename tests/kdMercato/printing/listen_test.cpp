@@ -90,7 +90,7 @@ TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
         {CBackorder::OffeneBestellungen, "A", "Kundennummer: L-1", "Bezeichnung\nA1 2 Stück Uhr A1\nGesamtmenge 2"},
         {CBackorder::AuftraegeDesKunden, "", "Kundennummer: K-7",
          "Preis €\n11, 05.03.07 A1 2,5 Stück Uhr A1 250,00\nGesamtmenge 2,5 Stück Gesamtpreis 250,00"},
-        {CBackorder::AlleAuftraege, "%1", "Kunde Auftrag, vom",
+        {CBackorder::AlleAuftraege, "", "Kunde Auftrag, vom",
          "Juwelier 11, 05.03.07 A1 2,5 Stück Uhr A1\nUhrenhaus 12, 05.03.07 B1 2 Stück Uhr B1\n"
          "Gesamtmenge 4,5 Stück Gesamtpreis 350,00"},
     };

@@ -50,7 +50,7 @@ TEST_F(Artikel, IsFoundByReferenceAndPrefix) {
     const unsigned ab1 = Stored(Make<COldArtikel>("AB'1", 1)).ID;
     COldArtikel artikel;
     EXPECT_EQ(artikel.GetIDByHKurzReferenz("AB'"), ab1);
-    EXPECT_EQ(artikel.GetIDByHKurzReferenz("%2"), ab2);
+    EXPECT_EQ(artikel.GetIDByHKurzReferenz("AB'2"), ab2);
     EXPECT_EQ(artikel.GetIDByBezeichnung("Uhr A"), ab1);
     EXPECT_EQ(artikel.GetIDByReferenz("AB"), 0u);
     EXPECT_EQ(CWare().GetIDByReferenz("AB'1"), 0u) << "a piece searches the stock";
@@ -63,6 +63,17 @@ TEST_F(Artikel, IsFoundByReferenceAndPrefix) {
     artikel.GetByReferenz("X");
     EXPECT_EQ(artikel.ID, 0u);
     EXPECT_EQ(artikel.Bezeichnung, "");
+}
+
+TEST_F(Artikel, APrefixIsTakenLiterally) {
+    const unsigned ab = Stored(Make<COldArtikel>("AB-1", 1)).ID;
+    const unsigned underscore = Stored(Make<COldArtikel>("A_1", 1)).ID;
+    const unsigned percent = Stored(Make<COldArtikel>("A%1", 1)).ID;
+    const unsigned backslash = Stored(Make<COldArtikel>("A\\1", 1)).ID;
+    const std::pair<const char*, unsigned> cases[] = {
+        {"AB", ab}, {"A_", underscore}, {"A%", percent}, {"A\\", backslash}, {"%", 0}, {"_", 0}, {"\\", 0}, {"A\\_", 0},
+    };
+    for (const auto& [anfang, id] : cases) EXPECT_EQ(COldArtikel().GetIDByHKurzReferenz(anfang), id) << anfang;
 }
 
 TEST_F(Artikel, PositionsTakeItOverAndKeepTheirIdentity) {
