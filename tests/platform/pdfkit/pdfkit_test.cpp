@@ -91,6 +91,43 @@ TEST_F(PdfKit, TextPositionFollowsBoxedTextAndSurvivesAFontChange) {
     EXPECT_EQ(Finish().Text(), "abcde\nfg\n(a\\b) €\n");
 }
 
+TEST_F(PdfKit, SetsOnlyWhatIsNotInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
+    const int courier = static_cast<int>(kit.get_value("font"));
+    const int bold = kit.load_font("Courier", "host", "fontstyle bold");
+    for (int line = 0; line < 3; ++line) {
+        kit.setcolor("fill", "rgb", 1, 0, 0);
+        kit.show_xy2("rot", 100, 800 - 20 * line);
+    }
+    kit.show_boxed("aa bb cccccc d", 100, 700, 60, 10, "justify", "");
+    kit.show_xy2("nach dem Blocksatz", 100, 600);
+    kit.setfont(bold, 10);
+    kit.show_xy2("fett", 100, 580);
+    kit.setfont(courier, 10);
+    kit.show_xy2("und wieder normal", 100, 560);
+    kit.setfont(courier, 12);
+    kit.show_xy2("groesser", 100, 540);
+    const PdfCheck pdf = Finish();
+
+    const std::string operators = pdf.Operators();
+    const auto count = [&operators](const std::string& needle) {
+        std::size_t found = 0;
+        for (std::size_t at = operators.find(needle); at != operators.npos; at = operators.find(needle, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(" Tf"), 2u) << operators;
+    EXPECT_EQ(count(" rg"), 1u) << operators;
+    // Courier's characters are 6 pt wide at 10 pt: the blanks after the justified line are plain ones again.
+    EXPECT_NEAR(pdf.Word("dem").left, 130, 0.01);
+    EXPECT_NEAR(pdf.Word("wieder").left, 124, 0.01);
+    EXPECT_NEAR(pdf.Word("groesser").right - pdf.Word("groesser").left, 8 * 7.2, 0.01);
+    // Only the bold line strokes its outlines.
+    EXPECT_EQ(count(" Tr"), 1u) << operators;
+    EXPECT_LT(operators.find(" Tr"), operators.find("(fett)"));
+    EXPECT_LT(operators.find("(fett)"), operators.find("Q"));
+    EXPECT_LT(operators.find("Q"), operators.find("(und wieder normal)"));
+}
+
 TEST_F(PdfKit, WrongUseThrowsWithTheOperation) {
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"stroke", [&] { kit.stroke(); }},
