@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "tests/support/pdf_check.h"
 #include "tests/support/pictures.h"
@@ -126,6 +128,35 @@ TEST_F(PdfKit, SetsOnlyWhatIsNotInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
     EXPECT_LT(operators.find(" Tr"), operators.find("(fett)"));
     EXPECT_LT(operators.find("(fett)"), operators.find("Q"));
     EXPECT_LT(operators.find("Q"), operators.find("(und wieder normal)"));
+}
+
+TEST(PdfKitFile, AFileHoldsTheWholeDocumentThatMemoryWouldHold) {
+    const std::string folder = desktop::NewTempFolder("pdfkit");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "Dokument.pdf";
+    std::string memory;
+    // Long enough for the document to lie in many pieces; the last line shows that none was left out.
+    for (const std::string& target : {path, std::string()}) {
+        PDFlib kit;
+        kit.open_file(target);
+        kit.setfont(kit.load_font("Courier", "host"), 10);
+        for (int page = 0; page < 40; ++page) {
+            kit.begin_page(595, 842);
+            for (int line = 0; line < 60; ++line)
+                kit.show_xy2("Seite " + std::to_string(page) + " Zeile " + std::to_string(line), 50, 800 - 12 * line);
+            kit.end_page();
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+        kit.close();
+        if (target.empty()) memory = kit.get_buffer();
+    }
+    const std::string file = desktop::ReadFile(path).value_or("");
+    EXPECT_GT(file.size(), 20'000u);
+    EXPECT_EQ(file, memory);
+    const PdfCheck pdf(file);
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_THAT(pdf.Text(40), HasSubstr("Seite 39 Zeile 59"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PdfKit, WrongUseThrowsWithTheOperation) {
