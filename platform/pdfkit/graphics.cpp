@@ -13,32 +13,16 @@ void Draw(const Document& document, const char* operation, Function function, Nu
     document.Check(operation);
 }
 
-/// Whether a colour is in force already, so that setting it would change nothing.
-bool InForce(HPDF_ColorSpace space, HPDF_RGBColor colour, double red, double green, double blue) {
-    return space == HPDF_CS_DEVICE_RGB && colour.r == static_cast<HPDF_REAL>(red) &&
-           colour.g == static_cast<HPDF_REAL>(green) && colour.b == static_cast<HPDF_REAL>(blue);
-}
-
 }  // namespace
 
 void PDFlib::setcolor(std::string_view type, std::string_view space, double red, double green, double blue, double) {
     if (type != "fill" && type != "stroke" && type != "both") ThrowBadArgument(type, __func__);
     if (space != "rgb") ThrowBadArgument(space, __func__);
-    RequireFinite({red, green, blue}, __func__);
-    if (document_->blind) return;
-    // What is in force already is not set again.
-    const HPDF_Page page = document_->Page(__func__);
-    if (type != "stroke" &&
-        !InForce(HPDF_Page_GetFillingColorSpace(page), HPDF_Page_GetRGBFill(page), red, green, blue))
-        Draw(*document_, __func__, HPDF_Page_SetRGBFill, red, green, blue);
-    if (type != "fill" &&
-        !InForce(HPDF_Page_GetStrokingColorSpace(page), HPDF_Page_GetRGBStroke(page), red, green, blue))
-        Draw(*document_, __func__, HPDF_Page_SetRGBStroke, red, green, blue);
+    if (type != "stroke") Draw(*document_, __func__, HPDF_Page_SetRGBFill, red, green, blue);
+    if (type != "fill") Draw(*document_, __func__, HPDF_Page_SetRGBStroke, red, green, blue);
 }
 
 void PDFlib::setlinewidth(double width) {
-    RequireFinite({width}, __func__);
-    if (document_->blind || HPDF_Page_GetLineWidth(document_->Page(__func__)) == static_cast<HPDF_REAL>(width)) return;
     Draw(*document_, __func__, HPDF_Page_SetLineWidth, width);
 }
 

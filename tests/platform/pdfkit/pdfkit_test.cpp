@@ -93,13 +93,10 @@ TEST_F(PdfKit, TextPositionFollowsBoxedTextAndSurvivesAFontChange) {
     EXPECT_EQ(Finish().Text(), "abcde\nfg\n(a\\b) €\n");
 }
 
-TEST_F(PdfKit, SetsOnlyWhatIsNotInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
+TEST_F(PdfKit, SetsNoFontThatIsInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
     const int courier = static_cast<int>(kit.get_value("font"));
     const int bold = kit.load_font("Courier", "host", "fontstyle bold");
-    for (int line = 0; line < 3; ++line) {
-        kit.setcolor("fill", "rgb", 1, 0, 0);
-        kit.show_xy2("rot", 100, 800 - 20 * line);
-    }
+    for (int line = 0; line < 3; ++line) kit.show_xy2("gleich", 100, 800 - 20 * line);
     kit.show_boxed("aa bb cccccc d", 100, 700, 60, 10, "justify", "");
     kit.show_xy2("nach dem Blocksatz", 100, 600);
     kit.setfont(bold, 10);
@@ -118,7 +115,6 @@ TEST_F(PdfKit, SetsOnlyWhatIsNotInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
         return found;
     };
     EXPECT_EQ(count(" Tf"), 2u) << operators;
-    EXPECT_EQ(count(" rg"), 1u) << operators;
     // Courier's characters are 6 pt wide at 10 pt: the blanks after the justified line are plain ones again.
     EXPECT_NEAR(pdf.Word("dem").left, 130, 0.01);
     EXPECT_NEAR(pdf.Word("wieder").left, 124, 0.01);
