@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -17,19 +20,24 @@ namespace {
 /// Writes to an open file and closes it. False for the descriptor of a failed `open`.
 bool WriteAndClose(int file, std::span<const std::string_view> pieces) {
     if (file < 0) return false;
-    bool complete = true;
-    for (std::string_view bytes : pieces) {
-        while (!bytes.empty()) {
-            const ssize_t written = write(file, bytes.data(), bytes.size());
-            if (written > 0)
-                bytes.remove_prefix(written);
-            else if (written == 0 || errno != EINTR)
-                break;
+    // Many pieces go in a few calls, not in one each.
+    std::vector<iovec> rest;
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < rest.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+        ssize_t written = writev(file, &rest[first], count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        for (; first < rest.size() && static_cast<std::size_t>(written) >= rest[first].iov_len; ++first)
+            written -= static_cast<ssize_t>(rest[first].iov_len);
+        if (written > 0) {
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + written;
+            rest[first].iov_len -= static_cast<std::size_t>(written);
         }
-        complete = bytes.empty();
-        if (!complete) break;
     }
-    return close(file) == 0 && complete;
+    return close(file) == 0 && first == rest.size();
 }
 
 std::string FolderOf(const std::string& path) {
