@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <set>
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
+#include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 #include "shared/numeric.h"
@@ -73,9 +75,18 @@ bool WidenColumns(CDatenbank& database, const std::string& table, const CFeldLis
     return true;
 }
 
+/// How an addition to a table that others may be using takes its turn.
+enum class Turn {
+    /// Waits for every open transaction on the table, as an installation's table check may.
+    Wait,
+    /// Gives up at once when another connection holds the table, and says so. Waiting would queue every later
+    /// statement on the table behind the addition, so that one open transaction stalls all readers.
+    Never,
+};
+
 /// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns and the room that
 /// they lack. None is dropped.
-bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe& columns, bool columnsToo) {
+bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe& columns, bool columnsToo, Turn turn) {
     const CResult existing = database.ListFields(table);
     if (!existing) return false;
     std::set<std::string> columnNames;
@@ -92,7 +103,19 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
     if (additions.empty()) return true;
     const auto connection = database.OpenConnection();
     if (!connection || connection->InTransaction()) return false;
-    database.Query(fmt::format("ALTER TABLE {} {}", database.QualifiedName(table), fmt::join(additions, ", ")));
+    if (turn == Turn::Wait) {
+        database.Query(fmt::format("ALTER TABLE {} {}", database.QualifiedName(table), fmt::join(additions, ", ")));
+        return database.Success;
+    }
+    // Built beside the readers and writers, which never wait for it; it needs the table to itself only to begin and
+    // to end, and gives up there rather than wait.
+    database.Query(fmt::format("ALTER TABLE {} NOWAIT {}, ALGORITHM=INPLACE, LOCK=NONE", database.QualifiedName(table),
+                               fmt::join(additions, ", ")));
+    if (!database.Success)
+        std::fprintf(stderr,
+                     "kandora: the missing indexes of the table %s were not added, as others would have waited for "
+                     "them; a later first use or the table check adds them\n",
+                     ToUtf8(table).c_str());
     return database.Success;
 }
 
@@ -113,11 +136,11 @@ bool CTabelle::EnsureTable(CDatenbank& database) {
     if (!tables) return false;
     const std::string table = TableName();
     if (tables->contains(table)) {
-        // A table made before an index was declared gets it when a connection first uses the table, as altering it
-        // would commit a transaction.
+        // A table made before an index was declared gets it when a connection first uses the table, outside a
+        // transaction, which altering the table would commit, and only while no other connection is using it.
         if (!Columns().Indexes().empty() && !connection->InTransaction() &&
             connection->FirstLook(database.QualifiedName(table)))
-            AddMissing(database, table, Columns(), false);
+            AddMissing(database, table, Columns(), false, Turn::Never);
         return true;
     }
     // Creating it would commit. If it is really missing, the statement that uses it fails the transaction.
@@ -144,7 +167,7 @@ int CTabelle::Exists(int create) {
         return tables && tables->contains(TableName());
     }
 
-    return EnsureTable(*database) && AddMissing(*database, TableName(), Columns(), true);
+    return EnsureTable(*database) && AddMissing(*database, TableName(), Columns(), true, Turn::Wait);
 }
 
 int CTabelle::Optimize() {

@@ -265,14 +265,15 @@ bool Write(const Pages& pages, const std::string& path) {
         Replay(writing);
     }
 
+    // The pieces that the PDF library holds go to the file as they are.
     HPDF_SaveToStream(pdf);
-    HPDF_UINT32 length = HPDF_GetStreamSize(pdf);
-    std::string bytes(length, '\0');
-    HPDF_ResetStream(pdf);
-    HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &length);
-    HPDF_Free(pdf);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (HPDF_UINT index = 0; index < HPDF_MemStream_GetBufCount(pdf->stream); ++index) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(pdf->stream, index, &length);
+        out.write(reinterpret_cast<const char*>(piece), piece ? static_cast<std::streamsize>(length) : 0);
+    }
+    HPDF_Free(pdf);
     out.close();
     return !failed && !out.fail();
 }

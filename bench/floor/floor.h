@@ -32,7 +32,8 @@ struct Pages {
 /// Nothing when it holds an operator that `Write` does not know.
 std::optional<Pages> Read(const std::string& qdf, std::vector<std::string> pictures);
 
-/// Writes the pages to `path` as the library writes its documents: compressed, into memory and then to the file.
+/// Writes the pages to `path` as the library writes its documents: compressed, into memory and then, in the pieces that
+/// the PDF library holds, to the file.
 bool Write(const Pages& pages, const std::string& path);
 
 }  // namespace floor_pdf

@@ -177,20 +177,18 @@ std::string Canvas::Encode(ImageFormat format) {
 }
 
 std::string Canvas::EncodePng() {
-    const auto append = [](void* target, const unsigned char* bytes, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string png;
-    return cairo_surface_write_to_png_stream(surface_.get(), append, &png) == CAIRO_STATUS_SUCCESS ? png : "";
+    return imaging::Picture::EncodePng(Pixels());
 }
 
 std::string Canvas::EncodeJpeg() {
-    const imaging::RawPixels pixels{.data = cairo_image_surface_get_data(surface_.get()),
-                                    .size = {width_, height_},
-                                    .layout = imaging::RawPixels::Xrgb32,
-                                    .stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()))};
-    return imaging::Picture::EncodeJpeg(pixels, imaging::Picture::DrawingQuality);
+    return imaging::Picture::EncodeJpeg(Pixels(), imaging::Picture::DrawingQuality);
+}
+
+imaging::RawPixels Canvas::Pixels() {
+    return {.data = cairo_image_surface_get_data(surface_.get()),
+            .size = {width_, height_},
+            .layout = imaging::RawPixels::Xrgb32,
+            .stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()))};
 }
 
 }  // namespace charts

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/charts/chart.h"
+#include "platform/imaging/picture.h"
 
 namespace charts {
 
@@ -65,6 +66,7 @@ private:
     void SetFont(const Font& font);
     std::string EncodePng();
     std::string EncodeJpeg();
+    imaging::RawPixels Pixels();
 
     int width_, height_;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;

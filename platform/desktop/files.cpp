@@ -2,29 +2,42 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace desktop {
 namespace {
 
 /// Writes to an open file and closes it. False for the descriptor of a failed `open`.
-bool WriteAndClose(int file, std::string_view bytes) {
+bool WriteAndClose(int file, std::span<const std::string_view> pieces) {
     if (file < 0) return false;
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written > 0)
-            bytes.remove_prefix(written);
-        else if (written == 0 || errno != EINTR)
-            break;
+    // Many pieces go in a few calls, not in one each.
+    std::vector<iovec> rest;
+    for (std::string_view piece : pieces)
+        if (!piece.empty()) rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < rest.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+        ssize_t written = writev(file, &rest[first], count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        for (; first < rest.size() && static_cast<std::size_t>(written) >= rest[first].iov_len; ++first)
+            written -= static_cast<ssize_t>(rest[first].iov_len);
+        if (written > 0) {
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + written;
+            rest[first].iov_len -= static_cast<std::size_t>(written);
+        }
     }
-    return close(file) == 0 && bytes.empty();
+    return close(file) == 0 && first == rest.size();
 }
 
 std::string FolderOf(const std::string& path) {
@@ -37,13 +50,13 @@ bool FolderTakesFiles(const std::string& path) {
 }
 
 /// Writes a neighbour of `path` and renames it. Without `permissions` it gets those of any new file.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> permissions) {
+bool ReplaceFile(const std::string& path, std::span<const std::string_view> pieces, std::optional<mode_t> permissions) {
     const std::string folder = FolderOf(path);
     const std::string part =
         folder + ".kandora-" + std::to_string(getpid()) + '-' + std::to_string(std::random_device()()) + ".part";
     const int file = open(part.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, permissions.value_or(0666));
     if (file >= 0 && permissions) fchmod(file, *permissions);  // `open` has taken the umask off them.
-    if (WriteAndClose(file, bytes) && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    if (WriteAndClose(file, pieces) && std::rename(part.c_str(), path.c_str()) == 0) return true;
     unlink(part.c_str());
     return false;
 }
@@ -61,13 +74,17 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
+    return WriteFile(path, std::span(&bytes, 1));
+}
+
+bool WriteFile(const std::string& path, std::span<const std::string_view> pieces) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return ReplaceFile(path, bytes, std::nullopt);
-    if (!S_ISREG(status.st_mode)) return WriteAndClose(open(path.c_str(), O_WRONLY | O_CLOEXEC), bytes);
+    if (stat(path.c_str(), &status) != 0) return ReplaceFile(path, pieces, std::nullopt);
+    if (!S_ISREG(status.st_mode)) return WriteAndClose(open(path.c_str(), O_WRONLY | O_CLOEXEC), pieces);
 
     // Renaming alone would replace a write-protected file too, and a link instead of the file it points to.
     const std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
-    return target && access(target.get(), W_OK) == 0 && ReplaceFile(target.get(), bytes, status.st_mode & ACCESSPERMS);
+    return target && access(target.get(), W_OK) == 0 && ReplaceFile(target.get(), pieces, status.st_mode & ACCESSPERMS);
 }
 
 bool CanWriteFile(const std::string& path) {

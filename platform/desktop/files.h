@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Creates or replaces a file. The bytes go to a neighbour that is renamed when complete, so readers and other
 /// writers see the old file or the new one, never a part. Devices and pipes are written directly.
 bool WriteFile(const std::string& path, std::string_view bytes);
+/// `WriteFile` for bytes that lie in pieces, one after the other, without joining them first.
+bool WriteFile(const std::string& path, std::span<const std::string_view> pieces);
 
 /// Whether `WriteFile` may create or replace the file: it is a writable file or device, or it is missing and its folder
 /// takes new files. Writes nothing; a write can still fail later, for instance on a full disk.

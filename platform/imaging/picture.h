@@ -57,6 +57,9 @@ public:
     std::string EncodeJpeg(int quality = DefaultQuality) const;
     /// The same file as `FromPixels(pixels).EncodeJpeg(quality)`, encoded from the pixels where they are.
     static std::string EncodeJpeg(const RawPixels& pixels, int quality = DefaultQuality);
+    /// A PNG file of the pixels as they are, quickly rather than at the least size, for pictures that are drawn.
+    /// Empty on failure.
+    static std::string EncodePng(const RawPixels& pixels);
 
     struct Planes {
         std::string rgb;    ///< Three bytes a pixel, row by row from the top.

@@ -13,7 +13,7 @@
 namespace pdfkit {
 
 HPDF_Doc Document::Open(const char* operation) const {
-    if (!pdf || !bytes.empty()) throw PDFlib::Exception(WrongOrder, "Es ist kein Dokument geöffnet", operation);
+    if (!pdf || !pieces.empty()) throw PDFlib::Exception(WrongOrder, "Es ist kein Dokument geöffnet", operation);
     return pdf;
 }
 
@@ -76,16 +76,24 @@ using namespace pdfkit;
 
 namespace {
 
-/// The bytes of the finished document.
-std::string Serialise(const Document& document, const char* operation) {
+/// The finished document as libharu holds it in memory, in the pieces that it wrote it into. They stay valid until
+/// the document is freed.
+std::vector<std::string_view> Serialise(const Document& document, const char* operation) {
     HPDF_SaveToStream(document.Open(operation));
     document.Check(operation);
-    HPDF_UINT32 length = HPDF_GetStreamSize(document.pdf);
-    std::string bytes(length, '\0');
-    HPDF_ResetStream(document.pdf);
-    HPDF_ReadFromStream(document.pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &length);
+    const HPDF_Stream stream = document.pdf->stream;
+    std::vector<std::string_view> pieces;
+    std::size_t length = 0;
+    for (HPDF_UINT index = 0; index < HPDF_MemStream_GetBufCount(stream); ++index) {
+        HPDF_UINT size = 0;
+        const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(stream, index, &size);
+        pieces.emplace_back(reinterpret_cast<const char*>(piece), piece ? size : 0);
+        length += pieces.back().size();
+    }
     document.Check(operation);
-    return bytes;
+    if (length != HPDF_GetStreamSize(document.pdf))
+        throw PDFlib::Exception(WriteFailed, "Das Dokument ist unvollständig", operation);
+    return pieces;
 }
 
 }  // namespace
@@ -112,13 +120,16 @@ void PDFlib::close() {
     if (document_->page) throw Exception(WrongOrder, "Die letzte Seite wurde nicht beendet", __func__);
     if (!HPDF_GetCurrentPage(document_->Open(__func__)))
         throw Exception(NoPages, "Das Dokument enthält keine Seiten", __func__);
-    document_->bytes = Serialise(*document_, __func__);
-    if (!document_->path.empty() && !desktop::WriteFile(document_->path, document_->bytes))
+    document_->pieces = Serialise(*document_, __func__);
+    // A file gets the pieces as they are: writing it whole or not at all needs no copy of the document beside them.
+    if (!document_->path.empty() && !desktop::WriteFile(document_->path, document_->pieces))
         throw Exception(WriteFailed, "Die Datei konnte nicht geschrieben werden: " + document_->path, __func__);
 }
 
 std::string_view PDFlib::get_buffer() const {
-    if (document_->bytes.empty()) throw Exception(WrongOrder, "Das Dokument ist nicht abgeschlossen", __func__);
+    if (document_->pieces.empty()) throw Exception(WrongOrder, "Das Dokument ist nicht abgeschlossen", __func__);
+    if (document_->bytes.empty())
+        for (std::string_view piece : document_->pieces) document_->bytes += piece;
     return document_->bytes;
 }
 

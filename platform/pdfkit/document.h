@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/imaging/file_header.h"
@@ -45,7 +46,9 @@ struct Document {
     HPDF_Page page = nullptr;
     bool blind = false;  ///< Texts and lines leave nothing on the page.
     std::string path;
-    std::string bytes;  ///< Empty until the document is closed.
+    /// The closed document in the pieces that libharu holds; empty until it is closed.
+    std::vector<std::string_view> pieces;
+    std::string bytes;  ///< The pieces joined, once they are asked for in one.
     std::string refusal;
 
     std::string searchPath;

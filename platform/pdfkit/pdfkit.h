@@ -45,7 +45,8 @@ public:
     int open_file(const std::string& path);
     /// Ends the document, which needs at least one page. Only now does the file appear, and only as a whole.
     void close();
-    /// The bytes of the closed document; they live as long as the kit.
+    /// The bytes of the closed document, in one piece; they live as long as the kit. A document written to a file is
+    /// not kept whole in memory beside it, so this joins its pieces once.
     std::string_view get_buffer() const;
     /// Why the last `open_file`, `load_font` or `load_image` gave a negative result.
     std::string get_errmsg() const;

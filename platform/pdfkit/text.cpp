@@ -70,15 +70,22 @@ void PrintLine(Document& document, std::string_view text, Point start, double wo
     document.textPosition = {start.x + width, start.y};
     if (printed.empty() || document.blind) return;
 
-    HPDF_Page_GSave(page);
-    document.Check(operation);
-    if (font.thickened) Thicken(page, document.fontSize);
+    // Thickening changes the stroke, which the graphics that follow must not inherit.
+    if (font.thickened) {
+        HPDF_Page_GSave(page);
+        document.Check(operation);
+        Thicken(page, document.fontSize);
+    }
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font.font, document.fontSize);
-    if (wordSpacing > 0) HPDF_Page_SetWordSpace(page, wordSpacing);
+    // The font and the spacing stay in force from one line to the next; only what differs is set.
+    if (HPDF_Page_GetCurrentFont(page) != font.font ||
+        HPDF_Page_GetCurrentFontSize(page) != static_cast<HPDF_REAL>(document.fontSize))
+        HPDF_Page_SetFontAndSize(page, font.font, static_cast<HPDF_REAL>(document.fontSize));
+    if (HPDF_Page_GetWordSpace(page) != static_cast<HPDF_REAL>(wordSpacing))
+        HPDF_Page_SetWordSpace(page, static_cast<HPDF_REAL>(wordSpacing));
     HPDF_Page_TextOut(page, start.x, start.y, printed.c_str());
     HPDF_Page_EndText(page);
-    HPDF_Page_GRestore(page);
+    if (font.thickened) HPDF_Page_GRestore(page);
     document.Check(operation);
 }
 

@@ -1,5 +1,6 @@
 #include "kdFundus/tabelle.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -545,4 +546,38 @@ TEST_F(Tabelle, AnIndexOverColumnsComesWithTheTableAndIsAddedToAnOlderOne) {
     statements.clear();
     Buchung().Seek(1);
     EXPECT_THAT(statements, ElementsAre(HasSubstr("SELECT")));
+}
+
+TEST_F(ZweiNutzer, AFirstUseOfAnOlderTableThatAnotherUserIsReadingNeitherWaitsNorAltersIt) {
+    const auto indexed = [this] {
+        return SqlRows(
+            "SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND "
+            "TABLE_NAME='buchung' AND INDEX_NAME='ParentArt' ORDER BY SEQ_IN_INDEX");
+    };
+    Sql("CREATE TABLE buchung (ID INT AUTO_INCREMENT PRIMARY KEY, IDParent INT, Art INT)");
+    Sql("INSERT INTO buchung SET IDParent=7, Art=2");
+    // A clerk's transaction has read the table and stays open. Were the first use to wait for it, it would give up
+    // after five seconds here, not after the server's day.
+    Sql("SET SESSION lock_wait_timeout=5");
+    Kollege("START TRANSACTION");
+    Kollege("SELECT * FROM buchung");
+    Connection::Of(database.GetMySQL())->ForgetTables();
+    ExpectSqlErrors();
+
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    Buchung buchung;
+    EXPECT_EQ(buchung.Seek(1), 1u);
+    EXPECT_EQ(buchung.IDParent, 7);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("the missing indexes of the table buchung were not added"));
+    EXPECT_THAT(indexed(), ElementsAre());
+    Kollege("COMMIT");
+
+    // Once no one else is using the table, the next connection's first use adds the index.
+    Connection::Of(database.GetMySQL())->ForgetTables();
+    Buchung().Seek(1);
+    EXPECT_THAT(indexed(), ElementsAre("IDParent", "Art"));
 }

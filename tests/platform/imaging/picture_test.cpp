@@ -118,4 +118,44 @@ TEST(Picture, RawPixelsGiveTheSameJpegWithoutAPictureInBetween) {
     EXPECT_EQ(Picture::EncodeJpeg(RawPixels{nullptr, {width, height}, RawPixels::Xrgb32}), "");
 }
 
+TEST(Picture, APngHoldsTheVeryPixelsOfEveryLayout) {
+    // Rows that repeat, rows that differ from the one above in every byte, and a gap behind each row.
+    constexpr int width = 37, height = 23, stride = width + 3;
+    std::vector<unsigned> words(stride * height);
+    std::vector<unsigned char> rgb(3 * stride * height), rgba(4 * stride * height);
+    std::string expected, alpha;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned colour = y < 8 ? 0xF0E0D0 : (x * 7 % 256) << 16 | (y * 11 % 256) << 8 | ((x + y) * 5 % 256);
+            const unsigned char opacity = (x + y) % 3 ? 255 : 0;
+            words[y * stride + x] = 0xAB000000 | colour;
+            for (int i = 0; i < 3; ++i) {
+                const auto channel = static_cast<unsigned char>(colour >> (16 - 8 * i) & 0xFF);
+                rgb[3 * (y * stride + x) + i] = rgba[4 * (y * stride + x) + i] = channel;
+                expected += static_cast<char>(channel);
+            }
+            rgba[4 * (y * stride + x) + 3] = opacity;
+            alpha += static_cast<char>(opacity);
+        }
+    const struct {
+        RawPixels pixels;
+        std::string alpha;
+    } cases[] = {
+        {{reinterpret_cast<const unsigned char*>(words.data()), {width, height}, RawPixels::Xrgb32, 4 * stride}, ""},
+        {{rgb.data(), {width, height}, RawPixels::Rgb, 3 * stride}, ""},
+        {{rgba.data(), {width, height}, RawPixels::Rgba, 4 * stride}, alpha},
+    };
+    for (const auto& [pixels, alphaPlane] : cases) {
+        SCOPED_TRACE(pixels.layout);
+        const std::string png = Picture::EncodePng(pixels);
+        ASSERT_EQ(imaging::ReadFileHeader(png).value().format, imaging::FileFormat::Png);
+        const Picture decoded = Picture::Decode(png);
+        ASSERT_EQ(decoded.GetSize(), (Size{width, height}));
+        const Picture::Planes planes = decoded.GetPlanes();
+        EXPECT_EQ(planes.rgb, expected);
+        EXPECT_EQ(planes.alpha, alphaPlane);
+    }
+    EXPECT_EQ(Picture::EncodePng(RawPixels{nullptr, {width, height}, RawPixels::Xrgb32}), "");
+}
+
 }  // namespace

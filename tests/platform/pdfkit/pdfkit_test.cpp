@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "tests/support/pdf_check.h"
 #include "tests/support/pictures.h"
@@ -89,6 +91,68 @@ TEST_F(PdfKit, TextPositionFollowsBoxedTextAndSurvivesAFontChange) {
     kit.set_text_pos(200, 300);
     kit.show2("(a\\b)\n€");
     EXPECT_EQ(Finish().Text(), "abcde\nfg\n(a\\b) €\n");
+}
+
+TEST_F(PdfKit, SetsNoFontThatIsInForceAndKeepsNoSpacingOrStrokeBeyondItsLine) {
+    const int courier = static_cast<int>(kit.get_value("font"));
+    const int bold = kit.load_font("Courier", "host", "fontstyle bold");
+    for (int line = 0; line < 3; ++line) kit.show_xy2("gleich", 100, 800 - 20 * line);
+    kit.show_boxed("aa bb cccccc d", 100, 700, 60, 10, "justify", "");
+    kit.show_xy2("nach dem Blocksatz", 100, 600);
+    kit.setfont(bold, 10);
+    kit.show_xy2("fett", 100, 580);
+    kit.setfont(courier, 10);
+    kit.show_xy2("und wieder normal", 100, 560);
+    kit.setfont(courier, 12);
+    kit.show_xy2("groesser", 100, 540);
+    const PdfCheck pdf = Finish();
+
+    const std::string operators = pdf.Operators();
+    const auto count = [&operators](const std::string& needle) {
+        std::size_t found = 0;
+        for (std::size_t at = operators.find(needle); at != operators.npos; at = operators.find(needle, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(" Tf"), 2u) << operators;
+    // Courier's characters are 6 pt wide at 10 pt: the blanks after the justified line are plain ones again.
+    EXPECT_NEAR(pdf.Word("dem").left, 130, 0.01);
+    EXPECT_NEAR(pdf.Word("wieder").left, 124, 0.01);
+    EXPECT_NEAR(pdf.Word("groesser").right - pdf.Word("groesser").left, 8 * 7.2, 0.01);
+    // Only the bold line strokes its outlines.
+    EXPECT_EQ(count(" Tr"), 1u) << operators;
+    EXPECT_LT(operators.find(" Tr"), operators.find("(fett)"));
+    EXPECT_LT(operators.find("(fett)"), operators.find("Q"));
+    EXPECT_LT(operators.find("Q"), operators.find("(und wieder normal)"));
+}
+
+TEST(PdfKitFile, AFileHoldsTheWholeDocumentThatMemoryWouldHold) {
+    const std::string folder = desktop::NewTempFolder("pdfkit");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "Dokument.pdf";
+    std::string memory;
+    // Long enough for the document to lie in many pieces; the last line shows that none was left out.
+    for (const std::string& target : {path, std::string()}) {
+        PDFlib kit;
+        kit.open_file(target);
+        kit.setfont(kit.load_font("Courier", "host"), 10);
+        for (int page = 0; page < 40; ++page) {
+            kit.begin_page(595, 842);
+            for (int line = 0; line < 60; ++line)
+                kit.show_xy2("Seite " + std::to_string(page) + " Zeile " + std::to_string(line), 50, 800 - 12 * line);
+            kit.end_page();
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+        kit.close();
+        if (target.empty()) memory = kit.get_buffer();
+    }
+    const std::string file = desktop::ReadFile(path).value_or("");
+    EXPECT_GT(file.size(), 20'000u);
+    EXPECT_EQ(file, memory);
+    const PdfCheck pdf(file);
+    EXPECT_TRUE(pdf.IsValid());
+    EXPECT_THAT(pdf.Text(40), HasSubstr("Seite 39 Zeile 59"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PdfKit, WrongUseThrowsWithTheOperation) {
