@@ -108,9 +108,10 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
         return database.Success;
     }
     // Built beside the readers and writers, which never wait for it; it needs the table to itself only to begin and
-    // to end, and gives up there rather than wait.
-    database.Query(fmt::format("ALTER TABLE {} NOWAIT {}, ALGORITHM=INPLACE, LOCK=NONE", database.QualifiedName(table),
-                               fmt::join(additions, ", ")));
+    // to end, and gives up there rather than wait. Only that wait is given up: the server's own dictionary rows, which
+    // another connection's CREATE or DROP of any table holds for a moment, are waited for as usual.
+    database.Query(fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}, ALGORITHM=INPLACE, LOCK=NONE",
+                               database.QualifiedName(table), fmt::join(additions, ", ")));
     if (!database.Success)
         std::fprintf(stderr,
                      "kandora: the missing indexes of the table %s were not added, as others would have waited for "

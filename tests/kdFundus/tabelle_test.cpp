@@ -554,7 +554,9 @@ TEST_F(ZweiNutzer, AFirstUseOfAnOlderTableThatAnotherUserIsReadingNeitherWaitsNo
             "SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND "
             "TABLE_NAME='buchung' AND INDEX_NAME='ParentArt' ORDER BY SEQ_IN_INDEX");
     };
-    Sql("CREATE TABLE buchung (ID INT AUTO_INCREMENT PRIMARY KEY, IDParent INT, Art INT)");
+    // Without the server's statistics thread, which takes the table for a moment after the insert, so that the
+    // only one using it is the colleague.
+    Sql("CREATE TABLE buchung (ID INT AUTO_INCREMENT PRIMARY KEY, IDParent INT, Art INT) STATS_AUTO_RECALC=0");
     Sql("INSERT INTO buchung SET IDParent=7, Art=2");
     // A clerk's transaction has read the table and stays open. Were the first use to wait for it, it would give up
     // after five seconds here, not after the server's day.
