@@ -53,7 +53,11 @@ bool Canvas::Supports(const Sheet& sheet) {
 Canvas::Canvas(const Sheet& sheet)
     : width_(sheet.width),
       height_(sheet.height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_), cairo_surface_destroy),
+      // Rows of 32-bit pixels need no padding, so the stride is the width.
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0xFFFFFFFF),
+      surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()), CAIRO_FORMAT_RGB24,
+                                                   width_, height_, width_ * static_cast<int>(sizeof(std::uint32_t))),
+               cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy) {
     // Whatever the desktop prefers for its screen, coloured fringes have no place on paper.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -64,8 +68,7 @@ Canvas::Canvas(const Sheet& sheet)
     cairo_font_options_destroy(options);
     cairo_set_line_join(context_.get(), CAIRO_LINE_JOIN_ROUND);
 
-    SetColour(white);
-    cairo_paint(context_.get());
+    // The sheet is white already: painting it would only write every pixel once more.
     if (sheet.gold) PaintGold();
     PaintTitle(sheet.title);
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,8 @@ private:
     imaging::RawPixels Pixels();
 
     int width_, height_;
+    /// The surface's pixels, white from the start; they outlive the surface that draws on them.
+    std::vector<std::uint32_t> pixels_;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
