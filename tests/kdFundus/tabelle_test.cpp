@@ -1,10 +1,12 @@
 #include "kdFundus/tabelle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include "kdFundus/query.h"
 #include "kdFundus/transaction.h"
@@ -444,6 +446,53 @@ TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {
     EXPECT_FALSE(CTabelle::UndoChanges());
     // What the server takes is still taken back.
     EXPECT_THAT(Names(), ElementsAre("a2", "b"));
+}
+
+TEST_F(Tabelle, AJournalledWriteThatALockWaitTimeoutFailsIsRunAgainUnlessTheHostOpenedTheTransaction) {
+    // A colleague holds the row a little longer than the clerk's server waits for a lock.
+    const struct {
+        const char* name;
+        std::function<bool(Probe&)> write;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"an update", [](Probe& probe) { return probe.Name = "a2", probe.Update() != 0; }, {"a2", "b"}},
+        {"a delete", [](Probe& probe) { return probe.Delete() != 0; }, {"b"}},
+    };
+    for (const auto& c : cases)
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (host ? " in the host's transaction" : " in the library's own"));
+            Probe a("a"), b("b");
+            a.GetFullTableName();
+            Sql("DELETE FROM `order`");
+            a.Insert();
+            b.Insert();
+            const auto answers = InProcesses(2, [&](int i) {
+                using std::chrono::milliseconds;
+                if (i == 0) {
+                    Sql("START TRANSACTION");
+                    Sql(Format("SELECT * FROM `order` WHERE ID=%u FOR UPDATE", a.ID));
+                    std::this_thread::sleep_for(milliseconds(1500));
+                    Sql("COMMIT");
+                    return std::string("committed");
+                }
+                ExpectSqlErrors();
+                Sql("SET SESSION innodb_lock_wait_timeout=1");
+                std::this_thread::sleep_for(milliseconds(200));
+                const CUndoScope scope;
+                testing::internal::CaptureStderr();
+                std::optional<CTransaction> transaction;
+                if (host) transaction.emplace(a);
+                const bool stored = c.write(a) && (!transaction || transaction->Commit());
+                const std::string fehler = testing::internal::GetCapturedStderr();
+                transaction.reset();
+                const std::vector<std::string> written = Names();
+                const bool undone = CTabelle::UndoChanges() && Names() == std::vector<std::string>{"a", "b"};
+                return Format("%s, %zu lines, %s, %s", stored ? "stored" : "refused", std::ranges::count(fehler, '\n'),
+                              written == c.written ? "written" : "not written", undone ? "undone" : "not undone");
+            });
+            EXPECT_THAT(answers, ElementsAre("committed", host ? "refused, 1 lines, not written, undone"
+                                                               : "stored, 0 lines, written, undone"));
+        }
 }
 
 TEST_F(Tabelle, UndoRevertsTheInnermostScope) {
