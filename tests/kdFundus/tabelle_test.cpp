@@ -1,12 +1,10 @@
 #include "kdFundus/tabelle.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <thread>
 
 #include "kdFundus/query.h"
 #include "kdFundus/transaction.h"
@@ -466,32 +464,19 @@ TEST_F(Tabelle, AJournalledWriteThatALockWaitTimeoutFailsIsRunAgainUnlessTheHost
             Sql("DELETE FROM `order`");
             a.Insert();
             b.Insert();
-            const auto answers = InProcesses(2, [&](int i) {
-                using std::chrono::milliseconds;
-                if (i == 0) {
-                    Sql("START TRANSACTION");
-                    Sql(Format("SELECT * FROM `order` WHERE ID=%u FOR UPDATE", a.ID));
-                    std::this_thread::sleep_for(milliseconds(1500));
-                    Sql("COMMIT");
-                    return std::string("committed");
-                }
-                ExpectSqlErrors();
-                Sql("SET SESSION innodb_lock_wait_timeout=1");
-                std::this_thread::sleep_for(milliseconds(200));
-                const CUndoScope scope;
-                testing::internal::CaptureStderr();
-                std::optional<CTransaction> transaction;
-                if (host) transaction.emplace(a);
-                const bool stored = c.write(a) && (!transaction || transaction->Commit());
-                const std::string fehler = testing::internal::GetCapturedStderr();
-                transaction.reset();
-                const std::vector<std::string> written = Names();
-                const bool undone = CTabelle::UndoChanges() && Names() == std::vector<std::string>{"a", "b"};
-                return Format("%s, %zu lines, %s, %s", stored ? "stored" : "refused", std::ranges::count(fehler, '\n'),
-                              written == c.written ? "written" : "not written", undone ? "undone" : "not undone");
-            });
-            EXPECT_THAT(answers, ElementsAre("committed", host ? "refused, 1 lines, not written, undone"
-                                                               : "stored, 0 lines, written, undone"));
+            const std::string answer =
+                WhileAColleagueHolds(Format("SELECT * FROM `order` WHERE ID=%u FOR UPDATE", a.ID), [&] {
+                    const CUndoScope scope;
+                    std::optional<CTransaction> transaction;
+                    if (host) transaction.emplace(a);
+                    const bool stored = c.write(a) && (!transaction || transaction->Commit());
+                    transaction.reset();
+                    const std::vector<std::string> written = Names();
+                    const bool undone = CTabelle::UndoChanges() && Names() == std::vector<std::string>{"a", "b"};
+                    return Format("%s, %s, %s", stored ? "stored" : "refused",
+                                  written == c.written ? "written" : "not written", undone ? "undone" : "not undone");
+                });
+            EXPECT_EQ(answer, host ? "refused, not written, undone, 1 lines" : "stored, written, undone, 0 lines");
         }
 }
 

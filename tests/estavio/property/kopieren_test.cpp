@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -290,28 +289,15 @@ TEST_F(Kopieren, AWriteThatALockWaitTimeoutFailsIsRunAgainWholeUnlessTheHostOpen
         const std::vector<std::string> before = c.stored();
         for (const bool host : {true, false}) {
             SCOPED_TRACE(host ? "in the host's transaction" : "in the library's own");
-            const auto answers = InProcesses(2, [&](int i) {
-                using std::chrono::milliseconds;
-                if (i == 0) {
-                    Sql("START TRANSACTION");
-                    Sql(c.held);
-                    std::this_thread::sleep_for(milliseconds(1500));
-                    Sql("COMMIT");
-                    return std::string("committed");
-                }
-                ExpectSqlErrors();
-                Sql("SET SESSION innodb_lock_wait_timeout=1");
-                std::this_thread::sleep_for(milliseconds(200));
-                testing::internal::CaptureStderr();
+            const std::string answer = WhileAColleagueHolds(c.held, [&] {
                 CImmobilie unit;
                 unit.Seek(2);
                 std::optional<CTransaction> transaction;
                 if (host) transaction.emplace(unit);
                 const bool stored = c.write(unit) && (!transaction || transaction->Commit());
-                const std::string fehler = testing::internal::GetCapturedStderr();
-                return Format("%s, %zu lines", stored ? "stored" : "refused", std::ranges::count(fehler, '\n'));
+                return std::string(stored ? "stored" : "refused");
             });
-            EXPECT_THAT(answers, ElementsAre("committed", host ? "refused, 1 lines" : "stored, 0 lines"));
+            EXPECT_EQ(answer, host ? "refused, 1 lines" : "stored, 0 lines");
             if (host) {
                 EXPECT_EQ(c.stored(), before);
             }
