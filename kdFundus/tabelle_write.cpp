@@ -110,16 +110,18 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
         return static_cast<bool>(any);
     }
 
-    CTransaction transaction(record);
-    const CResult before = Image(record, condition, true);
-    if (!before || !record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
-    std::vector<std::string> keys;
-    for (const CRow& row : before) keys.emplace_back(row.Cell("ID"));
-    found = !keys.empty();
-    const CResult after =
-        deletes || keys.empty() ? CResult() : Image(record, fmt::format("ID IN ({})", fmt::join(keys, ",")), false);
-    if (!deletes && !keys.empty() && !after) return false;
-    if (!transaction.Commit()) return false;
+    CResult before, after;
+    const auto change_ = [&] {
+        before = Image(record, condition, true);
+        if (!before || !record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
+        std::vector<std::string> keys;
+        for (const CRow& row : before) keys.emplace_back(row.Cell("ID"));
+        found = !keys.empty();
+        after =
+            deletes || keys.empty() ? CResult() : Image(record, fmt::format("ID IN ({})", fmt::join(keys, ",")), false);
+        return deletes || keys.empty() || static_cast<bool>(after);
+    };
+    if (!CTransaction::Retried(change_, nullptr, record)) return false;
 
     const std::string table = record.GetFullTableName();
     for (const CRow& row : before) {
@@ -171,11 +173,16 @@ unsigned CTabelle::QuickInsert(bool keepKey) {
         return GetID();
     }
     // The new row stays locked until its image is read, so the undo knows it exactly as written.
-    CTransaction transaction(*this);
-    const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments.c_str());
-    const unsigned id = inserted ? GetDatabase()->GetInsertID() : 0;
-    const CResult row = inserted ? Image(*this, Format("ID=%u", id), false) : CResult();
-    const bool stored = row && row.GetNumRows() == 1 && transaction.Commit();
+    unsigned id = 0;
+    CResult row;
+    const bool stored = CTransaction::Retried(
+        [&] {
+            const bool inserted = Execute("INSERT INTO %s SET %s", GetFullTableName(), assignments.c_str());
+            id = inserted ? GetDatabase()->GetInsertID() : 0;
+            row = inserted ? Image(*this, Format("ID=%u", id), false) : CResult();
+            return row && row.GetNumRows() == 1;
+        },
+        nullptr, *this);
     Columns().SetID(stored ? id : 0);
     // Should someone have changed the new row meanwhile, it stays, and the undo says that it could not finish.
     if (stored) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kdFundus/tabelle.h"
+#include "kdFundus/undo.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -62,6 +63,8 @@ bool CTransaction::RunRetried(std::initializer_list<CTabelle*> records, const st
     const auto connection = ConnectionOf(first);
     // Only a transaction of its own may be run again: a caller's has done more than `work` before.
     const bool own = connection && !connection->InTransaction();
+    // What a rolled-back run journalled was never stored, so taking it back must not be tried.
+    const std::size_t journalled = undo::Size();
     for (int attempt = 1;; ++attempt) {
         const bool last = !own || attempt == lockConflictAttempts;
         if (own) connection->QuietLockConflicts(!last);
@@ -72,6 +75,7 @@ bool CTransaction::RunRetried(std::initializer_list<CTabelle*> records, const st
         }
         if (own) connection->QuietLockConflicts(false);
         if (stored || last || !connection->LostLockConflict()) return stored;
+        undo::Forget(journalled);
         if (reset) reset();
         // At random, so that two clerks who met do not meet again at once.
         static std::minstd_rand random(std::random_device{}());

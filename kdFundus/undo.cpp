@@ -33,6 +33,14 @@ bool undo::IsRecording() {
     return !scopeStarts.empty();
 }
 
+std::size_t undo::Size() {
+    return journal.size();
+}
+
+void undo::Forget(std::size_t size) {
+    if (size < journal.size()) journal.erase(journal.begin() + static_cast<std::ptrdiff_t>(size), journal.end());
+}
+
 void undo::Record(const CDatenbank& database, std::string statement, std::string leftover) {
     journal.push_back({database, std::move(statement), std::move(leftover)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class CDatenbank;
@@ -24,5 +25,8 @@ bool IsRecording();
 /// Notes the statement that reverts a write. When it changes no row and `leftover` still selects one, the write could
 /// not be taken back.
 void Record(const CDatenbank& database, std::string statement, std::string leftover = {});
+/// How many entries the journal holds; `Forget` drops those noted after, as for writes that were rolled back.
+std::size_t Size();
+void Forget(std::size_t size);
 
 }  // namespace undo

@@ -41,30 +41,33 @@ void CImmoLayout::BindColumns(CFeldListe& columns) {
 }
 
 unsigned CImmoLayout::GetLayout(unsigned idUser) {
-    CTransaction transaction(*this, CImmoPages());
-    if (!SeekWhere("IDUser=%d ORDER BY Name", idUser)) {
+    const auto find = [&] {
+        if (SeekWhere("IDUser=%d ORDER BY Name", idUser)) return true;
         Name = "Standard";
         IDUser = idUser;
         CImmoPages().Init(QuickInsert());
-    }
-    if (!transaction.Commit()) ID = 0;
+        return true;
+    };
+    if (!CTransaction::Retried(find, nullptr, *this, CImmoPages())) ID = 0;
     return ID;
 }
 
 unsigned CImmoLayout::Add(unsigned idUser, unsigned idVorlage) {
-    CTransaction transaction(*this, CImmoPages(), CEstavioTab(), CEstavioTabSpalte());
-    const bool copied = Seek(idVorlage) != 0;
-    Name = "unbenannt";
-    IDUser = idUser;
-    Insert();
-    if (copied) {
-        CopyPages(idVorlage, ID);
-        CopyTables(idVorlage, ID);
-    } else {
-        CImmoPages().Init(ID);
-        CEstavioTab().Init(ID);
-    }
-    if (!transaction.Commit()) ID = 0;
+    const auto add = [&] {
+        const bool copied = Seek(idVorlage) != 0;
+        Name = "unbenannt";
+        IDUser = idUser;
+        Insert();
+        if (copied) {
+            CopyPages(idVorlage, ID);
+            CopyTables(idVorlage, ID);
+        } else {
+            CImmoPages().Init(ID);
+            CEstavioTab().Init(ID);
+        }
+        return true;
+    };
+    if (!CTransaction::Retried(add, nullptr, *this, CImmoPages(), CEstavioTab(), CEstavioTabSpalte())) ID = 0;
     return ID;
 }
 

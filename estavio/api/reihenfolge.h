@@ -21,20 +21,28 @@ inline int Last(CTabelle& record, const std::string& list, int offset = 0) {
 /// False when it has no row or no neighbour on that side, and on failure.
 template <class Record, class Predicate>
 bool Move(Record& record, const std::string& list, Direction direction, Predicate isRecord) {
-    CTransaction transaction(record);
-    std::vector<Record> rows = ReadAll<Record>(
-        record.SelectWhere("%s ORDER BY Reihenfolge %s", list.c_str(), direction == Up ? "ASC" : "DESC"));
-    std::size_t own = 0;
-    while (own < rows.size() && !isRecord(rows[own])) ++own;
-    const bool hasNeighbour = own > 0 && own < rows.size();
-    if (hasNeighbour) {
-        record.Reihenfolge += direction;
-        record.QuickUpdate();
-        rows[own - 1].Reihenfolge -= direction;
-        rows[own - 1].QuickUpdate();
-    }
-    if (transaction.Commit()) return hasNeighbour;
-    if (hasNeighbour) record.Reihenfolge -= direction;
+    bool hasNeighbour = false;
+    const auto swap = [&] {
+        std::vector<Record> rows = ReadAll<Record>(
+            record.SelectWhere("%s ORDER BY Reihenfolge %s", list.c_str(), direction == Up ? "ASC" : "DESC"));
+        std::size_t own = 0;
+        while (own < rows.size() && !isRecord(rows[own])) ++own;
+        hasNeighbour = own > 0 && own < rows.size();
+        if (hasNeighbour) {
+            record.Reihenfolge += direction;
+            record.QuickUpdate();
+            rows[own - 1].Reihenfolge -= direction;
+            rows[own - 1].QuickUpdate();
+        }
+        return true;
+    };
+    // The record takes back its place of before the failed run.
+    const auto takeBack = [&] {
+        if (hasNeighbour) record.Reihenfolge -= direction;
+        hasNeighbour = false;
+    };
+    if (CTransaction::Retried(swap, takeBack, record)) return hasNeighbour;
+    takeBack();
     return false;
 }
 

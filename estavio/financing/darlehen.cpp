@@ -60,11 +60,13 @@ bool CDarlehen::DeleteComplete(bool mitDarlehen) {
     tilgungssatz.SetDatabase(GetDatabase());
 
     const std::string eigene = Format("IDDarlehen=%u", ID);
-    CTransaction transaction(*this, zinssatz, tilgungssatz);
-    zinssatz.QuickDelete(eigene.c_str());
-    tilgungssatz.QuickDelete(eigene.c_str());
-    if (mitDarlehen) QuickDelete();
-    if (!transaction.Commit()) return false;
+    const auto remove = [&] {
+        zinssatz.QuickDelete(eigene.c_str());
+        tilgungssatz.QuickDelete(eigene.c_str());
+        if (mitDarlehen) QuickDelete();
+        return true;
+    };
+    if (!CTransaction::Retried(remove, nullptr, *this, zinssatz, tilgungssatz)) return false;
 
     zinssatz.Optimize();
     tilgungssatz.Optimize();

@@ -25,13 +25,15 @@ constexpr float lastLineY = footerY + 10;
 bool StoreAusgabe(CDatenbank* database, const std::vector<CRow>& sendings, const CDatumZeit& ausgabe) {
     CSerienbrief sending;
     sending.SetDatabase(database);
-    CTransaction transaction(sending);
-    for (const CRow& row : sendings) {
-        sending.GetData(row);
-        sending.Ausgabe = ausgabe;
-        sending.QuickUpdate();
-    }
-    return transaction.Commit();
+    const auto store = [&] {
+        for (const CRow& row : sendings) {
+            sending.GetData(row);
+            sending.Ausgabe = ausgabe;
+            sending.QuickUpdate();
+        }
+        return true;
+    };
+    return CTransaction::Retried(store, nullptr, sending);
 }
 
 }  // namespace

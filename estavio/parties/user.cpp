@@ -198,13 +198,14 @@ bool CUser::HashClearPasswords() {
         const std::string hash = HashPassword(clear);
         if (hash.empty()) return false;
         const long id = row.GetLongField("ID");
-        CTransaction transaction(*this);
-        const std::string now = LockingQuery("SELECT Password FROM %s WHERE ID=%ld", GetFullTableName(), id)
-                                    .FetchRow()
-                                    .GetField("Password");
-        if (now == clear)
-            Execute("UPDATE %s SET Password='%s' WHERE ID=%ld", GetFullTableName(), Escape(hash).c_str(), id);
-        if (!transaction.Commit()) return false;
+        const auto hashed = [&] {
+            const std::string now = LockingQuery("SELECT Password FROM %s WHERE ID=%ld", GetFullTableName(), id)
+                                        .FetchRow()
+                                        .GetField("Password");
+            return now != clear ||
+                   Execute("UPDATE %s SET Password='%s' WHERE ID=%ld", GetFullTableName(), Escape(hash).c_str(), id);
+        };
+        if (!CTransaction::Retried(hashed, nullptr, *this)) return false;
     }
     return true;
 }

@@ -19,14 +19,16 @@ bool CDarlehenAngebot::SaveDarlehen(unsigned angebot, unsigned immobilie, unsign
     LoanTables live(GetDatabase());
     auto zinssaetze = RecordBeside<CZinssatzAngebot>(*this);
     auto tilgungssaetze = RecordBeside<CTilgungssatzAngebot>(*this);
-    CTransaction transaction = live.Begin(*this, zinssaetze, tilgungssaetze);
-    if (!DeleteCopies(angebot)) return false;
-    for (const CRow& row : live.darlehen.RowsOf(immobilie)) {
-        InsertCopy(row, angebot, immobilieDerKopie);
-        zinssaetze.SaveZinssatz(angebot, IDDarlehen, ID);
-        tilgungssaetze.SaveTilgungssatz(angebot, IDDarlehen, ID);
-    }
-    return transaction.Commit();
+    const auto copy = [&] {
+        if (!DeleteCopies(angebot)) return false;
+        for (const CRow& row : live.darlehen.RowsOf(immobilie)) {
+            InsertCopy(row, angebot, immobilieDerKopie);
+            zinssaetze.SaveZinssatz(angebot, IDDarlehen, ID);
+            tilgungssaetze.SaveTilgungssatz(angebot, IDDarlehen, ID);
+        }
+        return true;
+    };
+    return live.Retried(copy, nullptr, *this, zinssaetze, tilgungssaetze);
 }
 
 bool CDarlehenAngebot::SetIDAngebotByIDForeignAngebot(unsigned von, unsigned nach) {
@@ -38,13 +40,15 @@ int CDarlehenAngebot::Delete(const char* where) {
     const std::string condition = where && *where ? where : Format("ID=%u", ID);
     auto zinssaetze = RecordBeside<CZinssatzAngebot>(*this);
     auto tilgungssaetze = RecordBeside<CTilgungssatzAngebot>(*this);
-    CTransaction transaction(*this, zinssaetze, tilgungssaetze);
-    for (const CRow& row : NewQuery("SELECT ID FROM %s WHERE %s", GetFullTableName(), condition.c_str())) {
-        const std::string steps = Format("IDDarlehen=%ld", row.GetLongField("ID"));
-        zinssaetze.Delete(steps.c_str());
-        tilgungssaetze.Delete(steps.c_str());
-    }
-    return QuickDelete(where) && transaction.Commit();
+    const auto remove = [&] {
+        for (const CRow& row : NewQuery("SELECT ID FROM %s WHERE %s", GetFullTableName(), condition.c_str())) {
+            const std::string steps = Format("IDDarlehen=%ld", row.GetLongField("ID"));
+            zinssaetze.Delete(steps.c_str());
+            tilgungssaetze.Delete(steps.c_str());
+        }
+        return QuickDelete(where) != 0;
+    };
+    return CTransaction::Retried(remove, nullptr, *this, zinssaetze, tilgungssaetze);
 }
 
 void CDarlehenAngebot::DeleteUnuseables() {
@@ -83,27 +87,31 @@ bool CImmoErwerberTextAngebot::SaveImmoErwerberText(unsigned angebot, unsigned i
                                                     unsigned adresse) {
     if (angebot == 0) return false;
     auto live = RecordBeside<CImmoErwerberText>(*this);
-    CTransaction transaction(*this, live);
-    live.GetByIDs(immobilie, adresse);
-    QuickDelete(Format("IDAngebot=%u", angebot).c_str());
+    const auto copy = [&] {
+        live.GetByIDs(immobilie, adresse);
+        QuickDelete(Format("IDAngebot=%u", angebot).c_str());
 
-    IDAngebot = angebot;
-    IDImmobilie = immobilieDerKopie;
-    IDAdr = adresse;
-    EkZusatztext = live.EkZusatztext;
-    return Insert() && transaction.Commit();
+        IDAngebot = angebot;
+        IDImmobilie = immobilieDerKopie;
+        IDAdr = adresse;
+        EkZusatztext = live.EkZusatztext;
+        return Insert() != 0;
+    };
+    return CTransaction::Retried(copy, nullptr, *this, live);
 }
 
 bool CImmoErwerberTextAngebot::SetImmoErwerberText(unsigned angebot, unsigned immobilie, unsigned adresse) {
     if (angebot == 0 || immobilie == 0 || adresse == 0) return false;
     auto live = RecordBeside<CImmoErwerberText>(*this);
-    CTransaction transaction(*this, live);
-    live.GetByIDs(immobilie, adresse);
-    if (SeekWhere("IDAngebot=%u", angebot)) {
-        live.EkZusatztext = EkZusatztext;
-        live.QuickUpdate();
-    }
-    return transaction.Commit();
+    const auto restore = [&] {
+        live.GetByIDs(immobilie, adresse);
+        if (SeekWhere("IDAngebot=%u", angebot)) {
+            live.EkZusatztext = EkZusatztext;
+            live.QuickUpdate();
+        }
+        return true;
+    };
+    return CTransaction::Retried(restore, nullptr, *this, live);
 }
 
 unsigned CImmoErwerberTextAngebot::GetByIDAngebot(unsigned angebot) {

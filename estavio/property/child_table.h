@@ -47,21 +47,23 @@ public:
     template <class Adjust = void (*)(Record&)>
     bool AppendRows(unsigned owner, const CResult& rows, Adjust adjust = Unchanged) {
         if (owner == 0 || !rows) return false;
-        CTransaction transaction(*this);
-        for (const CRow& row : rows) {
-            this->GetData(row);
-            this->GetFeld(ownerColumn<Record>)->SetInt(static_cast<int>(owner));
-            adjust(*this);
-            this->QuickInsert();
-        }
-        return transaction.Commit();
+        const auto append = [&] {
+            for (const CRow& row : rows) {
+                this->GetData(row);
+                this->GetFeld(ownerColumn<Record>)->SetInt(static_cast<int>(owner));
+                adjust(*this);
+                this->QuickInsert();
+            }
+            return true;
+        };
+        return CTransaction::Retried(append, nullptr, *this);
     }
 
     template <class Adjust = void (*)(Record&)>
     bool ReplaceRows(unsigned owner, const CResult& rows, Adjust adjust = Unchanged) {
         if (!rows) return false;
-        CTransaction transaction(*this);
-        return DeleteRows(owner) && AppendRows(owner, rows, adjust) && transaction.Commit();
+        return CTransaction::Retried([&] { return DeleteRows(owner) && AppendRows(owner, rows, adjust); }, nullptr,
+                                     *this);
     }
 
 private:

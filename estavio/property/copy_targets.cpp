@@ -11,21 +11,29 @@ CTransaction BeginCopying() {
                                      CImmoHinweisTexte());
 }
 
+bool CopyingRetried(const std::function<bool()>& work, const std::function<void()>& reset) {
+    return LoanTables(nullptr).Retried(work, reset, CImmobilie(), CWerbungskosten(), CMietJahr(), CVKosten(),
+                                       CImmoBild(), CImmoHinweisTexte());
+}
+
 bool ChangeSelection(const CImmobilie& source, const TargetChange& change) {
-    CTransaction transaction = BeginCopying();
-    for (const CRow& row : CImmobilie().SelectWhere("selected AND ID<>%u", source.ID)) {
-        CImmobilie target;
-        target.GetData(row);
-        if (!change(target)) return false;
-    }
-    return transaction.Commit();
+    // Each run reads the targets afresh.
+    return CopyingRetried([&] {
+        for (const CRow& row : CImmobilie().SelectWhere("selected AND ID<>%u", source.ID)) {
+            CImmobilie target;
+            target.GetData(row);
+            if (!change(target)) return false;
+        }
+        return true;
+    });
 }
 
 bool ChangeProperty(const CImmobilie& source, unsigned id, const TargetChange& change) {
     if (id == source.ID) return id != 0;
-    CTransaction transaction = BeginCopying();
-    CImmobilie target;
-    return target.Seek(id) && change(target) && transaction.Commit();
+    return CopyingRetried([&] {
+        CImmobilie target;
+        return target.Seek(id) && change(target);
+    });
 }
 
 void LoadFinancing(CImmobilie& immobilie) {

@@ -57,16 +57,19 @@ bool CImmobilie::EinheitenAnlegen(unsigned anzahl, int start, unsigned& IDErste,
 
     std::string before, digits, behind;
     ParseReverseInDigitsAndStrings(Einheit, before, digits, behind);
-    CTransaction transaction(einheit);
     unsigned erste = 0;
-    for (long nummer = start; nummer < start + long{anzahl}; ++nummer) {
-        einheit.Einheit =
-            AsStored("Einheit", before + Format("%0*ld", static_cast<int>(digits.size()), nummer) + behind);
-        einheit.SetChangeableSign();
-        if (!(quick ? einheit.QuickInsert() : einheit.Insert())) return false;
-        if (erste == 0) erste = einheit.ID;
-    }
-    if (!transaction.Commit()) return false;
+    const auto insert = [&] {
+        erste = 0;
+        for (long nummer = start; nummer < start + long{anzahl}; ++nummer) {
+            einheit.Einheit =
+                AsStored("Einheit", before + Format("%0*ld", static_cast<int>(digits.size()), nummer) + behind);
+            einheit.SetChangeableSign();
+            if (!(quick ? einheit.QuickInsert() : einheit.Insert())) return false;
+            if (erste == 0) erste = einheit.ID;
+        }
+        return true;
+    };
+    if (!CTransaction::Retried(insert, nullptr, einheit)) return false;
     IDErste = erste;
     IDLetzte = einheit.ID;
     return true;
@@ -89,8 +92,8 @@ bool CImmobilie::SetKaufpreis(unsigned IDVorlage, CMoney kaufpreis) {
     BauzeitzinsenBetrag = vorlage.BauzeitzinsenBetrag * faktor;
     Erbpachtzinsen = vorlage.Erbpachtzinsen * faktor;
 
-    CTransaction transaction(*this, CWerbungskosten());
-    return QuickUpdate() && CopyWerbungskosten(IDVorlage) && transaction.Commit();
+    return CTransaction::Retried([&] { return QuickUpdate() && CopyWerbungskosten(IDVorlage); }, nullptr, *this,
+                                 CWerbungskosten());
 }
 
 bool CImmobilie::CopyWerbungskosten(unsigned IDVorlage) {
@@ -108,6 +111,7 @@ bool CImmobilie::SetMietenByWohnflaeche(unsigned IDVorlage, const CMoney& wohnfl
     const double faktor = vorlage.Wohnflaeche != 0 ? Wohnflaeche / vorlage.Wohnflaeche : 1;
     const auto scale = [faktor](CMietJahr& miete) { Scale(miete, faktor); };
     ChildTable<CMietJahr> mieten;
-    CTransaction transaction(*this, mieten);
-    return QuickUpdate() && mieten.ReplaceRows(ID, mieten.RowsOf(IDVorlage), scale) && transaction.Commit();
+    return CTransaction::Retried(
+        [&] { return QuickUpdate() && mieten.ReplaceRows(ID, mieten.RowsOf(IDVorlage), scale); }, nullptr, *this,
+        mieten);
 }

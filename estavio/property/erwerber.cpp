@@ -38,13 +38,15 @@ bool CErwerber::InsertErwerber(unsigned adresse, double anteil) {
     Anteil = Round(std::min(anteil, 100.0), 2);
     IDAdr = adresse;
 
-    CTransaction transaction(*this);
-    if (Anteil == 100)
-        Execute("DELETE FROM %s WHERE IDOwner=%u", GetFullTableName(), IDOwner);
-    else
-        ScaleSharesTo(100 - Anteil);
-    if (IDAdr != 0) Insert();
-    return transaction.Commit();
+    const auto insert = [&] {
+        if (Anteil == 100)
+            Execute("DELETE FROM %s WHERE IDOwner=%u", GetFullTableName(), IDOwner);
+        else
+            ScaleSharesTo(100 - Anteil);
+        if (IDAdr != 0) Insert();
+        return true;
+    };
+    return CTransaction::Retried(insert, nullptr, *this);
 }
 
 void CErwerber::ScaleSharesTo(double total) {

@@ -11,10 +11,16 @@ namespace {
 
 /// Sizes the target's main loan after its stored loans were changed, and commits. Its children show what is stored
 /// afterwards, also after a failure.
-bool CommitWithEquity(CTransaction& transaction, CImmobilie& target, const CMoney& eigenkapital) {
-    LoadFinancing(target);
-    target.SetEigenkapital(eigenkapital, 0, 0);
-    if (transaction.Commit()) return true;
+/// Runs `copy` as one copying transaction and then gives the target `eigenkapital`. On a failure the target holds
+/// the financing that is stored.
+bool CopyWithEquity(const std::function<bool()>& copy, CImmobilie& target, const CMoney& eigenkapital) {
+    const auto withEquity = [&] {
+        if (!copy()) return false;
+        LoadFinancing(target);
+        target.SetEigenkapital(eigenkapital, 0, 0);
+        return true;
+    };
+    if (CopyingRetried(withEquity)) return true;
     LoadFinancing(target);
     return false;
 }
@@ -32,22 +38,25 @@ bool CImmobilie::FinanzierungKopieren(CImmobilie& target, CMoney eigenkapital) c
 
     const CServerLock lock = LoanTables(target.GetDatabase()).Lock();
     if (!lock) return false;
-    CTransaction transaction = BeginCopying();
-    CImmobilie stored;
-    stored.SetDatabase(target.GetDatabase());
-    if (!stored.Seek(target.ID)) return false;
-    stored.FinanzText = FinanzText;
-    return ReplaceLoans(target, *this) && stored.QuickUpdate() && CommitWithEquity(transaction, target, eigenkapital);
+    const auto copy = [&] {
+        CImmobilie stored;
+        stored.SetDatabase(target.GetDatabase());
+        if (!stored.Seek(target.ID)) return false;
+        stored.FinanzText = FinanzText;
+        return ReplaceLoans(target, *this) && stored.QuickUpdate();
+    };
+    return CopyWithEquity(copy, target, eigenkapital);
 }
 
 bool CImmobilie::FinanzierungAnAuswahl() {
     const CServerLock lock = LoanTables(GetDatabase()).Lock();
     if (!lock) return false;
-    CTransaction transaction = BeginCopying();
-    LoadFinancing(*this);
-    const CMoney eigenkapital = Eigenkapital();
-    const auto passOn = [&](CImmobilie& target) { return FinanzierungKopieren(target, eigenkapital); };
-    return ChangeSelection(*this, passOn) && transaction.Commit();
+    return CopyingRetried([&] {
+        LoadFinancing(*this);
+        const CMoney eigenkapital = Eigenkapital();
+        const auto passOn = [&](CImmobilie& target) { return FinanzierungKopieren(target, eigenkapital); };
+        return ChangeSelection(*this, passOn);
+    });
 }
 
 bool CImmobilie::CopyLoans(unsigned IDSource) {
@@ -55,17 +64,23 @@ bool CImmobilie::CopyLoans(unsigned IDSource) {
 
     const CServerLock lock = LoanTables(GetDatabase()).Lock();
     if (!lock) return false;
-    CTransaction transaction = BeginCopying();
-    CImmobilie source;
-    if (!source.Seek(IDSource)) return false;
-    LoadFinancing(source);
-    ChildTable<CVKosten> vertrauteKosten(GetDatabase());
-    if (!vertrauteKosten.ReplaceRows(ID, ChildTable<CVKosten>().RowsOf(IDSource)) || !ReplaceLoans(*this, source))
-        return false;
-
-    const std::string bisher = std::exchange(FinanzText, source.FinanzText);
-    if (QuickUpdate() && CommitWithEquity(transaction, *this, source.Eigenkapital())) return true;
+    const std::string bisher = FinanzText;
+    const auto copy = [&] {
+        CImmobilie source;
+        if (!source.Seek(IDSource)) return false;
+        LoadFinancing(source);
+        ChildTable<CVKosten> vertrauteKosten(GetDatabase());
+        if (!vertrauteKosten.ReplaceRows(ID, ChildTable<CVKosten>().RowsOf(IDSource)) || !ReplaceLoans(*this, source))
+            return false;
+        FinanzText = source.FinanzText;
+        if (!QuickUpdate()) return false;
+        LoadFinancing(*this);
+        SetEigenkapital(source.Eigenkapital(), 0, 0);
+        return true;
+    };
+    if (CopyingRetried(copy, [&] { FinanzText = bisher; })) return true;
     FinanzText = bisher;
+    LoadFinancing(*this);
     return false;
 }
 
@@ -74,10 +89,11 @@ bool CImmobilie::DarlehenZuordnen(CImmobilie& target, CMoney eigenkapital, int n
 
     const CServerLock lock = LoanTables(target.GetDatabase()).Lock();
     if (!lock) return false;
-    CTransaction transaction = BeginCopying();
-    const auto loan = LoanTables(GetDatabase()).Loan(IDDarlehen);
-    return loan && LoanTables(target.GetDatabase()).Store(target.ID, *loan, target.GetIDDarlehenByNummer(nummer)) &&
-           CommitWithEquity(transaction, target, eigenkapital);
+    const auto copy = [&] {
+        const auto loan = LoanTables(GetDatabase()).Loan(IDDarlehen);
+        return loan && LoanTables(target.GetDatabase()).Store(target.ID, *loan, target.GetIDDarlehenByNummer(nummer));
+    };
+    return CopyWithEquity(copy, target, eigenkapital);
 }
 
 bool CImmobilie::DeleteAllLoans() {

@@ -75,11 +75,15 @@ unsigned CImmobilienAngebot::SetImmobilie(CImmobilie* target) {
     restored.Finanzierung = target->Finanzierung;
 
     LoanTables loans(database);
-    CTransaction transaction = loans.Begin(restored, mieten.live, kosten.live, vertraute.live, depot.live);
-    const unsigned id = SaveByNames(restored);
-    const bool written =
-        id && loans.ReplaceLoans(id, *darlehen) && mieten.To(id) && kosten.To(id) && vertraute.To(id) && depot.To(id);
-    if (!written || !transaction.Commit()) return 0;
+    unsigned id = 0;
+    const auto write = [&] {
+        id = SaveByNames(restored);
+        return id && loans.ReplaceLoans(id, *darlehen) && mieten.To(id) && kosten.To(id) && vertraute.To(id) &&
+               depot.To(id);
+    };
+    // A second run finds the object by its names again, and takes its financing as it is stored.
+    const auto reset = [&] { restored.Finanzierung = target->Finanzierung; };
+    if (!loans.Retried(write, reset, restored, mieten.live, kosten.live, vertraute.live, depot.live)) return 0;
     *target = &restored;
     target->Finanzierung = restored.Finanzierung;
     return id;
@@ -91,8 +95,8 @@ bool CImmobilienAngebot::SetSteuerdaten(unsigned adresse) {
     Restore<CEinkommenAngebot, CEinkommen> einkommen(*this, GetDatabase());
     if (!steuerdaten.copies || !einkommen.copies) return false;
 
-    CTransaction transaction(steuerdaten.live, einkommen.live);
-    return steuerdaten.To(adresse) && einkommen.To(adresse) && transaction.Commit();
+    return CTransaction::Retried([&] { return steuerdaten.To(adresse) && einkommen.To(adresse); }, nullptr,
+                                 steuerdaten.live, einkommen.live);
 }
 
 bool CImmobilienAngebot::SetIDAdrByIDForeignAdr(const char* foreignKey, unsigned adresse) {

@@ -26,32 +26,37 @@ std::optional<LoanRows> LoanTables::Loan(unsigned IDDarlehen) {
 
 bool LoanTables::Store(unsigned IDImmobilie, const LoanRows& loan, unsigned IDErsetzt) {
     if (IDImmobilie == 0) return false;
-    CTransaction transaction = Begin();
-    darlehen.GetData(loan.darlehen);
-    darlehen.ID = IDErsetzt;
-    darlehen.IDImmobilie = IDImmobilie;
-    const unsigned id = darlehen.QuickSave();
-    return zinssaetze.ReplaceRows(id, loan.zinssaetze) && tilgungssaetze.ReplaceRows(id, loan.tilgungssaetze) &&
-           transaction.Commit();
+    const auto store = [&] {
+        darlehen.GetData(loan.darlehen);
+        darlehen.ID = IDErsetzt;
+        darlehen.IDImmobilie = IDImmobilie;
+        const unsigned id = darlehen.QuickSave();
+        return zinssaetze.ReplaceRows(id, loan.zinssaetze) && tilgungssaetze.ReplaceRows(id, loan.tilgungssaetze);
+    };
+    return Retried(store, nullptr);
 }
 
 bool LoanTables::DeleteLoans(unsigned IDImmobilie) {
-    CTransaction transaction = Begin();
-    // Steps of a loan that this read missed would stay without their loan.
-    const CResult loans = darlehen.LockKeysOf(IDImmobilie);
-    for (const CRow& row : loans) {
-        const auto id = static_cast<unsigned>(row.GetLongField("ID"));
-        zinssaetze.DeleteRows(id);
-        tilgungssaetze.DeleteRows(id);
-    }
-    darlehen.DeleteRows(IDImmobilie);
-    return loans && transaction.Commit();
+    const auto remove = [&] {
+        // Steps of a loan that this read missed would stay without their loan.
+        const CResult loans = darlehen.LockKeysOf(IDImmobilie);
+        for (const CRow& row : loans) {
+            const auto id = static_cast<unsigned>(row.GetLongField("ID"));
+            zinssaetze.DeleteRows(id);
+            tilgungssaetze.DeleteRows(id);
+        }
+        darlehen.DeleteRows(IDImmobilie);
+        return static_cast<bool>(loans);
+    };
+    return Retried(remove, nullptr);
 }
 
 bool LoanTables::ReplaceLoans(unsigned IDImmobilie, const std::vector<LoanRows>& loans) {
-    CTransaction transaction = Begin();
-    DeleteLoans(IDImmobilie);
-    for (const LoanRows& loan : loans)
-        if (!Store(IDImmobilie, loan)) return false;
-    return transaction.Commit();
+    const auto replace = [&] {
+        DeleteLoans(IDImmobilie);
+        for (const LoanRows& loan : loans)
+            if (!Store(IDImmobilie, loan)) return false;
+        return true;
+    };
+    return Retried(replace, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct LoanTables {
     template <class... Records>
     CTransaction Begin(Records&&... others) {
         return CTransaction(darlehen, zinssaetze, tilgungssaetze, others...);
+    }
+
+    /// Runs `work` as one transaction over the three tables and those of `others`, as `CTransaction::Retried` does.
+    template <class... Records>
+    bool Retried(const std::function<bool()>& work, const std::function<void()>& reset, Records&&... others) {
+        return CTransaction::Retried(work, reset, darlehen, zinssaetze, tilgungssaetze, others...);
     }
 
     /// Held from before the transaction of a copy until its commit, it makes copies of loans take turns, so that each

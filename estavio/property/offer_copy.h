@@ -48,15 +48,17 @@ protected:
     bool AddCopies(unsigned angebot, unsigned owner, unsigned copyOwner) {
         if (angebot == 0) return false;
         ChildTable<Live> live(this->GetDatabase());
-        CTransaction transaction(*this, live);
-        for (const CRow& row : live.RowsOf(owner)) InsertCopy(row, angebot, copyOwner);
-        return transaction.Commit();
+        const auto copy = [&] {
+            for (const CRow& row : live.RowsOf(owner)) InsertCopy(row, angebot, copyOwner);
+            return true;
+        };
+        return CTransaction::Retried(copy, nullptr, *this, live);
     }
 
     /// The same in place of the offer's earlier copies.
     bool ReplaceCopies(unsigned angebot, unsigned owner, unsigned copyOwner) {
-        CTransaction transaction(*this, ChildTable<Live>(this->GetDatabase()));
-        return DeleteCopies(angebot) && AddCopies(angebot, owner, copyOwner) && transaction.Commit();
+        return CTransaction::Retried([&] { return DeleteCopies(angebot) && AddCopies(angebot, owner, copyOwner); },
+                                     nullptr, *this, ChildTable<Live>(this->GetDatabase()));
     }
 
     bool DeleteCopies(unsigned angebot) {

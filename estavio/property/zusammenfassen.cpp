@@ -307,18 +307,27 @@ std::string CImmobilie::Zusammenfassen(bool markSelf) {
     const std::vector<unsigned> einheiten = std::exchange(ZusammenfassenIDs, {});
     if (einheiten.empty()) return abgelehnt + std::string("Es wurde keine Einheit ausgewählt.<br>");
 
-    CTransaction transaction(*this, CMietJahr(), CWerbungskosten());
-    const CReadWatch lesen;
-    Zusammenfassung summe;
-    for (const unsigned id : einheiten) {
-        if (summe.Add(id)) continue;
-        if (lesen.Failed()) return abgelehnt + Lesefehler(*this);
-        return summe.Abweichungen() + "Eine der Einheiten wurde nicht gefunden!<br>";
-    }
-    if (!summe.Abweichungen().empty()) return abgelehnt + summe.Abweichungen();
-
-    const unsigned id = summe.Store(markSelf);
-    if (!transaction.Commit()) return abgelehnt + std::string("Das Ergebnis konnte nicht gespeichert werden.<br>");
+    std::string antwort;
+    unsigned id = 0;
+    const auto merge = [&] {
+        antwort.clear();
+        const CReadWatch lesen;
+        Zusammenfassung summe;
+        for (const unsigned einheit : einheiten) {
+            if (summe.Add(einheit)) continue;
+            antwort = lesen.Failed() ? abgelehnt + Lesefehler(*this)
+                                     : summe.Abweichungen() + "Eine der Einheiten wurde nicht gefunden!<br>";
+            return false;
+        }
+        if (!summe.Abweichungen().empty()) {
+            antwort = abgelehnt + summe.Abweichungen();
+            return false;
+        }
+        id = summe.Store(markSelf);
+        return true;
+    };
+    if (!CTransaction::Retried(merge, nullptr, *this, CMietJahr(), CWerbungskosten()))
+        return antwort.empty() ? abgelehnt + std::string("Das Ergebnis konnte nicht gespeichert werden.<br>") : antwort;
     Seek(id);
     return {};
 }

@@ -17,11 +17,13 @@ void CArtikelEigenschaft::BindColumns(CFeldListe& columns) {
 }
 
 bool CArtikelEigenschaft::CopyFromOtherArtikel(unsigned IDArtikelTarget, unsigned IDArtikelSource) {
-    CTransaction transaction(*this);
-    for (const CRow& row : SelectWhere("IDArtikel=%u", IDArtikelSource)) {
-        Text = row.GetField("Text");
-        IDArtikel = IDArtikelTarget;
-        Insert();
-    }
-    return transaction.Commit();
+    const auto copy = [&] {
+        for (const CRow& row : SelectWhere("IDArtikel=%u", IDArtikelSource)) {
+            Text = row.GetField("Text");
+            IDArtikel = IDArtikelTarget;
+            Insert();
+        }
+        return true;
+    };
+    return CTransaction::Retried(copy, nullptr, *this);
 }

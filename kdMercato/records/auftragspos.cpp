@@ -42,15 +42,17 @@ bool CAuftragsPos::WareVerknuepft(const CRow& position) {
 
 int CAuftragsPos::Update(const char* where) {
     if ((where && *where) || !ID) return COldArtikel::Update(where);
-    CTransaction transaction(*this, CWare(), CWarengeschichte());
-    const CResult gespeichert = Gespeichert();
-    const bool umbenannt = gespeichert && gespeichert.GetNumRows() == 1 &&
-                           gespeichert.FetchRow(0).GetField("Referenz1") != AsStored("Referenz1", Referenz1);
-    if (umbenannt && WareVerknuepft(gespeichert.FetchRow(0))) {
-        std::fprintf(stderr, "kandora: order position %u keeps its reference while pieces are linked to it\n", ID);
-        return 0;
-    }
-    return COldArtikel::Update(where) && transaction.Commit();
+    const auto update = [&] {
+        const CResult gespeichert = Gespeichert();
+        const bool umbenannt = gespeichert && gespeichert.GetNumRows() == 1 &&
+                               gespeichert.FetchRow(0).GetField("Referenz1") != AsStored("Referenz1", Referenz1);
+        if (umbenannt && WareVerknuepft(gespeichert.FetchRow(0))) {
+            std::fprintf(stderr, "kandora: order position %u keeps its reference while pieces are linked to it\n", ID);
+            return false;
+        }
+        return COldArtikel::Update(where) != 0;
+    };
+    return CTransaction::Retried(update, nullptr, *this, CWare(), CWarengeschichte());
 }
 
 CMoney CAuftragsPos::GetMengeGesamt(const char* referenz) {

@@ -36,10 +36,15 @@ unsigned CKreditor::GetDataByNummer(const char* nummer) {
 
 bool CKreditor::SetWaehrungsfaktor(const char* text) {
     Waehrungsfaktor = text;
-    CTransaction transaction(*this, Position, Position.Warengeschichte, COldArtikel());
-    Save();
-    Position.SetEinkaufspreis(ID, Waehrungsfaktor);
-    return transaction.Commit();
+    const unsigned bisher = ID;
+    const auto store = [&] {
+        Save();
+        Position.SetEinkaufspreis(ID, Waehrungsfaktor);
+        return true;
+    };
+    // A second run inserts the new creditor again.
+    return CTransaction::Retried(
+        store, [&] { ID = bisher; }, *this, Position, Position.Warengeschichte, COldArtikel());
 }
 
 std::string CKreditor::GetWaehrung() const {

@@ -446,6 +446,40 @@ TEST_F(Tabelle, AnUndoThatTheServerRefusesIsReportedAsNotTakenBack) {
     EXPECT_THAT(Names(), ElementsAre("a2", "b"));
 }
 
+TEST_F(Tabelle, AJournalledWriteThatALockWaitTimeoutFailsIsRunAgainUnlessTheHostOpenedTheTransaction) {
+    // A colleague holds the row a little longer than the clerk's server waits for a lock.
+    const struct {
+        const char* name;
+        std::function<bool(Probe&)> write;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"an update", [](Probe& probe) { return probe.Name = "a2", probe.Update() != 0; }, {"a2", "b"}},
+        {"a delete", [](Probe& probe) { return probe.Delete() != 0; }, {"b"}},
+    };
+    for (const auto& c : cases)
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (host ? " in the host's transaction" : " in the library's own"));
+            Probe a("a"), b("b");
+            a.GetFullTableName();
+            Sql("DELETE FROM `order`");
+            a.Insert();
+            b.Insert();
+            const std::string answer =
+                WhileAColleagueHolds(Format("SELECT * FROM `order` WHERE ID=%u FOR UPDATE", a.ID), [&] {
+                    const CUndoScope scope;
+                    std::optional<CTransaction> transaction;
+                    if (host) transaction.emplace(a);
+                    const bool stored = c.write(a) && (!transaction || transaction->Commit());
+                    transaction.reset();
+                    const std::vector<std::string> written = Names();
+                    const bool undone = CTabelle::UndoChanges() && Names() == std::vector<std::string>{"a", "b"};
+                    return Format("%s, %s, %s", stored ? "stored" : "refused",
+                                  written == c.written ? "written" : "not written", undone ? "undone" : "not undone");
+                });
+            EXPECT_EQ(answer, host ? "refused, not written, undone, 1 lines" : "stored, written, undone, 0 lines");
+        }
+}
+
 TEST_F(Tabelle, UndoRevertsTheInnermostScope) {
     Probe a("a"), b("b");
     a.Insert();

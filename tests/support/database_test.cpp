@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "kdFundus/text.h"
@@ -134,6 +137,29 @@ void DatabaseTest::WhileAnotherLocks(const std::string& table, const std::functi
     work();
     other.Query("UNLOCK TABLES");
     database.Query("SET SESSION lock_wait_timeout=DEFAULT");
+}
+
+std::string DatabaseTest::WhileAColleagueHolds(const std::string& lockingRead,
+                                               const std::function<std::string()>& clerk) {
+    const auto answers = InProcesses(2, [&](int i) {
+        using std::chrono::milliseconds;
+        if (i == 0) {
+            Sql("START TRANSACTION");
+            Sql(lockingRead);
+            std::this_thread::sleep_for(milliseconds(1500));
+            Sql("COMMIT");
+            return std::string("committed");
+        }
+        ExpectSqlErrors();
+        Sql("SET SESSION innodb_lock_wait_timeout=1");
+        std::this_thread::sleep_for(milliseconds(200));
+        testing::internal::CaptureStderr();
+        const std::string answer = clerk();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        return Format("%s, %zu lines", answer.c_str(), static_cast<std::size_t>(std::ranges::count(errors, '\n')));
+    });
+    EXPECT_EQ(answers.at(0), "committed");
+    return answers.at(1);
 }
 
 std::vector<std::string> DatabaseTest::InProcesses(int count, const std::function<std::string(int)>& work) {

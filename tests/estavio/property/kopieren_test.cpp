@@ -1,9 +1,11 @@
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "estavio/property/copy_targets.h"
 #include "estavio/property/immobild.h"
 #include "kdFundus/column_sql.h"
+#include "kdFundus/transaction.h"
 #include "tests/estavio/property/financed_test.h"
 
 using namespace testing;
@@ -247,3 +249,60 @@ TEST_F(Kopieren, DeletingALoanDoesNotCommitAnEnclosingTransaction) {
 }
 
 }  // namespace
+
+TEST_F(Kopieren, AWriteThatALockWaitTimeoutFailsIsRunAgainWholeUnlessTheHostOpenedTheTransaction) {
+    // A colleague holds a row that the write reaches only after it has changed others, a little longer than the
+    // clerk's server waits for a lock. The library's own transaction is run again and gets through; inside the host's
+    // transaction the host decides, and the call fails with that transaction.
+    Sql("INSERT INTO werbungskosten (IDImmobilie, Betrag) VALUES (2, 5)");
+    Sql("INSERT INTO tilgungssatz (IDDarlehen, Dauer) VALUES (3, 4)");
+    const auto costsOf = [&](unsigned id) {
+        return SqlRows(Format("SELECT Betrag FROM werbungskosten WHERE IDImmobilie=%u ORDER BY Betrag", id));
+    };
+    const auto steps = [&] {
+        return SqlRows(
+            "SELECT COUNT(*) FROM zinssatz WHERE IDDarlehen=3 UNION ALL "
+            "SELECT COUNT(*) FROM tilgungssatz WHERE IDDarlehen=3");
+    };
+    ASSERT_THAT(costsOf(1), Not(IsEmpty()));
+    const struct {
+        const char* name;
+        const char* held;  ///< The colleague's locking read.
+        std::function<bool(CImmobilie&)> write;
+        std::function<std::vector<std::string>()> stored;
+        std::vector<std::string> done;
+    } cases[] = {
+        {"a unit's price with its costs", "SELECT * FROM werbungskosten WHERE IDImmobilie=2 FOR UPDATE",
+         [&](CImmobilie& unit) { return unit.SetKaufpreis(flat.ID, 0); }, [&] { return costsOf(2); }, costsOf(1)},
+        {"a loan's rate steps",
+         "SELECT * FROM tilgungssatz WHERE IDDarlehen=3 FOR UPDATE",
+         [](CImmobilie& unit) {
+             CDarlehen darlehen;
+             darlehen.SetDatabase(unit.GetDatabase());
+             return darlehen.Seek(3) && darlehen.DeleteComplete(false);
+         },
+         steps,
+         {"0", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = c.stored();
+        for (const bool host : {true, false}) {
+            SCOPED_TRACE(host ? "in the host's transaction" : "in the library's own");
+            const std::string answer = WhileAColleagueHolds(c.held, [&] {
+                CImmobilie unit;
+                unit.Seek(2);
+                std::optional<CTransaction> transaction;
+                if (host) transaction.emplace(unit);
+                const bool stored = c.write(unit) && (!transaction || transaction->Commit());
+                return std::string(stored ? "stored" : "refused");
+            });
+            EXPECT_EQ(answer, host ? "refused, 1 lines" : "stored, 0 lines");
+            if (host) {
+                EXPECT_EQ(c.stored(), before);
+            }
+        }
+        EXPECT_EQ(c.stored(), c.done);
+        EXPECT_NE(before, c.done);
+    }
+}

@@ -92,28 +92,16 @@ TEST_F(VieleSachbearbeiter, ADeliveryThatALockWaitTimeoutFailsIsRunAgainWholeUnl
         const CLieferschein lieferschein = Beleg<CLieferschein>(1, 1);
         Ware("A", 100, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag.ID}});
         const CWare zweite = Ware("A", 100, {{alr::Wareneingang, 1}, {alr::Auftrag, auftrag.ID}});
-        const auto answers = InProcesses(2, [&](int i) {
-            using std::chrono::milliseconds;
-            if (i == 0) {
-                Sql("START TRANSACTION");
-                Sql(Format("SELECT * FROM waren WHERE ID=%u FOR UPDATE", zweite.ID));
-                std::this_thread::sleep_for(milliseconds(1500));
-                Sql("COMMIT");
-                return std::string("committed");
-            }
-            ExpectSqlErrors();
-            Sql("SET SESSION innodb_lock_wait_timeout=1");
-            std::this_thread::sleep_for(milliseconds(200));
-            testing::internal::CaptureStderr();
-            CWare ware;
-            std::optional<CTransaction> transaction;
-            if (host) transaction.emplace(ware);
-            const bool geliefert =
-                ware.ReservierteWareAufLieferscheinBuchen(lieferschein.ID) && (!transaction || transaction->Commit());
-            const std::string fehler = testing::internal::GetCapturedStderr();
-            return Format("%s, %zu lines", geliefert ? "delivered" : "refused", std::ranges::count(fehler, '\n'));
-        });
-        EXPECT_THAT(answers, testing::ElementsAre("committed", host ? "refused, 1 lines" : "delivered, 0 lines"));
+        const std::string answer =
+            WhileAColleagueHolds(Format("SELECT * FROM waren WHERE ID=%u FOR UPDATE", zweite.ID), [&] {
+                CWare ware;
+                std::optional<CTransaction> transaction;
+                if (host) transaction.emplace(ware);
+                const bool geliefert = ware.ReservierteWareAufLieferscheinBuchen(lieferschein.ID) &&
+                                       (!transaction || transaction->Commit());
+                return std::string(geliefert ? "delivered" : "refused");
+            });
+        EXPECT_EQ(answer, host ? "refused, 1 lines" : "delivered, 0 lines");
         EXPECT_EQ(CountRows("warengeschichte", Format("ALRType=%d", alr::Lieferschein)), host ? 0 : 2);
         EXPECT_EQ(CountRows("waren", "Lager=0"), host ? 0 : 2);
         Sql("DELETE FROM warengeschichte");
