@@ -111,7 +111,7 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
     }
 
     CResult before, after;
-    const auto change_ = [&] {
+    const auto changeRows = [&] {
         before = Image(record, condition, true);
         if (!before || !record.Execute("%s WHERE %s", change.c_str(), condition.c_str())) return false;
         std::vector<std::string> keys;
@@ -121,7 +121,7 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
             deletes || keys.empty() ? CResult() : Image(record, fmt::format("ID IN ({})", fmt::join(keys, ",")), false);
         return deletes || keys.empty() || static_cast<bool>(after);
     };
-    if (!CTransaction::Retried(change_, nullptr, record)) return false;
+    if (!CTransaction::Retried(changeRows, nullptr, record)) return false;
 
     const std::string table = record.GetFullTableName();
     for (const CRow& row : before) {
