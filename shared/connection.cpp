@@ -75,8 +75,7 @@ std::shared_ptr<Connection> Connection::Of(MYSQL* handle) {
     const auto connection = std::make_shared<Connection>(handle);
     connections.push_back(connection);
     mysql_set_character_set(handle, "latin1");
-    connection->Send(sqlMode);
-    connection->Send(isolation);
+    connection->SendSessionSettings();
     return connection;
 }
 
@@ -216,9 +215,13 @@ bool Connection::TakeUp() {
     lost_ = false;
     outageReported_ = false;
     session_ = mysql_thread_id(handle_);
+    SendSessionSettings();
+    return true;
+}
+
+void Connection::SendSessionSettings() {
     Send(sqlMode);
     Send(isolation);
-    return true;
 }
 
 void Connection::ReportOutage(const char* what) {

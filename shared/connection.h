@@ -76,6 +76,8 @@ private:
     std::optional<CResult> Execute(std::string_view statement, unsigned& error);
     /// Makes a lost connection again and gives it our settings. False when the server cannot be reached.
     bool TakeUp();
+    /// What every session of ours runs with, on its first connect and on each connect again.
+    void SendSessionSettings();
     /// Reports an outage on standard error, unless it was reported already.
     void ReportOutage(const char* what);
     /// Lets the next statement connect again once no transaction is open and no lock held.
