@@ -1,7 +1,6 @@
 #include "kdMercato/printing/mercato_pdf.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "estavio/parties/adresse.h"
 #include "estavio/parties/user.h"
@@ -23,21 +22,27 @@ constexpr float ruleGap = 6;
 constexpr float highestRowY = 590;
 constexpr float referenzWidth = 105;
 
-/// Lets a writer print into a document that is thrown away, and gives it its own state back afterwards.
+/// Lets a writer print into a document that is thrown away, and gives it its own state back afterwards. `trial`
+/// says meanwhile that the print is one.
 class Probedruck {
 public:
-    explicit Probedruck(CPDF& writer) : writer_(writer), state_(writer) {
+    Probedruck(CPDF& writer, bool& trial) : writer_(writer), state_(writer), trial_(trial) {
         document_.open_file("");
         writer.PdfLib = &document_;
         writer.BriefpapierOn = false;
+        trial_ = true;
     }
     Probedruck(const Probedruck&) = delete;
     Probedruck& operator=(const Probedruck&) = delete;
-    ~Probedruck() { writer_ = state_; }
+    ~Probedruck() {
+        writer_ = state_;
+        trial_ = false;
+    }
 
 private:
     CPDF& writer_;
     const CPDF state_;
+    bool& trial_;
     PDFlib document_;
 };
 
@@ -83,11 +88,9 @@ void CMercatoPDF::EndBusinessPage(const std::string& pageNumber) {
 }
 
 int CMercatoPDF::CountPages(const std::function<void()>& print) {
-    const Probedruck probedruck(*this);
+    const Probedruck probedruck(*this, probedruck_);
     CPDF::PdfDocumentHeader();
     const int before = PageCounter;
-    // Also when the print throws.
-    const std::unique_ptr<bool, void (*)(bool*)> trial(&(probedruck_ = true), [](bool* flag) { *flag = false; });
     print();
     return PageCounter - before;
 }

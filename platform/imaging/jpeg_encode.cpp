@@ -31,20 +31,10 @@ constexpr bool readsWords =
     false;
 #endif
 
-/// One row as three bytes a pixel.
-void ToRgb(const RawPixels& pixels, const unsigned char* row, std::vector<JSAMPLE>& rgb) {
-    for (int x = 0; x < pixels.size.width; ++x) {
-        JSAMPLE* target = &rgb[3 * static_cast<std::size_t>(x)];
-        if (pixels.layout == RawPixels::Xrgb32) {
-            std::uint32_t word;
-            std::memcpy(&word, row + 4 * static_cast<std::size_t>(x), sizeof word);
-            target[0] = static_cast<JSAMPLE>(word >> 16);
-            target[1] = static_cast<JSAMPLE>(word >> 8);
-            target[2] = static_cast<JSAMPLE>(word);
-        } else {
-            std::memcpy(target, row + 3 * static_cast<std::size_t>(x), 3);
-        }
-    }
+/// Row `y` as three bytes a pixel.
+void ToRgb(const RawPixels& pixels, int y, std::vector<JSAMPLE>& rgb) {
+    if (pixels.layout == RawPixels::Xrgb32) return pixels.XrgbRowToRgb(y, rgb.data());
+    std::memcpy(rgb.data(), pixels.data + static_cast<std::size_t>(y) * pixels.RowStride(), rgb.size());
 }
 
 /// Holds nothing that needs a destructor, because an error jumps out of it; `file` is the encoder's to free.
@@ -80,13 +70,12 @@ bool Compress(jpeg_compress_struct& encoder, const RawPixels& pixels, int qualit
     jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(comment),
                       static_cast<unsigned>(std::strlen(comment)));
 
-    const std::size_t stride =
-        pixels.stride ? pixels.stride : (pixels.layout == RawPixels::Rgb ? 3 : 4) * std::size_t(pixels.size.width);
+    const std::size_t stride = pixels.RowStride();
     for (int y = 0; y < pixels.size.height; ++y) {
         // The encoder only reads the row, though its declaration does not say so.
         JSAMPROW row = const_cast<JSAMPLE*>(pixels.data + y * stride);
         if (!words) {
-            ToRgb(pixels, row, rgb);
+            ToRgb(pixels, y, rgb);
             row = rgb.data();
         }
         jpeg_write_scanlines(&encoder, &row, 1);

@@ -58,14 +58,24 @@ Picture Picture::Load(const std::string& path) {
     return Decode(desktop::ReadFile(path).value_or(""));
 }
 
+void RawPixels::XrgbRowToRgb(int y, unsigned char* rgb) const {
+    const unsigned char* row = data + static_cast<std::size_t>(y) * RowStride();
+    for (int x = 0; x < size.width; ++x, rgb += 3) {
+        std::uint32_t word;
+        std::memcpy(&word, row + 4 * static_cast<std::size_t>(x), sizeof word);
+        rgb[0] = static_cast<unsigned char>(word >> 16);
+        rgb[1] = static_cast<unsigned char>(word >> 8);
+        rgb[2] = static_cast<unsigned char>(word);
+    }
+}
+
 Picture Picture::FromPixels(const RawPixels& pixels) {
     // Every pixel is written, so the picture needs no white first.
     Picture picture(pixels.data && IsReasonable(pixels.size)
                         ? gdImageCreateTrueColor(pixels.size.width, pixels.size.height)
                         : nullptr);
     if (!picture) return picture;
-    const std::size_t pixelLength = pixels.layout == RawPixels::Rgb ? 3 : 4;
-    const std::size_t stride = pixels.stride ? pixels.stride : pixelLength * pixels.size.width;
+    const std::size_t pixelLength = pixels.PixelLength(), stride = pixels.RowStride();
     for (int y = 0; y < pixels.size.height; ++y)
         for (int x = 0; x < pixels.size.width; ++x)
             picture.image_->tpixels[y][x] = ColourAt(pixels.data + y * stride + x * pixelLength, pixels.layout);

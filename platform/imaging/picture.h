@@ -24,6 +24,12 @@ struct RawPixels {
     Size size;
     Layout layout = Rgb;
     std::size_t stride = 0;  ///< Bytes from one row to the next; 0 when no gap lies between them.
+
+    std::size_t PixelLength() const { return layout == Rgb ? 3 : 4; }
+    /// Bytes from one row to the next, gap or none.
+    std::size_t RowStride() const { return stride ? stride : PixelLength() * static_cast<std::size_t>(size.width); }
+    /// Row `y` of `Xrgb32` pixels as red, green and blue bytes, three a pixel, into `rgb`.
+    void XrgbRowToRgb(int y, unsigned char* rgb) const;
 };
 
 /// A picture in memory. Every way of making one gives the empty picture on failure.

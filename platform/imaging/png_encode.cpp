@@ -38,22 +38,14 @@ void Chunk(std::string& file, const char* type, const std::string& data) {
     EndChunk(file, start);
 }
 
-/// One row as the file holds it: its pixels as red, green, blue (and alpha) bytes in `current`, and in `filtered`
-/// the filter's byte followed by their difference to the row above, `previous`.
-void FilterRow(const RawPixels& pixels, const unsigned char* row, std::vector<unsigned char>& current,
+/// Row `y` as the file holds it: its pixels as red, green, blue (and alpha) bytes in `current`, and in `filtered` the
+/// filter's byte followed by their difference to the row above, `previous`.
+void FilterRow(const RawPixels& pixels, int y, std::vector<unsigned char>& current,
                const std::vector<unsigned char>& previous, std::vector<unsigned char>& filtered) {
-    if (pixels.layout == RawPixels::Xrgb32) {
-        for (int x = 0; x < pixels.size.width; ++x) {
-            std::uint32_t word;
-            std::memcpy(&word, row + 4 * static_cast<std::size_t>(x), sizeof word);
-            unsigned char* target = &current[3 * static_cast<std::size_t>(x)];
-            target[0] = static_cast<unsigned char>(word >> 16);
-            target[1] = static_cast<unsigned char>(word >> 8);
-            target[2] = static_cast<unsigned char>(word);
-        }
-    } else {
-        std::memcpy(current.data(), row, current.size());
-    }
+    if (pixels.layout == RawPixels::Xrgb32)
+        pixels.XrgbRowToRgb(y, current.data());
+    else
+        std::memcpy(current.data(), pixels.data + static_cast<std::size_t>(y) * pixels.RowStride(), current.size());
     filtered[0] = filterUp;
     for (std::size_t i = 0; i < current.size(); ++i)
         filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
@@ -63,8 +55,6 @@ void FilterRow(const RawPixels& pixels, const unsigned char* row, std::vector<un
 bool Compress(const RawPixels& pixels, std::string& file) {
     const std::size_t bytesPerPixel = pixels.layout == RawPixels::Rgba ? 4 : 3;
     const std::size_t rowBytes = bytesPerPixel * static_cast<std::size_t>(pixels.size.width);
-    const std::size_t stride =
-        pixels.stride ? pixels.stride : (pixels.layout == RawPixels::Rgb ? 3 : 4) * std::size_t(pixels.size.width);
 
     z_stream stream{};
     if (deflateInit(&stream, compressionLevel) != Z_OK) return false;
@@ -76,7 +66,7 @@ bool Compress(const RawPixels& pixels, std::string& file) {
     std::vector<unsigned char> current(rowBytes), previous(rowBytes), filtered(rowBytes + 1);
     int status = Z_OK;
     for (int y = 0; y < pixels.size.height && status == Z_OK; ++y) {
-        FilterRow(pixels, pixels.data + static_cast<std::size_t>(y) * stride, current, previous, filtered);
+        FilterRow(pixels, y, current, previous, filtered);
         std::swap(current, previous);
         stream.next_in = filtered.data();
         stream.avail_in = static_cast<uInt>(filtered.size());
