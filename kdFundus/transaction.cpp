@@ -32,7 +32,10 @@ void CTransaction::Begin(std::initializer_list<CTabelle*> records) {
     for (CTabelle* record : records) record->GetFullTableName();
     connection_ = ConnectionOf(**records.begin());
     if (!connection_) return;
-    if (!connection_->InTransaction()) openTransactions[connection_.get()] = std::make_shared<TransactionOutcome>();
+    if (!connection_->InTransaction()) {
+        openTransactions[connection_.get()] = std::make_shared<TransactionOutcome>();
+        journalled_ = undo::Size();
+    }
     connection_->BeginTransaction();
 }
 
@@ -49,6 +52,7 @@ bool CTransaction::End(bool commit) {
     if (!connection) return false;
     const bool done = connection->EndTransaction(commit);
     if (connection->InTransaction()) return done;
+    if (!done && journalled_) undo::Forget(*journalled_);
     if (const auto found = openTransactions.find(connection.get()); found != openTransactions.end()) {
         *found->second = {.ended = true, .committed = done};
         openTransactions.erase(found);
@@ -63,8 +67,6 @@ bool CTransaction::RunRetried(std::initializer_list<CTabelle*> records, const st
     const auto connection = ConnectionOf(first);
     // Only a transaction of its own may be run again: a caller's has done more than `work` before.
     const bool own = connection && !connection->InTransaction();
-    // What a rolled-back run journalled was never stored, so taking it back must not be tried.
-    const std::size_t journalled = undo::Size();
     for (int attempt = 1;; ++attempt) {
         const bool last = !own || attempt == lockConflictAttempts;
         if (own) connection->QuietLockConflicts(!last);
@@ -75,7 +77,6 @@ bool CTransaction::RunRetried(std::initializer_list<CTabelle*> records, const st
         }
         if (own) connection->QuietLockConflicts(false);
         if (stored || last || !connection->LostLockConflict()) return stored;
-        undo::Forget(journalled);
         if (reset) reset();
         // At random, so that two clerks who met do not meet again at once.
         static std::minstd_rand random(std::random_device{}());

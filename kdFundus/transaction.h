@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ private:
     bool End(bool commit);
 
     std::shared_ptr<Connection> connection_;
+    /// Where the undo list stood when the outermost transaction began: what it noted after that and then rolled back
+    /// was never stored, so an undo must not take it back.
+    std::optional<std::size_t> journalled_;
 };
 
 /// A named lock on the server, held for a scope. It keeps other processes out of a read-then-write step.

@@ -533,6 +533,24 @@ TEST_F(Tabelle, UndoTakesBackOnlyWhatItsScopeWroteAndWhatStillHoldsIt) {
               (std::vector<std::string>{"a|5.00|0.50", "b|0.00|0.00", "x|0.00|0.00", "e|7.00|0.00"}));
 }
 
+TEST_F(Tabelle, AnUndoDoesNotTakeBackWhatARolledBackTransactionWrote) {
+    Probe a("a"), b("b");
+    for (Probe* probe : {&a, &b}) probe->Insert();
+    {
+        const CUndoScope scope;
+        a.Delete();
+        {
+            // Rolled back: the row stays, and the undo has nothing of it to take back.
+            CTransaction transaction(b);
+            b.Delete();
+        }
+        // Another user deletes the row that the rolled-back transaction had deleted.
+        Sql(Format("DELETE FROM `order` WHERE ID=%u", b.ID));
+        EXPECT_TRUE(CTabelle::UndoChanges());
+    }
+    EXPECT_EQ(SqlRows("SELECT Name FROM `order` ORDER BY ID"), std::vector<std::string>{"a"});
+}
+
 namespace {
 
 /// A record with an index over two columns.
