@@ -115,18 +115,19 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
     CResult* const cached = CReadCache::PlaceFor(*this, statement);
     if (cached && *cached) return *cached;
-    if (statement.size() > takenByAll && statement.size() > LongestStatement()) {
+    // A transaction that lost its connection has ended on the server; it may not go on on a new one.
+    const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
+    if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
+    // Asked of a connection that is up, so that the server's own limit counts.
+    if (const std::size_t longest = statement.size() > takenByAll ? LongestStatement() : takenByAll;
+        statement.size() > longest) {
         // The server would answer by dropping the connection, and every later call would fail.
         const std::string why = Format("a statement of %zu bytes is longer than the server takes (%zu); it is not sent",
-                                       statement.size(), LongestStatement());
+                                       statement.size(), longest);
         if (sqlObserver) sqlObserver(statement, ER_NET_PACKET_TOO_LARGE, why.c_str());
         std::fprintf(stderr, "kandora: %s\n", why.c_str());
         return {};
     }
-
-    // A transaction that lost its connection has ended on the server; it may not go on on a new one.
-    const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
-    if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
     unsigned error = 0;
     auto result = Execute(statement, error);
     if (IsLoss(error)) {
