@@ -1,6 +1,7 @@
 // The bookings of stock items.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -113,9 +114,10 @@ Ort OrtVor(const WarenStand& stand, size_t ende) {
     return {stand.lager ? Von::Lager : Von::Neu, {}};
 }
 
-/// Whether a booking of this kind to this document may move the piece from where it is. `kunde` is that document's
-/// address, none when it is gone.
-bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent, std::optional<unsigned> kunde) {
+/// Whether a booking of this kind to this document may move the piece from where it is. `kunde` gives that document's
+/// address, none when it is gone; it is asked only where a way needs the same customer.
+bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent,
+             const std::function<std::optional<unsigned>()>& kunde) {
     if (!Bewegt(art)) return true;
     for (const Weg& weg : wege) {
         if (weg.nach != art || weg.von != ort.von || (weg.von == Von::Buchung && weg.art != ort.buchung.art)) continue;
@@ -123,7 +125,8 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
             case Bedingung::Keine: return true;
             case Bedingung::GleicherBeleg: return ort.buchung.idParent == idParent;
             case Bedingung::GleicherKunde: {
-                return kunde && KundeVon(ort.buchung.art, ort.buchung.idParent) == kunde;
+                const std::optional<unsigned> adresse = kunde();
+                return adresse && KundeVon(ort.buchung.art, ort.buchung.idParent) == adresse;
             }
             case Bedingung::NichtDaraus:
                 return std::ranges::none_of(stand.buchungen, [&](const WarenBuchung& buchung) {
@@ -182,7 +185,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
             schluessel = vorhanden->id;
             return !Bewegt(art) || ort.buchung.id == vorhanden->id;
         }
-        if (!Erlaubt(*stand, ort, art, idParent, stand->kunde)) return false;
+        if (!Erlaubt(*stand, ort, art, idParent, [&] { return stand->kunde; })) return false;
 
         if (const Bewegung bewegung = RegelFuer(art).buchen; bewegung != Bewegung::Keine) {
             // A booking sets the stock whatever the piece held when it was read.
@@ -254,7 +257,7 @@ bool CWare::Stornieren(int art, unsigned idParent) {
                                                [](const WarenBuchung& buchung) { return Bewegt(buchung.art); });
             if (naechste != buchungen.end()) {
                 if (!Erlaubt(ohne, vorher, naechste->art, naechste->idParent,
-                             KundeVon(naechste->art, naechste->idParent)))
+                             [&] { return KundeVon(naechste->art, naechste->idParent); }))
                     return false;
             } else {
                 Lager = vorher.von == Von::Lager;
