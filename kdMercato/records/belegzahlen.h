@@ -24,7 +24,12 @@ public:
     double Zeilenbetrag() const;
 
 private:
-    static constexpr double teile = 10'000;  ///< A price holds at most this fraction of a euro.
+    /// A price holds at most the fraction of a euro that its decimals make.
+    static constexpr double teile = [] {
+        double teile = 1;
+        for (int i = 0; i < PreisDecimals; ++i) teile *= 10;
+        return teile;
+    }();
     std::int64_t summe_ = 0;
 };
 
