@@ -218,7 +218,7 @@ void CBeratungsprotokoll::PrintObjekt() {
     ShowBetween(text::Flaeche(immo), secondColumnX, parkingX - 5);
     ShowBetween(immo.TextGaragenStellplaetze(), parkingX, priceX - 5);
     ShowBetween("EUR " + immo.Kaufpreis().Text(), priceX, RightX);
-    ShowParagraph(immo.Bezeichnung + ", " + immo.Einheit, LeftX, secondColumnX - LeftX - 5);
+    ShowParagraph(immo.BezeichnungEinheit(), LeftX, secondColumnX - LeftX - 5);
 
     const auto printUnlessEmpty = [this](float gap, const std::string& line) {
         if (!line.empty()) nl(gap);

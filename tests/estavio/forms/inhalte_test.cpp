@@ -115,6 +115,10 @@ TEST_F(Formular, ConsultationProtocolFollowsUseAndSettings) {
     const PdfCheck own = Print(Beratungsprotokoll);
     ExpectAll(own.Text(1), {"Immobilienerwerb\nGesprächsort\n", "WE 07 80m²"});
     EXPECT_NEAR(own.Word("Wirtschaftliches").Baseline() - let.Word("Wirtschaftliches").Baseline(), 44, 0.1);
+
+    // A property without a unit is named without a comma after it.
+    immo->Einheit.clear();
+    ExpectAll(Print(Beratungsprotokoll).Text(1), {"Stadtpalais Lindenhöfe 80m²"});
 }
 
 TEST_F(Formular, ConversationProtocolIsPrintedForEachBuyerWithTheirOwnAgent) {
