@@ -6,11 +6,6 @@
 #include "estavio/property/loan_tables.h"
 #include "estavio/tax/werbungskosten.h"
 
-CTransaction BeginCopying() {
-    return LoanTables(nullptr).Begin(CImmobilie(), CWerbungskosten(), CMietJahr(), CVKosten(), CImmoBild(),
-                                     CImmoHinweisTexte());
-}
-
 bool CopyingRetried(const std::function<bool()>& work, const std::function<void()>& reset) {
     return LoanTables(nullptr).Retried(work, reset, CImmobilie(), CWerbungskosten(), CMietJahr(), CVKosten(),
                                        CImmoBild(), CImmoHinweisTexte());

@@ -6,9 +6,8 @@
 
 class CImmobilie;
 
-/// A transaction over the properties and every child table that is copied between them or that their equity rests on.
-CTransaction BeginCopying();
-/// Runs `work` in such a transaction, as `CTransaction::Retried` does.
+/// Runs `work` as one transaction over the properties and every child table that is copied between them or that their
+/// equity rests on, as `CTransaction::Retried` does.
 bool CopyingRetried(const std::function<bool()>& work, const std::function<void()>& reset = nullptr);
 
 /// Changes one target, which is read afresh from its row. False fails the whole operation.

@@ -22,12 +22,6 @@ std::optional<std::vector<LoanRows>> WithSteps(const CResult& loans, CSatzstufe&
 struct LoanTables {
     explicit LoanTables(CDatenbank* database) : darlehen(database), zinssaetze(database), tilgungssaetze(database) {}
 
-    /// A transaction over the three tables and those of `others`.
-    template <class... Records>
-    CTransaction Begin(Records&&... others) {
-        return CTransaction(darlehen, zinssaetze, tilgungssaetze, others...);
-    }
-
     /// Runs `work` as one transaction over the three tables and those of `others`, as `CTransaction::Retried` does.
     template <class... Records>
     bool Retried(const std::function<bool()>& work, const std::function<void()>& reset, Records&&... others) {

@@ -242,7 +242,9 @@ TEST_F(Kopieren, DeletingTakesOnlyTheOwnRows) {
 
 TEST_F(Kopieren, DeletingALoanDoesNotCommitAnEnclosingTransaction) {
     {
-        CTransaction abandoned = BeginCopying();
+        // The host's own transaction, which it then abandons.
+        CImmobilie host;
+        CTransaction abandoned(host);
         EXPECT_TRUE(CDarlehen::Load(1, nullptr).DeleteComplete(true));
     }
     EXPECT_THAT(Loans(1), ElementsAre(bankLoan, kfwLoan));
