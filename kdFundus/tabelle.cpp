@@ -5,6 +5,7 @@
 #include "kdFundus/read_watch.h"
 #include "kdFundus/transaction.h"
 #include "platform/desktop/files.h"
+#include "shared/connection.h"
 #include "shared/datenbank.h"
 
 namespace {
@@ -68,6 +69,11 @@ std::string CTabelle::BeginningWith(std::string_view column, std::string_view te
 
 CDatenbank* CTabelle::GetDatabase() const {
     return binding_.database ? binding_.database : DefaultDatabase();
+}
+
+void CTabelle::FailTransaction() const {
+    if (const CDatenbank* database = GetDatabase())
+        if (const auto connection = database->OpenConnection()) connection->FailTransaction();
 }
 
 void CTabelle::Blank() {

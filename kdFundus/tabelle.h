@@ -127,6 +127,9 @@ public:
     /// Null returns to the default database. The database must outlive the record.
     void SetDatabase(CDatenbank* database) { binding_.database = database; }
     CDatenbank* GetDatabase() const;
+    /// Fails the transaction open on the record's connection, as a failed statement does, so that the caller's
+    /// transaction cannot commit the rest of what it meant to write. Nothing outside a transaction.
+    void FailTransaction() const;
 
     /// Reverts the writes of all records since the innermost `CUndoScope` began. With `ask` the user confirms first.
     /// False when declined, or when a row could not be restored. The records keep what they know of their rows.

@@ -24,8 +24,7 @@ std::optional<Values> Literals(CTabelle& record, bool withKey) {
         if (!value) {
             std::fprintf(stderr, "kandora: %s.%s is not a finite number\n", record.TableName().c_str(),
                          column.name.c_str());
-            if (const CDatenbank* database = record.GetDatabase(); database && database->OpenConnection())
-                database->OpenConnection()->FailTransaction();
+            record.FailTransaction();
             return {};
         }
         values.emplace_back(column.name, std::move(*value));
@@ -230,7 +229,7 @@ int CTabelle::UpdateRows(const char* where) {
     // Another user may have deleted the row: the write then stored nothing, and fails like a statement.
     if (ownRow && !found) {
         std::fprintf(stderr, "kandora: %s has no row %u to write to\n", TableName().c_str(), GetID());
-        if (const auto connection = GetDatabase()->OpenConnection()) connection->FailTransaction();
+        FailTransaction();
         return 0;
     }
     // Rows chosen by a condition need not include the own row.

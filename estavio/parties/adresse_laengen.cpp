@@ -23,9 +23,7 @@ bool CAdresse::AnschriftPasst() {
                                     "%u. Bitte kürzen Sie \"%s\".",
                                     label, text.size(), feld->width, text.c_str()),
                              "Kandora 2000 - Fehlermeldung");
-        // The caller's transaction must not commit the rest of what it meant to write with this address.
-        if (const CDatenbank* database = GetDatabase(); database && database->OpenConnection())
-            database->OpenConnection()->FailTransaction();
+        FailTransaction();
         return false;
     }
     return true;

@@ -256,7 +256,7 @@ bool CUser::ReadyPasswordColumns(bool issuing) {
 /// Writes `why` to standard error and fails the open transaction, as a failed statement does. Always false.
 bool CUser::Refuse(const std::string& why) {
     std::fprintf(stderr, "kandora: %s\n", ToUtf8(why).c_str());
-    if (const auto connection = GetDatabase()->OpenConnection()) connection->FailTransaction();
+    FailTransaction();
     return false;
 }
 
