@@ -35,7 +35,6 @@ private:
         AddPreis(Gebaeudeteil::Altbau, "Kaufpreis Altbausubstanz" + Stellplaetze(CImmobilie::ZumAltbau));
         AddNebenkosten(Gebaeudeteil::Altbau, "Altbausubstanz", notarOhneKapitalbeschaffung);
         AddKostenzuschuss("Kostenzuschuss", immo_.AltbauZuschuss());
-        // The HTML page shows this line even without an amount.
         Add("./. " + Foerderprogramm("Altbausubstanz"), immo_.AltbauFGMZuschuss());
     }
 

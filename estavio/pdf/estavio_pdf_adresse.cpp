@@ -80,8 +80,9 @@ std::vector<std::string> CEstavioPDF::AdrPDFFenster(CAdresse& address, PDFlib& p
     // Lines come closer, down to the font's own size, before any is left out.
     const auto room = static_cast<std::size_t>(std::floor(span / size + 1e-4F)) + 1;
     std::vector<std::string> omitted = Kuerzen(lines, room);
-    const float pitch =
-        lines.size() < 2 ? lineheight : std::clamp(span / static_cast<float>(lines.size() - 1), size, lineheight);
+    const float pitch = lines.size() < 2
+                            ? lineheight
+                            : std::clamp(span / static_cast<float>(lines.size() - 1), size, std::max(size, lineheight));
 
     const float first = top - ascent * size;
     for (std::size_t line = 0; line < lines.size(); ++line)

@@ -14,10 +14,6 @@ bool IstJahresbetrag(const CMoney& verwaltungSE) {
     return verwaltungSE > 5;
 }
 
-}  // namespace
-
-namespace {
-
 /// A date that was never given, because a new object has it (`Anlagedatum`), counts as empty.
 CDatum Angegeben(const CDatum& datum) {
     return datum != CImmobilie::Anlagedatum() ? datum : CDatum();
@@ -46,7 +42,7 @@ bool CImmobilie::WirdGebaut() const {
 }
 
 bool CImmobilie::FertigstellungAngegeben() const {
-    return Fertigstellung.IsValid() && Fertigstellung != Anlagedatum();
+    return Angegeben(Fertigstellung).IsValid();
 }
 
 bool CImmobilie::FertigstellungZeigen() const {
