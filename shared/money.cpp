@@ -18,6 +18,7 @@ CMoney& CMoney::operator=(const char* text) {
 
 std::string CMoney::Text(int decimals, bool zeroShown) const {
     if (decimals == OwnDecimals) decimals = decimals_;
+    if (decimals == DashesWithZero) return value_ == 0 ? "0,--" : Text(Dashes, zeroShown);
     const bool zero = value_ == 0 || !std::isfinite(value_);
     if (zero && !zeroShown && decimals != WholeWithZero) return {};
 

@@ -12,9 +12,10 @@ class CMoney {
 public:
     /// Values of `decimals` that are not a count of decimal places.
     static constexpr int OwnDecimals = -1;
-    static constexpr int Dashes = 0;           ///< "12,--"
-    static constexpr int Whole = -2;           ///< "12"
-    static constexpr int WholeWithZero = -20;  ///< "12", and "0" for zero
+    static constexpr int Dashes = 0;            ///< "12,--"
+    static constexpr int Whole = -2;            ///< "12"
+    static constexpr int WholeWithZero = -20;   ///< "12", and "0" for zero
+    static constexpr int DashesWithZero = -21;  ///< "12,--", and "0,--" for zero, a figure that is always shown
 
     CMoney() = default;
     CMoney(double value) : value_(value) {}

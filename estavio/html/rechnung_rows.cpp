@@ -28,5 +28,5 @@ void posten_rows(const Rechnung& rechnung) {
 }
 
 void sum_row(const std::string& html, const CMoney& betrag) {
-    table_row(html, Bold(betrag != 0 ? WholeEuros(betrag) : "0,--"), Bold("EUR"), 3);
+    table_row(html, Bold(betrag.Text(CMoney::DashesWithZero)), Bold("EUR"), 3);
 }

@@ -12,7 +12,7 @@ std::string WholeEuros(const CMoney& betrag) {
 }
 
 std::string WholeEurosOrZero(const CMoney& betrag) {
-    return betrag == 0 ? "0,--" : WholeEuros(betrag);
+    return betrag.Text(CMoney::DashesWithZero);
 }
 
 std::string flat_cell(std::string_view attributes, std::string_view text) {

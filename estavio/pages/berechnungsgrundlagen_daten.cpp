@@ -119,10 +119,9 @@ void AddEinkommen(PDFStrips& strips, CEstavioPDF& page, const CSteuerdaten& date
         if (!daten.IstEingegebenesEinkommensjahr(jahr)) continue;
         Add(strips, page.LineHeight, [&page, &daten, jahr] {
             const CEinkommen zeile = daten.GetEinkommen(jahr);
-            PrintEinkommenszeile(
-                page, page.FontNormal,
-                {std::to_string(jahr), (zeile.Einkommen == 0 ? "0,--" : zeile.Einkommen.Text(CMoney::Dashes)) + " EUR",
-                 zeile.GetSteuertabelleHTML(), KirchensteuerText(zeile)});
+            PrintEinkommenszeile(page, page.FontNormal,
+                                 {std::to_string(jahr), zeile.Einkommen.Text(CMoney::DashesWithZero) + " EUR",
+                                  zeile.GetSteuertabelleHTML(), KirchensteuerText(zeile)});
         });
         strips.back().Heading = kopf;
     }

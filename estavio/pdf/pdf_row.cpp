@@ -26,7 +26,7 @@ float PDFRow::WrapWidth() const {
 }
 
 std::string PDFRow::AmountText() const {
-    return ShowType == PDFROW_SHOW_ZERO && Amount == 0 ? "0,--" : Amount.Text(CMoney::Dashes);
+    return Amount.Text(ShowType == PDFROW_SHOW_ZERO ? CMoney::DashesWithZero : CMoney::Dashes);
 }
 
 float PDFRow::Height() const {

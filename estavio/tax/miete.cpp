@@ -30,7 +30,7 @@ constexpr const char* neueZeile = "\n<br>\n";
 /// A rent of 0 is written as a figure too, since a sentence names it.
 std::string Monatsbetrag(double jahresbetrag) {
     const CMoney monatlich = jahresbetrag / 12;
-    return monatlich == 0 ? "0,--" : monatlich.Text(CMoney::Dashes);
+    return monatlich.Text(CMoney::DashesWithZero);
 }
 
 std::string Zuzueglich(const CMoney& betrag, const std::string& wofuer) {

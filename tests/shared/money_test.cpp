@@ -34,6 +34,8 @@ void ExpectGermanTexts() {
         {0, 2, true, "0,00", "0"},
         {0, 0, true, "0", "0"},
         {0, -20, false, "0", "0"},
+        {0, -21, false, "0,--", "0,--"},
+        {2.5, -21, false, "3,--", "3,--"},
         {NAN, 2, false, "", ""},
     };
     for (const auto& c : cases) {
