@@ -38,15 +38,21 @@ unsigned StoreStock(int pieces, int positionen) {
     return stored ? belege / 2 : 0;
 }
 
-/// Opens the stock of so many pieces, storing it first if need be, and returns an invoice from its middle; 0 on
-/// failure.
-unsigned OpenStock(benchmark::State& state, CDataServer& server, CDatenbank& database, int pieces, int positionen) {
+/// Opens the database beside which the benchmarks run, as the default one; false, and the run skipped, on failure.
+bool Connect(benchmark::State& state, CDataServer& server, CDatenbank& database) {
     const char* user = std::getenv("KANDORA_DB_USER");
     if (!user || !database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", ""))) {
         state.SkipWithError("run this through scripts/with-db");
-        return 0;
+        return false;
     }
     SetDefaultDatabase(&database);
+    return true;
+}
+
+/// Opens the stock of so many pieces, storing it first if need be, and returns an invoice from its middle; 0 on
+/// failure.
+unsigned OpenStock(benchmark::State& state, CDataServer& server, CDatenbank& database, int pieces, int positionen) {
+    if (!Connect(state, server, database)) return 0;
     CRechnung rechnung;
     return rechnung.Seek(pieces / positionen / 2) ? rechnung.ID : StoreStock(pieces, positionen);
 }
@@ -88,17 +94,13 @@ void BookPiecesOntoOneInvoice(benchmark::State& state) {
     constexpr int pieces = 1'000;
     CDataServer server;
     CDatenbank database("bench_mercato_booking");
-    const char* user = std::getenv("KANDORA_DB_USER");
-    if (!user || !database.OpenDatabase(server.Connect("localhost", user, "", 3306, "", ""))) {
-        state.SkipWithError("run this through scripts/with-db");
-        return;
-    }
-    SetDefaultDatabase(&database);
+    if (!Connect(state, server, database)) return;
+    // One invoice, stored by the first repetition and taken up by the others.
     CRechnung rechnung;
     rechnung.Nummer = 1;
     rechnung.Datum = CDatum(15, 6, 2024);
     CWare ware;
-    if (!rechnung.Insert()) return state.SkipWithError("the invoice was not stored");
+    if (!rechnung.Seek(1) && !rechnung.Insert()) return state.SkipWithError("the invoice was not stored");
     for (auto _ : state) {
         state.PauseTiming();
         bool stored = ware.Execute("DELETE FROM %s", ware.Warengeschichte.GetFullTableName()) &&

@@ -8,13 +8,9 @@ void CListeUmbauPos::Init(unsigned id, LU_TYPE typ) {
     m_nID = id;
     m_nTyp = typ;
     SetTabelle(Ware);
-    AddColumns({Referenz,
-                Bezeichnung(200),
-                Betrag(abfrage::EkTitel(id).c_str(), 78, "EkFremd"),
-                Betrag("Einstandspreis", 78, "Einkaufspreis"),
-                {"Einzelpreis", 78, "Einzelpreis", Align::Right, DisplayKind::Price, PreisDecimals},
-                Betrag("Ev Preis", 78, "EvPreis"),
-                Gehaeusenummer(100, DisplayKind::Number)});
+    AddColumns({Referenz, Bezeichnung(200), Betrag(abfrage::EkTitel(id).c_str(), 78, "EkFremd"),
+                Betrag("Einstandspreis", 78, "Einkaufspreis"), Preis("Einzelpreis", 78, "Einzelpreis"),
+                Betrag("Ev Preis", 78, "EvPreis"), Gehaeusenummer(100, DisplayKind::Number)});
 }
 
 void CListeUmbauPos::LoadData() {

@@ -9,6 +9,10 @@ namespace spalte {
 constexpr ListColumn Betrag(const char* title, int width, const char* field) {
     return {title, width, field, Align::Right, DisplayKind::Money};
 }
+/// A unit price, with the decimals it has beyond the cent.
+constexpr ListColumn Preis(const char* title, int width, const char* field) {
+    return {title, width, field, Align::Right, DisplayKind::Price, PreisDecimals};
+}
 constexpr ListColumn Anzahl(const char* title, int width, const char* field) {
     return {title, width, field, Align::Centre, DisplayKind::Number};
 }
@@ -24,8 +28,7 @@ constexpr ListColumn Gehaeusenummer(int width, DisplayKind display = DisplayKind
 
 inline constexpr ListColumn Referenz{"Referenz", 140, "Referenz1"};
 inline constexpr ListColumn Einheit{"ME", 30, "MengenEinheit", Align::Centre};
-inline constexpr ListColumn Einzelpreis{"Einzelpreis",      80,           "Einzelpreis", Align::Right,
-                                        DisplayKind::Price, PreisDecimals};
+inline constexpr ListColumn Einzelpreis = Preis("Einzelpreis", 80, "Einzelpreis");
 inline constexpr ListColumn Offen = Anzahl("Offen", 50, "Offen");
 
 }  // namespace spalte
