@@ -21,7 +21,6 @@ void DatabaseTest::SetUp() {
     ASSERT_TRUE(DatabaseUser()) << "this test needs a database server: run it through scripts/with-db";
     SetSqlObserver([this](std::string_view statement, unsigned error, std::string_view message) {
         statements.emplace_back(statement);
-        if (afterStatement_) afterStatement_();
         if (auto hook = std::exchange(hook_, nullptr)) {
             hook(statement);
             hook_ = std::move(hook);
@@ -99,11 +98,11 @@ int DatabaseTest::KillAtEveryStatement(const std::vector<std::string>& tables, c
     for (int failures = 0;; ++failures) {
         const std::string session = SqlValue("SELECT CONNECTION_ID()");
         int left = failures + 1;
-        afterStatement_ = [&] {
+        AfterEachStatement([&](std::string_view) {
             if (InsideTransaction() && --left == 0) killer.Query("KILL CONNECTION " + session);
-        };
+        });
         const bool succeeded = operation();
-        afterStatement_ = nullptr;
+        AfterEachStatement(nullptr);
         EXPECT_TRUE(database.OpenDatabase(server.Connect("localhost", DatabaseUser(), "", 3306, "", "")));
         if (succeeded) return failures;
         EXPECT_EQ(dump(), before) << "killed after statement " << failures + 1;

@@ -63,7 +63,6 @@ protected:
     std::vector<std::string> statements;
 
 private:
-    std::function<void()> afterStatement_;
     std::function<void(std::string_view)> hook_;
     CDataServer colleagueServer_;
     std::optional<CDatenbank> colleague_;
