@@ -33,6 +33,7 @@ void BeginneLauf(CImmobilie& immobilie) {
 
     // The repayment of a run that ended earlier would lower the interest of this one.
     if (!immobilie.Darlehen.empty()) immobilie.Darlehen.front()->SetInvestmentfondsSondertilgung(0, 0, 0);
+    immobilie.GemerkteVuV.Vergessen();
     // A run that began earlier may have carried a loss into the first year, which no year of this one replaces.
     for (CErwerber& erwerber : immobilie.Erwerber) erwerber.Steuerdaten.SetVerlustvortrag({immobilie.Kauf.Jahr, 0});
 }
@@ -190,6 +191,7 @@ void CImmobilie::InvestmentfondsKalkulierenIntern() {
         const double geschuldet = std::max(hauptdarlehen.Restschuld(ende).Value(), 0.0);
         const double tilgung = std::clamp(fonds.GetStand(ende).Value(), 0.0, geschuldet);
         hauptdarlehen.SetInvestmentfondsSondertilgung(tilgung, 12, ende);
+        GemerkteVuV.Vergessen();
     }
 }
 

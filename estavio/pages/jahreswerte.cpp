@@ -190,6 +190,8 @@ const Jahresspalte& FindeJahresspalte(std::string_view titel) {
 }
 
 Jahreswerte::Jahreswerte(CImmobilie& immo, const std::vector<Spalte>& spalten, int von, int bis) {
+    // The columns ask for the same years' results again; none of them changes the property.
+    const VuVJahre::Behalten behalten(immo);
     // The table may begin after the purchase, and losses are carried in from the years before.
     immo.SteuerBerechnenBis(bis);
     immo.ClearITabellenSpalten();

@@ -17,6 +17,7 @@
 #include "estavio/property/texte.h"
 #include "estavio/tax/gebaeudeteil.h"
 #include "estavio/tax/miete.h"
+#include "estavio/tax/vuv_jahre.h"
 #include "kdFundus/tabelle.h"
 
 class CDarlehen;
@@ -52,6 +53,7 @@ public:
     std::vector<CITabellenSpalte> TabellenSpalten;
     std::vector<CSetValue> SetValues;
     std::vector<unsigned> ZusammenfassenIDs;  ///< The units to merge.
+    VuVJahre GemerkteVuV;                     ///< While a calculation keeps them: the results from letting.
 
     std::string TableName() const override { return "immobilien"; }
 
@@ -650,7 +652,8 @@ public:
 
     /// The deductible expenses of the let share.
     CMoney steuerlicherVerlust(int jahr);
-    /// The result from letting; a loss is positive.
+    /// The result from letting; a loss is positive. Kept for the year while a `VuVJahre::Behalten` lives, and then
+    /// the getters that it rests on leave their labels behind only the first time.
     CMoney VerlustausVuV(int jahr);
 
     // A loss that exceeds a buyer's income is carried into the next year while its own year is evaluated. So whatever

@@ -5,6 +5,8 @@
 
 Endbilanz::Endbilanz(CImmobilie& immobilie) : von(immobilie.Kauf.Jahr), bis(immobilie.GetTabellenBis()) {
     immobilie.InvestmentfondsKalkulieren();
+    // Each sum below goes over the years again.
+    const VuVJahre::Behalten behalten(immobilie);
     immobilie.SteuerBerechnenBis(bis);
 
     objektwert = immobilie.Objektwert(bis);

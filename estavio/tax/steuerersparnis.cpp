@@ -1,6 +1,10 @@
 // The result from letting and what it does to the buyers' income tax.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
@@ -57,7 +61,26 @@ CMoney CImmobilie::steuerlicherVerlust(int jahr) {
 }
 
 CMoney CImmobilie::VerlustausVuV(int jahr) {
-    return steuerlicherVerlust(jahr) + afaDenkmalSelbstnutzer(jahr) - Mieteinnahmen(jahr);
+    const auto berechnen = [&]() -> CMoney {
+        return steuerlicherVerlust(jahr) + afaDenkmalSelbstnutzer(jahr) - Mieteinnahmen(jahr);
+    };
+    if (const CMoney* gemerkt = GemerkteVuV.Gemerkt(jahr)) {
+#ifndef NDEBUG
+        // The builds for the tests work it out again, and stop where a calculation that keeps the figures changed
+        // what they rest on. The labels stay those that a release build leaves.
+        const ImmobilieResults labels = *this;
+        const double neu = berechnen().Value();
+        static_cast<ImmobilieResults&>(*this) = labels;
+        if (std::bit_cast<std::uint64_t>(neu) != std::bit_cast<std::uint64_t>(gemerkt->Value())) {
+            std::fprintf(stderr, "The result from letting of %d changed while it was kept.\n", jahr);
+            std::abort();
+        }
+#endif
+        return *gemerkt;
+    }
+    const CMoney vuv = berechnen();
+    GemerkteVuV.Merken(jahr, vuv);
+    return vuv;
 }
 
 void CImmobilie::SteuerBerechnenBis(int jahr) {

@@ -70,6 +70,23 @@ TEST_F(Gesamtrechnung, AFullYearAndASaleAtItsEnd) {
     EXPECT_THAT(immobilie->GewinnVerlust(2026), Euro(315'000 * 1.015 * 1.015 - 35'450 - restschuld + ueberschuesse));
 }
 
+TEST_F(Gesamtrechnung, AKeptResultFromLettingGivesWayToAFundPlanAndToTheEndOfItsCalculation) {
+    constexpr double zinsen = 10'128.55, miete = 12 * 1'020 * 1.02, afa = 1'686.719 + 600 + 531.25 + 19'125;
+    const auto verlust = [&](double verwaltungProJahr) {
+        return afa + zinsen + verwaltungProJahr * 1.02 * 1.02 - miete;
+    };
+    {
+        const VuVJahre::Behalten behalten(*immobilie);
+        EXPECT_THAT(immobilie->VerlustausVuV(2026), Euro(verlust(660)));
+        // A calculation that keeps the figures may run the fund plan, which can change the interest.
+        immobilie->Verwaltung = 360 + 1'200;
+        immobilie->InvestmentfondsKalkulieren();
+        EXPECT_THAT(immobilie->VerlustausVuV(2026), Euro(verlust(1'860)));
+    }
+    immobilie->Verwaltung = 360;
+    EXPECT_THAT(immobilie->VerlustausVuV(2026), Euro(verlust(660)));
+}
+
 TEST_F(Gesamtrechnung, WhatIsFinancedLeavesTheOutlayButStaysDeductible) {
     const double vorher = immobilie->Aufwand(2024).Value();
     immobilie->BauzeitzinsenFinanzieren = 1;
