@@ -27,7 +27,8 @@ class CWerbungskosten;
 /// One unit of a building project: a row of "immobilien", and the object on which the whole calculation runs.
 ///
 /// Fill a new one by hand, or `Seek` a stored one and complete it with `SetImmobilienDaten`. Getters compute from the
-/// present values on every call. The operations are grouped by the folder that defines them.
+/// present values on every call; only `VerlustausVuV` keeps its years while a `VuVJahre::Behalten` lives. The
+/// operations are grouped by the folder that defines them.
 class CImmobilie : public CTabelle,
                    public ImmobilieColumns,
                    public ImmobilieSettings,
