@@ -1,11 +1,23 @@
 #include "platform/charts/batch.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
 namespace charts {
+namespace {
+
+/// The cores that this thread may run on: fewer than the machine has where a process is confined to some.
+std::size_t Cores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+}  // namespace
 
 std::string Render(const Drawing& drawing) {
     return std::visit(
@@ -23,8 +35,7 @@ Batch::Batch(std::vector<Drawing> drawings) {
     for (Drawing& drawing : drawings) slots_.push_back({.drawing = std::move(drawing)});
 
     // The caller's own thread is the one more: it lays out the pages, or draws what no thread has begun.
-    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
-    const std::size_t threads = std::min(slots_.size(), cores - 1);
+    const std::size_t threads = std::min(slots_.size(), Cores() - 1);
     threads_.reserve(threads);
     try {
         while (threads_.size() < threads) threads_.emplace_back([this] { Work(); });

@@ -15,7 +15,7 @@ namespace charts {
 /// Draws several charts side by side on threads of its own while the caller goes on, and hands their files over in
 /// any order. Each file has the very bytes that `Render` gives on the caller's thread.
 ///
-/// It starts one thread fewer than the machine has cores, and no more than there are drawings; a drawing that no
+/// It starts one thread fewer than the caller may use cores, and no more than there are drawings; a drawing that no
 /// thread has begun when it is asked for is drawn by the caller itself. On one core it starts none, and each drawing
 /// is drawn when it is taken, as if there were no batch.
 class Batch {

@@ -1,7 +1,10 @@
 #include "platform/charts/batch.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <filesystem>
+#include <iterator>
 #include <set>
 
 namespace charts {
@@ -62,6 +65,46 @@ TEST(Batch, EndsWithChartsNotTaken) {
             EXPECT_FALSE(batch.Take(taken).empty());
         }
     }
+}
+
+long Threads() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+TEST(Batch, StartsNoMoreThreadsThanDrawingsAndCoresAndNoneOnOneCore) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; !CPU_COUNT(&one); ++cpu)
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &one);
+
+    const std::vector<Drawing> drawings = Drawings();
+    const long before = Threads();
+    const long spare = CPU_COUNT(&all) - 1;
+    const struct {
+        const cpu_set_t* cores;
+        std::size_t drawings;
+        long threads;
+    } cases[] = {
+        {&one, drawings.size(), 0},
+        {&all, 1, std::min(1L, spare)},
+        {&all, 3, std::min(3L, spare)},
+        {&all, drawings.size(), std::min(static_cast<long>(drawings.size()), spare)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(sched_setaffinity(0, sizeof(cpu_set_t), c.cores), 0);
+        {
+            Batch batch({drawings.begin(), drawings.begin() + static_cast<long>(c.drawings)});
+            // A thread that finds nothing left to draw ends before the batch does.
+            const long started = Threads() - before;
+            EXPECT_LE(started, c.threads) << c.drawings << " on " << CPU_COUNT(c.cores);
+            EXPECT_EQ(started > 0, c.threads > 0) << c.drawings << " on " << CPU_COUNT(c.cores);
+            for (std::size_t i = 0; i < c.drawings; ++i) EXPECT_EQ(batch.Take(i), Render(drawings[i]));
+        }
+        EXPECT_EQ(Threads(), before);
+    }
+    sched_setaffinity(0, sizeof all, &all);
 }
 
 }  // namespace
