@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -39,8 +38,9 @@ Batch::Batch(std::vector<Drawing> drawings) {
     threads_.reserve(threads);
     try {
         while (threads_.size() < threads) threads_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Without the threads the system refuses, the caller draws more itself.
+    } catch (const std::exception&) {
+        // Without the threads that the system refuses, or has no memory for, the caller draws more itself. Leaving
+        // here with the threads already started would end the process.
     }
 }
 
