@@ -12,13 +12,20 @@ namespace {
 using charts::ImageFormat;
 using Kind = charts::XYChart::Kind;
 
+/// What a chart is drawn as in the file `datei`: a JPEG when its name says so, else a PNG.
+ImageFormat FormatOf(const char* datei) {
+    const std::string endung = ToUpper(GetAfterLast(datei, "."));
+    return endung == "JPG" || endung == "JPEG" ? ImageFormat::Jpeg : ImageFormat::Png;
+}
+
+/// Writes a file drawn from the chart, or notes that it is missing.
+void Write(const std::string& bild, const char* datei) {
+    if (bild.empty() || !desktop::WriteFile(datei, bild)) output::NoteMissingFile();
+}
+
 template <class Chart>
 void WriteImage(const Chart& chart, const char* datei) {
-    if (!datei) return;
-    const std::string endung = ToUpper(GetAfterLast(datei, "."));
-    const bool jpeg = endung == "JPG" || endung == "JPEG";
-    const std::string bild = charts::Render(chart, jpeg ? ImageFormat::Jpeg : ImageFormat::Png);
-    if (bild.empty() || !desktop::WriteFile(datei, bild)) output::NoteMissingFile();
+    if (datei) Write(charts::Render(chart, FormatOf(datei)), datei);
 }
 
 /// What the margins leave of a sheet.
@@ -46,7 +53,7 @@ std::vector<charts::Series> CDiagramm::Reihen() const {
     return reihen;
 }
 
-MemBlock CDiagramm::ZeichnenXY(charts::XYChart chart, const char* datei, bool pdf) {
+charts::Drawing CDiagramm::Entwurf(charts::XYChart chart, const char* datei, bool pdf) {
     if (pdf) {
         Breite = 450;
         Hoehe = 290;
@@ -54,11 +61,22 @@ MemBlock CDiagramm::ZeichnenXY(charts::XYChart chart, const char* datei, bool pd
     chart.sheet = {.width = Breite, .height = Hoehe, .gold = !pdf, .title = Titel};
     chart.plot =
         pdf ? Inside(chart.sheet, 50, 50, 50, 40) : Inside(chart.sheet, RandLinks, RandRechts, RandOben, RandUnten);
-    if (pdf) return Halten(charts::Render(chart, ImageFormat::Jpeg));
+    if (pdf) return {std::move(chart), ImageFormat::Jpeg};
 
     Freigeben();
-    WriteImage(chart, datei);
+    if (!datei) return {};
+    return {std::move(chart), FormatOf(datei)};
+}
+
+MemBlock CDiagramm::Ablegen(std::string bild, const char* datei, bool pdf) {
+    if (pdf) return Halten(std::move(bild));
+    if (datei) Write(bild, datei);
     return {};
+}
+
+MemBlock CDiagramm::ZeichnenXY(charts::XYChart chart, const char* datei, bool pdf) {
+    const charts::Drawing entwurf = Entwurf(std::move(chart), datei, pdf);
+    return Ablegen(charts::Render(entwurf), datei, pdf);
 }
 
 MemBlock CDiagramm::Halten(std::string jpeg) {
@@ -66,22 +84,38 @@ MemBlock CDiagramm::Halten(std::string jpeg) {
     return {static_cast<int>(Chart->size()), Chart->data()};
 }
 
-MemBlock CBalkenDiagramm::Zeichnen(const char* datei, bool pdf) {
+charts::XYChart CBalkenDiagramm::Art() const {
     charts::Series balken = Reihen().front();
     balken.negativeColour = Farbe2;
-    return ZeichnenXY({.kind = Kind::Bars, .series = {balken}}, datei, pdf);
+    return {.kind = Kind::Bars, .series = {balken}};
+}
+
+charts::XYChart CDoppelBalkenDiagramm::Art() const {
+    return {.kind = Kind::Bars, .depth = 5, .series = Reihen()};
+}
+
+charts::XYChart CFlaechenDiagramm::Art() const {
+    return {.kind = Kind::Areas, .depth = 3, .series = Reihen()};
+}
+
+charts::XYChart CFlaechenDiagramm3D::Art() const {
+    return {.kind = Kind::StackedAreas, .series = Reihen()};
+}
+
+MemBlock CBalkenDiagramm::Zeichnen(const char* datei, bool pdf) {
+    return ZeichnenXY(Art(), datei, pdf);
 }
 
 MemBlock CDoppelBalkenDiagramm::Zeichnen(const char* datei, bool pdf) {
-    return ZeichnenXY({.kind = Kind::Bars, .depth = 5, .series = Reihen()}, datei, pdf);
+    return ZeichnenXY(Art(), datei, pdf);
 }
 
 MemBlock CFlaechenDiagramm::Zeichnen(const char* datei, bool pdf) {
-    return ZeichnenXY({.kind = Kind::Areas, .depth = 3, .series = Reihen()}, datei, pdf);
+    return ZeichnenXY(Art(), datei, pdf);
 }
 
 MemBlock CFlaechenDiagramm3D::Zeichnen(const char* datei, bool pdf) {
-    return ZeichnenXY({.kind = Kind::StackedAreas, .series = Reihen()}, datei, pdf);
+    return ZeichnenXY(Art(), datei, pdf);
 }
 
 std::vector<charts::Sector> CTortenDiagramm::Sektoren(unsigned explodieren, double abstand) const {

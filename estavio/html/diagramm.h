@@ -45,11 +45,19 @@ public:
     /// Ends the life of the last block.
     void Freigeben() { Chart.reset(); }
 
+    // `Zeichnen` in two halves, so that the drawing between them can run on another thread.
+
+    /// Gives `chart` this object's title and measures and says what to draw: a JPEG with `pdf`, else the file that
+    /// `datei` names, or nothing without it. With `pdf` the object takes the size of the report's charts for good.
+    charts::Drawing Entwurf(charts::XYChart chart, const char* datei, bool pdf);
+    /// Takes `bild`, drawn from the `Entwurf` with the same arguments: holds it with `pdf`, else writes it to `datei`.
+    /// Without `pdf` the block is empty.
+    MemBlock Ablegen(std::string bild, const char* datei, bool pdf);
+
 protected:
     /// Both series in their colours; the second is cut to the length of the first.
     std::vector<charts::Series> Reihen() const;
-    /// Gives `chart` this object's title and measures and draws it. With `pdf` the object takes the size of the
-    /// report's charts for good, and `datei` is not used; without it the block is empty.
+    /// The two halves on this thread.
     MemBlock ZeichnenXY(charts::XYChart chart, const char* datei, bool pdf);
     MemBlock Halten(std::string jpeg);
 };
@@ -58,24 +66,32 @@ protected:
 class CBalkenDiagramm : public CDiagramm {
 public:
     MemBlock Zeichnen(const char* datei, bool pdf);
+    /// The kind and the series, for `Entwurf`.
+    charts::XYChart Art() const;
 };
 
 /// The bars of both series side by side.
 class CDoppelBalkenDiagramm : public CDiagramm {
 public:
     MemBlock Zeichnen(const char* datei, bool pdf);
+    /// The kind and the series, for `Entwurf`.
+    charts::XYChart Art() const;
 };
 
 /// The area of `Reihe2` in front of that of `Reihe1`.
 class CFlaechenDiagramm : public CDiagramm {
 public:
     MemBlock Zeichnen(const char* datei, bool pdf);
+    /// The kind and the series, for `Entwurf`.
+    charts::XYChart Art() const;
 };
 
 /// The area of `Reihe2` stacked on that of `Reihe1`.
 class CFlaechenDiagramm3D : public CDiagramm {
 public:
     MemBlock Zeichnen(const char* datei, bool pdf);
+    /// The kind and the series, for `Entwurf`.
+    charts::XYChart Art() const;
 };
 
 /// A pie of `Reihe1`. The first `explodieren` sectors, four at most, are pulled out; the first twice as far.

@@ -1,17 +1,21 @@
 // The HTML page with the charts of the forecast.
 
+#include <utility>
+#include <vector>
+
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
 #include "estavio/pages/jahresgrafik.h"
 #include "estavio/property/immobilie.h"
+#include "platform/charts/batch.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/output.h"
 
 namespace {
 
-void PrintGrafik(Jahresgrafik& grafik, const std::string& ordner) {
-    const std::string bild = "<img src=\"" + HtmlAttribute(grafik.Speichern(ordner)) + "\">";
+void PrintGrafik(Jahresgrafik& grafik, const std::string& ordner, std::string datei) {
+    const std::string bild = "<img src=\"" + HtmlAttribute(grafik.Speichern(ordner, std::move(datei))) + "\">";
     row_of_cells(table_cell("colspan=3 valign=bottom", bild));
     row_of_cells(table_cell("align=left", HtmlText(grafik.Text("<br>"))));
 }
@@ -34,10 +38,14 @@ void CImmobilie::GrafikenDrucken(int print) {
     // The file names are the same for every customer, so the folder must not be.
     const std::string ordner = grafiken.empty() ? "" : desktop::NewTempFolder("Grafiken");
 
+    std::vector<charts::Drawing> entwuerfe;
+    for (Jahresgrafik& grafik : grafiken) entwuerfe.push_back(grafik.DateiEntwurf(ordner));
+    charts::Batch dateien(std::move(entwuerfe));
+
     output::Write("<table border=0 cellpadding=2 cellspacing=0 width=600 align=center>\n");
     int gedruckt = 0;
     for (Jahresgrafik& grafik : grafiken) {
-        PrintGrafik(grafik, ordner);
+        PrintGrafik(grafik, ordner, dateien.Take(static_cast<std::size_t>(gedruckt)));
         const bool blattVoll = ++gedruckt % 2 == 0 || grafik.Index() == ChartRestschuld;
         row_of_cells(table_cell("align=left", blattVoll ? Blattende(*this) : "<br><br>&nbsp;"));
     }

@@ -1,11 +1,13 @@
 #include "estavio/pages/immografiken.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "estavio/pages/diagramm_pdf.h"
 #include "estavio/pages/jahresgrafik.h"
 #include "estavio/pdf/html_marks.h"
 #include "estavio/property/immobilie.h"
+#include "platform/charts/batch.h"
 
 namespace {
 
@@ -28,8 +30,13 @@ int CImmoGrafiken::PageCount() {
 void CImmoGrafiken::Pdf() {
     if (PageCount() == 0) return;
     std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
+    // All charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
+    std::vector<charts::Drawing> entwuerfe;
+    for (Jahresgrafik& grafik : grafiken) entwuerfe.push_back(grafik.JpegEntwurf());
+    charts::Batch bilder(std::move(entwuerfe));
     for (std::size_t erste = 0; erste < grafiken.size(); erste += grafikenJeBlatt)
-        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)));
+        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)), bilder,
+                   erste);
 }
 
 void CImmoGrafiken::PdfPageHeader() {
@@ -38,12 +45,13 @@ void CImmoGrafiken::PdfPageHeader() {
     textgroesse_ = FontSize;
 }
 
-void CImmoGrafiken::PrintBlatt(std::span<Jahresgrafik> grafiken) {
+void CImmoGrafiken::PrintBlatt(std::span<Jahresgrafik> grafiken, charts::Batch& bilder, std::size_t erstes) {
     PdfPageHeader();
     textgroesse_ = PassendeTextgroesse(grafiken);
-    for (Jahresgrafik& grafik : grafiken) {
-        if (&grafik != &grafiken.front()) nl(leerzeilen);
-        PDFPrintGrafik(grafik.AlsJpeg(), grafik.Titel(), Erlaeuterung(grafik));
+    for (std::size_t i = 0; i < grafiken.size(); ++i) {
+        if (i > 0) nl(leerzeilen);
+        Jahresgrafik& grafik = grafiken[i];
+        PDFPrintGrafik(grafik.AlsJpeg(bilder.Take(erstes + i)), grafik.Titel(), Erlaeuterung(grafik));
     }
     ++Immobilie->Seitenzaehler;
     PdfPageFooter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "estavio/pdf/estavio_pdf.h"
 
 class Jahresgrafik;
+namespace charts {
+class Batch;
+}
 
 /// The charts of the forecast, two to a sheet. It raises `Seitenzaehler` itself, for its first sheet too.
 class CImmoGrafiken : public CEstavioPDF {
@@ -20,7 +24,8 @@ protected:
     void PDFPrintGrafik(const MemBlock& block, const std::string& title, const std::string& text);
 
 private:
-    void PrintBlatt(std::span<Jahresgrafik> grafiken);
+    /// `bilder` holds the charts of the report, the first of this sheet at `erstes`.
+    void PrintBlatt(std::span<Jahresgrafik> grafiken, charts::Batch& bilder, std::size_t erstes);
     float PassendeTextgroesse(std::span<const Jahresgrafik> grafiken);
 
     float textgroesse_ = 0;  ///< Of the explanations on the current sheet.

@@ -1,5 +1,6 @@
 #include "estavio/pages/jahresgrafik.h"
 
+#include <utility>
 #include <vector>
 
 #include "estavio/property/immobilie.h"
@@ -136,18 +137,38 @@ CDiagramm& Jahresgrafik::Daten() {
 }
 
 std::string Jahresgrafik::Speichern(const std::string& ordner) {
-    const std::string pfad = ordner.empty() ? "" : ordner + bauplaene[index_].datei;
-    // The empty first line keeps the title off the raised rim.
-    Daten().Titel = "\n" + titel_;
-    Zeichnen(pfad.c_str(), false);
-    return pfad;
+    return Speichern(ordner, charts::Render(DateiEntwurf(ordner)));
 }
 
 MemBlock Jahresgrafik::AlsJpeg() {
-    Daten().Titel.clear();
-    return Zeichnen(nullptr, true);
+    return AlsJpeg(charts::Render(JpegEntwurf()));
 }
 
-MemBlock Jahresgrafik::Zeichnen(const char* datei, bool pdf) {
-    return std::visit([&](auto& diagramm) { return diagramm.Zeichnen(datei, pdf); }, diagramm_);
+std::string Jahresgrafik::Pfad(const std::string& ordner) const {
+    return ordner.empty() ? "" : ordner + bauplaene[index_].datei;
+}
+
+charts::Drawing Jahresgrafik::DateiEntwurf(const std::string& ordner) {
+    // The empty first line keeps the title off the raised rim.
+    Daten().Titel = "\n" + titel_;
+    return Entwurf(Pfad(ordner).c_str(), false);
+}
+
+std::string Jahresgrafik::Speichern(const std::string& ordner, std::string bild) {
+    const std::string pfad = Pfad(ordner);
+    Daten().Ablegen(std::move(bild), pfad.c_str(), false);
+    return pfad;
+}
+
+charts::Drawing Jahresgrafik::JpegEntwurf() {
+    Daten().Titel.clear();
+    return Entwurf(nullptr, true);
+}
+
+MemBlock Jahresgrafik::AlsJpeg(std::string bild) {
+    return Daten().Ablegen(std::move(bild), nullptr, true);
+}
+
+charts::Drawing Jahresgrafik::Entwurf(const char* datei, bool pdf) {
+    return std::visit([&](auto& diagramm) { return diagramm.Entwurf(diagramm.Art(), datei, pdf); }, diagramm_);
 }

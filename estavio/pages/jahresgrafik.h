@@ -30,9 +30,21 @@ public:
     /// Draws it without a title. The bytes live as long as this object, or until it is drawn again.
     MemBlock AlsJpeg();
 
+    // The same in two halves, so that several charts can be drawn side by side between them (`charts::Batch`).
+
+    /// What `Speichern(ordner)` draws.
+    charts::Drawing DateiEntwurf(const std::string& ordner);
+    /// Writes the file drawn from `DateiEntwurf(ordner)`, as `Speichern(ordner)` does.
+    std::string Speichern(const std::string& ordner, std::string bild);
+    /// What `AlsJpeg()` draws.
+    charts::Drawing JpegEntwurf();
+    /// Holds the JPEG drawn from `JpegEntwurf()`, as `AlsJpeg()` does.
+    MemBlock AlsJpeg(std::string bild);
+
 private:
     Jahresgrafik(CImmobilie& immobilie, int index);
-    MemBlock Zeichnen(const char* datei, bool pdf);
+    std::string Pfad(const std::string& ordner) const;
+    charts::Drawing Entwurf(const char* datei, bool pdf);
 
     int index_;
     std::string titel_;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 /// Business charts as pictures. Lengths are pixels from the top left corner; texts are Windows-1252, and a line
@@ -68,5 +69,14 @@ struct PieChart {
 /// A chart whose values are all 0, or not all finite, is drawn without data.
 std::string Render(const XYChart& chart, ImageFormat format);
 std::string Render(const PieChart& chart, ImageFormat format);
+
+/// A chart and the kind of file to draw it as. It holds copies of all it shows, so it may be drawn on any thread.
+struct Drawing {
+    std::variant<std::monostate, XYChart, PieChart> chart;  ///< Nothing, for a chart that is not to be drawn.
+    ImageFormat format = ImageFormat::Png;
+};
+
+/// The bytes of the drawing's file; empty for nothing and where `Render` of its chart gives nothing.
+std::string Render(const Drawing& drawing);
 
 }  // namespace charts

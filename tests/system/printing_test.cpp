@@ -1,7 +1,10 @@
 // Printing on a full disk, in many processes at once, and again and again in one process.
+#include <cairo.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "estavio/api/estavio.h"
 #include "examples/calculation/sample_flat.h"
@@ -32,6 +35,26 @@ std::set<std::string> FilesIn(const std::string& folder) {
 
 long OpenFiles() {
     return std::distance(fs::directory_iterator("/proc/self/fd"), {});
+}
+
+/// Cairo keeps freed contexts, clips and patterns for reuse, up to 16 of a kind: as many as were ever in use at once.
+/// Charts drawn side by side use several at once, as many as the threads happen to meet, so that a later report may
+/// still find the pools less full than any before it. Filled here, they cannot grow.
+void FillTheDrawingPools() {
+    constexpr int poolSize = 16;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    std::vector<cairo_t*> contexts;
+    std::vector<cairo_pattern_t*> gradients;
+    for (int i = 0; i < poolSize; ++i) {
+        cairo_t* context = contexts.emplace_back(cairo_create(surface));
+        cairo_rectangle(context, 0, 0, 1, 1);
+        cairo_clip(context);
+        cairo_set_source_rgb(context, 1, 0, 0);
+        gradients.push_back(cairo_pattern_create_linear(0, 0, 0, 1));
+    }
+    for (cairo_t* context : contexts) cairo_destroy(context);
+    for (cairo_pattern_t* gradient : gradients) cairo_pattern_destroy(gradient);
+    cairo_surface_destroy(surface);
 }
 
 class Printing : public SystemTest {
@@ -166,6 +189,7 @@ TEST_F(Printing, ReportsInOneProcessGrowNeitherMemoryNorOpenFiles) {
     };
 
     print(2);  // Fonts and tables are looked up once.
+    FillTheDrawingPools();
     const long bytes = __sanitizer_get_current_allocated_bytes();
     const long files = OpenFiles();
     const int reports = FromEnvironment("KANDORA_REPORTS", 5);

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/immografiken.h"
@@ -125,6 +129,33 @@ TEST_F(Grafiken, EveryCallHasPicturesOfItsOwn) {
 
     desktop::CurrentHooks().tempFolder = [] { return ""; };
     EXPECT_THAT(ImagePaths(Html()), ElementsAre(""));
+}
+
+TEST_F(Grafiken, ChartsDrawnSideBySideAreThoseDrawnOneByOne) {
+    Beispiel();
+    std::vector<std::string> jpegs, pngs;
+    // Apart, since a chart keeps the size of the report once it has been drawn for it.
+    for (Jahresgrafik& grafik : Jahresgrafik::Gewaehlte(*immobilie))
+        pngs.push_back(desktop::ReadFile(grafik.Speichern(tempFolder)).value_or(""));
+    for (Jahresgrafik& grafik : Jahresgrafik::Gewaehlte(*immobilie)) {
+        const MemBlock jpeg = grafik.AlsJpeg();
+        jpegs.emplace_back(jpeg.data, jpeg.len);
+    }
+    ASSERT_EQ(jpegs.size(), 6U);
+
+    for (int runde = 0; runde < 2; ++runde) {
+        // pdfimages writes the pictures as the document holds them, in the order of their pages.
+        const std::string prefix = TempPath("bild" + std::to_string(runde));
+        Pdf<CImmoGrafiken>().Run({"pdfimages", "-all", "FILE", prefix});
+        std::vector<std::string> imBericht;
+        for (std::size_t i = 0; i < jpegs.size() + 1; ++i)
+            if (auto bild = desktop::ReadFile(prefix + fmt::format("-{:03}.jpg", i))) imBericht.push_back(*bild);
+        EXPECT_EQ(imBericht, jpegs);
+
+        std::vector<std::string> aufDerSeite;
+        for (const std::string& pfad : ImagePaths(Html())) aufDerSeite.push_back(desktop::ReadFile(pfad).value_or(""));
+        EXPECT_EQ(aufDerSeite, pngs);
+    }
 }
 
 TEST_F(Grafiken, TextsAreConvertedForEachOutputAndStayAsTheyAre) {
