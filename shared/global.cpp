@@ -1,5 +1,7 @@
 #include "shared/global.h"
 
+#include "shared/read_cache.h"
+
 namespace {
 
 /// A key as the database compares it: without regard to case and trailing blanks.
@@ -35,9 +37,19 @@ CResult CGlobal::Lookup(const std::string& key) {
 }
 
 CRow CGlobal::Find(const std::string& key) {
-    if (!preloaded_) return Lookup(key).FetchRow();
-    const auto found = preloaded_->find(Normalised(AsStored("Wert", key)));
-    return found == preloaded_->end() ? CRow() : found->second;
+    const std::string wanted = Normalised(AsStored("Wert", key));
+    if (preloaded_) {
+        const auto found = preloaded_->find(wanted);
+        return found == preloaded_->end() ? CRow() : found->second;
+    }
+    if (!CReadCache::Lives()) return Lookup(key).FetchRow();
+    // A print asks for many settings one by one: one statement for all the owner's, which the cache answers again.
+    // The first row of a key counts, as in a look-up. Rows without their key are asked for singly, which fails.
+    const CResult rows = SelectWhere("IDOwner=%d", IDOwner);
+    if (rows && rows.GetFieldIndex("Wert") < 0) return Lookup(key).FetchRow();
+    for (const CRow& row : rows)
+        if (Normalised(row.GetField("Wert")) == wanted) return row;
+    return {};
 }
 
 CMoney CGlobal::GetBetrag(const std::string& key, double fallback) {

@@ -14,6 +14,10 @@ CReadCache::~CReadCache() {
     if (outermost == this) outermost = nullptr;
 }
 
+bool CReadCache::Lives() {
+    return outermost != nullptr;
+}
+
 CResult* CReadCache::PlaceFor(const Connection& connection, std::string_view statement) {
     if (!outermost) return nullptr;
     if (statement.starts_with("SELECT * ")) return &outermost->results_[{&connection, std::string(statement)}];

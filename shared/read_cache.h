@@ -19,6 +19,8 @@ public:
     CReadCache& operator=(const CReadCache&) = delete;
     ~CReadCache();
 
+    /// True while one lives: a reader that asks many narrow questions may then ask one wide one, which it answers.
+    static bool Lives();
     /// For the connection: where the statement's result is kept, null until it was read. No place when no cache lives
     /// or the statement is not one to keep.
     static CResult* PlaceFor(const Connection& connection, std::string_view statement);

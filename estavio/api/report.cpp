@@ -79,6 +79,8 @@ std::vector<CountedPage> MakePages(const CEstavioPDF& report) {
 bool CEstavioPDF::Output(const char* file, CImmobilie* immobilie, unsigned layout, const std::string& seite,
                          bool internet) {
     const CReadWatch reads;
+    // The layout, its settings and the pages ask some of the same questions; within one print each is read once.
+    const CReadCache cache;
     CImmoLayout record;
     record.Seek(layout);
     Gesamttabelle = record.Gesamttabelle != 0;

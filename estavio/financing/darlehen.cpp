@@ -7,11 +7,19 @@
 
 namespace {
 
+/// The loan's steps, in the order of their keys. The property's loader asks for those of each of its loans: the steps
+/// of all of them come in one statement, the same for each loan, which the loader's read cache answers again.
 template <class Stufe>
 std::vector<Stufe> ReadStufen(const CDarlehen& darlehen) {
     Stufe stufe;
     stufe.SetDatabase(darlehen.GetDatabase());
-    return ReadAll<Stufe>(stufe.SelectWhere("IDDarlehen=%u", darlehen.ID));
+    CDarlehen geschwister;
+    geschwister.SetDatabase(darlehen.GetDatabase());
+    std::vector<Stufe> stufen;
+    for (const CRow& row : stufe.SelectWhere("IDDarlehen IN (SELECT ID FROM %s WHERE IDImmobilie=%u)",
+                                             geschwister.GetFullTableName(), darlehen.IDImmobilie))
+        if (static_cast<unsigned>(row.GetLongField("IDDarlehen")) == darlehen.ID) stufen.emplace_back().GetData(row);
+    return stufen;
 }
 
 }  // namespace

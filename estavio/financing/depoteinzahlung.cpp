@@ -1,14 +1,19 @@
 #include "estavio/financing/depoteinzahlung.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "estavio/property/immobilie.h"
 
 namespace {
 
-/// The latest year first. The statement is the same for every year, so a `CReadCache` can answer it.
-CResult Einzahlungen(CDepotEinzahlung& depot, unsigned idImmobilie, CDepotEinzahlung::Art art) {
-    return depot.SelectWhere("IDImmobilie=%u AND MonatlichEinmalig=%d ORDER BY Jahr DESC", idImmobilie, art);
+/// The rows of that kind, the latest year first. The statement is the same for every year and both kinds, so a
+/// `CReadCache` can answer it.
+std::vector<CRow> Einzahlungen(CDepotEinzahlung& depot, unsigned idImmobilie, CDepotEinzahlung::Art art) {
+    std::vector<CRow> rows;
+    for (const CRow& row : depot.SelectWhere("IDImmobilie=%u ORDER BY Jahr DESC", idImmobilie))
+        if (row.GetIntField("MonatlichEinmalig") == art) rows.push_back(row);
+    return rows;
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ std::string CPerson::GetPerson(unsigned id) {
 }
 
 std::string CPerson::Get(unsigned idAdr) {
+    // Persons without an address have the key 0 there, and belong to no address: there is nothing to read.
+    if (!idAdr) {
+        Blank();
+        return {};
+    }
     return Load(Format("IDAdr AND IDAdr=%u", idAdr));
 }
 

@@ -1,7 +1,5 @@
 #include "estavio/property/immobild.h"
 
-#include "estavio/parties/lookup.h"
-
 void CImmoBild::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);
     columns.Add("IDImmobilie", IDImmobilie, 10, 0, Indexed);
@@ -11,7 +9,12 @@ void CImmoBild::BindColumns(CFeldListe& columns) {
 
 unsigned CImmoBild::Get(unsigned immobilie, unsigned type) {
     IDXPic = 0;
-    parties::LoadIfFound(*this, SelectWhere("IDImmobilie=%u AND Type=%u", immobilie, type));
+    // A report asks for each of its page types: all of them in one statement, which a `CReadCache` then answers.
+    for (const CRow& row : SelectWhere("IDImmobilie=%u", immobilie))
+        if (static_cast<unsigned>(row.GetLongField("Type")) == type) {
+            GetData(row);
+            break;
+        }
     return IDXPic;
 }
 

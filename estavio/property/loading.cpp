@@ -7,6 +7,7 @@
 #include "kdFundus/query.h"
 #include "kdFundus/read_watch.h"
 #include "shared/numeric.h"
+#include "shared/read_cache.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ bool CImmobilie::SetImmobilienDaten(unsigned IDUser, CImmobilie* target, unsigne
     if (target) return target->SetImmobilienDaten(IDUser, nullptr, IDOwner);
 
     const CReadWatch reads;
+    // Each getter of an address reads its person again, and a buyer's names take four of them: within one load the
+    // same read gives the same rows. A write in between, such as the main loan's size, makes the next read fresh.
+    const CReadCache cache;
     RepairDates(*this);
     SettingsLoader settings(IDUser, IDOwner);
     DisagioNoLimit = settings.DisagioNoLimit();  // The loans take it when they are made.

@@ -93,10 +93,14 @@ void CObjektsteckbrief::BindColumns(CFeldListe& columns) {
 }
 
 unsigned CObjektsteckbrief::Get(unsigned idCompany, const std::string& objekt) {
-    // Two reports that are printed at once must not both create the profile.
+    const std::string condition =
+        Format("IDCompany=%u AND %s", idCompany, parties::ColumnIs(*this, "Objekt", objekt).c_str());
+    // Finding a stored profile needs no lock, and nearly every print finds one.
+    if (SeekWhere("%s", condition.c_str())) return ID;
+    // Two reports that are printed at once must not both create it: the one that waited finds the other's.
     const CServerLock lock(*this, TableName());
     const CReadWatch reads;
-    if (SeekWhere("IDCompany=%u AND %s", idCompany, parties::ColumnIs(*this, "Objekt", objekt).c_str())) return ID;
+    if (SeekWhere("%s", condition.c_str())) return ID;
     IDCompany = idCompany;
     Objekt = objekt;
     Titel = standardtitel;

@@ -1,5 +1,8 @@
 #include "shared/global.h"
 
+#include <optional>
+
+#include "shared/read_cache.h"
 #include "tests/support/database_test.h"
 
 namespace {
@@ -15,19 +18,23 @@ TEST_F(Global, KeepsValuesByKeyOwnerAndTable) {
     CGlobal(7).Set("Leer", "");
     EXPECT_EQ(CountRows("global"), 4);
 
-    for (bool preload : {false, true}) {
+    // One by one, all at once, and while a print's read cache lives, which answers them all from one statement.
+    enum { OneByOne, Preloaded, InAPrint };
+    for (const auto& [way, statementsSent] : {std::pair{OneByOne, std::size_t{5}}, {Preloaded, 0}, {InAPrint, 1}}) {
+        std::optional<CReadCache> print;
+        if (way == InAPrint) print.emplace();
         CGlobal settings(7);
-        if (preload) settings.Preload();
+        if (way == Preloaded) settings.Preload();
         statements.clear();
         EXPECT_EQ(settings.GetZahl("o'zahl", 5), 42);
         EXPECT_EQ(settings.GetBetrag("Betrag", 5).Value(), 0.123456789);
         EXPECT_EQ(settings.GetDatum("Datum").Long(), 19600305);
         EXPECT_EQ(settings.GetText("Leer", "Vorgabe"), "Vorgabe");
         EXPECT_EQ(settings.GetBetrag("Fehlt", 4.5).Value(), 4.5);
-        EXPECT_EQ(statements.empty(), preload);
+        EXPECT_EQ(statements.size(), statementsSent) << way;
+        EXPECT_EQ(CGlobal(8).GetZahl("O'Zahl", 5), 5) << way;
+        EXPECT_EQ(CUserVal(7).GetZahl("O'Zahl", 5), 5) << way;
     }
-    EXPECT_EQ(CGlobal(8).GetZahl("O'Zahl", 5), 5);
-    EXPECT_EQ(CUserVal(7).GetZahl("O'Zahl", 5), 5);
 }
 
 TEST_F(Global, ASetterWritesOnlyTheValueItIsGiven) {

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "estavio/financing/darlehen.h"
+#include "estavio/pdf/estavio_pdf.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/miete.h"
 #include "kdFundus/text.h"
@@ -24,6 +25,37 @@ TEST_F(FullReportTest, MoreYearsTakeNoMoreStatements) {
         return statements.size();
     };
     EXPECT_EQ(statementsFor(40), statementsFor(15));
+}
+
+// A print reads what it asks for once, but each print asks again: what a colleague changes between two prints of a
+// loaded property, in a buyer's stored address, a setting of the system or the project's profile, the second one
+// shows, and the property loaded again shows the buyer's new name everywhere.
+TEST_F(FullReportTest, EachPrintShowsWhatAColleagueChangedSinceTheLast) {
+    const unsigned id = StoreExampleProperty();
+    const unsigned layout = LayoutWithEveryPage();
+    auto property = LoadExampleProperty(id);
+    const auto shows = [&](std::initializer_list<const char*> texts, bool shown) {
+        ASSERT_TRUE(CEstavioPDF().Output("Bericht", property.get(), layout, "", false));
+        const std::string text = PdfCheck::FromFile(TempPath("Bericht.pdf")).FlowingText();
+        for (const char* wanted : texts) EXPECT_EQ(text.find(wanted) != std::string::npos, shown) << wanted;
+    };
+    const auto before = {"Vorname Anna Jürgen", "Ihr Finanzierungsberater Jörg Beispiel", "PRODUKTSTECKBRIEF"};
+    shows(before, true);  // stores the project's profile
+    shows(before, true);
+
+    // In a process of its own: a statement of ours, even on another connection, would empty what this one keeps.
+    InProcesses(1, [&](int) {
+        Sql("UPDATE personen SET Vorname='Annette' WHERE Vorname='Anna'");
+        Sql("INSERT INTO global (IDOwner, Wert, Text) VALUES (0, 'ESTAVIO Vermittler-Bezeichnung', 'Ihr Betreuer')");
+        Sql("UPDATE objektsteckbrief SET Titel='OBJEKTPROFIL' WHERE ID=1");
+        return std::string();
+    });
+    shows({"Vorname Annette Jürgen", "Ihr Betreuer Jörg Beispiel", "OBJEKTPROFIL"}, true);
+    shows(before, false);
+
+    property = LoadExampleProperty(id);
+    shows({"Frau Dr. Annette Müller"}, true);
+    shows({"Anna"}, false);
 }
 
 // The texts of a property are shared with the HTML pages, so they may hold marks. Each page heads, the cover and the

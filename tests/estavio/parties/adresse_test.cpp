@@ -101,6 +101,11 @@ TEST_F(Adresse, AnUnsavedAddressDoesNotAdoptPersonsWithoutAddress) {
     stranger.Insert();
     EXPECT_EQ(CAdresse().GetPerson().Name, "");
     EXPECT_EQ(CAdresse().GetIDFirstPerson(stranger), 0u);
+    // A record that held a person is blank afterwards.
+    CPerson person = stranger;
+    EXPECT_EQ(person.Get(0), "");
+    EXPECT_EQ(person.ID, 0u);
+    EXPECT_EQ(person.Name, "");
 }
 
 TEST_F(Adresse, TheValueCopyKeepsTheOriginalKeyAndThePersons) {

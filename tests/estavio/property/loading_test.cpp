@@ -1,3 +1,5 @@
+#include <set>
+
 #include "estavio/financing/darlehen.h"
 #include "estavio/property/erwerber.h"
 #include "estavio/tax/werbungskosten.h"
@@ -43,6 +45,31 @@ TEST_F(Loading, BringsAllChildrenAndDoublesNoneTheSecondTime) {
     EXPECT_EQ(immo->Erwerber[1]->GetAdresse(), "Herr<BR>Jürgen Müller<BR>Am Schloßgarten 5<BR><BR>70173 Stuttgart<BR>");
     EXPECT_EQ(immo->Erwerber[1]->Anteil.Value(), 40);
     EXPECT_EQ(immo->Erwerber[1]->Steuerdaten.GetEinkommen(2024).Einkommen.Value(), 80'000);
+}
+
+// The steps of all loans come in one statement for each table, and a load reads nothing twice.
+TEST_F(Loading, MoreLoansTakeNoMoreStatementsAndNoneIsAskedTwice) {
+    const unsigned id = StoreExampleProperty();
+    const auto statementsOfALoad = [&] {
+        statements.clear();
+        EXPECT_EQ(LoadExampleProperty(id)->Darlehen.size(), CountRows("darlehen"));
+        EXPECT_EQ(std::set(statements.begin(), statements.end()).size(), statements.size());
+        return statements.size();
+    };
+    // The first load makes the tables that are missing, and the making of each empties the read cache.
+    LoadExampleProperty(id);
+    const std::size_t twoLoans = statementsOfALoad();
+    for (int loan = 0; loan < 3; ++loan) {
+        CDarlehen darlehen;
+        darlehen.IDImmobilie = id;
+        darlehen.SetBrutto(10'000);
+        darlehen.SetNominalProzent(4);
+        darlehen.Insert();
+        CTilgungssatz step;
+        step.IDDarlehen = darlehen.ID;
+        step.Insert();
+    }
+    EXPECT_EQ(statementsOfALoad(), twoLoans);
 }
 
 TEST_F(Loading, UnreadableLoansAreReportedAndNotReplacedByANewOne) {

@@ -1,5 +1,8 @@
 #include "estavio/property/objektsteckbrief.h"
 
+#include <chrono>
+#include <thread>
+
 #include "tests/support/database_test.h"
 
 using Objektsteckbrief = DatabaseTest;
@@ -40,4 +43,26 @@ TEST_F(Objektsteckbrief, RangesLeaveOutAnEndOfZero) {
         EXPECT_EQ(steckbrief.GetKpErdgeschoss(), preis);
         EXPECT_EQ(steckbrief.GetMieteGarage(), miete);
     }
+}
+
+// Finding the profile takes no lock, creating it does: a clerk who finds none while a colleague is creating it waits
+// for the colleague and then takes theirs.
+TEST_F(Objektsteckbrief, AClerkWhoFindsNoneWhileAColleagueCreatesItTakesTheColleagues) {
+    CObjektsteckbrief().Exists(1);
+    const auto answers = InProcesses(2, [&](int i) {
+        if (i == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Format("%u", CObjektsteckbrief().Get(7, "Lindenhöfe"));
+        }
+        Sql("START TRANSACTION");
+        Sql(Format("SELECT GET_LOCK(MD5('%s.objektsteckbrief'), 10)", database.Name.c_str()));
+        Sql("INSERT INTO objektsteckbrief (IDCompany, Objekt, Titel) VALUES (7, 'Lindenhöfe', 'VOM KOLLEGEN')");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        Sql("COMMIT");
+        Sql(Format("DO RELEASE_LOCK(MD5('%s.objektsteckbrief'))", database.Name.c_str()));
+        return SqlValue("SELECT MAX(ID) FROM objektsteckbrief");
+    });
+    EXPECT_EQ(answers.at(1), answers.at(0));
+    EXPECT_THAT(SqlRows("SELECT IDCompany, Objekt, Titel FROM objektsteckbrief"),
+                testing::ElementsAre("7|Lindenhöfe|VOM KOLLEGEN"));
 }
