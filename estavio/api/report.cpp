@@ -138,6 +138,11 @@ void CEstavioPDF::PrintSeiten() {
         Immobilie->GespeicherterKauf = kosten.GespeicherterKauf(Immobilie->ID);
     }
     std::vector<CountedPage> pages = MakePages(*this);
+    // Their charts are drawn on other threads while the pages are counted and the first ones print.
+    for (CountedPage& counted : pages) {
+        const Attachment attachment(*counted.page, *this);
+        counted.page->StartCharts();
+    }
 
     // A page is attached for counting too: it measures its texts in the report's fonts.
     Immobilie->Seitenzaehler = 0;

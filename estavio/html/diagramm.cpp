@@ -138,12 +138,16 @@ void CTortenDiagramm::Zeichnen(const char* datei, unsigned explodieren, int brei
 }
 
 MemBlock CTortenDiagramm::ZeichnenPDF(const char* /*datei*/, unsigned explodieren, int breite, int hoehe) {
-    const charts::PieChart torte{.sheet = {.width = breite, .height = hoehe},
-                                 .radius = static_cast<double>(hoehe / 4),
-                                 .depth = 15,
-                                 .labelPoints = 8,
-                                 .sectors = Sektoren(explodieren, 15)};
-    return Halten(charts::Render(torte, ImageFormat::Jpeg));
+    return Halten(charts::Render(EntwurfPDF(explodieren, breite, hoehe)));
+}
+
+charts::Drawing CTortenDiagramm::EntwurfPDF(unsigned explodieren, int breite, int hoehe) const {
+    return {.chart = charts::PieChart{.sheet = {.width = breite, .height = hoehe},
+                                      .radius = static_cast<double>(hoehe / 4),
+                                      .depth = 15,
+                                      .labelPoints = 8,
+                                      .sectors = Sektoren(explodieren, 15)},
+            .format = ImageFormat::Jpeg};
 }
 
 void CLinienDiagramm::Zeichnen(const char* datei, int breite, int hoehe) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/charts/chart.h"
@@ -100,6 +101,9 @@ public:
     void Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe);
     /// `datei` is not used.
     MemBlock ZeichnenPDF(const char* datei, unsigned explodieren, int breite, int hoehe);
+    /// The same in two halves: what it draws, and holding the JPEG drawn from it.
+    charts::Drawing EntwurfPDF(unsigned explodieren, int breite, int hoehe) const;
+    MemBlock HaltenPDF(std::string jpeg) { return Halten(std::move(jpeg)); }
 
 private:
     std::vector<charts::Sector> Sektoren(unsigned explodieren, double abstand) const;

@@ -27,13 +27,33 @@ int CImmoGrafiken::PageCount() {
     return Immobilie ? Immobilie->GrafikPageCount() : 0;
 }
 
-void CImmoGrafiken::Pdf() {
-    if (PageCount() == 0) return;
-    std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
-    // All charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
+namespace {
+
+std::vector<charts::Drawing> Entwuerfe(std::vector<Jahresgrafik>& grafiken) {
     std::vector<charts::Drawing> entwuerfe;
     for (Jahresgrafik& grafik : grafiken) entwuerfe.push_back(grafik.JpegEntwurf());
-    charts::Batch bilder(std::move(entwuerfe));
+    return entwuerfe;
+}
+
+}  // namespace
+
+void CImmoGrafiken::StartCharts() {
+    frueh_.reset();
+    if (PageCount() == 0) return;
+    std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
+    frueh_ = std::make_unique<charts::Batch>(Entwuerfe(grafiken));
+}
+
+void CImmoGrafiken::Pdf() {
+    const std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
+    if (PageCount() == 0) return;
+    // The values are worked out again: a chart begun early is used only if it is the one that they give now.
+    std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
+    std::vector<charts::Drawing> entwuerfe = Entwuerfe(grafiken);
+    // All charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
+    std::unique_ptr<charts::Batch> jetzt;
+    if (!frueh || !frueh->Draws(entwuerfe)) jetzt = std::make_unique<charts::Batch>(std::move(entwuerfe));
+    charts::Batch& bilder = jetzt ? *jetzt : *frueh;
     for (std::size_t erste = 0; erste < grafiken.size(); erste += grafikenJeBlatt)
         PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)), bilder,
                    erste);

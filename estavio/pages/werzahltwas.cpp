@@ -10,18 +10,35 @@ namespace {
 
 constexpr float untersteZeile = 62;
 constexpr float kleinsteSchrift = 5;
+constexpr float linkerRand = 50;
+constexpr int torteHoehe = 400;
+
+/// The pie in the PDF's width for it.
+charts::Drawing Torte(const CTortenDiagramm& torte, float breite) {
+    return torte.EntwurfPDF(torte.Reihe1.size(), static_cast<int>(breite), torteHoehe);
+}
 
 }  // namespace
 
+void CWerZahltWas::StartCharts() {
+    frueh_.reset();
+    if (!Immobilie) return;
+    // The page's own margins are set when it prints.
+    std::vector<charts::Drawing> torte{
+        Torte(Lastenverteilung(*Immobilie, Lastenverteilung::Pdf).Torte(), RightX - linkerRand)};
+    frueh_ = std::make_unique<charts::Batch>(std::move(torte));
+}
+
 void CWerZahltWas::Pdf() {
+    const std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
     if (!Immobilie) return;
     const Lastenverteilung lasten(*Immobilie, Lastenverteilung::Pdf);
 
-    LeftX = 50;
+    LeftX = linkerRand;
     LineHeight = 14;
     FontSize = 11;
     BeginPage(430);
-    PrintTorte(lasten);
+    PrintTorte(lasten, frueh.get());
 
     UseFont(FontBold, 16);
     ShowLeft(Lastenverteilung::Ueberschrift, LeftX);
@@ -31,9 +48,12 @@ void CWerZahltWas::Pdf() {
     PdfPageFooter();
 }
 
-void CWerZahltWas::PrintTorte(const Lastenverteilung& lasten) {
+void CWerZahltWas::PrintTorte(const Lastenverteilung& lasten, charts::Batch* frueh) {
     CTortenDiagramm torte = lasten.Torte();
-    const MemBlock bild = torte.ZeichnenPDF(nullptr, torte.Reihe1.size(), static_cast<int>(TextAreaWidth()), 400);
+    // The pie begun early is used only if it is the one that the values give now.
+    std::vector<charts::Drawing> jetzt{Torte(torte, TextAreaWidth())};
+    const MemBlock bild =
+        torte.HaltenPDF(frueh && frueh->Draws(jetzt) ? frueh->Take(0) : charts::Render(jetzt.front()));
     PrintDiagramm(*this, bild, LeftX, 450, TextAreaWidth(), 350);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "estavio/pdf/estavio_pdf.h"
+#include "platform/charts/batch.h"
 
 class Lastenverteilung;
 
@@ -8,10 +11,14 @@ class Lastenverteilung;
 class CWerZahltWas : public CEstavioPDF {
 public:
     void Pdf() override;
+    void StartCharts() override;
 
 private:
-    void PrintTorte(const Lastenverteilung& lasten);
+    /// `frueh` holds the pie begun early, if any.
+    void PrintTorte(const Lastenverteilung& lasten, charts::Batch* frueh);
     void SchriftAnpassen(const Lastenverteilung& lasten);
     /// From the cursor down to the last line, on which it stays. The `mode` is that of `ShowBoxed`.
     void PrintErlaeuterungen(const Lastenverteilung& lasten, const char* mode);
+
+    std::unique_ptr<charts::Batch> frueh_;  ///< The pie, begun by `StartCharts`.
 };

@@ -65,6 +65,11 @@ public:
     void Pdf() override;
     /// The number of pages that `Pdf` of a page will really print.
     virtual int PageCount() { return 1; }
+    /// Lets a page begin drawing the charts that it expects to print while the pages before it are counted and
+    /// printed. The report calls it on every page, attached, before it counts them. Whatever a page works out here
+    /// must leave alone what other pages read, and when it prints it uses an early chart only if it would draw that
+    /// very chart then.
+    virtual void StartCharts() {}
     void PdfDocumentHeader() override;
     /// Begins a page with the standard head: title, buyers, object, areas and the picture `KopfbildID`.
     /// The cursor stays on the last line of the head.

@@ -52,6 +52,11 @@ Batch::~Batch() {
     for (std::thread& thread : threads_) thread.join();
 }
 
+bool Batch::Draws(const std::vector<Drawing>& drawings) const {
+    // The drawings stay as they were made; the threads only read them.
+    return std::ranges::equal(slots_, drawings, {}, &Slot::drawing);
+}
+
 std::string Batch::Take(std::size_t index) {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_.at(index);

@@ -27,6 +27,8 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     std::size_t size() const { return slots_.size(); }
+    /// Whether it was made of these very drawings, in this order: then its files are the ones they give.
+    bool Draws(const std::vector<Drawing>& drawings) const;
     /// The file of drawing `index`, once: waits until it is drawn. What drawing it threw is thrown here.
     std::string Take(std::size_t index);
 

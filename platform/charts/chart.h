@@ -20,10 +20,14 @@ struct Sheet {
     int height = 0;
     bool gold = false;  ///< A raised golden gradient in place of white.
     std::string title;
+
+    bool operator==(const Sheet&) const = default;
 };
 
 struct Rect {
     double x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Series {
@@ -31,6 +35,8 @@ struct Series {
     Colour colour = 0;
     std::optional<Colour> negativeColour;  ///< For bars below the axis.
     double lineWidth = 1;                  ///< For lines.
+
+    bool operator==(const Series&) const = default;
 };
 
 /// Series over positions numbered from 1, against a scale that is chosen to fit them.
@@ -47,6 +53,8 @@ struct XYChart {
     Kind kind = Kind::Bars;
     std::optional<double> depth;  ///< Of one layer; without it, a depth that suits the plot.
     std::vector<Series> series;
+
+    bool operator==(const XYChart&) const = default;
 };
 
 struct Sector {
@@ -54,6 +62,8 @@ struct Sector {
     std::string label;
     Colour colour = 0;
     double explode = 0;  ///< How far it is pulled out of the pie.
+
+    bool operator==(const Sector&) const = default;
 };
 
 /// A tilted pie in the middle of its sheet, its sectors clockwise from twelve o'clock.
@@ -63,6 +73,8 @@ struct PieChart {
     std::optional<double> depth;  ///< Without it, a depth that suits the radius.
     double labelPoints = 10;
     std::vector<Sector> sectors;
+
+    bool operator==(const PieChart&) const = default;
 };
 
 /// The bytes of the image file; empty when the sheet has no sensible size.
@@ -74,6 +86,9 @@ std::string Render(const PieChart& chart, ImageFormat format);
 struct Drawing {
     std::variant<std::monostate, XYChart, PieChart> chart;  ///< Nothing, for a chart that is not to be drawn.
     ImageFormat format = ImageFormat::Png;
+
+    /// Equal drawings give equal files. A value that is not a number equals nothing, not even itself.
+    bool operator==(const Drawing&) const = default;
 };
 
 /// The bytes of the drawing's file; empty for nothing and where `Render` of its chart gives nothing.

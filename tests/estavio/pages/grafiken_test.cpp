@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,37 @@ TEST_F(SeitenTest, AwkwardPropertiesPrintTidyPages) {
                                   Pdf<CVermoegenszuwachs>().Text() + Html(&CImmobilie::WerZahltWasDrucken) +
                                   Html(&CImmobilie::VermoegenszuwachsbetrachtungDrucken);
         EXPECT_THAT(texte, Not(ContainsRegex("[ >\n-](nan|inf)[ ,<\n]")));
+    }
+}
+
+TEST_F(SeitenTest, ChartsBegunEarlyAreUsedOnlyIfTheValuesStillGiveThem) {
+    Beispiel();
+    const int bis = immobilie->TabellenBis;
+    int druck = 0;
+    const auto bilder = [&](CEstavioPDF&& seite, bool frueh, bool aendern) {
+        seite.Immobilie = immobilie.get();
+        if (frueh) seite.StartCharts();
+        // Between the early start and the print another figure ends the forecast later.
+        immobilie->TabellenBis = aendern ? bis + 4 : bis;
+        const std::string prefix = TempPath("frueh" + std::to_string(++druck));
+        PdfCheck::Of(seite).Run({"pdfimages", "-all", "FILE", prefix});
+        immobilie->TabellenBis = bis;
+        // Hashes, so that a failure shows short numbers.
+        std::vector<std::size_t> jpegs;
+        for (int i = 0; auto jpeg = desktop::ReadFile(prefix + fmt::format("-{:03}.jpg", i)); ++i)
+            jpegs.push_back(std::hash<std::string>()(*jpeg));
+        return jpegs;
+    };
+    for (const bool grafiken : {true, false}) {
+        const auto seite = [&](bool frueh, bool aendern) {
+            return grafiken ? bilder(CImmoGrafiken(), frueh, aendern) : bilder(CWerZahltWas(), frueh, aendern);
+        };
+        const std::vector<std::size_t> alt = seite(false, false), neu = seite(false, true);
+        ASSERT_EQ(alt.size(), grafiken ? 6U : 1U);
+        ASSERT_EQ(neu.size(), alt.size());
+        for (std::size_t i = 0; i < alt.size(); ++i) ASSERT_NE(neu[i], alt[i]) << grafiken << " " << i;
+        EXPECT_EQ(seite(true, false), alt) << grafiken;
+        EXPECT_EQ(seite(true, true), neu) << grafiken;
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -56,6 +58,34 @@ TEST(Batch, GivesTheBytesOfEachChartDrawnAloneAndFailedChartsEmpty) {
             EXPECT_EQ(batch.Take(i), alone[i]) << "chart " << i << " in round " << round;
         }
     }
+}
+
+TEST(Batch, KnowsTheDrawingsItWasMadeOf) {
+    const std::vector<Drawing> drawings = Drawings();
+    const Batch batch(drawings);
+    EXPECT_TRUE(batch.Draws(drawings));
+    const std::function<void(std::vector<Drawing>&)> changes[] = {
+        [](std::vector<Drawing>& d) { std::get<XYChart>(d[0].chart).series[1].values[4] += 0.01; },
+        [](std::vector<Drawing>& d) { std::get<XYChart>(d[1].chart).series[0].negativeColour.reset(); },
+        [](std::vector<Drawing>& d) { std::get<XYChart>(d[2].chart).sheet.title = "Größe"; },
+        [](std::vector<Drawing>& d) { std::get<XYChart>(d[3].chart).plot.height = 201; },
+        [](std::vector<Drawing>& d) { d[4].format = ImageFormat::Png; },
+        [](std::vector<Drawing>& d) { std::get<PieChart>(d[8].chart).sectors[2].label = "Restschuld\nDarlehen"; },
+        [](std::vector<Drawing>& d) { std::get<PieChart>(d[8].chart).sectors[0].explode = 15; },
+        [](std::vector<Drawing>& d) { d[10].chart = std::monostate{}; },
+        [](std::vector<Drawing>& d) { std::swap(d[0], d[1]); },
+        [](std::vector<Drawing>& d) { d.pop_back(); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        std::vector<Drawing> changed = drawings;
+        changes[i](changed);
+        EXPECT_FALSE(batch.Draws(changed)) << i;
+    }
+
+    // A value that is not a number cannot be told to be the same.
+    std::vector<Drawing> odd = drawings;
+    std::get<XYChart>(odd[0].chart).series[0].values[0] = std::nan("");
+    EXPECT_FALSE(Batch(odd).Draws(odd));
 }
 
 TEST(Batch, EndsWithChartsNotTaken) {
