@@ -28,12 +28,15 @@ void CGlobal::SetOwnerID(unsigned owner) {
 
 void CGlobal::Preload() {
     preloaded_.emplace();
-    for (const CRow& row : SelectWhere("IDOwner=%d", IDOwner))
-        preloaded_->emplace(Normalised(row.GetField("Wert")), row);
+    for (const CRow& row : OwnersRows()) preloaded_->emplace(Normalised(row.GetField("Wert")), row);
 }
 
 CResult CGlobal::Lookup(const std::string& key) {
     return SelectWhere("Wert='%s' AND IDOwner=%d", Escape(AsStored("Wert", key)).c_str(), IDOwner);
+}
+
+CResult CGlobal::OwnersRows() {
+    return SelectWhere("IDOwner=%d", IDOwner);
 }
 
 CRow CGlobal::Find(const std::string& key) {
@@ -45,7 +48,7 @@ CRow CGlobal::Find(const std::string& key) {
     if (!CReadCache::Lives()) return Lookup(key).FetchRow();
     // A print asks for many settings one by one: one statement for all the owner's, which the cache answers again.
     // The first row of a key counts, as in a look-up. Rows without their key are asked for singly, which fails.
-    const CResult rows = SelectWhere("IDOwner=%d", IDOwner);
+    const CResult rows = OwnersRows();
     if (rows && rows.GetFieldIndex("Wert") < 0) return Lookup(key).FetchRow();
     for (const CRow& row : rows)
         if (Normalised(row.GetField("Wert")) == wanted) return row;

@@ -51,6 +51,8 @@ protected:
 
 private:
     CResult Lookup(const std::string& key);
+    /// All the owner's settings, in one statement that is the same for every key, so that a `CReadCache` answers it.
+    CResult OwnersRows();
     CRow Find(const std::string& key);
     /// Makes the key's row or a new one the record's, lets `assign` set the value, and saves.
     bool Store(const std::string& key, const std::function<void()>& assign);

@@ -45,17 +45,14 @@ void CImmoGrafiken::StartCharts() {
 }
 
 void CImmoGrafiken::Pdf() {
-    const std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
+    std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
     if (PageCount() == 0) return;
-    // The values are worked out again: a chart begun early is used only if it is the one that they give now.
+    // The values are worked out again: a chart begun early is used only if it is the one that they give now. All
+    // charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
     std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
-    std::vector<charts::Drawing> entwuerfe = Entwuerfe(grafiken);
-    // All charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
-    std::unique_ptr<charts::Batch> jetzt;
-    if (!frueh || !frueh->Draws(entwuerfe)) jetzt = std::make_unique<charts::Batch>(std::move(entwuerfe));
-    charts::Batch& bilder = jetzt ? *jetzt : *frueh;
+    const std::unique_ptr<charts::Batch> bilder = charts::Batch::Reusing(std::move(frueh), Entwuerfe(grafiken));
     for (std::size_t erste = 0; erste < grafiken.size(); erste += grafikenJeBlatt)
-        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)), bilder,
+        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)), *bilder,
                    erste);
 }
 

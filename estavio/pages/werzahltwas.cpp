@@ -30,7 +30,7 @@ void CWerZahltWas::StartCharts() {
 }
 
 void CWerZahltWas::Pdf() {
-    const std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
+    std::unique_ptr<charts::Batch> frueh = std::move(frueh_);
     if (!Immobilie) return;
     const Lastenverteilung lasten(*Immobilie, Lastenverteilung::Pdf);
 
@@ -38,7 +38,7 @@ void CWerZahltWas::Pdf() {
     LineHeight = 14;
     FontSize = 11;
     BeginPage(430);
-    PrintTorte(lasten, frueh.get());
+    PrintTorte(lasten, std::move(frueh));
 
     UseFont(FontBold, 16);
     ShowLeft(Lastenverteilung::Ueberschrift, LeftX);
@@ -48,12 +48,11 @@ void CWerZahltWas::Pdf() {
     PdfPageFooter();
 }
 
-void CWerZahltWas::PrintTorte(const Lastenverteilung& lasten, charts::Batch* frueh) {
+void CWerZahltWas::PrintTorte(const Lastenverteilung& lasten, std::unique_ptr<charts::Batch> frueh) {
     CTortenDiagramm torte = lasten.Torte();
     // The pie begun early is used only if it is the one that the values give now.
-    std::vector<charts::Drawing> jetzt{Torte(torte, TextAreaWidth())};
     const MemBlock bild =
-        torte.HaltenPDF(frueh && frueh->Draws(jetzt) ? frueh->Take(0) : charts::Render(jetzt.front()));
+        torte.HaltenPDF(charts::Batch::Reusing(std::move(frueh), {Torte(torte, TextAreaWidth())})->Take(0));
     PrintDiagramm(*this, bild, LeftX, 450, TextAreaWidth(), 350);
 }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     /// `frueh` holds the pie begun early, if any.
-    void PrintTorte(const Lastenverteilung& lasten, charts::Batch* frueh);
+    void PrintTorte(const Lastenverteilung& lasten, std::unique_ptr<charts::Batch> frueh);
     void SchriftAnpassen(const Lastenverteilung& lasten);
     /// From the cursor down to the last line, on which it stays. The `mode` is that of `ShowBoxed`.
     void PrintErlaeuterungen(const Lastenverteilung& lasten, const char* mode);

@@ -57,6 +57,11 @@ bool Batch::Draws(const std::vector<Drawing>& drawings) const {
     return std::ranges::equal(slots_, drawings, {}, &Slot::drawing);
 }
 
+std::unique_ptr<Batch> Batch::Reusing(std::unique_ptr<Batch> begun, std::vector<Drawing> drawings) {
+    if (begun && begun->Draws(drawings)) return begun;
+    return std::make_unique<Batch>(std::move(drawings));
+}
+
 std::string Batch::Take(std::size_t index) {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_.at(index);

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,9 @@ public:
     std::size_t size() const { return slots_.size(); }
     /// Whether it was made of these very drawings, in this order: then its files are the ones they give.
     bool Draws(const std::vector<Drawing>& drawings) const;
+    /// `begun` where it was made of these very drawings, else a new batch of them. So a batch begun early is used only
+    /// while its drawings are still those to draw; one that is not used waits for what it began when it goes.
+    static std::unique_ptr<Batch> Reusing(std::unique_ptr<Batch> begun, std::vector<Drawing> drawings);
     /// The file of drawing `index`, once: waits until it is drawn. What drawing it threw is thrown here.
     std::string Take(std::size_t index);
 
