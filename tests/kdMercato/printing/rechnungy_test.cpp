@@ -148,9 +148,13 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
                   "<td valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
                   "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n1.250,00</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
-    EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
-    EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
-                                          "</td>\n</tr>\n</table>\n"));
+    EXPECT_THAT(html, ::testing::EndsWith("<br><b>2 %s</b> \\</td>\n</tr>\n</table>\n"));
+
+    rechnung.Gutschrift = 0;
+    EXPECT_THAT(Html(rechnung), ::testing::EndsWith(std::string("<br><b>2 %s</b> \\<br><br>Die Ware bleibt bis zur "
+                                                                "vollständigen Bezahlung, auch im Falle des "
+                                                                "Wiederverkaufes, Eigentum der ") +
+                                                    installation::sellerName + "</td>\n</tr>\n</table>\n"));
 }
 
 TEST_F(Einzelrechnung, HtmlFillsUpToSixteenLines) {
@@ -248,11 +252,15 @@ TEST_F(Einzelrechnung, TheSentenceBelowTheTitleSaysWhatTheDocumentIsAndCarries) 
                                                 "Lieferbedingungen:"),
                                       Not(HasSubstr("beigefügt"))));
 
+    // Only what an invoice sells stays the seller's until it is paid; a credit note keeps nothing back.
+    const std::string vorbehalt = "Die Ware bleibt bis zur vollständigen Bezahlung";
+    EXPECT_THAT(Html(rechnung), HasSubstr(vorbehalt));
+
     rechnung.Gutschrift = 1;
     const std::string gutschrift = "Wir schreiben Ihnen die folgenden Positionen gut:";
-    EXPECT_THAT(Print(rechnung).FlowingText(1),
-                AllOf(HasSubstr("Gutschrift 1 "), HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
-    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
+    EXPECT_THAT(Print(rechnung).FlowingText(1), AllOf(HasSubstr("Gutschrift 1 "), HasSubstr(gutschrift),
+                                                      Not(HasSubstr("lieferten")), Not(HasSubstr("Eigentum"))));
+    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(gutschrift), Not(HasSubstr("lieferten")), Not(HasSubstr("Eigentum"))));
 }
 
 TEST_F(Einzelrechnung, ALineOrATotalOfNothingPrintsItsZero) {
