@@ -266,9 +266,10 @@ TEST_F(Einzelrechnung, TheSentenceBelowTheTitleSaysWhatTheDocumentIsAndCarries) 
 TEST_F(Einzelrechnung, ALineOrATotalOfNothingPrintsItsZero) {
     CRechnungY rechnung = RechnungY(1);
     RechnungsPos(rechnung.ID, "A", 1, 0);
-    EXPECT_THAT(Print(rechnung).Text(1),
-                AllOf(HasSubstr("1 1 Uhr A 0,00\n"), HasSubstr("Gesamt 0,00\nMwSt. 19 % 0,00\nGesamtbetrag 0,00\n")));
+    EXPECT_THAT(Print(rechnung).Text(1), AllOf(HasSubstr("1 1 Uhr A 0,00 0,00\n"),
+                                               HasSubstr("Gesamt 0,00\nMwSt. 19 % 0,00\nGesamtbetrag 0,00\n")));
     const std::string html = Html(rechnung);
+    EXPECT_EQ(Count(html, "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n0,00</td>"), 1) << html;
     EXPECT_EQ(Count(html, "<td align=\"right\" valign=\"top\">\n0,00</td>"), 1) << html;
     const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n0,00</td>";
     for (const char* label : {"Gesamt", "MwSt. 19 &#x25;", "Gesamtbetrag"})
