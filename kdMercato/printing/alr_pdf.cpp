@@ -41,8 +41,6 @@ void CALR::PdfSpalten() {
     const std::string waehrung = GetWaehrung();
     AddColumn("Preis " + waehrung, stueckpreis_, RightX - 70, PDF_RIGHT);
     AddColumn("Gesamt " + waehrung, Gesamtpreis, RightX, PDF_RIGHT);
-    // A line of nothing says so; an empty cell would look like a line that was left out.
-    Cols.back().ZeroShown = true;
 }
 
 std::string CALR::GetWaehrung() const {

@@ -27,7 +27,7 @@ int CBackorder::GetNextPosition() {
     if (!row) return 0;
 
     Position.GetData(*row);
-    KundeText = row->GetField("Suchbegriff");
+    KundeText = Kunde(*row);
     AuftragText = row->GetField("Auftragsnummer") + ", " + row->GetDatumField("AuftragsDatum").Text(DATUM_KURZ);
     OffeneMenge = row->GetMoneyField("Offen");
     Zeilenwert = Zeilenbetrag(OffeneMenge.Value(), Position.Einzelpreis.Value());
@@ -37,8 +37,19 @@ int CBackorder::GetNextPosition() {
     return Result.Number();
 }
 
+/// The customer's search term, or where there is none, the customer's name as an address block gives it.
+std::string CBackorder::Kunde(const CRow& row) {
+    std::string suchbegriff = row.GetField("Suchbegriff");
+    if (!suchbegriff.empty()) return suchbegriff;
+    const unsigned idAdr = static_cast<unsigned>(row.GetIntField("IDKunde"));
+    const auto [name, neu] = kundennamen_.try_emplace(idAdr);
+    if (CAdresse adresse; neu && idAdr && adresse.Seek(idAdr)) name->second = adresse.GetName();
+    return name->second;
+}
+
 void CBackorder::Pdf() {
     BeginDocument();
+    kundennamen_.clear();
     PdfSpalten();
     PdfPageHeader();
     BeginTable(2);
@@ -67,7 +78,7 @@ void CBackorder::PdfSpalten() {
         AddColumn("Auftrag, vom", AuftragText, x);
         x += spalte;
     }
-    const bool mitPreis = Listenart == AuftraegeDesKunden;
+    const bool mitPreis = MitPreis();
     const float textRight = RightX - (mitPreis ? 55 : 0);
     AddArtikelColumns(Position, x, std::min(200.0f, textRight - x - TextOffset));
     if (mitPreis)
@@ -99,9 +110,10 @@ void CBackorder::PdfPageFooter(bool last) {
     Y = footY;
     PdfRule();
     if (last) PdfGesamtmenge(Mengentext(SummeMenge.Value()) + " " + Position.MengenEinheit);
-    if (last && Listenart != OffeneBestellungen) {
+    // The total of the prices is that of the printed lines, so only a list that prints them has it.
+    if (last && MitPreis()) {
         ShowRight("Gesamtpreis", RightX - 80);
-        ShowRight(SummeWert.Text(), RightX);
+        ShowRight(SummeWert.Text(CMoney::OwnDecimals, true), RightX);
     }
     CPDF::PdfPageFooter("");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "kdMercato/printing/mercato_pdf.h"
@@ -47,6 +48,12 @@ protected:
 
 private:
     std::string Abfrage() const;
+    std::string Kunde(const CRow& row);
+    /// The lines of one customer's orders show their values.
+    bool MitPreis() const { return Listenart == AuftraegeDesKunden; }
     void PdfSpalten();
     unsigned KopfAdresse() const;
+
+    /// The names of the customers without a search term that this print has looked up, by address.
+    std::map<unsigned, std::string> kundennamen_;
 };

@@ -57,9 +57,10 @@ protected:
 
     // Tables
 
+    /// A bound amount of zero prints as such: an empty cell would look like a line that was left out.
     template <class Value>
     void AddColumn(const std::string& title, Value& value, float x, int align = PDF_LEFT, float width = 0) {
-        Col = {.X = x, .Width = width, .Title = title, .Align = align};
+        Col = {.X = x, .Width = width, .Title = title, .Align = align, .ZeroShown = true};
         AddCol(value);
     }
     /// Reference, quantity and designation, from `x` on.

@@ -183,7 +183,7 @@ void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vori
     if (artikel.Merkmal4 != vorige.Merkmal4) zelle(artikel.Merkmal4, merkmal4, PDF_LEFT);
     zelle(artikel.Merkmal5, merkmal5, PDF_LEFT);
     zelle(Preistext(artikel.Einzelpreis.Value()), einzelpreis, PDF_RIGHT);
-    zelle(artikel.EvPreis.Text(), evPreis, PDF_RIGHT);
+    zelle(Preistext(artikel.EvPreis.Value()), evPreis, PDF_RIGHT);
     if (!neuesMerkmal3 || artikel.Merkmal3Zusatz.empty()) return;
     Y -= zusatzDepth;
     UseFont(FontNormal, SmallSize);

@@ -88,6 +88,12 @@ std::string Summenzeile(const std::string& label, const CMoney& betrag) {
                  Zelle(R"(align="right")", betrag.Text(2, true)));
 }
 
+/// The goods stay the seller's until an invoice is paid; a credit note sells nothing, so it keeps nothing back.
+std::string Eigentumsvorbehalt(bool gutschrift) {
+    if (gutschrift) return "";
+    return "<br><br>" + std::string(eigentumsvorbehalt) + EscapeHtml(installation::sellerName);
+}
+
 }  // namespace
 
 bool CRechnungY::HTMLOutput() {
@@ -95,8 +101,8 @@ bool CRechnungY::HTMLOutput() {
     std::string seite = HtmlKopfMitStil(16, eigeneRegeln) + seitenanfang + Leerzeilen(9) + Briefkopf(IDAdr, IDUser) +
                         Leerzeilen(4) + HTMLTitel();
     seite += tabelle + HTMLPositionen() + HTMLSummen();
-    seite += Reihe(Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + "<br><br>" +
-                                                            eigentumsvorbehalt + EscapeHtml(installation::sellerName)));
+    seite += Reihe(
+        Zelle(R"(colspan=6 align="center")", "<br><br><br><br>" + Untertext + Eigentumsvorbehalt(Gutschrift != 0)));
     if (reads.Failed() || !GetDatabase()) return false;
     output::Write(seite + tabellenende);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 struct Belegposition {
     CRow artikel;  ///< The order position, or the first of the pieces.
     double menge = 0;
-    double stueckpreis = 0;  ///< 0 when the pieces differ in price.
+    std::optional<double> stueckpreis;  ///< None when the pieces differ in price; a price of 0 is one.
     double preis = 0;
     /// The earlier document that heads the line, 0 for none, and its kind: an invoice lists by delivery note.
     unsigned gruppe = 0;

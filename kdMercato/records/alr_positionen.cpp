@@ -102,7 +102,7 @@ std::vector<Belegposition> CALR::ReadPositionen() {
 
         Belegposition& position = positionen[zeile->second];
         ++position.menge;
-        if (preis != position.stueckpreis) position.stueckpreis = 0;
+        if (position.stueckpreis != preis) position.stueckpreis.reset();
         preise[zeile->second].Add(preis);
         position.preis = preise[zeile->second].Zeilenbetrag();
         if (ALRType != alr::Bestellung && !ware.Cell("Seriennummer").empty())
@@ -120,7 +120,7 @@ int CALR::GetNextPosition() {
     if (position_.artikel.GetIntField("Verbraucht")) pPosition->EkFremd = -pPosition->EkFremd;
     GesamtMenge = ToInt(position_.menge);
     MengeText = MitEinheit(position_.menge);
-    stueckpreis_ = position_.stueckpreis != 0 ? Preistext(position_.stueckpreis) : "";
+    stueckpreis_ = position_.stueckpreis ? Preistext(*position_.stueckpreis) : "";
     Gesamtpreis = position_.preis;
     SummeMenge += GesamtMenge;
     SummePreis = PlusZeile(SummePreis.Value(), Gesamtpreis.Value());

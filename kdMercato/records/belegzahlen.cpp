@@ -27,5 +27,5 @@ std::string Mengentext(double menge) {
 }
 
 std::string Preistext(double preis) {
-    return CMoney(preis).PriceText(PreisDecimals);
+    return CMoney(preis).PriceText(PreisDecimals, true);
 }

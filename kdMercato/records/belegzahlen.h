@@ -36,5 +36,6 @@ private:
 /// A quantity as documents print it: with every decimal it has, up to the six that a quantity holds, and without
 /// thousands points: "0,125", "1200,5", "2".
 std::string Mengentext(double menge);
-/// A unit price as documents print it: with two decimals, and the further ones that it has: "12,50", "0,0125".
+/// A unit price as documents print it: with two decimals, and the further ones that it has: "12,50", "0,0125". A price
+/// of nothing prints "0,00", since an empty cell would look like one left out.
 std::string Preistext(double preis);

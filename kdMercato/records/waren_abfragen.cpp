@@ -52,8 +52,8 @@ std::string OffenePositionen(const std::string& anfang, std::optional<unsigned> 
     std::string bedingung = Format("AP.Referenz1 LIKE '%s'", CAuftragsPos().BeginningWith("Referenz1", anfang).c_str());
     if (idKunde) bedingung += Format(" AND A.IDAdr=%u", *idKunde);
     return Format(
-        "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, K.Suchbegriff, %s AS Offen FROM %s AP "
-        "JOIN %s A ON A.ID=AP.IDAuftrag LEFT JOIN %s K ON K.ID=A.IDAdr WHERE %s HAVING Offen<>0 "
+        "SELECT AP.*, A.Nummer AS Auftragsnummer, A.Datum AS AuftragsDatum, A.IDAdr AS IDKunde, K.Suchbegriff, "
+        "%s AS Offen FROM %s AP JOIN %s A ON A.ID=AP.IDAuftrag LEFT JOIN %s K ON K.ID=A.IDAdr WHERE %s HAVING Offen<>0 "
         "ORDER BY AP.Referenz1, AP.ID",
         CAuftragsPos::OffeneMengeSql().c_str(), CAuftragsPos().GetFullTableName(), CAuftrag().GetFullTableName(),
         CAdresse().GetFullTableName(), bedingung.c_str());

@@ -168,10 +168,16 @@ TEST_F(BelegPdf, NoLineContradictsItsOwnTotal) {
     for (double preis : {100, 90, 100}) Ware("A", preis, {{alr::Rechnung, rechnung.ID}});
     EXPECT_THAT(Print(rechnung).Text(), HasSubstr("A 3 Stück Uhr A 290,00\n"));
 
-    // A piece given away is a line of 0,00, and a document of nothing but such lines totals 0,00.
+    // A piece given away is a line of 0,00 at a price of 0,00, and a document of nothing but such lines totals 0,00.
+    // Pieces that differ in price still have no price of their own, also where one of them is given away.
     auto geschenk = Beleg<CRechnung>(2);
     Ware("B", 0, {{alr::Rechnung, geschenk.ID}});
-    EXPECT_THAT(Print(geschenk).Text(), HasSubstr("B 1 Stück Uhr B 0,00\nGesamtmenge 1 Stück Gesamt 0,00\n"));
+    EXPECT_THAT(Print(geschenk).Text(), HasSubstr("B 1 Stück Uhr B 0,00 0,00\nGesamtmenge 1 Stück Gesamt 0,00\n"));
+    for (double preis : {0, 10}) Ware("C", preis, {{alr::Rechnung, geschenk.ID}});
+    EXPECT_THAT(Print(geschenk).Text(), HasSubstr("C 2 Stück Uhr C 10,00\nGesamtmenge 3 Stück Gesamt 10,00\n"));
+
+    AuftragsPos(auftrag.ID, "C", 2, 0);
+    EXPECT_THAT(Print(auftrag).Text(), HasSubstr("C 2 Stück Uhr C 0,00 0,00\nGesamtmenge 1202,625 Stück"));
 }
 
 TEST_F(BelegPdf, ADocumentWithoutASupplierBorrowsNobodysCurrency) {

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "estavio/parties/paz.h"
+#include "estavio/parties/person.h"
 #include "kdMercato/printing/backorder.h"
 #include "kdMercato/printing/preisliste.h"
 #include "kdMercato/printing/salesforecast.h"
@@ -52,6 +54,8 @@ TEST_F(Listen, ThePriceListGroupsArticlesAndLeavesOutWhatRepeats) {
     EXPECT_THAT(Print(liste).Text(), AllOf(HasSubstr("B-1"), HasSubstr("-1-"), Not(HasSubstr("A-1"))));
     Sql("UPDATE artikel SET Einzelpreis=0.0125 WHERE Referenz1='B-1'");
     EXPECT_THAT(Print(liste).Text(), HasSubstr("B-1 Titan blau 0,0125 1.990,00")) << "a price keeps its decimals";
+    Sql("UPDATE artikel SET Einzelpreis=0, EvPreis=0 WHERE Referenz1='B-1'");
+    EXPECT_THAT(Print(liste).Text(), HasSubstr("B-1 Titan blau 0,00 0,00\n")) << "a price of nothing says so";
 }
 
 TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
@@ -92,7 +96,7 @@ TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
          "Preis €\n11, 05.03.07 A1 2,5 Stück Uhr A1 250,00\nGesamtmenge 2,5 Stück Gesamtpreis 250,00"},
         {CBackorder::AlleAuftraege, "", "Kunde Auftrag, vom",
          "Juwelier 11, 05.03.07 A1 2,5 Stück Uhr A1\nUhrenhaus 12, 05.03.07 B1 2 Stück Uhr B1\n"
-         "Gesamtmenge 4,5 Stück Gesamtpreis 350,00"},
+         "Gesamtmenge 4,5 Stück\n"},
     };
     CBackorder liste;
     for (const auto& c : cases) {
@@ -119,6 +123,49 @@ TEST_F(Listen, TheBackorderListAddsUpItsPrintedLines) {
                                                "Gesamtmenge 3,125 Stück Gesamtpreis 16,78"));
 }
 
+TEST_F(Listen, TheBackorderListNamesEveryCustomerAndAddsUpOnlyWhatItPrints) {
+    // Customers without a search term: a company, and a person whose name comes from the person.
+    CAdresse firma;
+    firma.FirmenName = "Uhrenhaus";
+    const unsigned idFirma = firma.Insert();
+    CAdresse privat;
+    privat.Ort = "Musterstadt";
+    const unsigned idPrivat = privat.Insert();
+    CPerson person;
+    person.Titel = "Dr.";
+    person.Vorname = "Eva";
+    person.Name = "Berg";
+    person.AssignAdresse(idPrivat);
+    person.Insert();
+    CPAZ().Add(person, idPrivat);
+    AuftragsPos(Beleg<CAuftrag>(11, idFirma).ID, "A1", 1, 0);
+    AuftragsPos(Beleg<CAuftrag>(12, idPrivat).ID, "B1", 2, 12.5);
+    AuftragsPos(Beleg<CAuftrag>(13, idPrivat).ID, "C1", 1, 4);
+
+    const struct {
+        CBackorder::Art art;
+        unsigned idAdr;
+        std::string tabelle;
+    } cases[] = {
+        // The lines of all customers show no value, so there is no total of values either.
+        {CBackorder::AlleAuftraege, 0,
+         "Uhrenhaus 11, 05.03.07 A1 1 Stück Uhr A1\nDr. Eva Berg 12, 05.03.07 B1 2 Stück Uhr B1\n"
+         "Dr. Eva Berg 13, 05.03.07 C1 1 Stück Uhr C1\nGesamtmenge 4 Stück\n"},
+        // A value of nothing, and a total of nothing, print their zero.
+        {CBackorder::AuftraegeDesKunden, idFirma,
+         "11, 05.03.07 A1 1 Stück Uhr A1 0,00\nGesamtmenge 1 Stück Gesamtpreis 0,00"},
+        {CBackorder::AuftraegeDesKunden, Adresse("Juwelier"), "Preis €\nGesamtmenge Gesamtpreis 0,00"},
+    };
+    CBackorder liste;
+    for (const auto& c : cases) {
+        liste.Listenart = c.art;
+        liste.IDAdr = c.idAdr;
+        const std::string text = Print(liste).Text();
+        EXPECT_THAT(text, HasSubstr(c.tabelle));
+        EXPECT_EQ(Count(text, "Gesamtpreis"), c.art == CBackorder::AlleAuftraege ? 0 : 1) << text;
+    }
+}
+
 TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {
     const unsigned auftrag = Beleg<CAuftrag>(11, Adresse("Juwelier Beispiel und Söhne am Markt")).ID;
     for (int i = 0; i < 30; ++i) {
@@ -130,8 +177,8 @@ TEST_F(Listen, ALongBackorderListHasItsTotalsOnce) {
     liste.Listenart = CBackorder::AlleAuftraege;
     const PdfCheck pdf = Print(liste);
     EXPECT_EQ(Count(pdf.Text(), "Wort"), 1500);
-    EXPECT_EQ(Count(pdf.Text(), "Gesamtpreis"), 1);
-    EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr("Gesamtpreis 300,00"));
+    EXPECT_EQ(Count(pdf.Text(), "Gesamtmenge"), 1);
+    EXPECT_THAT(pdf.Text(pdf.PageCount()), HasSubstr("Gesamtmenge 30 Stück"));
     ExpectOnPages(pdf, pdf.PageCount(), "Kunde Auftrag, vom");
 }
 

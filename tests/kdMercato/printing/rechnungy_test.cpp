@@ -148,9 +148,13 @@ TEST_F(Einzelrechnung, HtmlEscapesNamesAndKeepsTheMarkupOfTexts) {
                   "<td valign=\"top\">\nUhr A<br>\neins<br>zwei</td>\n"
                   "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n1.250,00</td>\n"
                   "<td valign=\"top\">\nEUR\n</td>\n<td align=\"right\" valign=\"top\">\n2.500,00</td>\n</tr>\n"));
-    EXPECT_THAT(html, HasSubstr("<br><b>2 %s</b> \\<br><br>Die Ware bleibt"));
-    EXPECT_THAT(html, ::testing::EndsWith(std::string("Eigentum der ") + installation::sellerName +
-                                          "</td>\n</tr>\n</table>\n"));
+    EXPECT_THAT(html, ::testing::EndsWith("<br><b>2 %s</b> \\</td>\n</tr>\n</table>\n"));
+
+    rechnung.Gutschrift = 0;
+    EXPECT_THAT(Html(rechnung), ::testing::EndsWith(std::string("<br><b>2 %s</b> \\<br><br>Die Ware bleibt bis zur "
+                                                                "vollständigen Bezahlung, auch im Falle des "
+                                                                "Wiederverkaufes, Eigentum der ") +
+                                                    installation::sellerName + "</td>\n</tr>\n</table>\n"));
 }
 
 TEST_F(Einzelrechnung, HtmlFillsUpToSixteenLines) {
@@ -248,19 +252,24 @@ TEST_F(Einzelrechnung, TheSentenceBelowTheTitleSaysWhatTheDocumentIsAndCarries) 
                                                 "Lieferbedingungen:"),
                                       Not(HasSubstr("beigefügt"))));
 
+    // Only what an invoice sells stays the seller's until it is paid; a credit note keeps nothing back.
+    const std::string vorbehalt = "Die Ware bleibt bis zur vollständigen Bezahlung";
+    EXPECT_THAT(Html(rechnung), HasSubstr(vorbehalt));
+
     rechnung.Gutschrift = 1;
     const std::string gutschrift = "Wir schreiben Ihnen die folgenden Positionen gut:";
-    EXPECT_THAT(Print(rechnung).FlowingText(1),
-                AllOf(HasSubstr("Gutschrift 1 "), HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
-    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(gutschrift), Not(HasSubstr("lieferten"))));
+    EXPECT_THAT(Print(rechnung).FlowingText(1), AllOf(HasSubstr("Gutschrift 1 "), HasSubstr(gutschrift),
+                                                      Not(HasSubstr("lieferten")), Not(HasSubstr("Eigentum"))));
+    EXPECT_THAT(Html(rechnung), AllOf(HasSubstr(gutschrift), Not(HasSubstr("lieferten")), Not(HasSubstr("Eigentum"))));
 }
 
 TEST_F(Einzelrechnung, ALineOrATotalOfNothingPrintsItsZero) {
     CRechnungY rechnung = RechnungY(1);
     RechnungsPos(rechnung.ID, "A", 1, 0);
-    EXPECT_THAT(Print(rechnung).Text(1),
-                AllOf(HasSubstr("1 1 Uhr A 0,00\n"), HasSubstr("Gesamt 0,00\nMwSt. 19 % 0,00\nGesamtbetrag 0,00\n")));
+    EXPECT_THAT(Print(rechnung).Text(1), AllOf(HasSubstr("1 1 Uhr A 0,00 0,00\n"),
+                                               HasSubstr("Gesamt 0,00\nMwSt. 19 % 0,00\nGesamtbetrag 0,00\n")));
     const std::string html = Html(rechnung);
+    EXPECT_EQ(Count(html, "<td align=\"right\" valign=\"top\" style=\"padding-right:16px\">\n0,00</td>"), 1) << html;
     EXPECT_EQ(Count(html, "<td align=\"right\" valign=\"top\">\n0,00</td>"), 1) << html;
     const std::string betrag = "\n</td>\n<td>\nEUR\n</td>\n<td align=\"right\">\n0,00</td>";
     for (const char* label : {"Gesamt", "MwSt. 19 &#x25;", "Gesamtbetrag"})
