@@ -24,7 +24,8 @@ public:
     using CMyList::LoadData;
 
 protected:
-    /// An order takes its positions with it. Bookings stay, whatever the document.
+    /// An order takes its positions with it. A document that pieces are booked onto is not deleted (`CALR::Delete`,
+    /// which the list calls next); the list then takes back what this deleted.
     bool WhenDeleteObject(unsigned id) override;
 
 private:

@@ -75,6 +75,13 @@ public:
     /// Loads the next position and returns its number, from 1. 0 ends the pass; the next call starts a new one.
     virtual int GetNextPosition();
 
+    /// Deletes the document, or those that the condition chooses, only while no piece is booked onto them; else the
+    /// user is told how many pieces are and that they must be taken back first, nothing is deleted, and a transaction
+    /// that the call is part of fails. The check locks the documents' rows, as a booking locks its document, so a
+    /// booking at the same moment is made either before (the delete is refused) or after (the booking is refused).
+    /// Answers like `CTabelle::Delete`.
+    int Delete(const char* where = "") override;
+
 protected:
     explicit CALR(int art) : ALRType(art) {}
     CALR(const CALR&) = default;

@@ -53,12 +53,13 @@ public:
     /// Takes a booking back; parent 0 means the first of its kind. The piece is then where its last remaining booking
     /// put it. False, changing nothing, for a booking that does not exist, for one that a later booking needs (the
     /// receipt of a piece sold since), for a receipt from a conversion while pieces stay consumed into it (its own
-    /// steps below take those back), and for reservations, invoices, credit notes and returns.
+    /// steps below take those back), for reservations, and for invoices, credit notes and returns while their document
+    /// is stored: one onto a document that is gone may be taken back.
     bool RemoveFrom(int art, unsigned idParent);
     /// The document of the piece's first booking of this kind; 0 when there is none.
     unsigned GetIDALR(int art);
 
-    /// Prices the piece with the document's currency factor and books it into stock.
+    /// Prices the piece at the currency factor that its document holds when the booking runs, and books it into stock.
     bool WareneingangBuchen(const CKreditor* kreditor);
     /// Deletes a piece that is ordered but has not arrived, with its bookings; false for any other piece.
     bool BestellpositionLoeschen();
@@ -133,8 +134,12 @@ private:
     /// Assigns the reserved piece `idWare` to the first of these positions of its order that still lacks a piece of
     /// its reference; none when it is held already, no longer reserved there, or every position has what it orders.
     bool Zuordnen(unsigned idWare, unsigned idAuftrag, const std::string& referenz, const std::string& positionen);
-    /// Books as `AddTo` does; `neu` tells whether the booking was made now.
-    unsigned Buchen(int art, unsigned idParent, bool& neu);
+    /// Books as `AddTo` does; `neu` tells whether the booking was made now. `bepreisen` is given the document as it
+    /// is stored and locked, when a booking that moves the piece is made now, and may change the piece before it is
+    /// stored with the booking.
+    unsigned Buchen(int art, unsigned idParent, bool& neu, const std::function<void(const CALR&)>& bepreisen = {});
+    /// Prices the piece at the currency factor of this supplier's document.
+    void ZumFaktor(const CALR& kreditor);
     /// `RemoveFrom` without the guard of a conversion's receipts, for the conversion's own steps.
     bool Stornieren(int art, unsigned idParent);
     /// False, moving nothing, unless `idWare` is the piece that the conversion `idUmbau` made.

@@ -142,17 +142,19 @@ bool Erlaubt(const WarenStand& stand, const Ort& ort, int art, unsigned idParent
 std::optional<WarenStand> CWare::Sperren(CALR* beleg, unsigned idBeleg) {
     if (!ID) return std::nullopt;
     const CResult zeile =
-        beleg
-            ? LockingQuery("SELECT W.Lager, D.ID AS IDBeleg, D.IDAdr FROM %s W LEFT JOIN %s D ON D.ID=%u WHERE W.ID=%u",
-                           GetFullTableName(), beleg->GetFullTableName(), idBeleg, ID)
-            : LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
+        beleg ? LockingQuery("SELECT W.Lager, D.ID AS IDBeleg, D.* FROM %s W LEFT JOIN %s D ON D.ID=%u WHERE W.ID=%u",
+                             GetFullTableName(), beleg->GetFullTableName(), idBeleg, ID)
+              : LockingQuery("SELECT Lager FROM %s WHERE ID=%u", GetFullTableName(), ID);
     if (!zeile || zeile.GetNumRows() != 1) return std::nullopt;
     const CResult buchungen = Warengeschichte.LockingQuery(
         "SELECT ID, ALRType, IDParent FROM %s WHERE IDWare=%u ORDER BY ID", Warengeschichte.GetFullTableName(), ID);
     if (!buchungen) return std::nullopt;
     const CRow stueck = zeile.FetchRow(0);
     WarenStand stand{.lager = stueck.GetIntField("Lager") != 0, .buchungen = {}, .kunde = {}};
-    if (beleg && stueck.GetIntField("IDBeleg")) stand.kunde = stueck.GetIntField("IDAdr");
+    if (beleg && stueck.GetIntField("IDBeleg")) {
+        beleg->GetData(stueck);
+        stand.kunde = beleg->IDAdr;
+    }
     for (const CRow& row : buchungen)
         stand.buchungen.push_back({static_cast<unsigned>(row.GetIntField("ID")), row.GetIntField("ALRType"),
                                    static_cast<unsigned>(row.GetIntField("IDParent"))});
@@ -164,7 +166,7 @@ unsigned CWare::AddTo(int art, unsigned idParent) {
     return Buchen(art, idParent, neu);
 }
 
-unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
+unsigned CWare::Buchen(int art, unsigned idParent, bool& neu, const std::function<void(const CALR&)>& bepreisen) {
     neu = false;
     const CWarengeschichte zuletzt = Warengeschichte;
     unsigned schluessel = 0;
@@ -191,6 +193,7 @@ unsigned CWare::Buchen(int art, unsigned idParent, bool& neu) {
             // A booking sets the stock whatever the piece held when it was read.
             Lager = bewegung == Bewegung::Eingang;
             MarkChanged("Lager");
+            if (bepreisen) bepreisen(*beleg);
             if (!Update()) return false;
         }
         Warengeschichte.ALRType = art;
@@ -229,7 +232,9 @@ bool CWare::RemoveFrom(int art, unsigned idParent) {
 
 bool CWare::Stornieren(int art, unsigned idParent) {
     const Buchungsregel regel = RegelFuer(art);
-    if (!regel.stornierbar) return false;
+    // A booking that stays and moved the piece is taken back only once its document is gone: nothing else could
+    // move the piece on from there.
+    if (!regel.stornierbar && !Bewegt(art)) return false;
     return AllOrNothing([&] {
         const std::optional<WarenStand> stand = Sperren();
         if (!stand) return false;
@@ -240,6 +245,8 @@ bool CWare::Stornieren(int art, unsigned idParent) {
         };
         const auto storniert = std::ranges::find_if(buchungen, gemeint);
         if (storniert == buchungen.end()) return false;
+        // Locked, so that it is not deleted meanwhile; a failed read fails the transaction.
+        if (!regel.stornierbar && BelegSperren(art, storniert->idParent)) return false;
 
         if (Bewegt(art)) {
             // The piece's next move must still be possible from where it was before this booking.
@@ -280,19 +287,18 @@ unsigned CWare::GetIDALR(int art) {
     return Warengeschichte.SelectWhere("ALRType=%d AND IDWare=%u", art, ID).FetchRow().GetIntField("IDParent");
 }
 
+void CWare::ZumFaktor(const CALR& kreditor) {
+    Einkaufspreis = EkFremd * static_cast<const CKreditor&>(kreditor).Waehrungsfaktor;
+    MarkChanged("Einkaufspreis");
+}
+
 bool CWare::WareneingangBuchen(const CKreditor* kreditor) {
-    const CMoney einkaufspreis = Einkaufspreis;
-    const CDatum eingang = WarenEingang;
-    Einkaufspreis = EkFremd * kreditor->Waehrungsfaktor;
-    if (WarenEingang.IsEmpty()) WarenEingang.Today();
     bool neu = false;
-    const bool gebucht = Buchen(alr::Wareneingang, kreditor->ID, neu) != 0;
-    // A receipt booked before has priced the piece then; the record keeps what is stored.
-    if (gebucht && !neu) {
-        Einkaufspreis = einkaufspreis;
-        WarenEingang = eingang;
-    }
-    return gebucht;
+    // A receipt booked before has priced the piece then, and the record keeps what is stored.
+    return Buchen(alr::Wareneingang, kreditor->ID, neu, [&](const CALR& beleg) {
+               ZumFaktor(beleg);
+               if (WarenEingang.IsEmpty()) WarenEingang.Today();
+           }) != 0;
 }
 
 bool CWare::BestellpositionLoeschen() {

@@ -81,10 +81,11 @@ bool CWare::WarenInputAusUmbauLoeschen(unsigned idWare) {
 bool CWare::WareneingangAusUmbauBuchen(const CKreditor* umbau, unsigned idWare) {
     return AllOrNothing([&] {
         WarenEingang = CDatum();
-        Einkaufspreis = EkFremd * umbau->Waehrungsfaktor;
         Seriennummer.clear();
-        Lager = 0;  // A new piece, which the receipt puts in stock.
-        return Insert() && AddTo(alr::Wareneingang, umbau->ID) && MovePreise(umbau->ID, idWare, -1);
+        Lager = 0;  // A new piece, which the receipt puts in stock, priced at the conversion's factor as stored.
+        bool neu = false;
+        return Insert() && Buchen(alr::Wareneingang, umbau->ID, neu, [&](const CALR& beleg) { ZumFaktor(beleg); }) &&
+               MovePreise(umbau->ID, idWare, -1);
     });
 }
 

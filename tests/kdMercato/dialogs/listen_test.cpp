@@ -103,25 +103,49 @@ TEST_F(Listen, DocumentsOfEveryKind) {
     EXPECT_EQ(liste.Lieferschein.ALRType, alr::Lieferschein);
 }
 
-TEST_F(Listen, DeletingADocumentTakesItsPositionsAndLeavesBookings) {
-    const int bookings = CountRows("warengeschichte");
+TEST_F(Listen, ADocumentIsDeletedWithItsPositionsOnlyWhileNoPieceIsBookedOntoIt) {
+    // An order and an invoice that nothing is booked onto.
+    Sql("INSERT INTO auftrag (ID, IDAdr, Nummer, Datum) VALUES (3, 1, 1003, '2024-01-04')");
+    Sql("INSERT INTO auftragsposition (ID, IDAuftrag, Referenz1, Menge) VALUES (4, 3, 'A-1', 1)");
+    const struct {
+        int art;
+        unsigned id;
+        int stueck;  ///< Pieces booked onto it, by hand from the fixture; 0 for an empty document.
+    } cases[] = {
+        {alr::Auftrag, 1, 2},  {alr::Lieferschein, 1, 3}, {alr::Auswahl, 2, 1},    {alr::Kollektion, 4, 1},
+        {alr::Rechnung, 1, 2}, {alr::Gutschrift, 1, 1},   {alr::Bestellung, 1, 6}, {alr::Wareneingang, 2, 3},
+        {alr::Auftrag, 3, 0},  {alr::Rechnung, 2, 0},
+    };
     CListeALR liste;
-    for (const int art : {alr::Auftrag, alr::Lieferschein}) {
-        liste.Init(art);
-        liste.LoadData(1);
-        liste.SelectRowByID(1);
-        EXPECT_TRUE(liste.DeleteSelected(false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("kind %d, document %u", c.art, c.id));
+        liste.Init(c.art);
+        liste.LoadData(c.art == alr::Bestellung || c.art == alr::Wareneingang ? 3 : 1);
+        liste.SelectRowByID(c.id);
+        const Lines vorher = Dump();
+        messages.clear();
+        EXPECT_EQ(liste.DeleteSelected(false), c.stueck == 0);
+        const std::string tabelle = LeererBeleg(c.art)->TableName();
+        EXPECT_EQ(CountRows(tabelle, Format("ID=%u", c.id)), c.stueck ? 1 : 0);
+        if (c.stueck) {
+            EXPECT_THAT(messages,
+                        ElementsAre(Format("Kandora: Der Beleg wurde nicht gelöscht: auf ihm %s noch %d "
+                                           "Stück gebucht. Bitte buchen Sie %s zuerst aus.",
+                                           c.stueck == 1 ? "ist" : "sind", c.stueck, c.stueck == 1 ? "es" : "sie"),
+                                    "Kandora: Der Eintrag konnte nicht gelöscht werden."));
+            EXPECT_EQ(Dump(), vorher) << "positions and bookings stay";
+        }
     }
-    EXPECT_EQ(CountRows("auftrag", "ID=1") + CountRows("lieferschein", "ID=1"), 0);
-    EXPECT_THAT(SqlRows("SELECT ID FROM auftragsposition"), ElementsAre("3"));
-    EXPECT_EQ(CountRows("warengeschichte"), bookings);
+    EXPECT_THAT(SqlRows("SELECT ID FROM auftragsposition"), ElementsAre("1", "2", "3"));
 }
 
 TEST_F(Listen, AnOrderThatCannotBeDeletedKeepsItsPositions) {
+    Sql("INSERT INTO auftrag (ID, IDAdr, Nummer, Datum) VALUES (3, 1, 1003, '2024-01-04')");
+    Sql("INSERT INTO auftragsposition (ID, IDAuftrag, Referenz1, Menge) VALUES (4, 3, 'A-1', 1)");
     CListeALR liste;
     liste.Init(alr::Auftrag);
     liste.LoadData(1);
-    liste.SelectRowByID(1);
+    liste.SelectRowByID(3);
     const Lines positionen = SqlRows("SELECT * FROM auftragsposition");
     for (const char* table : {"auftrag", "auftragsposition"}) {
         FailWrites(table, "DELETE");

@@ -126,6 +126,19 @@ TEST_F(Umbau, APartThatHasGoneOnIsNotTakenBack) {
     EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", glas.ID)), 3);
 }
 
+TEST_F(Umbau, APartTakenOutIsPricedAtTheFactorThatTheConversionHoldsWhenItIsBooked) {
+    uhr.UmbauBuchen(&umbau, neu, "NEU");
+    const auto preis = [&](unsigned id) { return SqlValue(Format("SELECT Einkaufspreis FROM waren WHERE ID=%u", id)); };
+    const double vorher = std::stod(preis(neu));
+    AsColleague(Format("UPDATE kreditor SET Waehrungsfaktor=2 WHERE ID=%u", umbau.ID));
+    auto glas = Make<CWare>("GLAS", 25);
+    glas.EkFremd = 10;
+    EXPECT_TRUE(glas.WareneingangAusUmbauBuchen(&umbau, neu));
+    // 10 x 2, which comes off the piece that the conversion made.
+    EXPECT_EQ(preis(glas.ID), "20.00");
+    EXPECT_DOUBLE_EQ(std::stod(preis(neu)), vorher - 20);
+}
+
 TEST_F(Umbau, AFailureMovesNeitherStockNorPrices) {
     CWare eingebaut = Received("KRONE", 5, 2), ausgebaut = Make<CWare>("GLAS", 25), teil = ausgebaut;
     uhr.UmbauBuchen(&umbau, neu, "NEU");

@@ -1,3 +1,6 @@
+#include <map>
+#include <vector>
+
 #include "kdFundus/transaction.h"
 #include "kdMercato/records/artikelmengen.h"
 #include "kdMercato/records/waren_abfragen.h"
@@ -180,6 +183,73 @@ TEST_F(Lager, APieceGoesOutOnlyFromStockOrOnwardAndComesBackOnlyFromWhereItIs) {
         EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware.ID)), c.vorher.size() + c.gebucht);
     }
     EXPECT_EQ(CWare().AddTo(alr::Lieferschein, lieferschein), 0u) << "a piece that is not stored";
+}
+
+TEST_F(Lager, AReceiptIsPricedAtTheFactorThatItsDocumentHoldsWhenItIsBooked) {
+    const CKreditor gelesen = Kreditor(1.5);
+    AsColleague(Format("UPDATE kreditor SET Waehrungsfaktor=2 WHERE ID=%u", gelesen.ID));
+    CWare ware = Ware("A", 0);
+    ware.EkFremd = 100;
+    EXPECT_TRUE(ware.WareneingangBuchen(&gelesen));
+    EXPECT_EQ(ware.Einkaufspreis.Value(), 200);
+    EXPECT_EQ(SqlValue("SELECT Einkaufspreis FROM waren"), "200.00");
+}
+
+TEST_F(Lager, ABookingLeftOnADeletedDocumentCanBeTakenBack) {
+    using namespace alr;
+    const struct {
+        const char* was;
+        std::vector<int> arten;  ///< Each onto a document of its own kind.
+        int storniert;
+        bool namentlich;  ///< The document is named; else parent 0, the first of the kind.
+        int geloescht;    ///< The kind whose document is gone: older data, deleted under its bookings. -1: none.
+        bool gelungen;
+        const char* danach;  ///< `Lager` and the kinds of the bookings left.
+    } cases[] = {
+        {"an invoice from stock", {Wareneingang, Rechnung}, Rechnung, true, Rechnung, true, "1|4"},
+        {"an invoice after a delivery",
+         {Wareneingang, Lieferschein, Rechnung},
+         Rechnung,
+         false,
+         Rechnung,
+         true,
+         "0|4,1"},
+        {"a credit note", {Wareneingang, Rechnung, Gutschrift}, Gutschrift, true, Gutschrift, true, "0|4,2"},
+        {"a return from approval",
+         {Wareneingang, Auswahl, AuswahlZurueck},
+         AuswahlZurueck,
+         true,
+         AuswahlZurueck,
+         true,
+         "0|4,5"},
+        {"an invoice that is stored", {Wareneingang, Rechnung}, Rechnung, true, -1, false, "0|4,2"},
+        {"an invoice that a credit note needs",
+         {Wareneingang, Rechnung, Gutschrift},
+         Rechnung,
+         true,
+         Rechnung,
+         false,
+         "1|4,2,7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        const std::map<int, unsigned> belege = {{Wareneingang, Kreditor(1).ID},
+                                                {Lieferschein, Beleg<CLieferschein>(8, 1).ID},
+                                                {Rechnung, Beleg<CRechnung>(4, 1).ID},
+                                                {Gutschrift, Beleg<CGutschrift>(5, 1).ID},
+                                                {Auswahl, Beleg<CLieferschein>(3, 1).ID}};
+        const auto belegVon = [&](int art) { return belege.at(art == AuswahlZurueck ? Auswahl : art); };
+        CWare ware = Ware("A", 1);
+        for (const int art : c.arten) EXPECT_TRUE(ware.AddTo(art, belegVon(art)));
+        if (c.geloescht >= 0)
+            Sql(Format("DELETE FROM %s WHERE ID=%u", LeererBeleg(c.geloescht)->TableName().c_str(),
+                       belegVon(c.geloescht)));
+        EXPECT_EQ(ware.RemoveFrom(c.storniert, c.namentlich ? belegVon(c.storniert) : 0), c.gelungen);
+        EXPECT_EQ(SqlValue(Format("SELECT CONCAT_WS('|', Lager, (SELECT GROUP_CONCAT(ALRType ORDER BY ID) FROM "
+                                  "warengeschichte WHERE IDWare=W.ID)) FROM waren W WHERE ID=%u",
+                                  ware.ID)),
+                  c.danach);
+    }
 }
 
 TEST_F(Lager, ATakenBackBookingLeavesThePieceWhereItsOtherBookingsPutIt) {

@@ -1,6 +1,9 @@
 // Two clerks book the same piece at the same instant, each in a process and on a connection of its own.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "kdFundus/transaction.h"
@@ -195,4 +198,86 @@ TEST_F(ZweiSachbearbeiter, ADocumentBeingBookedOntoIsDeletedOnlyAfterTheBooking)
     }
     EXPECT_EQ(CountRows("rechnung"), 1);
     EXPECT_EQ(CountRows("warengeschichte"), 1);
+}
+
+TEST_F(ZweiSachbearbeiter, ADocumentIsDeletedOnlyWhileNoPieceIsBookedOntoItAndABookingOnlyWhileItIsStored) {
+    // Each round a fresh document, and a piece that may go onto it: from stock, or new for a receipt.
+    constexpr int arten[] = {alr::Rechnung, alr::Lieferschein, alr::Wareneingang};
+    int geloescht = 0;
+    for (int runde = 0; runde < 30; ++runde) {
+        SCOPED_TRACE(runde);
+        const int art = arten[runde % std::size(arten)];
+        const std::unique_ptr<CALR> beleg = LeererBeleg(art);
+        beleg->IDAdr = 1;
+        const unsigned id = beleg->Insert();
+        const unsigned ware = (art == alr::Wareneingang ? Ware("A", 250) : Lagerware("A", 250)).ID;
+
+        const auto answers = ZugleichBuchen([&](int i) {
+            // The delete comes up to 4 ms later, so that either may be first.
+            if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(runde % 5));
+            if (i == 0) return LoadBeleg(art, id)->Delete() != 0;
+            CWare stueck;
+            return stueck.Seek(ware) && stueck.AddTo(art, id) != 0;
+        });
+        EXPECT_THAT(answers, UnorderedElementsAre("booked", "refused"));
+        // Either the document went before the booking came, or the booking was there first and the document stays.
+        const bool weg = answers[0] == "booked";
+        geloescht += weg;
+        EXPECT_EQ(CountRows(beleg->TableName(), Format("ID=%u", id)), weg ? 0 : 1);
+        EXPECT_EQ(CountRows("warengeschichte", Format("IDWare=%u", ware)), weg ? 0 : 1);
+        EXPECT_EQ(SqlValue(Format("SELECT Lager FROM waren WHERE ID=%u", ware)),
+                  weg == (art != alr::Wareneingang) ? "1" : "0");
+    }
+    std::printf("%d of 30 documents deleted before the booking\n", geloescht);
+}
+
+TEST_F(ZweiSachbearbeiter, EachReceiptIsPricedAtTheFactorStoredWhenItIsBookedWhileAColleagueChangesIt) {
+    const CKreditor kreditor = Kreditor(1.5);
+    CWarengeschichte().Exists(1);
+    constexpr int stuecke = 12;
+    std::vector<unsigned> waren;
+    for (int i = 0; i < stuecke; ++i) waren.push_back(Ware("A", 300).ID);
+    const auto warten = [&](const std::function<bool()>& bis) {
+        for (int i = 0; i < 2000 && !bis(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+
+    const auto answers = InProcesses(2, [&](int i) {
+        if (i == 0) {
+            // The colleague changes the factor once the clerk has booked four receipts.
+            warten([&] { return CountRows("warengeschichte") >= 4; });
+            CKreditor seiner;
+            return std::string(seiner.Seek(kreditor.ID) && seiner.SetWaehrungsfaktor("2,00") ? "changed" : "failed");
+        }
+        // The clerk books from the document as he read it before; the last four once the change is stored.
+        std::string preise;
+        for (int n = 0; n < stuecke; ++n) {
+            if (n == 8)
+                warten([&] {
+                    return SqlValue(Format("SELECT Waehrungsfaktor FROM kreditor WHERE ID=%u", kreditor.ID)) ==
+                           "2.00000000";
+                });
+            CWare ware;
+            ware.Seek(waren[n]);
+            ware.EkFremd = 100;
+            if (!ware.WareneingangBuchen(&kreditor)) return std::string("refused");
+            preise += Format("%s%.2f", preise.empty() ? "" : " ", ware.Einkaufspreis.Value());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return preise;
+    });
+    ASSERT_EQ(answers.at(0), "changed");
+    std::printf("booked at %s\n", answers.at(1).c_str());
+    // Booked at 1,5 before the change and at 2,00 after it, never at 1,5 again once 2,00 is stored.
+    std::vector<std::string> gebucht;
+    for (std::size_t von = 0; von < answers.at(1).size();) {
+        const std::size_t bis = std::min(answers.at(1).find(' ', von), answers.at(1).size());
+        gebucht.push_back(answers.at(1).substr(von, bis - von));
+        von = bis + 1;
+    }
+    ASSERT_EQ(gebucht.size(), std::size_t{stuecke}) << answers.at(1);
+    EXPECT_EQ(gebucht.front(), "150.00");
+    EXPECT_EQ(gebucht.back(), "200.00");
+    EXPECT_TRUE(std::ranges::is_sorted(gebucht)) << answers.at(1);
+    // The change repriced what was received before it; what came after was priced at 2,00 itself.
+    EXPECT_THAT(SqlRows("SELECT Einkaufspreis FROM waren"), testing::Each("200.00"));
 }
