@@ -113,8 +113,7 @@ std::optional<CResult> Connection::Execute(std::string_view statement, unsigned&
 
 std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
-    CResult* const cached = CReadCache::PlaceFor(*this, statement);
-    if (cached && *cached) return *cached;
+    if (auto cached = CReadCache::Find(*this, statement)) return cached;
     // A transaction that lost its connection has ended on the server; it may not go on on a new one.
     const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
     if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
@@ -147,8 +146,10 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
         }
         result = Execute(statement, error);
     }
-    if (cached) *cached = result.value_or(CResult());
-    if (!error) return result;
+    if (!error) {
+        CReadCache::Keep(*this, statement, *result);
+        return result;
+    }
 
     const bool lockConflict = error == ER_LOCK_DEADLOCK || error == ER_LOCK_WAIT_TIMEOUT;
     lockConflict_ = lockConflict_ || (lockConflict && InTransaction());

@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "examples/calculation/sample_flat.h"
 #include "platform/desktop/output.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/pdf_check.h"
 #include "tests/support/process.h"
 #include "tests/system/system_test.h"
 
@@ -104,6 +106,8 @@ void Kill(pid_t process) {
 pid_t Restart(const std::vector<std::string>& commandLine) {
     const pid_t server = fork();
     if (server == 0) {
+        // Not left running when a test that started it crashes.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::vector<char*> arguments;
         for (const std::string& argument : commandLine) arguments.push_back(const_cast<char*>(argument.c_str()));
         arguments.push_back(nullptr);
@@ -161,6 +165,67 @@ TEST_F(ServerFault, CallsGoOnWithoutANewConnectOnceTheServerIsBack) {
     EXPECT_EQ(CountRows("adressen"), 3) << "two forms saved, and one address imported twice";
     Kill(second);
     waitpid(second, nullptr, 0);
+}
+
+/// Starts `test` again beside a server of its own, which it may kill and restart, and expects it to pass there.
+void OnAServerOfItsOwn(const std::string& test) {
+    const ProcessResult run =
+        RunProcess({"env", "KANDORA_OWN_SERVER=1", WITH_DB_SCRIPT, std::filesystem::read_symlink("/proc/self/exe"),
+                    "--gtest_filter=ServerFault." + test});
+    EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
+}
+
+/// Kills the server and starts it again as it was; returns once it takes connections, with its process.
+pid_t KillAndRestart(pid_t server) {
+    const std::vector<std::string> commandLine = CommandLineOf(server);
+    Kill(server);
+    const pid_t again = Restart(commandLine);
+    for (int i = 0; i < 600; ++i) {
+        if (CDataServer().Connect("localhost", std::getenv("KANDORA_DB_USER"), "", 3306, "", "")) return again;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "the server did not start again";
+    return again;
+}
+
+// The server is killed and started again while a caller prints through the C interface, once before the print and
+// once after a statement of it, while the print's read cache holds what it read: the next read finds the connection
+// lost, makes it again and goes on. The report is the very one printed without a fault.
+TEST_F(ServerFault, APrintGoesOnWithTheSameReportWhenTheServerIsRestartedMeanwhile) {
+    if (!std::getenv("KANDORA_OWN_SERVER"))
+        return OnAServerOfItsOwn(testing::UnitTest::GetInstance()->current_test_info()->name());
+    // What was stored before a kill must be there after it.
+    Sql("SET GLOBAL innodb_flush_log_at_trx_commit=1");
+    ASSERT_EQ(Connect(), 1);
+    const int flat = CreateSampleFlat();
+    ASSERT_EQ(EstavioPDF(flat), 1);
+    std::vector<std::string> sent;
+    SetSqlObserver([&](std::string_view statement, auto...) { sent.emplace_back(statement); });
+    ASSERT_EQ(EstavioPDF(flat), 1);
+    const std::string clean = PdfCheck::FromFile(TempPath("Berechnung.pdf")).FlowingText();
+
+    // Before the first and before the last read that the cache keeps, so that the read is the one that is lost.
+    std::vector<int> reads;
+    for (int i = 0; i < std::ssize(sent); ++i)
+        if (sent[i].starts_with("SELECT * ")) reads.push_back(i);
+    ASSERT_GE(reads.size(), 2U);
+    pid_t server = FromEnvironment("KANDORA_DB_PID", 0);
+    for (const int answered : {reads.front(), reads.back()}) {
+        SCOPED_TRACE(Format("restarted after statement %d of %zu", answered, sent.size()));
+        if (answered == 0)
+            server = KillAndRestart(server);
+        else
+            AfterStatements(answered, [&] { server = KillAndRestart(server); });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EstavioPDF(flat), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(answered == 0 || happened);
+        SetSqlObserver({});
+        EXPECT_EQ(PdfCheck::FromFile(TempPath("Berechnung.pdf")).FlowingText(), clean);
+    }
+    DeleteProperty(flat);
+    Kill(server);
+    waitpid(server, nullptr, 0);
 }
 
 TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
