@@ -8,6 +8,7 @@
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -113,10 +114,9 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
     database.Query(fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}, ALGORITHM=INPLACE, LOCK=NONE",
                                database.QualifiedName(table), fmt::join(additions, ", ")));
     if (!database.Success)
-        std::fprintf(stderr,
-                     "kandora: the missing indexes of the table %s were not added, as others would have waited for "
-                     "them; a later first use or the table check adds them\n",
-                     ToUtf8(table).c_str());
+        desktop::ErrorLine("kandora: the missing indexes of the table " + table +
+                           " were not added, as others would have waited for them; a later first use or the table "
+                           "check adds them");
     return database.Success;
 }
 

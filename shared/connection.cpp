@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kdFundus/text.h"
-#include "platform/desktop/encoding.h"
+#include "platform/desktop/desktop.h"
 #include "shared/datenbank.h"
 #include "shared/read_cache.h"
 
@@ -124,7 +124,7 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
         const std::string why = Format("a statement of %zu bytes is longer than the server takes (%zu); it is not sent",
                                        statement.size(), longest);
         if (sqlObserver) sqlObserver(statement, ER_NET_PACKET_TOO_LARGE, why.c_str());
-        std::fprintf(stderr, "kandora: %s\n", why.c_str());
+        desktop::ErrorLine("kandora: " + why);
         return {};
     }
     unsigned error = 0;
@@ -139,9 +139,9 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
         if (!TakeUp()) return {};
         // A statement that was sent may have run before the connection broke.
         if (error != CR_SERVER_GONE_ERROR && !Repeatable(statement)) {
-            std::fprintf(stderr,
-                         "kandora: the connection to the database server was lost while a statement that "
-                         "writes was sent; it was made again, but the statement was not sent again\n");
+            desktop::ErrorLine(
+                "kandora: the connection to the database server was lost while a statement that writes was sent; it "
+                "was made again, but the statement was not sent again");
             return {};
         }
         result = Execute(statement, error);
@@ -154,9 +154,8 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     const bool lockConflict = error == ER_LOCK_DEADLOCK || error == ER_LOCK_WAIT_TIMEOUT;
     lockConflict_ = lockConflict_ || (lockConflict && InTransaction());
     if (lockConflict && quietLockConflicts_) return {};
-    // Never the statement: it holds customers' data.
-    std::fprintf(stderr, "kandora: SQL error %u: %s\n", error,
-                 ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    // Never the statement: it holds customers' data. The server's message may quote a value, so the line is cut.
+    desktop::ErrorLine(Format("kandora: SQL error %u: %s", error, mysql_error(handle_)));
     if (error == ER_NO_SUCH_TABLE) ForgetTables();
     return {};
 }
@@ -194,7 +193,7 @@ bool Connection::EndTransaction(bool commit) {
     if (!committed) Send("ROLLBACK");
     ending_ = false;
     if (!committed && (lost_ || lostWhileHeld_) && !std::exchange(reportedInTransaction_, false))
-        std::fprintf(stderr, "kandora: a transaction failed: the database server cannot be reached\n");
+        desktop::ErrorLine("kandora: a transaction failed: the database server cannot be reached");
     for (std::string& statement : std::exchange(afterTransaction_, {})) ReleaseAfterTransaction(std::move(statement));
     SettleLoss();
     return committed;
@@ -229,7 +228,7 @@ void Connection::SendSessionSettings() {
 void Connection::ReportOutage(const char* what) {
     if (!what || std::exchange(outageReported_, true)) return;
     reportedInTransaction_ = InTransaction() || ending_;
-    std::fprintf(stderr, "kandora: %s: %s\n", what, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    desktop::ErrorLine(Format("kandora: %s: %s", what, mysql_error(handle_)));
 }
 
 void Connection::ReleaseAfterTransaction(std::string statement) {

@@ -7,6 +7,7 @@
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
 #include "kdFundus/transaction.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -255,7 +256,7 @@ bool CUser::ReadyPasswordColumns(bool issuing) {
 
 /// Writes `why` to standard error and fails the open transaction, as a failed statement does. Always false.
 bool CUser::Refuse(const std::string& why) {
-    std::fprintf(stderr, "kandora: %s\n", ToUtf8(why).c_str());
+    desktop::ErrorLine("kandora: " + why);
     FailTransaction();
     return false;
 }
@@ -265,6 +266,7 @@ void CUser::ReportSharedEmails() {
     for (const CRow& shared : NewQuery("SELECT MIN(Email) AS Email, GROUP_CONCAT(ID ORDER BY ID SEPARATOR ', ') AS IDs "
                                        "FROM %s WHERE Email<>'' GROUP BY Email HAVING COUNT(*)>1 ORDER BY MIN(ID)",
                                        GetFullTableName()))
-        std::fprintf(stderr, "kandora: the users %s of the table %s share the e-mail address \"%s\"\n",
-                     shared.GetField("IDs").c_str(), TableName().c_str(), ToUtf8(shared.GetField("Email")).c_str());
+        desktop::ErrorLine(Format("kandora: the users %s of the table %s share the e-mail address \"%s\"",
+                                  shared.GetField("IDs").c_str(), TableName().c_str(),
+                                  desktop::Excerpt(shared.GetField("Email"), 60).c_str()));
 }
