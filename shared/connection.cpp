@@ -132,16 +132,21 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (IsLoss(error)) {
         lost_ = true;
         lostWhileHeld_ = held;
+        // A statement that was sent may have run before the connection broke, and its answer was lost: a write on its
+        // own, or a commit, may then be stored. Sending it again could store it twice; the caller must look first.
+        const bool maybeRun = error != CR_SERVER_GONE_ERROR;
         if (held) {
-            ReportOutage("the connection to the database server was lost");
+            ReportOutage(maybeRun && ending_ && statement == "COMMIT"
+                             ? "the connection to the database server was lost while a transaction was committed; "
+                               "it may have been stored, so check what is stored before it is repeated"
+                             : "the connection to the database server was lost");
             return {};
         }
         if (!TakeUp()) return {};
-        // A statement that was sent may have run before the connection broke.
-        if (error != CR_SERVER_GONE_ERROR && !Repeatable(statement)) {
+        if (maybeRun && !Repeatable(statement)) {
             desktop::ErrorLine(
                 "kandora: the connection to the database server was lost while a statement that writes was sent; it "
-                "was made again, but the statement was not sent again");
+                "was made again, but the write may have been stored, so check what is stored before it is repeated");
             return {};
         }
         result = Execute(statement, error);

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "estavio/api/estavio_cxx.h"
 #include "examples/calculation/sample_flat.h"
 #include "platform/desktop/output.h"
+#include "tests/support/answer_cutter.h"
 #include "tests/support/estavio/example_property.h"
 #include "tests/support/pdf_check.h"
 #include "tests/support/process.h"
@@ -274,6 +276,67 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
     ASSERT_EQ(Connect(), 1);
     for (const auto& [name, call] : writingCalls) EXPECT_NE(call(), 0) << name;
     g_Datenbank->Query("DROP DATABASE " + QuoteName(database.Name));
+}
+
+/// Its connections pass through an `AnswerCutter`.
+class LostAnswer : public ServerFault {
+protected:
+    void SetUp() override {
+        if (const char* server = std::getenv("KANDORA_SERVER_SOCKET"))
+            cutter.emplace(std::getenv("MYSQL_UNIX_PORT"), server);
+        ServerFault::SetUp();
+    }
+
+    std::optional<AnswerCutter> cutter;
+};
+
+// A write whose answer the network loses has run on the server: the call fails with one line that says the write may
+// have been stored and is to be checked before it is repeated, and nothing sends it again, so it is stored once.
+TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsSaidToBeMaybeStoredAndIsNotSentAgain) {
+    if (!cutter) {
+        // The client library reads the socket's name once, so the test starts itself again with the cutter's.
+        const std::string socket = std::getenv("MYSQL_UNIX_PORT");
+        const ProcessResult run =
+            RunProcess({"env", "KANDORA_SERVER_SOCKET=" + socket, "MYSQL_UNIX_PORT=" + socket + ".cut",
+                        std::filesystem::read_symlink("/proc/self/exe"),
+                        "--gtest_filter=LostAnswer." +
+                            std::string(testing::UnitTest::GetInstance()->current_test_info()->name())});
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
+        return;
+    }
+    ASSERT_EQ(Connect(), 1);
+    Sql("CREATE TABLE notiz (ID INT AUTO_INCREMENT PRIMARY KEY, Text VARCHAR(20))");
+    const struct {
+        const char* name;
+        std::function<int()> call;
+        const char* cut;
+        const char* table;
+        const char* line;
+    } cases[] = {
+        {"a statement that writes, on its own",
+         [&] {
+             database.Query("INSERT INTO notiz SET Text='Anruf'");
+             return database.Success;
+         },
+         "INSERT", "notiz", "a statement that writes was sent; it was made again, but the write may have been stored"},
+        {"SaveAddress, whose commit's answer is lost", StoreAddress, "COMMIT", "adressen",
+         "while a transaction was committed; it may have been stored"},
+        {"SaveZugriff", writingCalls[3].second, "INSERT", "zugriffe", "the write may have been stored"},
+    };
+    ExpectSqlErrors();
+    int cuts = 0;
+    for (const auto& [name, call, cut, table, line] : cases) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        cutter->CutAnswerTo(cut);
+        EXPECT_EQ(call(), 0);
+        const std::string lines = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(cutter->Cuts(), ++cuts) << "the answer was not cut";
+        EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+        EXPECT_THAT(lines, testing::HasSubstr(line));
+        EXPECT_THAT(lines, testing::HasSubstr("check what is stored before it is repeated"));
+        EXPECT_EQ(CountRows(table), 1);
+    }
 }
 
 }  // namespace
