@@ -109,7 +109,14 @@ public:
     virtual std::string TableName() const = 0;
     /// What to write after FROM or JOIN; the table exists afterwards. The pointer lives as long as the record.
     const char* GetFullTableName();
-    /// 1 when the table exists. With `create`, a missing table or column is added first; none is dropped or narrowed.
+    /// `Exists(waitForOthers)`: the table check that waits for others who are using a table it must alter.
+    static constexpr int waitForOthers = 2;
+    /// 1 when the table exists. With `create` (1), the table check: a missing table is made, and a table made before
+    /// gets the columns and indexes it lacks and room where it holds a column narrower than declared; none is dropped
+    /// or narrowed. Such an alteration gives up at once when another connection is using the table, for meanwhile
+    /// every statement on the table would wait behind it: it then writes one line, the result is 0, and the next check
+    /// tries again. With `waitForOthers` it waits for them instead, as long as the server lets a statement wait for a
+    /// table, and the readers of the table wait with it: for an installation's check while nobody works.
     int Exists(int create = 0);
     int Optimize();
 
@@ -147,6 +154,11 @@ protected:
 
     /// Deletes the rows whose `column` is not the key of a row of `parent`.
     bool DeleteOrphans(const char* column, CTabelle&& parent);
+
+    /// Runs "ALTER TABLE" on the record's table with `changes`, outside a transaction only. With `wait`, as the table
+    /// check with `waitForOthers` alters; otherwise it gives up at once while another connection is using the table,
+    /// as the plain table check does, and writes `why` as one line. True when the table was altered.
+    bool AlterTable(const std::string& changes, bool wait, const std::string& why);
 
 private:
     bool EnsureTable(CDatenbank& database);

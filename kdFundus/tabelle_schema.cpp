@@ -8,6 +8,7 @@
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -75,14 +76,43 @@ bool WidenColumns(CDatenbank& database, const std::string& table, const CFeldLis
     return true;
 }
 
-/// How an addition to a table that others may be using takes its turn.
+/// How an alteration of a table that others may be using takes its turn.
 enum class Turn {
     /// Waits for every open transaction on the table, as an installation's table check may.
     Wait,
     /// Gives up at once when another connection holds the table, and says so. Waiting would queue every later
-    /// statement on the table behind the addition, so that one open transaction stalls all readers.
+    /// statement on the table behind the alteration, so that one open transaction stalls all readers.
     Never,
+    /// As `Never`, and built beside the readers and writers, which never wait for it: for what may be left out, as
+    /// an index is at a first use.
+    Beside,
 };
+
+/// Alters the table; `why` is the line to write when it gives up.
+bool Alter(CDatenbank& database, const std::string& table, std::string_view changes, Turn turn,
+           const std::string& why) {
+    const auto connection = database.OpenConnection();
+    // Altering a table commits the open transaction.
+    if (!connection || connection->InTransaction()) return false;
+    if (turn == Turn::Wait) {
+        database.Query(fmt::format("ALTER TABLE {} {}", database.QualifiedName(table), changes));
+        return database.Success;
+    }
+    // It needs the table to itself to begin and to end, and gives up there rather than wait. Only that wait is given
+    // up: the server's own dictionary rows, which another connection's CREATE or DROP of any table holds for a moment,
+    // are waited for as usual. Built beside the others, it needs the table only then; otherwise the server chooses,
+    // and a copy that it makes lets the others read meanwhile.
+    const bool given = [&] {
+        connection->QuietLockConflicts(true);
+        database.Query(fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}{}",
+                                   database.QualifiedName(table), changes,
+                                   turn == Turn::Beside ? ", ALGORITHM=INPLACE, LOCK=NONE" : ""));
+        connection->QuietLockConflicts(false);
+        return database.Success != 0;
+    }();
+    if (!given) desktop::ErrorLine("kandora: " + why);
+    return given;
+}
 
 /// Adds to an existing table the named indexes it lacks and, with `columnsToo`, the columns and the room that
 /// they lack. None is dropped.
@@ -101,23 +131,12 @@ bool AddMissing(CDatenbank& database, const std::string& table, const CFeldListe
     if (columnsToo && !WidenColumns(database, table, columns, additions)) return false;
     if (!AddMissingIndexes(database, table, columns, columnNames, additions)) return false;
     if (additions.empty()) return true;
-    const auto connection = database.OpenConnection();
-    if (!connection || connection->InTransaction()) return false;
-    if (turn == Turn::Wait) {
-        database.Query(fmt::format("ALTER TABLE {} {}", database.QualifiedName(table), fmt::join(additions, ", ")));
-        return database.Success;
-    }
-    // Built beside the readers and writers, which never wait for it; it needs the table to itself only to begin and
-    // to end, and gives up there rather than wait. Only that wait is given up: the server's own dictionary rows, which
-    // another connection's CREATE or DROP of any table holds for a moment, are waited for as usual.
-    database.Query(fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}, ALGORITHM=INPLACE, LOCK=NONE",
-                               database.QualifiedName(table), fmt::join(additions, ", ")));
-    if (!database.Success)
-        std::fprintf(stderr,
-                     "kandora: the missing indexes of the table %s were not added, as others would have waited for "
-                     "them; a later first use or the table check adds them\n",
-                     ToUtf8(table).c_str());
-    return database.Success;
+    return Alter(database, table, fmt::format("{}", fmt::join(additions, ", ")), turn,
+                 columnsToo ? "the table check did not alter the table " + table +
+                                  ", as others using it would have waited; the next check alters it"
+                            : "the missing indexes of the table " + table +
+                                  " were not added, as others would have waited for them; a later first use or the "
+                                  "table check adds them");
 }
 
 }  // namespace
@@ -141,7 +160,7 @@ bool CTabelle::EnsureTable(CDatenbank& database) {
         // transaction, which altering the table would commit, and only while no other connection is using it.
         if (!Columns().Indexes().empty() && !connection->InTransaction() &&
             connection->FirstLook(database.QualifiedName(table)))
-            AddMissing(database, table, Columns(), false, Turn::Never);
+            AddMissing(database, table, Columns(), false, Turn::Beside);
         return true;
     }
     // Creating it would commit. If it is really missing, the statement that uses it fails the transaction.
@@ -168,7 +187,13 @@ int CTabelle::Exists(int create) {
         return tables && tables->contains(TableName());
     }
 
-    return EnsureTable(*database) && AddMissing(*database, TableName(), Columns(), true, Turn::Wait);
+    return EnsureTable(*database) &&
+           AddMissing(*database, TableName(), Columns(), true, create == waitForOthers ? Turn::Wait : Turn::Never);
+}
+
+bool CTabelle::AlterTable(const std::string& changes, bool wait, const std::string& why) {
+    CDatenbank* database = GetDatabase();
+    return database && Alter(*database, TableName(), changes, wait ? Turn::Wait : Turn::Never, why);
 }
 
 int CTabelle::Optimize() {

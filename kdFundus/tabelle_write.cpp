@@ -8,6 +8,7 @@
 #include "kdFundus/tabelle.h"
 #include "kdFundus/transaction.h"
 #include "kdFundus/undo.h"
+#include "platform/desktop/desktop.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
 
@@ -22,8 +23,8 @@ std::optional<Values> Literals(CTabelle& record, bool withKey) {
         if (column.IsKey() && !withKey) continue;
         auto value = ColumnLiteral(column);
         if (!value) {
-            std::fprintf(stderr, "kandora: %s.%s is not a finite number\n", record.TableName().c_str(),
-                         column.name.c_str());
+            desktop::ErrorLine(
+                Format("kandora: %s.%s is not a finite number", record.TableName().c_str(), column.name.c_str()));
             record.FailTransaction();
             return {};
         }
@@ -228,7 +229,7 @@ int CTabelle::UpdateRows(const char* where) {
         return 0;
     // Another user may have deleted the row: the write then stored nothing, and fails like a statement.
     if (ownRow && !found) {
-        std::fprintf(stderr, "kandora: %s has no row %u to write to\n", TableName().c_str(), GetID());
+        desktop::ErrorLine(Format("kandora: %s has no row %u to write to", TableName().c_str(), GetID()));
         FailTransaction();
         return 0;
     }

@@ -9,6 +9,7 @@
 
 #include "kdFundus/tabelle.h"
 #include "kdFundus/undo.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -106,7 +107,8 @@ CServerLock::CServerLock(CTabelle& record, std::string_view name, int seconds) {
         return;
     }
     // The server answers 0 when the wait timed out and NULL when it was interrupted; neither is an SQL error.
-    std::fprintf(stderr, "kandora: the lock \"%s\" could not be had within %d s\n", ToUtf8(name).c_str(), seconds);
+    desktop::ErrorLine(
+        Format("kandora: the lock \"%s\" could not be had within %d s", std::string(name).c_str(), seconds));
     connection->FailTransaction();
 }
 

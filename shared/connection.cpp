@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kdFundus/text.h"
-#include "platform/desktop/encoding.h"
+#include "platform/desktop/desktop.h"
 #include "shared/datenbank.h"
 #include "shared/read_cache.h"
 
@@ -113,8 +113,7 @@ std::optional<CResult> Connection::Execute(std::string_view statement, unsigned&
 
 std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
-    CResult* const cached = CReadCache::PlaceFor(*this, statement);
-    if (cached && *cached) return *cached;
+    if (auto cached = CReadCache::Find(*this, statement)) return cached;
     // A transaction that lost its connection has ended on the server; it may not go on on a new one.
     const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
     if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
@@ -125,7 +124,7 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
         const std::string why = Format("a statement of %zu bytes is longer than the server takes (%zu); it is not sent",
                                        statement.size(), longest);
         if (sqlObserver) sqlObserver(statement, ER_NET_PACKET_TOO_LARGE, why.c_str());
-        std::fprintf(stderr, "kandora: %s\n", why.c_str());
+        desktop::ErrorLine("kandora: " + why);
         return {};
     }
     unsigned error = 0;
@@ -133,29 +132,35 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
     if (IsLoss(error)) {
         lost_ = true;
         lostWhileHeld_ = held;
+        // A statement that was sent may have run before the connection broke, and its answer was lost: a write on its
+        // own, or a commit, may then be stored. Sending it again could store it twice; the caller must look first.
+        const bool maybeRun = error != CR_SERVER_GONE_ERROR;
         if (held) {
-            ReportOutage("the connection to the database server was lost");
+            ReportOutage(maybeRun && ending_ && statement == "COMMIT"
+                             ? "the connection to the database server was lost while a transaction was committed; "
+                               "it may have been stored, so check what is stored before it is repeated"
+                             : "the connection to the database server was lost");
             return {};
         }
         if (!TakeUp()) return {};
-        // A statement that was sent may have run before the connection broke.
-        if (error != CR_SERVER_GONE_ERROR && !Repeatable(statement)) {
-            std::fprintf(stderr,
-                         "kandora: the connection to the database server was lost while a statement that "
-                         "writes was sent; it was made again, but the statement was not sent again\n");
+        if (maybeRun && !Repeatable(statement)) {
+            desktop::ErrorLine(
+                "kandora: the connection to the database server was lost while a statement that writes was sent; it "
+                "was made again, but the write may have been stored, so check what is stored before it is repeated");
             return {};
         }
         result = Execute(statement, error);
     }
-    if (cached) *cached = result.value_or(CResult());
-    if (!error) return result;
+    if (!error) {
+        CReadCache::Keep(*this, statement, *result);
+        return result;
+    }
 
     const bool lockConflict = error == ER_LOCK_DEADLOCK || error == ER_LOCK_WAIT_TIMEOUT;
     lockConflict_ = lockConflict_ || (lockConflict && InTransaction());
     if (lockConflict && quietLockConflicts_) return {};
-    // Never the statement: it holds customers' data.
-    std::fprintf(stderr, "kandora: SQL error %u: %s\n", error,
-                 ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    // Never the statement: it holds customers' data. The server's message may quote a value, so the line is cut.
+    desktop::ErrorLine(Format("kandora: SQL error %u: %s", error, mysql_error(handle_)));
     if (error == ER_NO_SUCH_TABLE) ForgetTables();
     return {};
 }
@@ -193,7 +198,7 @@ bool Connection::EndTransaction(bool commit) {
     if (!committed) Send("ROLLBACK");
     ending_ = false;
     if (!committed && (lost_ || lostWhileHeld_) && !std::exchange(reportedInTransaction_, false))
-        std::fprintf(stderr, "kandora: a transaction failed: the database server cannot be reached\n");
+        desktop::ErrorLine("kandora: a transaction failed: the database server cannot be reached");
     for (std::string& statement : std::exchange(afterTransaction_, {})) ReleaseAfterTransaction(std::move(statement));
     SettleLoss();
     return committed;
@@ -228,7 +233,7 @@ void Connection::SendSessionSettings() {
 void Connection::ReportOutage(const char* what) {
     if (!what || std::exchange(outageReported_, true)) return;
     reportedInTransaction_ = InTransaction() || ending_;
-    std::fprintf(stderr, "kandora: %s: %s\n", what, ToUtf8(Replaced(mysql_error(handle_), "\n", " ")).c_str());
+    desktop::ErrorLine(Format("kandora: %s: %s", what, mysql_error(handle_)));
 }
 
 void Connection::ReleaseAfterTransaction(std::string statement) {

@@ -31,10 +31,11 @@ public:
     ///
     /// A connection that the server has dropped is made again on the next statement outside a transaction, or on the
     /// first of one, with the same server, account and database; that statement is sent again only when it cannot
-    /// have run before (it was not sent, or it reads). Inside a transaction the loss fails the transaction, and only
-    /// the next one connects again; while a named lock is held, nothing connects again before it is released. An outage
-    /// is reported on standard error when it is found, and then once for each transaction that it fails, not at every
-    /// statement.
+    /// have run before (it was not sent, or it reads). A write sent on its own, or a commit, whose answer was lost
+    /// fails with a line that says it may have been stored; nothing sends it again. Inside a transaction the loss fails
+    /// the transaction, and only the next one connects again; while a named lock is held, nothing connects again before
+    /// it is released. An outage is reported on standard error when it is found, and then once for each transaction
+    /// that it fails, not at every statement.
     std::optional<CResult> Run(std::string_view statement);
     /// `Run` for what must reach the server whatever became of the transaction. A statement longer than the server
     /// takes is refused before it is sent, like a statement that fails, and the connection stays usable.

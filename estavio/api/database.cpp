@@ -55,8 +55,21 @@ bool Reopen(CDatenbank& database) {
 }
 
 template <class... Records>
-void CreateTables() {
-    (Records().Exists(1), ...);
+void CreateTables(int check) {
+    (Records().Exists(check), ...);
+}
+
+/// `check` as `CTabelle::Exists` takes it.
+void CheckTables(int check) {
+    api::Guard([check] {
+        CreateTables<CAdresse>(check);
+        CEigenschaft eigenschaft;
+        eigenschaft.Init("adreigenschaft");
+        eigenschaft.Exists(check);
+        eigenschaft.EigenschaftText.Exists(check);
+        CreateTables<CPerson, CUser, CVermittler, CGlobal, CImmobilie, CMietJahr, CWerbungskosten, CDarlehen,
+                     CReservierung, CEinkommen, CSteuerdaten, CDarlehenskondition, CWertauswahl, CZinssatz>(check);
+    });
 }
 
 }  // namespace
@@ -106,15 +119,11 @@ void TablesExists() {
 }
 
 void CheckEstavioTables() {
-    api::Guard([] {
-        CreateTables<CAdresse>();
-        CEigenschaft eigenschaft;
-        eigenschaft.Init("adreigenschaft");
-        eigenschaft.Exists(1);
-        eigenschaft.EigenschaftText.Exists(1);
-        CreateTables<CPerson, CUser, CVermittler, CGlobal, CImmobilie, CMietJahr, CWerbungskosten, CDarlehen,
-                     CReservierung, CEinkommen, CSteuerdaten, CDarlehenskondition, CWertauswahl, CZinssatz>();
-    });
+    CheckTables(1);
+}
+
+void CheckEstavioTablesAndWait() {
+    CheckTables(CTabelle::waitForOthers);
 }
 
 std::string GetNewBerechnungsnummer() {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/output.h"
 
 namespace api::detail {
@@ -16,9 +17,9 @@ void ReportException() noexcept {
     try {
         throw;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kandora: %s\n", error.what());
+        desktop::ErrorLine(std::string("kandora: ") + error.what());
     } catch (...) {
-        std::fputs("kandora: unknown exception\n", stderr);
+        desktop::ErrorLine("kandora: unknown exception");
     }
 }
 

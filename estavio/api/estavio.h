@@ -16,7 +16,8 @@ extern "C" {
 // ---------------------------------------------------------------------------------------------------------------------
 // Connection
 //
-// Connect, call `TablesExists` once, work, and close.
+// Connect, call `TablesExists` once, work, and close. After an upgrade, run `CheckEstavioTablesAndWait` once while
+// nobody works.
 // ---------------------------------------------------------------------------------------------------------------------
 
 /// Connects to the server on port 3306 and opens the database, "kandora" for the empty name, creating it when it is
@@ -31,10 +32,18 @@ int CloseKandoraDatabaseConnection(void);
 /// Forgets the connection and the database objects without closing or deleting anything.
 void InitGlobalValues(void);
 
-/// Two names for one check: it creates the 17 main tables, or adds the columns they lack. All other tables are created
-/// when they are first used.
+/// Two names for one check: it creates the 17 main tables, or adds the columns and indexes they lack and widens a
+/// column that a table made before holds narrower. All other tables are created when they are first used. It never
+/// waits for others: a table that another connection is using (a colleague's open transaction that has read it) is
+/// left as it is, with one line on standard error, and the next check alters it. So it may run after every connect,
+/// and the readers of a table never wait for it.
 void TablesExists(void);
 void CheckEstavioTables(void);
+
+/// The same check, but it waits for those using a table that it must alter, as long as the server's
+/// `lock_wait_timeout` allows; meanwhile every statement on that table waits too. For an installation or an upgrade,
+/// once, while nobody works.
+void CheckEstavioTablesAndWait(void);
 
 /// Draws the next calculation number, such as "151/24" for the first one in 2024. No two callers get the same number,
 /// and the count runs on through the years. Empty on failure.

@@ -21,7 +21,7 @@ bool CAdresse::AnschriftPasst() {
         if (feld->width == 0 || text.size() <= feld->width) continue;
         desktop::ShowMessage(Format("Die Adresse wurde nicht gespeichert: \"%s\" hat %zu Zeichen, es passen höchstens "
                                     "%u. Bitte kürzen Sie \"%s\".",
-                                    label, text.size(), feld->width, text.c_str()),
+                                    label, text.size(), feld->width, desktop::Excerpt(text, 40).c_str()),
                              "Kandora 2000 - Fehlermeldung");
         FailTransaction();
         return false;

@@ -7,6 +7,7 @@
 #include "estavio/parties/secrets.h"
 #include "estavio/parties/wording.h"
 #include "kdFundus/transaction.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/encoding.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
@@ -136,7 +137,7 @@ const char* CUser::GetPasswordByEmail(std::string_view email) {
 
 int CUser::Exists(int create) {
     // Before the table check, which widens the column too but keeps the old index on it.
-    if (create && !ReadyPasswordColumns(false)) return 0;
+    if (create && !ReadyPasswordColumns(false, create == waitForOthers)) return 0;
     const int exists = CTabelle::Exists(create);
     if (!exists || !create) return exists;
     ReportSharedEmails();
@@ -223,7 +224,7 @@ bool CUser::StorePassword(std::string_view password) {
 /// Older tables have a short, indexed password column, which would cut the hash and so lock the user out, and may
 /// lack the column of an issued password. Altering the table would commit what the caller's transaction has written
 /// so far: inside one, a table that needs it fails the transaction.
-bool CUser::ReadyPasswordColumns(bool issuing) {
+bool CUser::ReadyPasswordColumns(bool issuing, bool wait) {
     const std::string table = GetFullTableName();
     int width = 0;
     bool hasNewPassword = false;
@@ -243,19 +244,21 @@ bool CUser::ReadyPasswordColumns(bool issuing) {
             Format("the table %s must be %s before it can take a password, which would commit the open "
                    "transaction: run the table check",
                    TableName().c_str(), widen ? "widened" : "extended"));
-    if (add && !CTabelle::Exists(1)) return false;
+    if (add && !CTabelle::Exists(wait ? waitForOthers : 1)) return false;
     if (!widen) return true;
 
     std::string changes = Format("MODIFY Password VARCHAR(%d) NOT NULL DEFAULT ''", passwordWidth);
     for (const CRow& index :
          NewQuery("SHOW INDEX FROM %s WHERE Column_name='Password' AND Seq_in_index=1", table.c_str()))
         changes += ", DROP INDEX " + QuoteName(index.Cell("Key_name"));
-    return Execute("ALTER TABLE %s %s", table.c_str(), changes.c_str());
+    return AlterTable(changes, wait,
+                      "the password column of the table " + TableName() +
+                          " was not widened, as others using it would have waited; the next table check widens it");
 }
 
 /// Writes `why` to standard error and fails the open transaction, as a failed statement does. Always false.
 bool CUser::Refuse(const std::string& why) {
-    std::fprintf(stderr, "kandora: %s\n", ToUtf8(why).c_str());
+    desktop::ErrorLine("kandora: " + why);
     FailTransaction();
     return false;
 }
@@ -265,6 +268,7 @@ void CUser::ReportSharedEmails() {
     for (const CRow& shared : NewQuery("SELECT MIN(Email) AS Email, GROUP_CONCAT(ID ORDER BY ID SEPARATOR ', ') AS IDs "
                                        "FROM %s WHERE Email<>'' GROUP BY Email HAVING COUNT(*)>1 ORDER BY MIN(ID)",
                                        GetFullTableName()))
-        std::fprintf(stderr, "kandora: the users %s of the table %s share the e-mail address \"%s\"\n",
-                     shared.GetField("IDs").c_str(), TableName().c_str(), ToUtf8(shared.GetField("Email")).c_str());
+        desktop::ErrorLine(Format("kandora: the users %s of the table %s share the e-mail address \"%s\"",
+                                  shared.GetField("IDs").c_str(), TableName().c_str(),
+                                  desktop::Excerpt(shared.GetField("Email"), 60).c_str()));
 }

@@ -79,7 +79,8 @@ private:
     bool TakeNewPassword();
     bool HashClearPasswords();
     bool StorePassword(std::string_view password);
-    bool ReadyPasswordColumns(bool issuing);
+    /// `wait` as the table check's `waitForOthers`; a login or a new password waits.
+    bool ReadyPasswordColumns(bool issuing, bool wait = true);
     bool Refuse(const std::string& why);
     void ReportSharedEmails();
 

@@ -148,6 +148,8 @@ check(setlocale(LC_ALL, '') !== false, 'setting the locale');
 
 $estavio = load($argv[1] ?? 'libkdEstavio.so');
 check($estavio->ConnectToKandoraDatabase('localhost', getenv('KANDORA_DB_USER'), '', '', 'portal') === 1, 'connecting');
+// Waits for nobody, so it may run at every request: a table that another request is using is altered at a later
+// one. After an upgrade, the installation runs CheckEstavioTablesAndWait() once while nobody works.
 $estavio->TablesExists();
 
 // A real front end takes the user from its own login, and the unit from the list that ObjektListe prints.

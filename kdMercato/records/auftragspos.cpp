@@ -5,6 +5,7 @@
 #include "kdFundus/transaction.h"
 #include "kdMercato/records/belegzahlen.h"
 #include "kdMercato/records/ware.h"
+#include "platform/desktop/desktop.h"
 
 void CAuftragsPos::BindColumns(CFeldListe& columns) {
     COldArtikel::BindColumns(columns);
@@ -47,7 +48,8 @@ int CAuftragsPos::Update(const char* where) {
         const bool umbenannt = gespeichert && gespeichert.GetNumRows() == 1 &&
                                gespeichert.FetchRow(0).GetField("Referenz1") != AsStored("Referenz1", Referenz1);
         if (umbenannt && WareVerknuepft(gespeichert.FetchRow(0))) {
-            std::fprintf(stderr, "kandora: order position %u keeps its reference while pieces are linked to it\n", ID);
+            desktop::ErrorLine(
+                Format("kandora: order position %u keeps its reference while pieces are linked to it", ID));
             return false;
         }
         return COldArtikel::Update(where) != 0;

@@ -13,10 +13,6 @@
 namespace desktop {
 namespace {
 
-void Report(const std::string& text) {
-    std::fprintf(stderr, "%s\n", ToUtf8(text).c_str());
-}
-
 std::string PrivateTempFolder() {
     const char* variable = std::getenv("TMPDIR");
     std::string folder = variable && *variable ? variable : "/tmp";
@@ -27,18 +23,29 @@ std::string PrivateTempFolder() {
     // Anyone could have made it first, or planted a link.
     struct stat status {};
     if (lstat(folder.c_str(), &status) != 0) {
-        std::fprintf(stderr, "kandora: cannot make the temporary folder %s: %s\n", folder.c_str(),
-                     std::strerror(errno));
+        ErrorLine("kandora: cannot make the temporary folder " + folder + ": " + std::strerror(errno));
         return {};
     }
     if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO))) {
-        std::fprintf(stderr, "kandora: %s is not a private folder of this user\n", folder.c_str());
+        ErrorLine("kandora: " + folder + " is not a private folder of this user");
         return {};
     }
     return folder + '/';
 }
 
 }  // namespace
+
+void ErrorLine(std::string_view text) {
+    std::string line = Excerpt(text, longestLine);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::fprintf(stderr, "%s\n", ToUtf8(line).c_str());
+}
+
+std::string Excerpt(std::string_view text, std::size_t characters) {
+    if (text.size() <= characters) return std::string(text);
+    return std::string(text.substr(0, characters)) + "…";
+}
 
 Hooks& CurrentHooks() {
     static Hooks hooks;
@@ -47,18 +54,18 @@ Hooks& CurrentHooks() {
 
 void ShowMessage(const std::string& text, const std::string& caption) {
     if (const auto& hook = CurrentHooks().message) return hook(text, caption);
-    Report(caption.empty() ? text : caption + ": " + text);
+    ErrorLine(caption.empty() ? text : caption + ": " + text);
 }
 
 bool AskYesNo(const std::string& question) {
     if (const auto& hook = CurrentHooks().question) return hook(question);
-    Report(question + " - Nein");
+    ErrorLine(question + " - Nein");
     return false;
 }
 
 void SetClipboardText(const std::string& text) {
     if (const auto& hook = CurrentHooks().clipboard) return hook(text);
-    Report(text);
+    ErrorLine(text);
 }
 
 bool Open(const std::string& target) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// What the libraries ask of the desktop around them. A host replaces the hooks; a web server leaves them alone.
 namespace desktop {
@@ -25,6 +27,14 @@ struct Hooks {
 
 /// The hooks in force; assign to a member to replace it.
 Hooks& CurrentHooks();
+
+/// The most characters of a line that the libraries write to standard error.
+inline constexpr std::size_t longestLine = 300;
+/// Writes `text` as one line to standard error, in UTF-8, its line breaks as spaces, cut after `longestLine`
+/// characters: every line that the libraries write there goes through here, so none carries a whole field.
+void ErrorLine(std::string_view text);
+/// The first `characters` characters of `text`, and "…" in place of the rest: a value named in a message.
+std::string Excerpt(std::string_view text, std::size_t characters);
 
 void ShowMessage(const std::string& text, const std::string& caption);
 bool AskYesNo(const std::string& question);

@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +11,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "estavio/api/estavio_cxx.h"
 #include "examples/calculation/sample_flat.h"
 #include "platform/desktop/output.h"
+#include "tests/support/answer_cutter.h"
 #include "tests/support/estavio/example_property.h"
+#include "tests/support/pdf_check.h"
 #include "tests/support/process.h"
 #include "tests/system/system_test.h"
 
@@ -104,6 +108,8 @@ void Kill(pid_t process) {
 pid_t Restart(const std::vector<std::string>& commandLine) {
     const pid_t server = fork();
     if (server == 0) {
+        // Not left running when a test that started it crashes.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::vector<char*> arguments;
         for (const std::string& argument : commandLine) arguments.push_back(const_cast<char*>(argument.c_str()));
         arguments.push_back(nullptr);
@@ -163,6 +169,67 @@ TEST_F(ServerFault, CallsGoOnWithoutANewConnectOnceTheServerIsBack) {
     waitpid(second, nullptr, 0);
 }
 
+/// Starts `test` again beside a server of its own, which it may kill and restart, and expects it to pass there.
+void OnAServerOfItsOwn(const std::string& test) {
+    const ProcessResult run =
+        RunProcess({"env", "KANDORA_OWN_SERVER=1", WITH_DB_SCRIPT, std::filesystem::read_symlink("/proc/self/exe"),
+                    "--gtest_filter=ServerFault." + test});
+    EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
+}
+
+/// Kills the server and starts it again as it was; returns once it takes connections, with its process.
+pid_t KillAndRestart(pid_t server) {
+    const std::vector<std::string> commandLine = CommandLineOf(server);
+    Kill(server);
+    const pid_t again = Restart(commandLine);
+    for (int i = 0; i < 600; ++i) {
+        if (CDataServer().Connect("localhost", std::getenv("KANDORA_DB_USER"), "", 3306, "", "")) return again;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "the server did not start again";
+    return again;
+}
+
+// The server is killed and started again while a caller prints through the C interface, once before the print and
+// once after a statement of it, while the print's read cache holds what it read: the next read finds the connection
+// lost, makes it again and goes on. The report is the very one printed without a fault.
+TEST_F(ServerFault, APrintGoesOnWithTheSameReportWhenTheServerIsRestartedMeanwhile) {
+    if (!std::getenv("KANDORA_OWN_SERVER"))
+        return OnAServerOfItsOwn(testing::UnitTest::GetInstance()->current_test_info()->name());
+    // What was stored before a kill must be there after it.
+    Sql("SET GLOBAL innodb_flush_log_at_trx_commit=1");
+    ASSERT_EQ(Connect(), 1);
+    const int flat = CreateSampleFlat();
+    ASSERT_EQ(EstavioPDF(flat), 1);
+    std::vector<std::string> sent;
+    SetSqlObserver([&](std::string_view statement, auto...) { sent.emplace_back(statement); });
+    ASSERT_EQ(EstavioPDF(flat), 1);
+    const std::string clean = PdfCheck::FromFile(TempPath("Berechnung.pdf")).FlowingText();
+
+    // Before the first and before the last read that the cache keeps, so that the read is the one that is lost.
+    std::vector<int> reads;
+    for (int i = 0; i < std::ssize(sent); ++i)
+        if (sent[i].starts_with("SELECT * ")) reads.push_back(i);
+    ASSERT_GE(reads.size(), 2U);
+    pid_t server = FromEnvironment("KANDORA_DB_PID", 0);
+    for (const int answered : {reads.front(), reads.back()}) {
+        SCOPED_TRACE(Format("restarted after statement %d of %zu", answered, sent.size()));
+        if (answered == 0)
+            server = KillAndRestart(server);
+        else
+            AfterStatements(answered, [&] { server = KillAndRestart(server); });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EstavioPDF(flat), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(answered == 0 || happened);
+        SetSqlObserver({});
+        EXPECT_EQ(PdfCheck::FromFile(TempPath("Berechnung.pdf")).FlowingText(), clean);
+    }
+    DeleteProperty(flat);
+    Kill(server);
+    waitpid(server, nullptr, 0);
+}
+
 TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
     // The client library reads the socket's name only once, so the test starts itself again beside a server that it
     // may kill. The shared server then stands in for the restarted one.
@@ -209,6 +276,67 @@ TEST_F(ServerFault, CallsFailWhileTheServerIsDeadAndANewConnectWorks) {
     ASSERT_EQ(Connect(), 1);
     for (const auto& [name, call] : writingCalls) EXPECT_NE(call(), 0) << name;
     g_Datenbank->Query("DROP DATABASE " + QuoteName(database.Name));
+}
+
+/// Its connections pass through an `AnswerCutter`.
+class LostAnswer : public ServerFault {
+protected:
+    void SetUp() override {
+        if (const char* server = std::getenv("KANDORA_SERVER_SOCKET"))
+            cutter.emplace(std::getenv("MYSQL_UNIX_PORT"), server);
+        ServerFault::SetUp();
+    }
+
+    std::optional<AnswerCutter> cutter;
+};
+
+// A write whose answer the network loses has run on the server: the call fails with one line that says the write may
+// have been stored and is to be checked before it is repeated, and nothing sends it again, so it is stored once.
+TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsSaidToBeMaybeStoredAndIsNotSentAgain) {
+    if (!cutter) {
+        // The client library reads the socket's name once, so the test starts itself again with the cutter's.
+        const std::string socket = std::getenv("MYSQL_UNIX_PORT");
+        const ProcessResult run =
+            RunProcess({"env", "KANDORA_SERVER_SOCKET=" + socket, "MYSQL_UNIX_PORT=" + socket + ".cut",
+                        std::filesystem::read_symlink("/proc/self/exe"),
+                        "--gtest_filter=LostAnswer." +
+                            std::string(testing::UnitTest::GetInstance()->current_test_info()->name())});
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test") != run.output.npos) << run.output;
+        return;
+    }
+    ASSERT_EQ(Connect(), 1);
+    Sql("CREATE TABLE notiz (ID INT AUTO_INCREMENT PRIMARY KEY, Text VARCHAR(20))");
+    const struct {
+        const char* name;
+        std::function<int()> call;
+        const char* cut;
+        const char* table;
+        const char* line;
+    } cases[] = {
+        {"a statement that writes, on its own",
+         [&] {
+             database.Query("INSERT INTO notiz SET Text='Anruf'");
+             return database.Success;
+         },
+         "INSERT", "notiz", "a statement that writes was sent; it was made again, but the write may have been stored"},
+        {"SaveAddress, whose commit's answer is lost", StoreAddress, "COMMIT", "adressen",
+         "while a transaction was committed; it may have been stored"},
+        {"SaveZugriff", writingCalls[3].second, "INSERT", "zugriffe", "the write may have been stored"},
+    };
+    ExpectSqlErrors();
+    int cuts = 0;
+    for (const auto& [name, call, cut, table, line] : cases) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        cutter->CutAnswerTo(cut);
+        EXPECT_EQ(call(), 0);
+        const std::string lines = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(cutter->Cuts(), ++cuts) << "the answer was not cut";
+        EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+        EXPECT_THAT(lines, testing::HasSubstr(line));
+        EXPECT_THAT(lines, testing::HasSubstr("check what is stored before it is repeated"));
+        EXPECT_EQ(CountRows(table), 1);
+    }
 }
 
 }  // namespace

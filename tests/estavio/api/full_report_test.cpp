@@ -58,6 +58,37 @@ TEST_F(FullReportTest, EachPrintShowsWhatAColleagueChangedSinceTheLast) {
     shows({"Anna"}, false);
 }
 
+// A connection that the server drops while no transaction is open is made again, and the print goes on with the
+// very report, silently: killed between the load and the print, and after statements of the load and of the print,
+// while their read caches hold what they read before.
+TEST_F(FullReportTest, APrintWhoseConnectionIsKilledGoesOnWithTheSameReport) {
+    const FullReport report(StoreExampleProperty());
+    ASSERT_TRUE(report.Print(15));
+    statements.clear();
+    ASSERT_TRUE(report.Print(15));
+    const int sent = static_cast<int>(statements.size());
+    const std::string clean = PdfCheck::FromFile(TempPath("Bericht.pdf")).FlowingText();
+    ExpectSqlErrors();
+
+    const auto kill = [&] { AsColleague("KILL CONNECTION " + SqlValue("SELECT CONNECTION_ID()")); };
+    const auto printKilledAfter = [&](int statement) {
+        SCOPED_TRACE(Format("killed after statement %d of %d", statement, sent));
+        testing::internal::CaptureStderr();
+        int left = statement;
+        AfterEachStatement([&](std::string_view) {
+            if (--left == 0) kill();
+        });
+        const bool printed = report.Print(15, [&](CImmobilie&) {
+            if (statement == 0) kill();
+        });
+        AfterEachStatement(nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(PdfCheck::FromFile(TempPath("Bericht.pdf")).FlowingText(), clean);
+    };
+    for (const int statement : {0, 1, 2, sent / 3, sent - 1}) printKilledAfter(statement);
+}
+
 // The texts of a property are shared with the HTML pages, so they may hold marks. Each page heads, the cover and the
 // forms print them converted, as the rows do.
 TEST_F(FullReportTest, StoredTextsPrintTheirMarksConvertedOnEveryPage) {

@@ -10,6 +10,8 @@
 #include "estavio/parties/vorgang.h"
 #include "kdFundus/text.h"
 #include "kdFundus/transaction.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/encoding.h"
 #include "tests/estavio/api/portal_test.h"
 
 namespace {
@@ -31,6 +33,37 @@ TEST_F(PortalAddress, SavingTheFormStoresAddressPersonAndLogEntry) {
     EXPECT_THAT(SqlRows("SELECT IDAdr, Ansprache, Geburtsdatum FROM personen"),
                 ElementsAre("1|Sehr geehrter Herr Meier,|1970-02-03"));
     EXPECT_EQ(CountRows("vorgang", "Titel='Im Internet erfasst' AND Datum=20240615 AND Zeit=120000 AND IDAdr=ID"), 2);
+}
+
+// Without a host, as under a web server, the refusal of a line that is too long is one line on standard error that
+// names the line and its limit and shows only the start of the value; a failed statement's line is cut however much
+// of a value the server's message quotes.
+TEST_F(PortalAddress, NoLineOnStandardErrorCarriesAWholeField) {
+    desktop::CurrentHooks().message = {};
+    std::string postcode;
+    while (postcode.size() < 2'000'000) postcode += "0123456789";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveAddress(7, 0, "Herr", "", "Hans", "Meier", "Ring 1", postcode.c_str(), "Köln", ""), 0);
+    const std::string refusal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountRows("adressen"), 0);
+    EXPECT_EQ(std::ranges::count(refusal, '\n'), 1) << refusal.substr(0, 1000);
+    EXPECT_LE(refusal.size(), 2 * desktop::longestLine) << refusal.substr(0, 1000);
+    EXPECT_THAT(refusal, HasSubstr(ToUtf8("\"PLZ\" hat 2000000 Zeichen, es passen höchstens 10. Bitte kürzen Sie "
+                                          "\"0123456789")));
+    EXPECT_THAT(refusal, Not(HasSubstr(postcode.substr(0, 50))));
+
+    // The server quotes up to 128 characters of the value, and the names of the database, the table and the column.
+    const std::string table(64, 't'), column(64, 'c');
+    Sql(Format("CREATE TABLE `%s` (`%s` INT)", table.c_str(), column.c_str()));
+    ExpectSqlErrors();
+    testing::internal::CaptureStderr();
+    std::string text;
+    while (text.size() < 10'000) text += "Kundendaten ";
+    database.Query(Format("INSERT INTO `%s` VALUES ('%s')", table.c_str(), text.c_str()));
+    const std::string failure = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(failure, StartsWith("kandora: SQL error 1366: Incorrect integer value: 'Kundendaten Kundendaten"));
+    EXPECT_THAT(failure, EndsWith(ToUtf8("…\n")));
+    EXPECT_EQ(failure.size(), desktop::longestLine + ToUtf8("…\n").size());
 }
 
 TEST_F(PortalAddress, SavingAgainKeepsWhatTheFormDoesNotShow) {

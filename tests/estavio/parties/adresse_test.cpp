@@ -1,10 +1,19 @@
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "estavio/api/estavio.h"
 #include "estavio/parties/lieferadresse.h"
+#include "kdFundus/text.h"
 #include "kdFundus/transaction.h"
+#include "shared/numeric.h"
 #include "tests/estavio/parties/parties_test.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using Adresse = PartiesTest;
 
 TEST_F(Adresse, SomeLookupsKeepTheKeyOnAMissAndOthersResetIt) {
@@ -238,6 +247,64 @@ TEST_F(Adresse, TheTableCheckWidensTheAddressLinesOfAnOlderTable) {
     CAdresse firma = LangeAnschrift();
     ASSERT_NE(firma.Insert(), 0u);
     EXPECT_EQ(SqlValue(Format("SELECT Strasse FROM adressen WHERE ID=%u", firma.ID)), firma.Strasse);
+}
+
+// The plain table check runs after every connect, so it never waits for a colleague who is using a table: it leaves
+// the table as it is, says so in one line and alters it at the next check, and a third user's read of the table is
+// never stalled behind it. The check that waits for the colleague widens it.
+TEST_F(Adresse, TheTableCheckLeavesATableThatAColleagueIsUsingUnlessItIsToWait) {
+    const auto narrow = [&] {
+        Sql("ALTER TABLE adressen MODIFY Strasse VARCHAR(50) NOT NULL DEFAULT '', MODIFY Plz VARCHAR(5) NOT NULL "
+            "DEFAULT ''");
+    };
+    const auto widths = [&] {
+        return SqlRows(
+            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() "
+            "AND TABLE_NAME='adressen' AND COLUMN_NAME IN ('Plz', 'Strasse') ORDER BY COLUMN_NAME");
+    };
+    const auto millisecondsOf = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto taken = std::chrono::steady_clock::now() - start;
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(taken).count());
+    };
+    narrow();
+    AsColleague("START TRANSACTION");
+    AsColleague("SELECT * FROM adressen");
+    const auto taken = InProcesses(2, [&](int i) {
+        // Were the check to wait, it would give up after eight seconds here, not after the server's day.
+        Sql("SET SESSION lock_wait_timeout=8");
+        if (i == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Format("read in %lld ms", millisecondsOf([&] { CountRows("adressen"); }));
+        }
+        ExpectSqlErrors();
+        testing::internal::CaptureStderr();
+        const long long checked = millisecondsOf([] { TablesExists(); });
+        const std::string lines = testing::internal::GetCapturedStderr();
+        return Format("checked in %lld ms: %s", checked, lines.c_str());
+    });
+    const auto within = [](const std::string& text, const char* prefix, int most) {
+        return text.starts_with(prefix) && ParseInt(text.substr(std::strlen(prefix))) < most;
+    };
+    // A busy machine takes a second or two for the whole check.
+    EXPECT_TRUE(within(taken[0], "checked in ", 4000)) << taken[0];
+    EXPECT_THAT(taken[0], EndsWith(": kandora: the table check did not alter the table adressen, as others using it "
+                                   "would have waited; the next check alters it\n"));
+    EXPECT_TRUE(within(taken[1], "read in ", 4000)) << taken[1];
+    EXPECT_THAT(widths(), ElementsAre("5", "50"));
+    AsColleague("COMMIT");
+    TablesExists();
+    EXPECT_THAT(widths(), ElementsAre("10", "100"));
+
+    narrow();
+    const std::string waited = WhileAColleagueHolds("SELECT * FROM adressen WHERE ID=1 FOR UPDATE", [&] {
+        CheckEstavioTablesAndWait();
+        return std::string("checked");
+    });
+    EXPECT_EQ(waited, "checked, 0 lines");
+    EXPECT_THAT(widths(), ElementsAre("10", "100"));
+    EXPECT_EQ(SqlValue(Format("SELECT Ort FROM adressen WHERE ID=%u", adresse.ID)), "Köln");
 }
 
 }  // namespace
