@@ -154,7 +154,7 @@ Rechnung Steueransicht::Belastungen() const {
         {immo_.MietGarantieText(), NurWenn(immo_.MietgaNichtFinanz, immo_.Mietgarantiegebuehr(jahr_))},
         {"Erbpachtzinsen", immo_.ErbpachtZinsen(jahr_)},
         Tilgung(),
-        {MitMonaten("Tilgungsbeiträge", immo_.MonateSeitKauf(jahr_)), immo_.sumBeitrag(jahr_)},
+        {MitMonaten("Tilgungsbeiträge", immo_.BeitragMonate(jahr_)), immo_.sumBeitrag(jahr_)},
         Beschriftet(&CImmobilie::Verwaltungskosten, immo_.VerwaltungskostenText),
         Beschriftet(&CImmobilie::Instandhaltungsruecklage, immo_.InstandhaltungsruecklageText),
         {immo_.ZusatzKostenMtlText, immo_.ZusatzkostenMtlPA(jahr_)},

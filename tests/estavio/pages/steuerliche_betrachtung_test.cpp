@@ -101,6 +101,36 @@ TEST_F(SteuerlicheBetrachtung, TheOutdoorFacilitiesNameTheirMonthsLikeTheNewBuil
                                 HasSubstr("\n10,00 % AfA für Aussenanlagen, 1 Monat ")));
 }
 
+TEST_F(SteuerlicheBetrachtung, ContributionsNameTheMonthsInWhichTheyArePaid) {
+    // Bought in March 2024; the contributions of 1,200 a year run from June: seven months of 100.
+    const struct {
+        const char* art;
+        void (*einstellen)(CDarlehen&);
+    } cases[] = {
+        {"endowment",
+         [](CDarlehen& darlehen) {
+             darlehen.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+             darlehen.Beitrag = 1'200;
+             darlehen.SetAbwBeginn("01.06.2024");
+         }},
+        {"building savings",
+         [](CDarlehen& darlehen) {
+             darlehen.SetTilgungsart(TILGUNGSART_BSV);
+             darlehen.SetBSV_Rate(100);
+             darlehen.SetBSV_RateJahr(2024);
+             darlehen.SetBSV_RateMonat(6);
+             darlehen.SetBSV_Jahr(2032);
+             darlehen.SetBSV_Monat(6);
+         }},
+    };
+    for (const auto& [art, einstellen] : cases) {
+        Beispiel();
+        einstellen(*immobilie->Darlehen[1]);
+        for (const std::string& page : Both(2024))
+            EXPECT_THAT(page, HasSubstr("\nTilgungsbeiträge, 7 Monate 700,-- EUR\n")) << art;
+    }
+}
+
 TEST_F(SteuerlicheBetrachtung, ACarriedLossDoesNotDependOnThePagesPrintedBefore) {
     immobilie->delErwerber(immobilie->Erwerber[1]);
     CErwerber& erwerber = *immobilie->Erwerber[0];
