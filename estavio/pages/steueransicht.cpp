@@ -79,7 +79,7 @@ Rechnung Steueransicht::Werbungskosten() const {
         {"Erbpachtzinsen", immo_.ErbpachtZinsen_absetzbar(jahr_)},
         Beschriftet(&CImmobilie::Verwaltungskosten, immo_.VerwaltungskostenText),
         {"Erhaltungsaufwand", immo_.NKErhaltungsAufwand(jahr_)},
-        {MitMonaten("Instandhaltung", immo_.MonateSeitKauf(jahr_)), immo_.Instandhaltungskosten(jahr_)},
+        {"Instandhaltung" + immo_.KostenmonateText(jahr_), immo_.Instandhaltungskosten(jahr_)},
         {form_ == Berichtsform::Html ? "Mietgarantiegebühr" : immo_.MietGarantieText(),
          immo_.Mietgarantiegebuehr(jahr_)},
     };

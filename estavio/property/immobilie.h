@@ -694,6 +694,8 @@ public:
     CMoney AufwandOhneVK(int jahr);
     /// The months of `jahr` from the calendar month of the purchase on.
     int MonateSeitKauf(int jahr) const;
+    /// The months that the running costs count, as ", 7 Monate", in the year in which they begin; else empty.
+    std::string KostenmonateText(int jahr) const;
     /// Repayment and contributions per month.
     CMoney Tilgungsanteil(int jahr);
     /// The profit of a sale at the end of `jahr`; 0 before interest and repayment start.

@@ -89,7 +89,9 @@ TEST_F(SteuerlicheBetrachtung, WithEveryKindOfCostTheLinesAddUpToTheirSums) {
 
         const auto entlastung = Amounts(page, "Bruttobelastung", "Überschuss 2024 für 10 Monate");
         EXPECT_NEAR(sumBeforeLast(entlastung) - belastung.back(), entlastung.back(), 5) << page;
-        EXPECT_THAT(page, HasSubstr("Instandhaltung, 10 Monate"));
+        // Costs count from the completion on 1 December, as the outlay's line says.
+        EXPECT_THAT(page, AllOf(HasSubstr("\nInstandhaltung, 1 Monat 40,-- EUR\n"),
+                                HasSubstr("Nutzfläche), 1 Monat 40,-- EUR\n")));
     }
 }
 
