@@ -184,6 +184,8 @@ public:
     void SetAblaufJahr(int jahr) { Change(AblaufJahr, jahr); }
     /// What is paid in `jahr` into the vehicle or the building-savings contract; 0 for other kinds.
     CMoney Beitragbetrag(int jahr);
+    /// The months of `jahr` for which `Beitragbetrag` pays a contribution.
+    int BeitragMonate(int jahr);
 
     // Special repayments. They are not limited to the debt, which may turn negative.
 
@@ -244,6 +246,8 @@ public:
     CMoney GetBSV_Guthaben(int jahr);
     /// The savings rates paid in `jahr`.
     CMoney GetBSV_Jahresrate(int jahr);
+    /// The months of `jahr` in which a savings rate is paid.
+    int BSV_Ratenmonate(int jahr);
     /// The contract in sentences; empty for other kinds.
     std::string GetBSV_Text_Tilgung();
 
@@ -332,7 +336,12 @@ private:
         return true;
     }
     int MonatOderBeginn(int monat) const { return monat != 0 ? monat : GetBeginn().Monat; }
-    double LvBeitrag(int jahr) const;
+    /// The contributions of a year and the months in which they are paid.
+    struct Beitragsjahr {
+        double betrag = 0;
+        int monate = 0;
+    };
+    Beitragsjahr LvBeitrag(int jahr) const;
 
     const CKreditJahr& Kreditjahr(int jahr);
     void CalculateMonat(Rechenlauf& lauf, int monat, int jahr);

@@ -65,10 +65,14 @@ CMoney CDarlehen::GetBSV_Guthaben(int jahr) {
 }
 
 CMoney CDarlehen::GetBSV_Jahresrate(int jahr) {
-    if (Tilgungsart != TILGUNGSART_BSV || jahr < GetBSV_RateJahr() || jahr > BSV_Jahr) return 0;
+    return BSV_Rate * (1.0 * BSV_Ratenmonate(jahr));
+}
+
+int CDarlehen::BSV_Ratenmonate(int jahr) {
+    if (Tilgungsart != TILGUNGSART_BSV || BSV_Rate == 0 || jahr < GetBSV_RateJahr() || jahr > BSV_Jahr) return 0;
     const int erster = jahr == BSV_RateJahr ? BSV_RateMonat : 1;
     const int letzter = jahr == BSV_Jahr ? BSV_Monat : 12;
-    return BSV_Rate * std::max(1.0 + letzter - erster, 0.0);
+    return std::max(1 + letzter - erster, 0);
 }
 
 std::string CDarlehen::GetBSV_Text_Tilgung() {

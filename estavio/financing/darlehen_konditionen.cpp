@@ -34,10 +34,15 @@ CDatum Monatserster(int monat, int jahr) {
     return jahr != 0 ? CDatum(1, monat != 0 ? monat : 1, jahr) : CDatum();
 }
 
+/// The months from `von` up to, but without, `bis`.
+int Monatszahl(int von, int bis) {
+    return std::max(std::clamp(bis, 1, 13) - std::clamp(von, 1, 13), 0);
+}
+
 /// The part of a yearly amount that falls into the months from `von` up to, but without, `bis`.
 double Monatsanteil(double jahresbetrag, int von, int bis) {
-    const int monate = std::clamp(bis, 1, 13) - std::clamp(von, 1, 13);
-    return monate == 12 ? jahresbetrag : jahresbetrag / 12 * std::max(monate, 0);
+    const int monate = Monatszahl(von, bis);
+    return monate == 12 ? jahresbetrag : jahresbetrag / 12 * monate;
 }
 
 std::string SondertilgungsText(const CMoney& betrag, int monat, int jahr, const std::string& anlass) {
@@ -225,26 +230,41 @@ CMoney CDarlehen::GetTilgungsbetrag() const {
 
 CMoney CDarlehen::Beitragbetrag(int jahr) {
     if (Tilgungsart == TILGUNGSART_BSV) return GetBSV_Jahresrate(jahr);
-    return Tilgungsart == TILGUNGSART_ENDFAELLIG ? LvBeitrag(jahr) : 0;
+    return Tilgungsart == TILGUNGSART_ENDFAELLIG ? LvBeitrag(jahr).betrag : 0;
+}
+
+int CDarlehen::BeitragMonate(int jahr) {
+    if (Tilgungsart == TILGUNGSART_BSV) return BSV_Ratenmonate(jahr);
+    return Tilgungsart == TILGUNGSART_ENDFAELLIG ? LvBeitrag(jahr).monate : 0;
 }
 
 /// Contributions end with the month before maturity. A new contribution runs from its own date even when the loan
 /// starts later, and replaces the first one altogether unless it begins in a later year than the loan.
-double CDarlehen::LvBeitrag(int jahr) const {
-    if (AblaufJahr != 0 && jahr > AblaufJahr) return 0;
+CDarlehen::Beitragsjahr CDarlehen::LvBeitrag(int jahr) const {
+    if (AblaufJahr != 0 && jahr > AblaufJahr) return {};
     const CDatum beginn = GetBeginn();
     const int ablauf = jahr == AblaufJahr ? MonatOderBeginn(AblaufMonat) : 13;
-    const auto erster = [&](int bis) {
-        if (jahr < beginn.Jahr) return 0.0;
-        const double betrag = ZinsesZins(Beitrag.Value(), BeitragIndex.Value(), 1.0 * jahr - beginn.Jahr);
-        return Monatsanteil(betrag, jahr == beginn.Jahr ? beginn.monat() : 1, bis);
+    Beitragsjahr summe;
+    // A month counts where a contribution is paid in it.
+    const auto anteil = [&](double betrag, int von, int bis) {
+        summe.betrag += Monatsanteil(betrag, von, bis);
+        if (betrag != 0) summe.monate += Monatszahl(von, bis);
     };
-    if (BeitragNeuAbJahr == 0 || jahr < BeitragNeuAbJahr) return erster(ablauf);
+    const auto erster = [&](int bis) {
+        if (jahr < beginn.Jahr) return;
+        const double betrag = ZinsesZins(Beitrag.Value(), BeitragIndex.Value(), 1.0 * jahr - beginn.Jahr);
+        anteil(betrag, jahr == beginn.Jahr ? beginn.monat() : 1, bis);
+    };
+    if (BeitragNeuAbJahr == 0 || jahr < BeitragNeuAbJahr) {
+        erster(ablauf);
+        return summe;
+    }
 
     const int wechsel = jahr == BeitragNeuAbJahr ? std::max(BeitragNeuAbMonat, 1) : 1;
     const double neuer = ZinsesZins(BeitragNeu.Value(), BeitragNeuIndex.Value(), 1.0 * jahr - BeitragNeuAbJahr);
-    return (beginn.Jahr < BeitragNeuAbJahr ? erster(std::min(wechsel, ablauf)) : 0) +
-           Monatsanteil(neuer, wechsel, ablauf);
+    if (beginn.Jahr < BeitragNeuAbJahr) erster(std::min(wechsel, ablauf));
+    anteil(neuer, wechsel, ablauf);
+    return summe;
 }
 
 void CDarlehen::SetInvestmentfondsSondertilgung(CMoney betrag, int monat, int jahr) {

@@ -65,6 +65,12 @@ CMoney CImmobilie::sumBeitrag(int jahr) {
     return SumBeitragBetrag = sumLvBeitrag(jahr);
 }
 
+int CImmobilie::BeitragMonate(int jahr) const {
+    int monate = 0;
+    for (const auto& darlehen : Darlehen) monate = std::max(monate, darlehen->BeitragMonate(jahr));
+    return monate;
+}
+
 CMoney CImmobilie::sumLvBeitrag(int jahr) const {
     return Centsumme(Darlehen, &CDarlehen::Beitragbetrag, jahr);
 }

@@ -7,7 +7,8 @@
 #include "estavio/property/immobilie.h"
 
 void CImmobilie::BemessungsgrundlagenDrucken(int print) {
-    if (Selbstnutzer()) return;
+    const std::vector<Herleitung> herleitungen = Herleitungen(*this, Berichtsform::Html);
+    if (herleitungen.empty()) return;
     constexpr const char* cell = "align=left valign=top";
 
     ++Seitenzaehler;
@@ -15,7 +16,7 @@ void CImmobilie::BemessungsgrundlagenDrucken(int print) {
     HTMLKopf(print, 1);
     next_page_box_row(cell);
     HTMLAnker("Bemessungsgrundlagen");
-    for (const auto& [titel, posten, ergebnis] : Herleitungen(*this, Berichtsform::Html)) {
+    for (const auto& [titel, posten, ergebnis] : herleitungen) {
         open_rechnung(cell);
         heading_row("<h2>" + titel + "</h2>");
         for (const Posten& zeile : posten) posten_row(zeile);

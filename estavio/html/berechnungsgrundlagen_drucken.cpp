@@ -4,6 +4,7 @@
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
 #include "estavio/pages/annahmen.h"
+#include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "platform/desktop/output.h"
 
@@ -31,25 +32,25 @@ void PrintAngabe(const std::string& name, const std::string& html) {
     aligned_row("top", table_cell("colspan=4", Bold(name)) + table_cell("colspan=2", html));
 }
 
-void PrintPersoenlicheDaten(const CImmobilie& immo) {
+void PrintErwerber(const CErwerber& erwerber) {
     std::string namen = "<b>Familienstand</b>";
-    std::string werte = immo.GetFamilienstand(0, 0) + "\n<br><br>";
-    if (const CDatum geboren = immo.GetErwerberGeburtsdatum(); geboren.Long() > 0) {
+    std::string werte = erwerber.GetFamilienstand(0, 0) + "\n<br><br>";
+    if (const CDatum& geboren = erwerber.Person.Geburtsdatum; geboren.Long() > 0) {
         namen = "<b>Geburtsdatum</b>\n<br><br>" + namen;
         werte = geboren.Text() + "\n<br><br>" + werte;
     }
-    PrintHeading("Persönliche Daten");
     aligned_row("top", table_cell("colspan=2 width=120", "<b>Adresse</b>") + table_cell("width=50", "&nbsp;") +
-                           table_cell("width=230", HtmlText(immo.listErwerber(1))) + table_cell("width=100", namen) +
+                           table_cell("width=230", HtmlText(erwerber.GetAdresse())) + table_cell("width=100", namen) +
                            table_cell("width=100", werte));
 }
 
-void PrintEinkommen(const CImmobilie& immo) {
-    aligned_row("bottom", table_cell("", "<b>Jahr</b>") + table_cell("", "&nbsp;") +
-                              table_cell("colspan=2", "<b>zu verst. Einkommen</b>") +
-                              table_cell("", "<b>Besteuerung</b>") + table_cell("", "<b>Kirchensteuer</b>"));
-    PrintRule();
-    immo.BerechnungsgrundlageTabelleEinkommen();
+/// Each buyer with his own incomes, as the report lists them.
+void PrintPersoenlicheDaten(const CImmobilie& immo) {
+    PrintHeading("Persönliche Daten");
+    for (CErwerber* erwerber : immo.Erwerber.Leading()) {
+        PrintErwerber(*erwerber);
+        immo.BerechnungsgrundlageTabelleEinkommen(*erwerber);
+    }
 }
 
 std::string Anschrift(const CImmobilie& immo) {
@@ -110,7 +111,6 @@ void CImmobilie::BerechnungsgrundlagenDrucken(int print) {
     next_page_box_row("align=left valign=center");
     Write("<table cellpadding=\"2\" cellspacing=\"0\" border=0 width=600 align=\"center\">\n");
     PrintPersoenlicheDaten(*this);
-    PrintEinkommen(*this);
     PrintImmobiliendaten(*this);
     PrintMieten(*this);
     PrintSteigerungen(*this);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kdFundus/text.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/output.h"
 
@@ -18,14 +19,9 @@ ImageFormat FormatOf(const char* datei) {
     return endung == "JPG" || endung == "JPEG" ? ImageFormat::Jpeg : ImageFormat::Png;
 }
 
-/// Writes a file drawn from the chart, or notes that it is missing.
-void Write(const std::string& bild, const char* datei) {
-    if (bild.empty() || !desktop::WriteFile(datei, bild)) output::NoteMissingFile();
-}
-
 template <class Chart>
-void WriteImage(const Chart& chart, const char* datei) {
-    if (datei) Write(charts::Render(chart, FormatOf(datei)), datei);
+bool WriteImage(const Chart& chart, const char* datei) {
+    return datei && CDiagramm::Schreiben(charts::Render(chart, FormatOf(datei)), datei);
 }
 
 /// What the margins leave of a sheet.
@@ -34,6 +30,15 @@ charts::Rect Inside(const charts::Sheet& sheet, double links, double rechts, dou
 }
 
 }  // namespace
+
+bool CDiagramm::Schreiben(const std::string& bild, const char* datei) {
+    if (!bild.empty() && desktop::WriteFile(datei, bild)) return true;
+    output::NoteMissingFile();
+    // Without a folder there is no path, and the folder's check has said why.
+    if (!*datei) return false;
+    desktop::ShowMessage(bild.empty() ? std::string("cannot draw ") + datei : desktop::WriteFailure(datei), "kandora");
+    return false;
+}
 
 void CDiagramm::AddWert(const CDiagrammWert& wert, int reihe) {
     (reihe == 2 ? Reihe2 : Reihe1).push_back(wert);
@@ -70,7 +75,7 @@ charts::Drawing CDiagramm::Entwurf(charts::XYChart chart, const char* datei, boo
 
 MemBlock CDiagramm::Ablegen(std::string bild, const char* datei, bool pdf) {
     if (pdf) return Halten(std::move(bild));
-    if (datei) Write(bild, datei);
+    if (datei) Schreiben(bild, datei);
     return {};
 }
 
@@ -128,13 +133,13 @@ std::vector<charts::Sector> CTortenDiagramm::Sektoren(unsigned explodieren, doub
     return sektoren;
 }
 
-void CTortenDiagramm::Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe) {
+bool CTortenDiagramm::Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe) {
     Freigeben();
     const charts::PieChart torte{.sheet = {.width = breite, .height = hoehe, .gold = true},
                                  .radius = static_cast<double>(hoehe / 3),
                                  .labelPoints = 10,
                                  .sectors = Sektoren(explodieren, 20)};
-    WriteImage(torte, datei);
+    return WriteImage(torte, datei);
 }
 
 MemBlock CTortenDiagramm::ZeichnenPDF(const char* /*datei*/, unsigned explodieren, int breite, int hoehe) {

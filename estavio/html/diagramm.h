@@ -54,6 +54,9 @@ public:
     /// Takes `bild`, drawn from the `Entwurf` with the same arguments: holds it with `pdf`, else writes it to `datei`.
     /// Without `pdf` the block is empty.
     MemBlock Ablegen(std::string bild, const char* datei, bool pdf);
+    /// Writes a picture drawn for a file. Where it cannot, it notes the file as missing for the page, says why in one
+    /// line, and gives false.
+    static bool Schreiben(const std::string& bild, const char* datei);
 
 protected:
     /// Both series in their colours; the second is cut to the length of the first.
@@ -98,7 +101,8 @@ public:
 /// A pie of `Reihe1`. The first `explodieren` sectors, four at most, are pulled out; the first twice as far.
 class CTortenDiagramm : public CDiagramm {
 public:
-    void Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe);
+    /// False when the file could not be written.
+    bool Zeichnen(const char* datei, unsigned explodieren, int breite, int hoehe);
     /// `datei` is not used.
     MemBlock ZeichnenPDF(const char* datei, unsigned explodieren, int breite, int hoehe);
     /// The same in two halves: what it draws, and holding the JPEG drawn from it.

@@ -15,8 +15,9 @@
 namespace {
 
 void PrintGrafik(Jahresgrafik& grafik, const std::string& ordner, std::string datei) {
-    const std::string bild = "<img src=\"" + HtmlAttribute(grafik.Speichern(ordner, std::move(datei))) + "\">";
-    row_of_cells(table_cell("colspan=3 valign=bottom", bild));
+    // The file is written before the page points at it; one that could not be written is not pointed at.
+    if (const std::string pfad = grafik.Speichern(ordner, std::move(datei)); !pfad.empty())
+        row_of_cells(table_cell("colspan=3 valign=bottom", "<img src=\"" + HtmlAttribute(pfad) + "\">"));
     row_of_cells(table_cell("align=left", HtmlText(grafik.Text("<br>"))));
 }
 

@@ -9,13 +9,12 @@
 
 namespace {
 
-/// Returns the path of the picture; empty when there is no folder for it.
+/// Returns the path of the picture; empty when there is no folder for it or it could not be written.
 std::string TorteSpeichern(CTortenDiagramm torte) {
     // The file name is the same for every customer, so the folder must not be.
     const std::string ordner = desktop::NewTempFolder("WerZahltWas");
     const std::string pfad = ordner.empty() ? "" : ordner + "WerZahltWas.png";
-    torte.Zeichnen(pfad.c_str(), torte.Reihe1.size(), 600, 450);
-    return pfad;
+    return torte.Zeichnen(pfad.c_str(), torte.Reihe1.size(), 600, 450) ? pfad : "";
 }
 
 void PrintAbsatz(const std::string& html) {
@@ -28,11 +27,13 @@ void PrintAbsatz(const std::string& html) {
 void CImmobilie::WerZahltWasDrucken(int print) {
     ++Seitenzaehler;
     const Lastenverteilung lasten(*this, Lastenverteilung::Html);
+    // Drawn before the page is sent, which points at the picture only once it is written.
+    const std::string torte = TorteSpeichern(lasten.Torte());
 
     open_page_box("align=center valign=center");
     HTMLKopf(print, 0);
     HTMLAnker("WerZahltWas");
-    output::Write("<img src=\"" + HtmlAttribute(TorteSpeichern(lasten.Torte())) + "\">");
+    if (!torte.empty()) output::Write("<img src=\"" + HtmlAttribute(torte) + "\">");
 
     PrintAbsatz(Format("<big><b>%s</b></big>\n<br>\n<br>\n", Lastenverteilung::Ueberschrift) + lasten.Einleitung());
     for (const Lastenverteilung::Absatz& absatz : lasten.Absaetze())

@@ -7,16 +7,16 @@
 CBemessungsgrundlagen::CBemessungsgrundlagen()
     : CBlockSeite({.seitenart = page_kind::Bemessungsgrundlagen, .zeilenhoehe = 16, .unterKopf = 48}) {}
 
-bool CBemessungsgrundlagen::HatKaufpreis() const {
-    return Immobilie->KaufpreisNurObjekt() != 0;
+bool CBemessungsgrundlagen::HatInhalt() const {
+    return Immobilie->KaufpreisNurObjekt() != 0 && !Herleitungen(*Immobilie, Berichtsform::Pdf).empty();
 }
 
 void CBemessungsgrundlagen::Pdf() {
-    if (HatKaufpreis()) CBlockSeite::Pdf();
+    if (HatInhalt()) CBlockSeite::Pdf();
 }
 
 int CBemessungsgrundlagen::PageCount() {
-    return HatKaufpreis() ? CBlockSeite::PageCount() : 0;
+    return HatInhalt() ? CBlockSeite::PageCount() : 0;
 }
 
 CBlockSeite::Abschnitte CBemessungsgrundlagen::Inhalt() {

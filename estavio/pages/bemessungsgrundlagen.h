@@ -11,6 +11,6 @@ public:
     int PageCount() override;
 
 private:
-    bool HatKaufpreis() const;
+    bool HatInhalt() const;
     Abschnitte Inhalt() override;
 };

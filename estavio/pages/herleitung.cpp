@@ -17,14 +17,18 @@ public:
     Herleiter(CImmobilie& immobilie, Berichtsform form) : immo_(immobilie), html_(form == Berichtsform::Html) {}
 
     std::vector<Herleitung> Alle() {
-        Altbau();
-        Neubau();
-        SonderAfA();
-        if (!html_) Gewerbeneubau();
+        // An owner-occupier writes off only the outdoor facilities and the listed building.
+        const bool vermietet = !immo_.Selbstnutzer();
+        if (vermietet) {
+            Altbau();
+            Neubau();
+            SonderAfA();
+            if (!html_) Gewerbeneubau();
+        }
         Aussenanlagen();
-        Sanierung();
+        if (vermietet) Sanierung();
         Denkmal();
-        Erhaltungsaufwand();
+        if (vermietet) Erhaltungsaufwand();
         std::erase_if(alle_, [](const Herleitung& herleitung) { return herleitung.ergebnis.betrag == 0; });
         return std::move(alle_);
     }

@@ -14,6 +14,6 @@ struct Herleitung {
     Posten ergebnis;
 };
 
-/// One for each base that is not 0, in print order, with the lines that the report prints. The HTML report has none
-/// for a commercial building.
+/// One for each base that is not 0 and that the calculation writes off, in print order, with the lines that the report
+/// prints. The HTML report has none for a commercial building.
 std::vector<Herleitung> Herleitungen(CImmobilie& immobilie, Berichtsform form);

@@ -156,8 +156,7 @@ charts::Drawing Jahresgrafik::DateiEntwurf(const std::string& ordner) {
 
 std::string Jahresgrafik::Speichern(const std::string& ordner, std::string bild) {
     const std::string pfad = Pfad(ordner);
-    Daten().Ablegen(std::move(bild), pfad.c_str(), false);
-    return pfad;
+    return CDiagramm::Schreiben(bild, pfad.c_str()) ? pfad : "";
 }
 
 charts::Drawing Jahresgrafik::JpegEntwurf() {

@@ -25,7 +25,7 @@ public:
     CDiagramm& Daten();
 
     /// Draws the chart with its title into `ordner`, which ends in "/", and returns the path of the file.
-    /// Without a folder it does nothing and returns the empty text.
+    /// Without a folder, or when the file cannot be written, it returns the empty text.
     std::string Speichern(const std::string& ordner);
     /// Draws it without a title. The bytes live as long as this object, or until it is drawn again.
     MemBlock AlsJpeg();

@@ -79,7 +79,7 @@ Rechnung Steueransicht::Werbungskosten() const {
         {"Erbpachtzinsen", immo_.ErbpachtZinsen_absetzbar(jahr_)},
         Beschriftet(&CImmobilie::Verwaltungskosten, immo_.VerwaltungskostenText),
         {"Erhaltungsaufwand", immo_.NKErhaltungsAufwand(jahr_)},
-        {MitMonaten("Instandhaltung", immo_.MonateSeitKauf(jahr_)), immo_.Instandhaltungskosten(jahr_)},
+        {"Instandhaltung" + immo_.KostenmonateText(jahr_), immo_.Instandhaltungskosten(jahr_)},
         {form_ == Berichtsform::Html ? "Mietgarantiegebühr" : immo_.MietGarantieText(),
          immo_.Mietgarantiegebuehr(jahr_)},
     };
@@ -154,7 +154,7 @@ Rechnung Steueransicht::Belastungen() const {
         {immo_.MietGarantieText(), NurWenn(immo_.MietgaNichtFinanz, immo_.Mietgarantiegebuehr(jahr_))},
         {"Erbpachtzinsen", immo_.ErbpachtZinsen(jahr_)},
         Tilgung(),
-        {MitMonaten("Tilgungsbeiträge", immo_.MonateSeitKauf(jahr_)), immo_.sumBeitrag(jahr_)},
+        {MitMonaten("Tilgungsbeiträge", immo_.BeitragMonate(jahr_)), immo_.sumBeitrag(jahr_)},
         Beschriftet(&CImmobilie::Verwaltungskosten, immo_.VerwaltungskostenText),
         Beschriftet(&CImmobilie::Instandhaltungsruecklage, immo_.InstandhaltungsruecklageText),
         {immo_.ZusatzKostenMtlText, immo_.ZusatzkostenMtlPA(jahr_)},

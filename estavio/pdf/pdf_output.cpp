@@ -21,8 +21,9 @@ std::optional<std::string> FreePath(const std::string& stem) {
     return std::nullopt;
 }
 
-std::string ErrorText(const PDFlib::Exception& error) {
-    return Format("Fehler Nummer: %d\n\n%s", error.get_errnum(), error.get_errmsg());
+/// The lines apart for a page, in one line for a message.
+std::string ErrorText(const PDFlib::Exception& error, const char* trenner = "\n\n") {
+    return Format("Fehler Nummer: %d%s%s", error.get_errnum(), trenner, error.get_errmsg());
 }
 
 bool Send(std::string_view bytes) {
@@ -83,7 +84,7 @@ bool CPDF::WriteFileOrDeliver(const char* name, bool open, const Delivery& deliv
         WriteDocument(kit);
         if (path->empty()) return deliver(kit.get_buffer());
     } catch (const PDFlib::Exception& error) {
-        desktop::ShowMessage(ErrorText(error), "Fehler");
+        desktop::ShowMessage(ErrorText(error, ", "), "Fehler");
         return false;
     }
     return !open || desktop::Open(*path);

@@ -273,6 +273,8 @@ public:
     CMoney sumRestschuld(int jahr);
     /// Contributions to repayment vehicles and building-savings contracts; the second leaves no result behind.
     CMoney sumBeitrag(int jahr);
+    /// The most months of `jahr` in which any loan takes contributions.
+    int BeitragMonate(int jahr) const;
     CMoney sumLvBeitrag(int jahr) const;
     CMoney sumSondertilgungen(int jahr) const;
     CMoney sumAblaufleistung(int jahr);
@@ -516,8 +518,8 @@ public:
     /// The last tax year of the special depreciation, whether its years have run out or not; 0 where the law sets
     /// none.
     int Neubau7bLetztesJahr() const;
-    /// The new building qualifies for the declining balance, chosen or not: construction begun and, for a purchase,
-    /// the contract made in the window of the law, and the flat bought by the end of the year of completion.
+    /// The new building qualifies for the declining balance, chosen or not: the purchase contract made in the window
+    /// of the law, and the flat bought by the end of the year of completion.
     bool Neubau6x6_faehig() const;
     /// The declining balance is chosen and allowed.
     bool MitDegressiverAfA() const { return Neubau6x6 && Neubau6x6_faehig(); }
@@ -692,6 +694,8 @@ public:
     CMoney AufwandOhneVK(int jahr);
     /// The months of `jahr` from the calendar month of the purchase on.
     int MonateSeitKauf(int jahr) const;
+    /// The months that the running costs count, as ", 7 Monate", in the year in which they begin; else empty.
+    std::string KostenmonateText(int jahr) const;
     /// Repayment and contributions per month.
     CMoney Tilgungsanteil(int jahr);
     /// The profit of a sale at the end of `jahr`; 0 before interest and repayment start.
@@ -711,9 +715,9 @@ public:
     std::string GetFamilienstand(int declined, int capitalised) const;
     CDatum GetErwerberGeburtsdatum() const;
     std::string GetErwerberAlter() const;
-    /// These print HTML table rows: the incomes that the forecast assumes, and a year's income and tax without and
-    /// with the property.
-    void BerechnungsgrundlageTabelleEinkommen() const;
+    /// These print HTML table rows: the incomes that the forecast assumes of a buyer, under their heading, and a
+    /// year's income and tax without and with the property.
+    void BerechnungsgrundlageTabelleEinkommen(CErwerber& erwerber) const;
     void listEinkommen(int jahr) const;
     void listNeuEinkommen(int jahr);
 

@@ -16,9 +16,8 @@ constexpr AfAStufe degressivAb2004[] = {{10, 4.0}, {8, 2.5}, {32, 1.25}};
 /// § 7 Abs. 4 EStG: the straight-line percent a year.
 constexpr int linearAb2006 = 2;
 constexpr int linearAb2023 = 3;
-/// § 7 Abs. 5a EStG: the percent a year of the residual value, for a construction begun, and for a purchase a
-/// contract made, after the first day and before the second (as yyyymmdd). Where a building application is needed,
-/// construction begins with it.
+/// § 7 Abs. 5a EStG: the percent a year of the residual value, for a purchase whose binding contract was made after
+/// the first day and before the second (as yyyymmdd).
 constexpr int degressivAb2023 = 5;
 constexpr long degressivNach = 2023'09'30;
 constexpr long degressivVor = 2029'10'01;
@@ -80,15 +79,10 @@ private:
 }  // namespace
 
 bool CImmobilie::Neubau6x6_faehig() const {
-    const auto imFenster = [](long tag) { return degressivNach < tag && tag < degressivVor; };
-    // Only the year of the application is known, so a year that the window touches may hold it.
-    if (JahrBauantrag != 0 && (JahrBauantrag < degressivNach / 10000 || JahrBauantrag > degressivVor / 10000))
-        return false;
-    // A building completed by the window's first day was begun before it.
-    const CDatum fertig = FertigstellungFuerAfA();
-    if (fertig.Long() <= degressivNach) return false;
-    // A bought building: the contract in the window, and the purchase by the end of the year of completion.
-    return imFenster(Vertragsdatum().Long()) && Kauf.Jahr <= fertig.Jahr;
+    // Every property here is bought: the contract in the window, and the purchase by the end of the year of
+    // completion. When construction began and the year of the building application do not count for a buyer.
+    const long vertrag = Vertragsdatum().Long();
+    return degressivNach < vertrag && vertrag < degressivVor && Kauf.Jahr <= FertigstellungFuerAfA().Jahr;
 }
 
 double CImmobilie::Neubau7bProzent(int jahr) const {

@@ -72,25 +72,27 @@ std::string CImmobilie::GetErwerberAlter() const {
     return Erwerber[0] ? std::to_string(GetErwerberGeburtsdatum().GetAlter(Kauf)) : "";
 }
 
-void CImmobilie::BerechnungsgrundlageTabelleEinkommen() const {
+void CImmobilie::BerechnungsgrundlageTabelleEinkommen(CErwerber& erwerber) const {
     constexpr int gezeigteJahre = 4;
-    for (CErwerber* erwerber : Erwerber.Leading()) {
-        const CSteuerdaten& daten = erwerber->Steuerdaten;
-        if (daten.HatDurchschnittssatz()) {
-            PrintWideRow(
-                Format("Konkrete Angaben zum Einkommen von %s liegen nicht vor\n"
-                       "<br>Es wird von einem Durchschnittssteuersatz in Höhe von %s &#x25; ausgegangen",
-                       HtmlText(erwerber->Person.GetName()).c_str(), daten.Steuerprogression.Str(2)));
-            continue;
-        }
-        // Without any income given there is no year to show, as in the report.
-        if (!daten.Einkommensjahre.empty())
-            for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * GetTabellenVon() + i));
-        PrintWideRow("&nbsp;");
-        aligned_row("bottom",
-                    table_cell("class=klein colspan=7", Steigerungen(daten, GetTabellenVon(), GetTabellenBis())));
-        PrintWideRow("&nbsp;");
+    const CSteuerdaten& daten = erwerber.Steuerdaten;
+    if (daten.HatDurchschnittssatz()) {
+        PrintWideRow(
+            Format("Konkrete Angaben zum Einkommen von %s liegen nicht vor\n"
+                   "<br>Es wird von einem Durchschnittssteuersatz in Höhe von %s &#x25; ausgegangen",
+                   HtmlText(erwerber.Person.GetName()).c_str(), daten.Steuerprogression.Str(2)));
+        return;
     }
+    // Without any income given there is no year to show, as in the report.
+    if (!daten.Einkommensjahre.empty()) {
+        aligned_row("bottom", table_cell("", "<b>Jahr</b>") + table_cell("", "&nbsp;") +
+                                  table_cell("colspan=2", "<b>zu verst. Einkommen</b>") +
+                                  table_cell("", "<b>Besteuerung</b>") + table_cell("", "<b>Kirchensteuer</b>"));
+        aligned_row("top", table_cell("colspan=7", "<hr noshade size=1>"));
+        for (int i = 0; i < gezeigteJahre; ++i) PrintEinkommensjahr(daten, ToInt(1.0 * GetTabellenVon() + i));
+    }
+    PrintWideRow("&nbsp;");
+    aligned_row("bottom", table_cell("class=klein colspan=7", Steigerungen(daten, GetTabellenVon(), GetTabellenBis())));
+    PrintWideRow("&nbsp;");
 }
 
 void CImmobilie::listEinkommen(int jahr) const {

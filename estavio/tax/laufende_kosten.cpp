@@ -81,10 +81,14 @@ CMoney CImmobilie::GetVerwaltung() const {
     return Verwaltung + GetVerwaltungSE() + VerwaltungSO + GetVerwaltungGA() + GetVerwaltungST();
 }
 
+std::string CImmobilie::KostenmonateText(int jahr) const {
+    return RumpfjahrText(jahr, Kostenbeginn());
+}
+
 CMoney CImmobilie::Verwaltungskosten(int jahr) {
     const CDatum beginn = Kostenbeginn();
     VerwaltungskostenText = Mietschutzpolice ? "Verwalter, Mietschutzpolice" : "Verwalter";
-    VerwaltungskostenText += " und sonstige laufende Gebühren" + RumpfjahrText(jahr, beginn);
+    VerwaltungskostenText += " und sonstige laufende Gebühren" + KostenmonateText(jahr);
     return VerwaltungskostenBetrag =
                MitKostensteigerung(GetVerwaltung(), beginn.Jahr, jahr) / 12 * MonateSeit(jahr, beginn);
 }
@@ -92,7 +96,7 @@ CMoney CImmobilie::Verwaltungskosten(int jahr) {
 CMoney CImmobilie::Instandhaltungsruecklage(int jahr) {
     const CDatum beginn = Kostenbeginn();
     InstandhaltungsruecklageText = "Instandhaltungsrücklage (anfängl. " + Instandhaltung.Text(2) + " EUR / m&sup2; " +
-                                   WohnflaecheTxt() + ")" + RumpfjahrText(jahr, beginn);
+                                   WohnflaecheTxt() + ")" + KostenmonateText(jahr);
     return InstandhaltungsruecklageBetrag =
                MitKostensteigerung(Instandhaltung, beginn.Jahr, jahr) * Wohnflaeche * MonateSeit(jahr, beginn);
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -17,9 +18,18 @@
 namespace desktop {
 namespace {
 
+/// The `errno` of this thread's last failed write.
+thread_local int writeError = 0;
+
+/// Keeps the cause of a failure before cleaning up can change `errno`.
+bool Failed() {
+    writeError = errno;
+    return false;
+}
+
 /// Writes to an open file and closes it. False for the descriptor of a failed `open`.
 bool WriteAndClose(int file, std::span<const std::string_view> pieces) {
-    if (file < 0) return false;
+    if (file < 0) return Failed();
     // Many pieces go in a few calls, not in one each.
     std::vector<iovec> rest;
     for (std::string_view piece : pieces)
@@ -29,7 +39,12 @@ bool WriteAndClose(int file, std::span<const std::string_view> pieces) {
         const int count = static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
         ssize_t written = writev(file, &rest[first], count);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            Failed();
+            close(file);
+            return false;
+        }
         for (; first < rest.size() && static_cast<std::size_t>(written) >= rest[first].iov_len; ++first)
             written -= static_cast<ssize_t>(rest[first].iov_len);
         if (written > 0) {
@@ -37,7 +52,7 @@ bool WriteAndClose(int file, std::span<const std::string_view> pieces) {
             rest[first].iov_len -= static_cast<std::size_t>(written);
         }
     }
-    return close(file) == 0 && first == rest.size();
+    return close(file) == 0 || Failed();
 }
 
 std::string FolderOf(const std::string& path) {
@@ -56,7 +71,7 @@ bool ReplaceFile(const std::string& path, std::span<const std::string_view> piec
         folder + ".kandora-" + std::to_string(getpid()) + '-' + std::to_string(std::random_device()()) + ".part";
     const int file = open(part.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, permissions.value_or(0666));
     if (file >= 0 && permissions) fchmod(file, *permissions);  // `open` has taken the umask off them.
-    if (WriteAndClose(file, pieces) && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    if (WriteAndClose(file, pieces) && (std::rename(part.c_str(), path.c_str()) == 0 || Failed())) return true;
     unlink(part.c_str());
     return false;
 }
@@ -84,7 +99,17 @@ bool WriteFile(const std::string& path, std::span<const std::string_view> pieces
 
     // Renaming alone would replace a write-protected file too, and a link instead of the file it points to.
     const std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
-    return target && access(target.get(), W_OK) == 0 && ReplaceFile(target.get(), pieces, status.st_mode & ACCESSPERMS);
+    if (!target || access(target.get(), W_OK) != 0) return Failed();
+    return ReplaceFile(target.get(), pieces, status.st_mode & ACCESSPERMS);
+}
+
+std::string WriteFailureCause() {
+    const char* cause = writeError != 0 ? strerrordesc_np(writeError) : nullptr;
+    return cause ? cause : "unknown error";
+}
+
+std::string WriteFailure(const std::string& path) {
+    return "cannot write " + path + ": " + WriteFailureCause();
 }
 
 bool CanWriteFile(const std::string& path) {

@@ -16,6 +16,12 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 /// `WriteFile` for bytes that lie in pieces, one after the other, without joining them first.
 bool WriteFile(const std::string& path, std::span<const std::string_view> pieces);
 
+/// Why the last `WriteFile` of this thread that failed did fail, in English whatever the locale: "No space left on
+/// device".
+std::string WriteFailureCause();
+/// That cause in one line with the file: "cannot write <path>: No space left on device".
+std::string WriteFailure(const std::string& path);
+
 /// Whether `WriteFile` may create or replace the file: it is a writable file or device, or it is missing and its folder
 /// takes new files. Writes nothing; a write can still fail later, for instance on a full disk.
 bool CanWriteFile(const std::string& path);

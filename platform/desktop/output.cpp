@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 
 namespace output {
@@ -57,7 +58,9 @@ ToFile::~ToFile() {
 bool ToFile::Close() {
     if (!std::exchange(open_, false)) return false;
     End();
-    return desktop::WriteFile(path_, std::exchange(text_, {}));
+    if (desktop::WriteFile(path_, std::exchange(text_, {}))) return true;
+    desktop::ShowMessage(desktop::WriteFailure(path_), "kandora");
+    return false;
 }
 
 }  // namespace output

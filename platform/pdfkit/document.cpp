@@ -123,7 +123,10 @@ void PDFlib::close() {
     document_->pieces = Serialise(*document_, __func__);
     // A file gets the pieces as they are: writing it whole or not at all needs no copy of the document beside them.
     if (!document_->path.empty() && !desktop::WriteFile(document_->path, document_->pieces))
-        throw Exception(WriteFailed, "Die Datei konnte nicht geschrieben werden: " + document_->path, __func__);
+        throw Exception(
+            WriteFailed,
+            "Die Datei konnte nicht geschrieben werden: " + document_->path + ": " + desktop::WriteFailureCause(),
+            __func__);
 }
 
 std::string_view PDFlib::get_buffer() const {

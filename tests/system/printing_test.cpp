@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "estavio/api/estavio.h"
@@ -13,13 +14,19 @@
 #include "platform/desktop/files.h"
 #include "platform/desktop/output.h"
 #include "tests/support/pdf_check.h"
+#include "tests/support/process.h"
 #include "tests/system/system_test.h"
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
+using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 namespace fs = std::filesystem;
 
@@ -120,6 +127,81 @@ TEST_F(Printing, ADiskThatFillsUpKeepsTheEarlierReportAndNoFragment) {
     EXPECT_EQ(Grafiken(flat), 1);
     EXPECT_EQ(EstavioPDF(flat), 1);
     EXPECT_THAT(PdfCheck::FromFile(TempPath("Berechnung.pdf")).Text(), HasSubstr(Name(1)));
+}
+
+/// Set inside the test's own file system, where it names the small folder that fills up.
+constexpr char fullFolderVariable[] = "KANDORA_TEST_FULL_FOLDER";
+
+TEST_F(Printing, AFullFolderIsSaidInOneLineAPictureAndNoPagePointsAtAMissingChart) {
+    const char* inside = std::getenv(fullFolderVariable);
+    if (!inside) {
+        // The test runs itself again with a small file system of its own mounted over a folder.
+        const std::string folder = TempPath("voll");
+        ASSERT_TRUE(fs::create_directory(folder));
+        const std::string self = fs::read_symlink("/proc/self/exe");
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const ProcessResult run =
+            RunProcess({"unshare", "-rm", "sh", "-c",
+                        std::string("mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; ") + fullFolderVariable +
+                            "=\"$1\" exec \"$0\" --gtest_filter=Printing." + test + " 2>&1",
+                        self, folder},
+                       true);
+        if (run.status == 77 || run.status == -1) GTEST_SKIP() << "no user and mount namespace here: " << run.output;
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << run.output;
+        return;
+    }
+
+    setenv("TMPDIR", inside, 1);
+    desktop::CurrentHooks().tempFolder = {};
+    desktop::CurrentHooks().message = {};
+    const std::string folder = desktop::TempFolder();
+    ASSERT_FALSE(folder.empty());
+    // Fills the folder to the last byte.
+    const std::string filler = folder + "filler";
+    {
+        std::FILE* file = std::fopen(filler.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
+        }
+        std::fclose(file);
+    }
+
+    std::string grafiken, torte;
+    testing::internal::CaptureStderr();
+    {
+        const output::Capture page;
+        EXPECT_EQ(Grafiken(flat), 0);
+        grafiken = page.Text();
+    }
+    {
+        const output::Capture page;
+        EXPECT_EQ(WerZahltWas(flat), 0);
+        torte = page.Text();
+    }
+    EXPECT_EQ(EstavioPDF(flat), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(grafiken, AllOf(HasSubstr("Grafiken"), Not(HasSubstr("<img"))));
+    EXPECT_THAT(torte, AllOf(HasSubstr("Erläuterungen zur Grafik"), Not(HasSubstr("<img"))));
+
+    // With room again, the same pages point at every chart they draw.
+    fs::remove(filler);
+    const output::Capture page;
+    EXPECT_EQ(Grafiken(flat), 1);
+    std::size_t charts = 0;
+    for (std::size_t at = 0; (at = page.Text().find("<img", at)) != std::string::npos; ++at) ++charts;
+    ASSERT_GT(charts, 0U);
+
+    // A line for each chart, the pie and the report, each naming its file and the cause.
+    std::vector<std::string> lines;
+    std::istringstream text(errors);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    EXPECT_EQ(lines.size(), charts + 2) << errors;
+    EXPECT_THAT(lines, Each(AllOf(HasSubstr(folder), EndsWith(": No space left on device"))));
+    EXPECT_THAT(lines, Contains(HasSubstr("WerZahltWas.png")));
+    EXPECT_THAT(lines.back(), StartsWith("Fehler: Fehler Nummer: 6, "));
+    EXPECT_THAT(lines.back(), HasSubstr("Berechnung.pdf"));
 }
 
 TEST_F(Printing, EightProcessesNeverMixTheirFiles) {

@@ -128,8 +128,9 @@ TEST_F(Grafiken, EveryCallHasPicturesOfItsOwn) {
     EXPECT_NE(desktop::ReadFile(ImagePaths(Html()).at(0)), erstes);
     EXPECT_EQ(desktop::ReadFile(bilder[0]), erstes);
 
+    // Without a folder there is no picture, and the page points at none.
     desktop::CurrentHooks().tempFolder = [] { return ""; };
-    EXPECT_THAT(ImagePaths(Html()), ElementsAre(""));
+    EXPECT_THAT(ImagePaths(Html()), IsEmpty());
 }
 
 TEST_F(Grafiken, ChartsDrawnSideBySideAreThoseDrawnOneByOne) {

@@ -34,6 +34,23 @@ TEST_F(Berechnungsgrundlagen, TheExampleFitsOnePage) {
                                 HasSubstr("abgestimmt; es werden die zur Zeit gültigen Einkommensteuertabellen")));
 }
 
+TEST_F(Berechnungsgrundlagen, BothPagesListEveryBuyerWithHisIncomes) {
+    // The lines of an address cell run together here.
+    const std::string buyers[] = {
+        "\nAdresse FrauDr. Anna MüllerAm Schloßgarten 570173 Stuttgart Geburtsdatum Familienstand 12.04.1982 "
+        "verheiratet\n"
+        "Jahr zu verst. Einkommen Besteuerung Kirchensteuer\n2024 110.000,-- EUR Splittingtabelle 8 %\n",
+        "\nAdresse HerrJürgen MüllerAm Schloßgarten 570173 Stuttgart Geburtsdatum Familienstand 30.09.1979 "
+        "verheiratet\n"
+        "Jahr zu verst. Einkommen Besteuerung Kirchensteuer\n2024 80.000,-- EUR Splittingtabelle 8 %\n",
+    };
+    const std::string html = Visible(Html());
+    std::string pdf = Pdf().Text();
+    for (const std::string& buyer : buyers) EXPECT_THAT(html, HasSubstr(buyer));
+    EXPECT_THAT(pdf, AllOf(HasSubstr("Geburtsdatum 12.04.1982"), HasSubstr("Geburtsdatum 30.09.1979")));
+    EXPECT_EQ(Replace(pdf, "Familienstand verheiratet", ""), 2);
+}
+
 TEST_F(Berechnungsgrundlagen, AnOldBuildingBoughtAsItStandsShowsNoCompletion) {
     // A building of 1974, bought on 01.04.2024 and let from then on: its purchase is no completion.
     immobilie->KpNeubau = immobilie->KpNeubauGewerbe = immobilie->Sanierung = immobilie->Denkmal = 0;
@@ -155,27 +172,44 @@ TEST_F(Bemessungsgrundlagen, TheSpecialDepreciationsCapFollowsTheApplicationYear
 }
 
 TEST_F(Bemessungsgrundlagen, TheNewBuildingsTitleNamesItsKindOfDepreciation) {
+    // The example's contract of 20.02.2024 lies in the declining balance's window; the application year does not
+    // count for it.
     immobilie->KpNeubau = 100'000;
     const struct {
         int bauantrag, degressivGewaehlt;
-        const char* titel;
-    } cases[] = {{2005, 0, "degressive Abschreibung"},
-                 {2006, 0, "lineare Neubauabschreibung"},
-                 {0, 0, "lineare Neubauabschreibung"},
-                 {2023, 1, "degressive Abschreibung"},
-                 {2022, 1, "lineare Neubauabschreibung"}};  // applied for before the declining balance was open
-    for (const auto& [bauantrag, degressivGewaehlt, titel] : cases) {
+        const char *notar, *titel;
+    } cases[] = {{2005, 0, "20.02.2024", "degressive Abschreibung"},
+                 {2006, 0, "20.02.2024", "lineare Neubauabschreibung"},
+                 {0, 0, "20.02.2024", "lineare Neubauabschreibung"},
+                 {2023, 1, "20.02.2024", "degressive Abschreibung"},
+                 {2022, 1, "20.02.2024", "degressive Abschreibung"},
+                 {2023, 1, "29.09.2023", "lineare Neubauabschreibung"}};  // contract before the window
+    for (const auto& [bauantrag, degressivGewaehlt, notar, titel] : cases) {
         immobilie->JahrBauantrag = bauantrag;
         immobilie->Neubau6x6 = degressivGewaehlt;
-        for (const std::string& page : {Pdf(), Html()}) EXPECT_THAT(page, HasSubstr(titel)) << bauantrag;
+        immobilie->Notar = notar;
+        for (const std::string& page : {Pdf(), Html()}) EXPECT_THAT(page, HasSubstr(titel)) << bauantrag << notar;
     }
 }
 
-TEST_F(Bemessungsgrundlagen, APageThatPrintsNothingIsNotCounted) {
+TEST_F(Bemessungsgrundlagen, AnOwnerOccupierSeesOnlyTheBasesThatHeWritesOff) {
+    // He writes off the listed building and the outdoor facilities alone; both pages show what is taken.
     immobilie->FlaecheSelbstgenutzt = 80;
+    for (const std::string& page : {Pdf(), Html()})
+        EXPECT_THAT(page, AllOf(HasSubstr("Bemessungsgrundlage für Abschreibung der Denkmalschutzkosten"),
+                                HasSubstr("Bemessungsgrundlage 212.500,--"), Not(HasSubstr("lineare")),
+                                Not(HasSubstr("Sanierung"))));
+
+    // Without them, neither page is printed or counted.
+    immobilie->Denkmal = 0;
+    immobilie->Seitenzaehler = 0;
     EXPECT_EQ(Html(), "");
     EXPECT_EQ(immobilie->Seitenzaehler, 0);
+    EXPECT_EQ(SeitenTest::Pdf({page_kind::Bemessungsgrundlagen, page_kind::AnlageV}).PageCount(), 1);
+}
 
+TEST_F(Bemessungsgrundlagen, APageThatPrintsNothingIsNotCounted) {
+    // Without a price of the object the report has no page of bases.
     immobilie->KpGrund = immobilie->KpAltbau = 0;
     EXPECT_EQ(SeitenTest::Pdf({page_kind::Bemessungsgrundlagen, page_kind::AnlageV}).PageCount(), 1);
 }

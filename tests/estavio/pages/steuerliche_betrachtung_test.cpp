@@ -89,7 +89,9 @@ TEST_F(SteuerlicheBetrachtung, WithEveryKindOfCostTheLinesAddUpToTheirSums) {
 
         const auto entlastung = Amounts(page, "Bruttobelastung", "Überschuss 2024 für 10 Monate");
         EXPECT_NEAR(sumBeforeLast(entlastung) - belastung.back(), entlastung.back(), 5) << page;
-        EXPECT_THAT(page, HasSubstr("Instandhaltung, 10 Monate"));
+        // Costs count from the completion on 1 December, as the outlay's line says.
+        EXPECT_THAT(page, AllOf(HasSubstr("\nInstandhaltung, 1 Monat 40,-- EUR\n"),
+                                HasSubstr("Nutzfläche), 1 Monat 40,-- EUR\n")));
     }
 }
 
@@ -99,6 +101,36 @@ TEST_F(SteuerlicheBetrachtung, TheOutdoorFacilitiesNameTheirMonthsLikeTheNewBuil
     for (const std::string& page : Both(2024))
         EXPECT_THAT(page, AllOf(HasSubstr("\n3,00 % lineare AfA für Neubau, 1 Monat "),
                                 HasSubstr("\n10,00 % AfA für Aussenanlagen, 1 Monat ")));
+}
+
+TEST_F(SteuerlicheBetrachtung, ContributionsNameTheMonthsInWhichTheyArePaid) {
+    // Bought in March 2024; the contributions of 1,200 a year run from June: seven months of 100.
+    const struct {
+        const char* art;
+        void (*einstellen)(CDarlehen&);
+    } cases[] = {
+        {"endowment",
+         [](CDarlehen& darlehen) {
+             darlehen.SetTilgungsart(TILGUNGSART_ENDFAELLIG);
+             darlehen.Beitrag = 1'200;
+             darlehen.SetAbwBeginn("01.06.2024");
+         }},
+        {"building savings",
+         [](CDarlehen& darlehen) {
+             darlehen.SetTilgungsart(TILGUNGSART_BSV);
+             darlehen.SetBSV_Rate(100);
+             darlehen.SetBSV_RateJahr(2024);
+             darlehen.SetBSV_RateMonat(6);
+             darlehen.SetBSV_Jahr(2032);
+             darlehen.SetBSV_Monat(6);
+         }},
+    };
+    for (const auto& [art, einstellen] : cases) {
+        Beispiel();
+        einstellen(*immobilie->Darlehen[1]);
+        for (const std::string& page : Both(2024))
+            EXPECT_THAT(page, HasSubstr("\nTilgungsbeiträge, 7 Monate 700,-- EUR\n")) << art;
+    }
 }
 
 TEST_F(SteuerlicheBetrachtung, ACarriedLossDoesNotDependOnThePagesPrintedBefore) {

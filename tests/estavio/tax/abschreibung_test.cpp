@@ -235,8 +235,9 @@ TEST_F(Abschreibung, SpecialDepreciationCountsTheFeesInItsBaseAndItsLimit) {
 }
 
 TEST_F(Abschreibung, DecliningBalanceOnlyWhereItsConditionsHold) {
-    // Construction begun, and for a purchase the contract made, after 30.09.2023 and before 01.10.2029, and the flat
-    // bought by the end of its year of completion; otherwise 3 % straight. The first year's amount of 283,500.
+    // For a purchase: the contract made after 30.09.2023 and before 01.10.2029, and the flat bought by the end of its
+    // year of completion; otherwise 3 % straight. The application year and the start of construction do not count.
+    // The first year's amount of 283,500.
     immo.KpNeubau = 283'500;
     immo.Neubau6x6 = 1;
     const struct {
@@ -244,17 +245,17 @@ TEST_F(Abschreibung, DecliningBalanceOnlyWhereItsConditionsHold) {
         int antrag;
         double betrag;
     } cases[] = {
-        {"", "15.03.2023", "15.03.2023", 0, 7'087.50},            // completed before the window: 3 % of ten months
+        {"", "15.03.2023", "15.03.2023", 0, 7'087.50},            // contract before the window: 3 % of ten months
         {"", "01.02.2026", "20.10.2025", 0, 7'796.25},            // bought the year after completion
         {"", "01.11.2025", "20.10.2025", 0, 2'362.50},            // 5 % of two months
         {"15.09.2023", "01.11.2025", "20.10.2025", 0, 1'417.50},  // contract before the window
+        {"01.10.2023", "01.11.2025", "20.10.2025", 0, 2'362.50},  // the window's first day
         {"01.08.2025", "01.11.2025", "20.10.2025", 2024, 2'362.50},
-        {"", "01.11.2025", "20.10.2025", 2022, 1'417.50},  // application before the window
-        {"", "01.11.2025", "20.10.2025", 2023, 2'362.50},  // that year may hold the window's first months
+        {"", "01.11.2025", "20.10.2025", 2022, 2'362.50},  // an application before the window
         {"", "01.11.2029", "01.11.2029", 0, 1'417.50},     // contract after the window
         {"30.09.2029", "01.11.2029", "01.11.2029", 2029, 2'362.50},
-        {"30.09.2029", "01.11.2029", "01.11.2029", 2030, 1'417.50},
-        {"", "01.11.2025", "", 0, 2'362.50},  // a completion not given is the purchase
+        {"30.09.2029", "01.11.2029", "01.11.2029", 2030, 2'362.50},  // an application after it
+        {"", "01.11.2025", "", 0, 2'362.50},                         // a completion not given is the purchase
     };
     for (const auto& [notar, kauf, fertigstellung, antrag, betrag] : cases) {
         immo.Notar = notar;
@@ -264,6 +265,33 @@ TEST_F(Abschreibung, DecliningBalanceOnlyWhereItsConditionsHold) {
         const int jahr = std::max(immo.Kauf, immo.Fertigstellung).Jahr;
         EXPECT_NEAR(immo.afaNeubau(jahr).Value(), betrag, cent) << notar << " " << kauf << " " << antrag;
     }
+}
+
+TEST_F(Abschreibung, DecliningBalanceOfAPurchaseWhateverTheApplicationAndCompletion) {
+    // 5 % of the residual value, by months in the year of acquisition, on a base of 320,000.
+    immo.KpNeubau = 320'000;
+    immo.Neubau6x6 = 1;
+    const struct {
+        int antrag;
+        const char *notar, *kauf, *fertigstellung;
+        double erstesJahr, zweitesJahr;
+    } cases[] = {
+        // Applied for in 2022, completed and bought on 01.07.2025: 6/12 of 16,000, then 5 % of 312,000.
+        {2022, "", "01.07.2025", "01.07.2025", 8'000, 15'600},
+        // Completed on 15.09.2023, contract on 15.10.2023, bought on 01.12.2023: 1/12 of 16,000, then 5 % of
+        // 318,666.67.
+        {0, "15.10.2023", "01.12.2023", "15.09.2023", 16'000.0 / 12, (320'000 - 16'000.0 / 12) * 0.05},
+    };
+    for (const auto& [antrag, notar, kauf, fertigstellung, erstesJahr, zweitesJahr] : cases) {
+        immo.JahrBauantrag = antrag;
+        immo.Notar = notar;
+        immo.Kauf = immo.Bezug = kauf;
+        immo.Fertigstellung = fertigstellung;
+        SCOPED_TRACE(kauf);
+        ExpectYears(&CImmobilie::afaNeubau, {{immo.Kauf.Jahr, erstesJahr}, {immo.Kauf.Jahr + 1, zweitesJahr}});
+    }
+    EXPECT_NEAR(16'000.0 / 12, 1'333.33, cent);
+    EXPECT_NEAR((320'000 - 16'000.0 / 12) * 0.05, 15'933.33, cent);
 }
 
 TEST_F(Abschreibung, SpecialDepreciationOfAnEarlyApplicationIsTakenOn2000PerSquareMetre) {

@@ -169,7 +169,7 @@ TEST_F(Steuer, NamesAreMadeSafeInTheRowsButNotInTheList) {
     const output::Capture seite;
     immobilie.listEinkommen(2024);
     immobilie.listNeuEinkommen(2024);
-    immobilie.BerechnungsgrundlageTabelleEinkommen();
+    for (CErwerber* erwerber : immobilie.Erwerber.Leading()) immobilie.BerechnungsgrundlageTabelleEinkommen(*erwerber);
 
     std::string html = seite.Text();
     EXPECT_EQ(Replace(html, "&lt;script&gt;5%s%n", ""), 4);
@@ -185,7 +185,7 @@ TEST_F(Steuer, ASoleBuyerIsShownWithoutShare) {
 
     const output::Capture seite;
     immobilie.listEinkommen(2024);
-    immobilie.BerechnungsgrundlageTabelleEinkommen();
+    for (CErwerber* erwerber : immobilie.Erwerber.Leading()) immobilie.BerechnungsgrundlageTabelleEinkommen(*erwerber);
     EXPECT_THAT(seite.Text(), AllOf(HasSubstr("\tZu versteuerndes Einkommen\n"), HasSubstr("\t7.461,--\n")));
     EXPECT_THAT(seite.Text(), HasSubstr("\t<tr valign=\"bottom\">\n"
                                         "\t\t<td>\n\t\t\t2027\n\t\t</td>\n"
