@@ -40,6 +40,9 @@ std::string Kopf(CImmobilie& immo, const std::string& titel) {
 }
 
 void PrintJahrestabelle(CImmobilie& immo) {
+    // Without a column chosen each year would stand alone in its row.
+    if (immo.Spalten.begin() == immo.Spalten.end()) return print_nothing_to_show();
+
     Write("<table class=immotabelle cellspacing=0 cellpadding=4 border=1 align=center>\n\t<tr class=immotabelle>\n");
     Write(FetteZelle("class=klein align=center", "Jahr"));
     std::vector<Jahreswerte::Spalte> spalten;

@@ -309,7 +309,7 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
         {"a cover for no one", std::regex("für\\s+(printed|überreicht)")},
         {"a year without a figure in its row",
          std::regex(
-             "(^|\\n)20[0-9]{2}\\n20[0-9]{2}\\n|>\\s*20[0-9]{2}\\s*</td>(\\s*<td[^>]*>(\\s|&nbsp;)*</td>)+\\s*</tr>")},
+             "(^|\\n)20[0-9]{2}\\n20[0-9]{2}\\n|>\\s*20[0-9]{2}\\s*</td>(\\s*<td[^>]*>(\\s|&nbsp;)*</td>)*\\s*</tr>")},
         {"a chart's sentence that the figures contradict",
          std::regex("Kluft zwischen Miete und Kosten|Objektwert nach wenigen Jahren über")},
         {"a sum of a loan that is not there", std::regex("(^|[^0-9 ]) *€ x")},
