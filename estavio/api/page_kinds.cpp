@@ -20,6 +20,8 @@
 #include "estavio/pages/berechnungsgrundlagen.h"
 #include "estavio/pages/deckblatt.h"
 #include "estavio/pages/denkmalschutztabelle.h"
+#include "estavio/pages/fondsverlauf_texte.h"
+#include "estavio/pages/gesamtspalten.h"
 #include "estavio/pages/haftungsausschluss.h"
 #include "estavio/pages/immografiken.h"
 #include "estavio/pages/immotabelle.h"
@@ -47,6 +49,25 @@ Pages Single(const CEstavioPDF&) {
 template <class Page>
 Pages WithProfitOnly(const CEstavioPDF& report) {
     return report.Immobilie->GetUeberschuss() ? Single<Page>(report) : Pages();
+}
+
+/// For a page that works on the sum to be borrowed, and has nothing to say without one.
+template <class Page>
+Pages WithLoanOnly(const CEstavioPDF& report) {
+    return report.Immobilie->Darlehensbedarf() > 0 ? Single<Page>(report) : Pages();
+}
+
+/// For the fund's page, which has nothing to show without a payment into the fund or out of it.
+template <class Page>
+Pages WithFundOnly(const CEstavioPDF& report) {
+    report.Immobilie->InvestmentfondsKalkulieren();
+    return fondsverlauf::Bespart(*report.Immobilie) ? Single<Page>(report) : Pages();
+}
+
+/// For the total table, whose rows would show nothing but their years without an amount.
+template <class Page>
+Pages WithTotalsOnly(const CEstavioPDF& report) {
+    return GesamttabelleZeigtWerte(*report.Immobilie) ? Single<Page>(report) : Pages();
 }
 
 template <class Page>
@@ -98,12 +119,12 @@ constexpr PageKind kinds[] = {
     {Grafiken, "Grafiken", Single<CImmoGrafiken>, PageKind::ByPage},
     {WerZahltWas, "Wer zahlt was?", Single<CWerZahltWas>},
     {Vermoegenszuwachs, "Vermögenszuwachsbetrachtung", WithProfitOnly<CVermoegenszuwachs>},
-    {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", Single<CInvestmentfonsverlauf>},
+    {Investmentfondsverlauf, "Sparkonto Depotwertentwicklung", WithFundOnly<CInvestmentfonsverlauf>},
     {Berechnungsgrundlagen, "Berechnungsgrundlagen", Single<CBerechnungsgrundlagen>},
     {Bemessungsgrundlagen, "Bemessungsgrundlagen", Single<CBemessungsgrundlagen>},
     {SteuerlicheBetrachtung, "steuerliche Betrachtung", PerTaxYear<CSteuerlicheBetrachtung>},
     {Tabellen, "Tabellen", PerTable, PageKind::ByPage},
-    {Gesamttabelle, "", Single<CDenkmalschutzTabelle>, PageKind::ByPage},
+    {Gesamttabelle, "", WithTotalsOnly<CDenkmalschutzTabelle>, PageKind::ByPage},
     {KostenUndDarlehensbedarf, "Kosten- und Darlehensbedarfsrechnung", Single<CKostenUndDarlehensbedarf>},
     {Kurzbetrachtung, "Kurzbetrachtung", Single<CKurzbetrachtung>},
     {AnlageV, "Anlage V", Single<CAnlageV>},
@@ -119,7 +140,7 @@ constexpr PageKind kinds[] = {
     {Vermittlungsauftrag, "Vermittlungsauftrag", Single<CVermittlungsauftrag>},
     {Wohnungsabnahme, "Auftragsbest. TÜV Wohnungsabnahme", Single<CABWohnungsabnahme>},
     {Erstvermietung, "Auftragsbestätigung Erstvermietung", Single<CABErstvermietung>},
-    {TilgungInZwoelf, "Tilgung in 12 Jahren", Single<CTilgungInZwoelf>},
+    {TilgungInZwoelf, "Tilgung in 12 Jahren", WithLoanOnly<CTilgungInZwoelf>},
     {KFWEinwilligung, "KFW Einwilligung", Single<CKFWEinwilligung>},
 };
 

@@ -22,7 +22,8 @@ constexpr char preishinweis[] = "(Die Preise beziehen sich auf die kalkulierte M
 constexpr char wunsch[] = "Der/die Unterzeichnende/n wünscht/wünschen die Erstvermietung durch einen Makler vor Ort.";
 
 std::string Monatsmieten(const CMoney& anzahl, const std::string& wofuer) {
-    return anzahl.ShortText() + (anzahl == 1 ? " Monatskaltmiete " : " Monatskaltmieten ") + wofuer;
+    return CFormular::WertOderLinie(anzahl.ShortText(), 4) +
+           (anzahl == 1 ? " Monatskaltmiete " : " Monatskaltmieten ") + wofuer;
 }
 
 }  // namespace text
@@ -50,13 +51,17 @@ void CABErstvermietung::PrintGebuehr() {
     const CMoney& monate = immo.MietgarantieMonate;
     const int bezugsjahr = immo.DatumFuer(CImmobilie::AbBezug).Jahr;
     const CMietJahr& miete = immo.GetMietJahr(bezugsjahr);
-    const double wohnung = immo.Mieten.GetJahresMieteWohnung(bezugsjahr, &immo) / 12 * monate;
+    const CMoney monatsmiete = immo.Mieten.GetJahresMieteWohnung(bezugsjahr, &immo) / 12;
+    const double wohnung = monatsmiete.Value() * monate.Value();
     const double parken = (immo.GetAnzahlGarageVermietet() * miete.ProGarage +
                            immo.GetAnzahlStellplatzVermietet() * miete.ProStellplatz) *
                           monate;
     const double mwst = (wohnung + parken) * MwStSatz;
 
-    std::vector<Posten> netto = {{text::Monatsmieten(monate, "Wohnung"), wohnung}};
+    // Without the number of months the fee is filled in by hand, from the rent that the calculation knows.
+    std::vector<Posten> netto = {{text::Monatsmieten(monate, "Wohnung") +
+                                      (monate == 0 && monatsmiete != 0 ? " zu je " + monatsmiete.Text() + " EUR" : ""),
+                                  wohnung}};
     if (parken != 0) netto.push_back({text::Monatsmieten(monate, immo.TextGaragenStellplaetze()), parken});
     PrintRechnung({.labelX = LeftX + 50, .amountX = LeftX + 370, .gap = 1.5, .ruleDrop = 1.0 / 3}, netto, mwst,
                   wohnung + parken + mwst);

@@ -43,7 +43,7 @@ void CAuftragsformular::PrintRechnung(const Rechnungsspalten& spalten, const std
     const float unitX = spalten.amountX + 30;
     const auto print = [&](const Posten& posten) {
         ShowBetween(posten.label, spalten.labelX, spalten.amountX - amountWidth);
-        ShowFitted(posten.betrag.Text(), spalten.amountX, Y, amountWidth, PDF_RIGHT);
+        ShowFitted(BetragOderLinie(posten.betrag, 10), spalten.amountX, Y, amountWidth, PDF_RIGHT);
         ShowRight("EUR", unitX);
     };
     for (const Posten& posten : netto) {

@@ -217,7 +217,7 @@ void CBeratungsprotokoll::PrintObjekt() {
 
     ShowBetween(text::Flaeche(immo), secondColumnX, parkingX - 5);
     ShowBetween(immo.TextGaragenStellplaetze(), parkingX, priceX - 5);
-    ShowBetween("EUR " + immo.Kaufpreis().Text(), priceX, RightX);
+    ShowBetween("EUR " + BetragOderLinie(immo.Kaufpreis(), 10), priceX, RightX);
     ShowParagraph(immo.BezeichnungEinheit(), LeftX, secondColumnX - LeftX - 5);
 
     const auto printUnlessEmpty = [this](float gap, const std::string& line) {

@@ -72,6 +72,14 @@ float CFormular::TryOut(const std::function<void()>& print) {
     return height;
 }
 
+std::string CFormular::WertOderLinie(std::string_view wert, int length) {
+    return Trimmed(std::string(wert)).empty() ? Schreiblinie(length) : std::string(wert);
+}
+
+std::string CFormular::BetragOderLinie(const CMoney& betrag, int length) {
+    return WertOderLinie(betrag.Text(), length);
+}
+
 void CFormular::UseSmallFont(int font) {
     UseFont(font, FontSize - 2 * scale_);
 }

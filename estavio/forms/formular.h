@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "estavio/pdf/estavio_pdf.h"
+#include "shared/money.h"
 
 class CErwerber;
 
@@ -16,6 +17,12 @@ class CFormular : public CEstavioPDF {
 public:
     /// What exceeds one line is spacing, which `FitAbove` may close up.
     float nl(float n) override;
+
+    /// What a form prints for a value: the value where it is known, else a line of `length` to fill it in by hand,
+    /// so that no label stands before a lone comma, point or currency.
+    static std::string WertOderLinie(std::string_view wert, int length);
+    /// An amount with its two decimals; 0 is an amount that is not known yet.
+    static std::string BetragOderLinie(const CMoney& betrag, int length);
 
 protected:
     /// A line to sign on, to the right of the one for place and date.

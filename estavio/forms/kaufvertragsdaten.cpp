@@ -23,18 +23,14 @@ std::string Anteil(const CErwerber& erwerber) {
     return "(Anteil " + erwerber.Anteil.ShortText() + " %)";
 }
 
-std::string OderLinie(const std::string& value, int length) {
-    return value.empty() ? std::string(length, '_') : value;
-}
-
 std::string Zusage(const CImmobilie& immo) {
-    return "Finanzierungszusage wurde erteilt von " + OderLinie(immo.Finanzierungszusage, 43) + ".";
+    return "Finanzierungszusage wurde erteilt von " + CFormular::WertOderLinie(immo.Finanzierungszusage, 43) + ".";
 }
 
 std::string Notartermin(const CImmobilie& immo) {
-    return "\nNotartermin findet statt am " + OderLinie(immo.Notar.Text(DATUM_LANG), 20) +  //
-           ", Notar " + OderLinie(immo.NotarPerson, 26) + ",\n\n\n" +                       //
-           "Notariat " + OderLinie(immo.Notariat, 34) + ".";
+    return "\nNotartermin findet statt am " + CFormular::WertOderLinie(immo.Vertragsdatum().Text(DATUM_LANG), 20) +
+           ", Notar " + CFormular::WertOderLinie(immo.NotarPerson, 26) + ",\n\n\n" + "Notariat " +
+           CFormular::WertOderLinie(immo.Notariat, 34) + ".";
 }
 
 std::vector<std::pair<std::string, CMoney>> Preisanteile(const CImmobilie& immo) {
@@ -93,7 +89,7 @@ void CKaufvertragsdaten::PdfPageHeader() {
     FontSize = 10;
     BeginPage(755);
     UseFont(FontBold, FontSize + 2);
-    PrintZeile(Format(text::titel, Immobilie->Notar.Str()), 2);
+    PrintZeile(Format(text::titel, WertOderLinie(Immobilie->Vertragsdatum().Str(), 10).c_str()), 2);
 }
 
 void CKaufvertragsdaten::PrintUeberschrift(std::string_view text) {
@@ -148,8 +144,8 @@ void CKaufvertragsdaten::PrintGrundbuchUndFlaechen() {
     };
     const CImmobilie& immo = *Immobilie;
     const Row rows[] = {
-        {"Grundbuch von", immo.Grundbuch, "Wohnfläche", immo.Wohnflaeche.Text() + " m²"},
-        {"Blatt", immo.Blatt, "Nutzfläche", immo.Nutzflaeche.Text() + " m²"},
+        {"Grundbuch von", immo.Grundbuch, "Wohnfläche", WertOderLinie(immo.Wohnflaeche.Text(), 8) + " m²"},
+        {"Blatt", immo.Blatt, "Nutzfläche", WertOderLinie(immo.Nutzflaeche.Text(), 8) + " m²"},
         {"Flur", immo.Flur, "Miteigentumsanteil", immo.Miteigentumsanteil},
         {"Flurstück", immo.Flurstueck},
     };
@@ -185,7 +181,7 @@ void CKaufvertragsdaten::PrintKaufpreis() {
 void CKaufvertragsdaten::PrintBetrag(std::string_view label, const CMoney& betrag) {
     constexpr float amountWidth = 90;
     ShowBetween(label, LeftX, RightX - amountWidth);
-    ShowFitted(betrag.Text(), RightX, Y, amountWidth, PDF_RIGHT);
+    ShowFitted(BetragOderLinie(betrag, 10), RightX, Y, amountWidth, PDF_RIGHT);
 }
 
 void CKaufvertragsdaten::PrintAbschluss() {

@@ -32,6 +32,20 @@ constexpr float coApplicantColumn = 300;
 constexpr float fieldInset = 10;
 constexpr float fieldHeight = 12;
 
+/// What the boxes show of an applicant.
+struct Antragsteller {
+    std::string name, vorname, strasse, plz, ort;
+};
+
+/// The address as stored, or, for a buyer not stored yet, as held here.
+Antragsteller Angaben(const CErwerber& erwerber) {
+    if (!erwerber.Adresse.ID)
+        return {erwerber.Person.Name, erwerber.Person.Vorname, erwerber.Adresse.GetStrasse(), erwerber.Adresse.Plz,
+                erwerber.Adresse.Ort};
+    CAdresse adresse = GespeicherteAdresse(erwerber.Adresse.ID);
+    return {adresse.GetNachname(), adresse.GetVorname(), adresse.GetStrasse(), adresse.Plz, adresse.Ort};
+}
+
 }  // namespace
 
 void CKFWEinwilligung::Pdf() {
@@ -47,7 +61,9 @@ void CKFWEinwilligung::Pdf() {
     PrintNutzung();
     FitAbove(AboveFooter, [&] {
         PrintAbsatz(text::einwilligung, 3);
-        PrintAbsatz(Format(text::bitte, immo.Ort.c_str(), immo.Strasse.c_str(), immo.Einheit.c_str()), 8);
+        PrintAbsatz(Format(text::bitte, WertOderLinie(immo.Ort, 20).c_str(), WertOderLinie(immo.Strasse, 25).c_str(),
+                           WertOderLinie(immo.Einheit, 8).c_str()),
+                    8);
         PrintUnterschriftsfeld();
     });
     PdfPageFooter();
@@ -66,13 +82,13 @@ void CKFWEinwilligung::PrintAbschnitt(std::string_view titel, float gap) {
 }
 
 void CKFWEinwilligung::PrintAntragsteller() {
-    CAdresse erster = GespeicherteAdresse(ErwerberOderLeer(*Immobilie, 0).Adresse.ID);
-    CAdresse zweiter = GespeicherteAdresse(ErwerberOderLeer(*Immobilie, 1).Adresse.ID);
+    const Antragsteller erster = Angaben(ErwerberOderLeer(*Immobilie, 0));
+    const Antragsteller zweiter = Angaben(ErwerberOderLeer(*Immobilie, 1));
     PrintAbschnitt("Antragsteller", 1.3);
-    PrintFeld("Name", erster.GetNachname(), zweiter.GetNachname());
-    PrintFeld("Vorname", erster.GetVorname(), zweiter.GetVorname());
-    PrintFeld(text::strasse, erster.GetStrasse(), zweiter.GetStrasse());
-    PrintOrtsfelder(erster, PlzOrt(zweiter));
+    PrintFeld("Name", erster.name, zweiter.name);
+    PrintFeld("Vorname", erster.vorname, zweiter.vorname);
+    PrintFeld(text::strasse, erster.strasse, zweiter.strasse);
+    PrintOrtsfelder(erster.plz, erster.ort, PlzOrt(zweiter.plz, zweiter.ort));
     nl(2);
 }
 
@@ -84,7 +100,7 @@ void CKFWEinwilligung::PrintSachverstaendigen() {
     PrintFeld("Name", person.GetName());
     PrintFeld("Firma/Unternehmen", adresse.FirmenName);
     PrintFeld(text::strasse, adresse.GetStrasse());
-    PrintOrtsfelder(adresse);
+    PrintOrtsfelder(adresse.Plz, adresse.Ort);
     nl(2);
 }
 
@@ -109,11 +125,11 @@ void CKFWEinwilligung::PrintFeld(std::string_view label, std::string_view value,
     nl(3.5);
 }
 
-void CKFWEinwilligung::PrintOrtsfelder(const CAdresse& adresse, std::string_view second) {
+void CKFWEinwilligung::PrintOrtsfelder(std::string_view plz, std::string_view ort, std::string_view second) {
     ShowLeft("Wohnort", LeftX + townColumn);
     PrintZeile("PLZ", 1.3);
-    PrintRahmen(LeftX, LeftX + postcodeEnd, adresse.Plz, {});
-    PrintRahmen(LeftX + townColumn, RightX, adresse.Ort, second);
+    PrintRahmen(LeftX, LeftX + postcodeEnd, plz, {});
+    PrintRahmen(LeftX + townColumn, RightX, ort, second);
     nl(3.5);
 }
 

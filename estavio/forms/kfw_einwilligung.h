@@ -18,7 +18,7 @@ private:
 
     /// A labelled field. `second` is the co-applicant's value.
     void PrintFeld(std::string_view label, std::string_view value, std::string_view second = {});
-    void PrintOrtsfelder(const CAdresse& adresse, std::string_view second = {});
+    void PrintOrtsfelder(std::string_view plz, std::string_view ort, std::string_view second = {});
     /// The values in an open frame from `left` to `right`.
     void PrintRahmen(float left, float right, std::string_view value, std::string_view second);
 };

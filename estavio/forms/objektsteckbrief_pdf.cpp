@@ -1,6 +1,7 @@
 #include "estavio/forms/objektsteckbrief_pdf.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "estavio/property/immobilie.h"
@@ -89,6 +90,13 @@ Zeilen Nebenkosten(const CObjektsteckbrief& s) {
     };
 }
 
+/// A section is printed only with a row or a text of its own, not as a heading over nothing.
+bool Gefuellt(std::initializer_list<Zeilen> zeilen, const std::string& freitext) {
+    return !freitext.empty() || std::ranges::any_of(zeilen, [](const Zeilen& teil) {
+        return std::ranges::any_of(teil, [](const Steckbriefzeile& zeile) { return !zeile.value.empty(); });
+    });
+}
+
 }  // namespace text
 
 // ---- Layout ----
@@ -121,7 +129,7 @@ void CObjektsteckbriefPDF::PrintKopfzeilen(const CObjektsteckbrief& steckbrief) 
     Down(21);
     print(steckbrief.Bezeichnung, FontNormal, FontSize + 6, 21);
     print(steckbrief.Name, FontBold, FontSize + 6, 21);
-    print("Stand " + steckbrief.Stand.Text(), FontNormal, FontSize, 31);
+    print(steckbrief.Stand.IsValid() ? "Stand " + steckbrief.Stand.Text() : "", FontNormal, FontSize, 31);
 }
 
 void CObjektsteckbriefPDF::PrintAbschnitte(const CObjektsteckbrief& s) {
@@ -133,22 +141,27 @@ void CObjektsteckbriefPDF::PrintAbschnitte(const CObjektsteckbrief& s) {
     const Tabellenspalte rents = {LeftX, LeftX + 140, LeftX + 260, PDF_RIGHT};
     const Tabellenspalte costs = {LeftX, LeftX + 230, RightX, PDF_LEFT};
 
-    PrintUeberschrift("Objektdaten");
-    PrintZweispaltig(text::Lage(s), texts, text::Umfang(s), amounts, s.TextfeldObjekt, 5);
-
-    UseFont(FontBold);
-    ShowLeft("Kaufpreisaufteilung", rightX);
-    ShowRight("Anteil", shareEnd);
-    ShowRight("AfA", RightX);
-    PrintUeberschrift("Kaufpreise");
-    PrintZweispaltig(text::Preise(s), ranges, text::Aufteilung(s), shares, s.TextfeldKaufpreis, 5);
-
-    PrintUeberschrift("Mieterwartung");
-    PrintZweispaltig(text::Wohnungsmiete(s), rents, text::Parkmieten(s), amounts, s.TextfeldMiete, 2);
-
-    PrintUeberschrift("Nebenkosten");
-    PrintZeilen(text::Nebenkosten(s), costs);
-    PrintFreitext(s.TextfeldNebenkosten);
+    if (text::Gefuellt({text::Lage(s), text::Umfang(s)}, s.TextfeldObjekt)) {
+        PrintUeberschrift("Objektdaten");
+        PrintZweispaltig(text::Lage(s), texts, text::Umfang(s), amounts, s.TextfeldObjekt, 5);
+    }
+    if (text::Gefuellt({text::Preise(s), text::Aufteilung(s)}, s.TextfeldKaufpreis)) {
+        UseFont(FontBold);
+        ShowLeft("Kaufpreisaufteilung", rightX);
+        ShowRight("Anteil", shareEnd);
+        ShowRight("AfA", RightX);
+        PrintUeberschrift("Kaufpreise");
+        PrintZweispaltig(text::Preise(s), ranges, text::Aufteilung(s), shares, s.TextfeldKaufpreis, 5);
+    }
+    if (text::Gefuellt({text::Wohnungsmiete(s), text::Parkmieten(s)}, s.TextfeldMiete)) {
+        PrintUeberschrift("Mieterwartung");
+        PrintZweispaltig(text::Wohnungsmiete(s), rents, text::Parkmieten(s), amounts, s.TextfeldMiete, 2);
+    }
+    if (text::Gefuellt({text::Nebenkosten(s)}, s.TextfeldNebenkosten)) {
+        PrintUeberschrift("Nebenkosten");
+        PrintZeilen(text::Nebenkosten(s), costs);
+        PrintFreitext(s.TextfeldNebenkosten);
+    }
 }
 
 void CObjektsteckbriefPDF::PrintUeberschrift(std::string_view titel) {

@@ -36,7 +36,7 @@ constexpr char bestaetigung[] =
     "die allgemeinen Hinweise der Musterberechnung wird ausdrücklich hingewiesen.";
 
 std::string Notartermin(const CImmobilie& immo) {
-    return "Notartermin findet statt am " + immo.Notar.Text(DATUM_LANG) +
+    return "Notartermin findet statt am " + CFormular::WertOderLinie(immo.Vertragsdatum().Text(DATUM_LANG), 20) +
            (immo.NotarPerson.empty() ? "" : ", Notar " + immo.NotarPerson) +
            (immo.Notariat.empty() ? "" : ", Notariat " + immo.Notariat) + ".";
 }
@@ -196,7 +196,7 @@ void CVermittlungsauftrag::PrintPosten(std::string_view label, std::string_view 
     ShowBold(std::string(label) + ":", LeftX, (detail.empty() ? unitX : detailX) - 5);
     ShowBetween(detail, detailX, unitX - 5);
     ShowLeft("EUR", unitX);
-    ShowFitted(betrag.Text(), RightX, Y, 80, PDF_RIGHT);
+    ShowFitted(BetragOderLinie(betrag, 10), RightX, Y, 80, PDF_RIGHT);
     nl(2);
 }
 

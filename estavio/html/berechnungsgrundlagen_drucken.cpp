@@ -110,7 +110,8 @@ void CImmobilie::BerechnungsgrundlagenDrucken(int print) {
 
     next_page_box_row("align=left valign=center");
     Write("<table cellpadding=\"2\" cellspacing=\"0\" border=0 width=600 align=\"center\">\n");
-    PrintPersoenlicheDaten(*this);
+    // Without a buyer there is no one to describe.
+    if (!Erwerber.Leading().empty()) PrintPersoenlicheDaten(*this);
     PrintImmobiliendaten(*this);
     PrintMieten(*this);
     PrintSteigerungen(*this);

@@ -13,10 +13,13 @@ void CImmobilie::DeckblattDrucken(int print) {
     open_page_box();
     HTMLKopf(print, 0);
     HTMLAnker("Deckblatt");
-    Write("<h3>" + HtmlText(Finanzierungsvorschlag) + "<br><br>\nfür</h3>\n");
+    const std::string erwerber = listErwerber(1);
+    // "für" leads to the buyers' addresses, and is left out without them.
+    Write("<h3>" + HtmlText(Finanzierungsvorschlag) +
+          (Trimmed(Replaced(erwerber, "<BR>", "")).empty() ? "" : "<br><br>\nfür") + "</h3>\n");
 
     next_page_box_row(mitte);
-    Write("<h5>" + HtmlText(listErwerber(1)) + "</h5>\n\n");
+    Write("<h5>" + HtmlText(erwerber) + "</h5>\n\n");
     next_page_box_row(mitte);
     Write("<img src=\"pictures\\Deckblatt.jpg\" alt=\"kandora - Domovista\">\n");
     if (!Vermittler.empty()) {

@@ -48,11 +48,15 @@ void CImmobilie::InvestmentfondsverlaufDrucken(int print) {
     HTMLAnker("Sparkonto Depotwertentwicklung");
     Write("<h6>" + HtmlText(fondsverlauf::Titel(*this)) + "</h6>");
     next_page_box_row("class=klein align=left valign=bottom");
-    for (const std::string& satz : fondsverlauf::Annahmen(*this)) Write(satz + "<br>\n");
-    next_page_box_row("align=left valign=center");
-    PrintTabelle(*this);
-    next_page_box_row("class=klein align=left valign=top");
-    Write(fondsverlauf::Verwendung(*this));
+    if (fondsverlauf::Bespart(*this)) {
+        for (const std::string& satz : fondsverlauf::Annahmen(*this)) Write(satz + "<br>\n");
+        next_page_box_row("align=left valign=center");
+        PrintTabelle(*this);
+        next_page_box_row("class=klein align=left valign=top");
+        Write(fondsverlauf::Verwendung(*this));
+    } else {
+        print_nothing_to_show();
+    }
 
     next_page_box_row("align=left valign=bottom");
     printed_by_kandora(this);

@@ -97,12 +97,15 @@ void CImmobilie::KostenDarlehensbedarfDrucken(int print) {
     HTMLAnker("KostenundDarlehensbedarf");
 
     next_page_box_row("align=left valign=top");
-    Write(Format("<table border=0 cellpadding=\"%d\" width=600 align=\"center\">\n", XRQ() ? 2 : 4));
-    heading_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>"
-                      : "<h2>Kosten und Darlehensbedarf</h2>");
-    PrintKosten(*this);
-    PrintBedarf(*this);
-    Write("</table>\n");
+    // Without a cost, equity or loan the heading would stand over an empty table.
+    if (Gesamtaufwand() != 0 || Eigenkapital() != 0 || Darlehensbedarf() != 0) {
+        Write(Format("<table border=0 cellpadding=\"%d\" width=600 align=\"center\">\n", XRQ() ? 2 : 4));
+        heading_row(XRQ() ? "<b>Kosten und Darlehensbedarf nebst Erläuterungen</b>"
+                          : "<h2>Kosten und Darlehensbedarf</h2>");
+        PrintKosten(*this);
+        PrintBedarf(*this);
+        Write("</table>\n");
+    }
     next_page_box_row("align=left valign=bottom");
     listDarlehen();
 

@@ -123,11 +123,13 @@ void CImmobilie::KurzbetrachtungDrucken(int print) {
     HTMLAnker("Kurzbetrachtung");
     Write("<center><h6>Kurzbetrachtung</h6></center>");
     NaechsteZelle();
-    PrintGesamtaufwand(*this);
-    if (sumNettodarlehen() != 0) PrintDarlehen(*this);
-    PrintLiquiditaet(werte);
+    if (werte.investitionZeigen) {
+        PrintGesamtaufwand(*this);
+        if (sumNettodarlehen() != 0) PrintDarlehen(*this);
+        PrintLiquiditaet(werte);
+    }
     NaechsteZelle();
-    PrintMonatsrechnung(werte, AufwandNachTilgungInKurzbetrachtung);
+    if (werte.nutzungZeigen) PrintMonatsrechnung(werte, AufwandNachTilgungInKurzbetrachtung);
 
     NaechsteZelle("bottom");
     Write("<small>" + werte.schlusssatz + "</small>\n");

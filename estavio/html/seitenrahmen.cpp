@@ -163,3 +163,7 @@ void CImmobilie::HTMLAnker(const char* name) {
 void CImmobilie::Berechnungsnummer() const {
     Write("<p align=right valign=bottom><small>" + HtmlText(BerechnungsNummer) + "</small></p>\n");
 }
+
+void print_nothing_to_show() {
+    output::Write("<p>Für diese Seite ergeben sich aus den Angaben zur Immobilie keine Werte.</p>\n");
+}

@@ -13,6 +13,9 @@ void open_page_box(std::string_view cellAttributes = "align=center valign=top");
 void next_page_box_row(std::string_view cellAttributes);
 void close_page_box();
 
+/// Says, in place of a table or a chart, that the property gives it no figure to show.
+void print_nothing_to_show();
+
 /// Prints the foot of a page. It has the page number unless `immobilie` is null or has that switched off.
 void printed_by_kandora(const CImmobilie* immobilie);
 

@@ -6,6 +6,7 @@
 #include "estavio/html/table_rows.h"
 #include "estavio/pages/steueransicht.h"
 #include "estavio/property/immobilie.h"
+#include "platform/desktop/output.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void PrintHeading(const CImmobilie& immo, int jahr, const std::string& thema, co
         heading_row(Format("<h2>%s %s %i</h2>", thema.c_str(), vorJahr, jahr));
 }
 
-void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
-    PrintHeading(immo, jahr, "Steuerrechnung", "für");
+/// The rows of the tax account, without its heading.
+void PrintSteuerrechnungsZeilen(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
     posten_rows(ansicht.Werbungskosten());
     if (!immo.Selbstnutzer()) immo.listWerbkost(jahr);
 
@@ -38,6 +39,18 @@ void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansich
     }
     if (const Posten ergebnis = ansicht.Vermietungsergebnis(); ergebnis.betrag != 0)
         sum_row(Bold(ergebnis.text), ergebnis.betrag);
+}
+
+void PrintSteuerrechnung(CImmobilie& immo, int jahr, const Steueransicht& ansicht) {
+    const std::string zeilen = [&] {
+        const output::Capture zeilen;
+        PrintSteuerrechnungsZeilen(immo, jahr, ansicht);
+        return zeilen.Text();
+    }();
+    // A year without a deduction or a rent has no tax account to show, not even its heading.
+    if (zeilen.empty()) return;
+    PrintHeading(immo, jahr, "Steuerrechnung", "für");
+    output::Write(zeilen);
     line_row();
 }
 

@@ -40,6 +40,9 @@ std::string Kopf(CImmobilie& immo, const std::string& titel) {
 }
 
 void PrintJahrestabelle(CImmobilie& immo) {
+    // Without a column chosen each year would stand alone in its row.
+    if (immo.Spalten.begin() == immo.Spalten.end()) return print_nothing_to_show();
+
     Write("<table class=immotabelle cellspacing=0 cellpadding=4 border=1 align=center>\n\t<tr class=immotabelle>\n");
     Write(FetteZelle("class=klein align=center", "Jahr"));
     std::vector<Jahreswerte::Spalte> spalten;
@@ -149,13 +152,15 @@ void PrintGesamtkopf(const std::vector<FesteSpalte>& spalten, bool zinsenMitFuss
     row_of_cells(zellen + Aufwandskopf());
 }
 
-void PrintGesamtzeilen(CImmobilie& immo, const std::vector<FesteSpalte>& spalten) {
+Jahreswerte Gesamtwerte(CImmobilie& immo, const std::vector<FesteSpalte>& spalten) {
     std::vector<Jahreswerte::Spalte> wertspalten;
     for (const FesteSpalte& spalte : spalten)
         wertspalten.push_back(
             {std::string(spalte.titel), spalte.wert ? spalte.wert : FindeJahresspalte(spalte.titel).wert});
-    const Jahreswerte tabelle(immo, wertspalten, immo.GetTabellenVon(), immo.GetTabellenBis());
+    return Jahreswerte(immo, wertspalten, immo.GetTabellenVon(), immo.GetTabellenBis());
+}
 
+void PrintGesamtzeilen(const Jahreswerte& tabelle, const std::vector<FesteSpalte>& spalten) {
     for (const auto& [jahr, werte] : tabelle.zeilen) {
         std::string zellen = Jahreszelle(std::to_string(jahr));
         for (std::size_t i = 0; i < spalten.size(); ++i) {
@@ -216,9 +221,15 @@ void CImmobilie::GesamtTabelleDrucken(int print) {
     const bool zinsenMitFussnote = !fussnoten.empty();
     if (mitFonds) fussnoten.push_back(Fondsfussnote(*this));
 
+    const Jahreswerte tabelle = Gesamtwerte(*this, spalten);
+    if (tabelle.Leer()) {
+        // Each year would stand alone in its row.
+        print_nothing_to_show();
+        return BeendeSeite(*this);
+    }
     Write("<table width=100&#x25; cellspacing=0 cellpadding=4 border=1 align=center>\n");
     PrintGesamtkopf(spalten, zinsenMitFussnote);
-    PrintGesamtzeilen(*this, spalten);
+    PrintGesamtzeilen(tabelle, spalten);
     Write("</table>\n");
     PrintFussnoten(*this, fussnoten);
     BeendeSeite(*this);

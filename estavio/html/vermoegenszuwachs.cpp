@@ -1,5 +1,7 @@
 // The HTML page "Vermögenszuwachsbetrachtung".
 
+#include <algorithm>
+
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
@@ -72,9 +74,16 @@ void CImmobilie::VermoegenszuwachsbetrachtungDrucken(int print) {
     HTMLAnker("Vermoegenszuwachsbetrachtung");
     Write("<h3>Vermögenszuwachsbetrachtung</h3>");
 
-    PrintBilanz(RAPText1(), rechnung);
-    PrintBarwertanalyse(rechnung.Verzinsung(), eigennutzung);
-    PrintFussnoten(rechnung, eigennutzung);
+    const auto null = [](const Vermoegensrechnung::Zeile& zeile) { return zeile.betrag == 0; };
+    if (std::ranges::all_of(rechnung.Zeilen(), null) && null(rechnung.Ergebnis())) {
+        // The balance would be an introduction without a line under it.
+        next_page_box_row("align=left valign=top");
+        print_nothing_to_show();
+    } else {
+        PrintBilanz(RAPText1(), rechnung);
+        PrintBarwertanalyse(rechnung.Verzinsung(), eigennutzung);
+        PrintFussnoten(rechnung, eigennutzung);
+    }
 
     next_page_box_row("align=left valign=bottom");
     printed_by_kandora(this);

@@ -37,8 +37,9 @@ float CBerechnungsgrundlagen::MeasurePageHeader() {
 CBlockSeite::Abschnitte CBerechnungsgrundlagen::Inhalt() {
     CImmobilie& immo = *Immobilie;
     Abschnitte inhalt;
-    TabelleAnfuegen(inhalt, {BerechnungsgrundlagenErwerberPrint, BerechnungsgrundlagenErwerberHeight,
-                             BerechnungsgrundlagenErwerberStrips});
+    if (!immo.Erwerber.Leading().empty())
+        TabelleAnfuegen(inhalt, {BerechnungsgrundlagenErwerberPrint, BerechnungsgrundlagenErwerberHeight,
+                                 BerechnungsgrundlagenErwerberStrips});
     TabelleAnfuegen(inhalt, {BerechnungsgrundlagenImmobilienPrint, BerechnungsgrundlagenImmobilienHeight,
                              BerechnungsgrundlagenImmobilienStrips});
     Anfuegen(inhalt, Mieten());

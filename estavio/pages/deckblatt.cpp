@@ -42,7 +42,8 @@ void CDeckblatt::PrintTitel() {
     UseFont(FontBold, schrift);
     PrintZentriert(Immobilie->Finanzierungsvorschlag);
     nl(einErwerber ? 2 : 1.2);
-    PrintZentriert("für");
+    // "für" leads to the buyers' addresses, and is left out without them.
+    if (!Trimmed(Replaced(Immobilie->listErwerber(1), "<BR>", "")).empty()) PrintZentriert("für");
     nl(einErwerber ? 5.5 : 1.5);
 }
 

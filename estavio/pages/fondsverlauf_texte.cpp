@@ -34,6 +34,11 @@ std::vector<CIFJahr> Jahre(CImmobilie& immobilie) {
     return jahre;
 }
 
+bool Bespart(const CImmobilie& immobilie) {
+    const CInvestmentfonds& fonds = immobilie.Investmentfonds;
+    return fonds.SummeEinzahlungen != 0 || fonds.SummeAuszahlungen != 0;
+}
+
 std::string Verwendung(CImmobilie& immobilie) {
     const int jahr = immobilie.Investmentfonds.Fondsende.Jahr;
     if (immobilie.Investmentfonds.GetStand(jahr) == 0) return "";

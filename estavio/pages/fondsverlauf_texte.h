@@ -14,6 +14,9 @@ std::string Titel(const CImmobilie& immobilie);
 /// One sentence each.
 std::vector<std::string> Annahmen(const CImmobilie& immobilie);
 std::vector<CIFJahr> Jahre(CImmobilie& immobilie);
+/// Whether anything is paid into the fund or out of it; without that its years are empty and the page has nothing
+/// to show.
+bool Bespart(const CImmobilie& immobilie);
 /// What becomes of the final balance; empty without one.
 std::string Verwendung(CImmobilie& immobilie);
 

@@ -116,3 +116,11 @@ std::size_t Gesamtspaltennummer(CImmobilie& immo, std::string_view titel) {
     const auto spalte = std::ranges::find(spalten, titel, [](const Gesamtspalte& s) { return s.werte.titel; });
     return spalte != spalten.end() ? spalte - spalten.begin() + 1 : 0;
 }
+
+bool GesamttabelleZeigtWerte(CImmobilie& immo) {
+    immo.InvestmentfondsKalkulieren();
+    const auto [von, bis] = Gesamtjahre(immo);
+    std::vector<Jahreswerte::Spalte> spalten;
+    for (const Gesamtspalte& spalte : Gesamtspalten(immo, von, bis)) spalten.push_back(spalte.werte);
+    return !Jahreswerte(immo, spalten, von, bis).Leer();
+}

@@ -20,6 +20,9 @@ std::vector<Gesamtspalte> Gesamtspalten(CImmobilie& immo, int von, int bis);
 /// else to the end of the tables.
 std::pair<int, int> Gesamtjahre(const CImmobilie& immo);
 
+/// Whether a year of the total table has an amount; without one the table is left out. Runs the fund plan.
+bool GesamttabelleZeigtWerte(CImmobilie& immo);
+
 /// The number that the total table prints over the column of this title, counting from 1; 0 when it has none. Run
 /// the fund plan first.
 std::size_t Gesamtspaltennummer(CImmobilie& immo, std::string_view titel);

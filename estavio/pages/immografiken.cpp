@@ -24,7 +24,9 @@ std::string Erlaeuterung(const Jahresgrafik& grafik) {
 }  // namespace
 
 int CImmoGrafiken::PageCount() {
-    return Immobilie ? Immobilie->GrafikPageCount() : 0;
+    return Immobilie ? static_cast<int>(Jahresgrafik::Gewaehlte(*Immobilie).size() + grafikenJeBlatt - 1) /
+                           static_cast<int>(grafikenJeBlatt)
+                     : 0;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "estavio/pages/jahresgrafik.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -99,15 +100,105 @@ constexpr Bauplan bauplaene[CImmobilie::ChartCount] = {
     {"RestschuldWertentwicklung.png", Als<CDoppelBalkenDiagramm>, JahrFuerJahr<RestschuldUndWert>, rot, gruen},
 };
 
+bool ZeigtWerte(const CDiagramm& daten) {
+    const auto null = [](const CDiagrammWert& wert) { return wert.Wert == 0; };
+    return !std::ranges::all_of(daten.Reihe1, null) || !std::ranges::all_of(daten.Reihe2, null);
+}
+
+/// The first year of a trend: the year after the first with a value, which may be a short one. The size of the
+/// series where there is no such year.
+std::size_t Trendbeginn(const std::vector<CDiagrammWert>& reihe) {
+    const auto erstes = std::ranges::find_if(reihe, [](const CDiagrammWert& wert) { return wert.Wert != 0; });
+    return erstes == reihe.end() ? reihe.size() : static_cast<std::size_t>(erstes - reihe.begin()) + 1;
+}
+
+/// The series rises from the first year of its trend to its last.
+bool Steigt(const std::vector<CDiagrammWert>& reihe) {
+    const std::size_t beginn = Trendbeginn(reihe);
+    return beginn + 1 < reihe.size() && reihe.back().Wert > reihe[beginn].Wert;
+}
+
+/// Rent and costs both rise.
+bool BeideSteigen(const CDiagramm& daten) {
+    return Steigt(daten.Reihe1) && Steigt(daten.Reihe2);
+}
+
+/// From the first rent on, the rent stays above the costs and draws away from them.
+bool KluftWaechst(const CDiagramm& daten) {
+    const std::vector<CDiagrammWert>&kosten = daten.Reihe1, &miete = daten.Reihe2;
+    const auto kluft = [&](std::size_t jahr) { return miete[jahr].Wert - kosten[jahr].Wert; };
+    const std::size_t beginn = Trendbeginn(miete);
+    if (beginn + 1 >= miete.size()) return false;
+    for (std::size_t jahr = beginn - 1; jahr < miete.size(); ++jahr)
+        if (kluft(jahr) <= 0) return false;
+    return kluft(miete.size() - 1) > kluft(beginn);
+}
+
+/// The outlay stands above the value in the first year.
+bool AufwandAnfangsHoeher(const CDiagramm& daten) {
+    return !daten.Reihe1.empty() && daten.Reihe1.front().Wert > daten.Reihe2.front().Wert;
+}
+
+/// The value passes the outlay in a later year.
+bool WertUeberholtAufwand(const CDiagramm& daten) {
+    for (std::size_t i = 1; i < daten.Reihe2.size(); ++i)
+        if (daten.Reihe2[i].Wert > daten.Reihe1[i].Wert) return true;
+    return false;
+}
+
+/// A sentence of a built-in explanation that says how the figures run, and what must hold for it to stand.
+struct Aussage {
+    int index;
+    const char* satz;
+    bool (*gilt)(const CDiagramm& daten);
+};
+
+const Aussage aussagen[] = {
+    {CImmobilie::ChartMietentwicklung,
+     "Das Diagramm verdeutlicht den Vorteil kontinuierlich steigender Mieteinnahmen im Vergleich zu den ebenfalls "
+     "steigenden Kosten für Instandhaltung und Verwaltung.",
+     BeideSteigen},
+    {CImmobilie::ChartMietentwicklung,
+     "Da die Mieteinnahmen die Kosten übersteigen, wird die Kluft zwischen Miete und Kosten mit der Zeit größer.",
+     KluftWaechst},
+    {CImmobilie::ChartGesamtaufwand,
+     "Der Gesamtaufwand liegt anfangs um die mit dem Erwerb der Immobilien anfallenden Nebenkosten (zum Beispiel "
+     "3,5 &#x25; Grunderwerbsteuer, Disagio, etc.) höher.",
+     AufwandAnfangsHoeher},
+    {CImmobilie::ChartGesamtaufwand,
+     "Durch Wertsteigerungen / Werterhalt liegt der Objektwert nach wenigen Jahren über dem ursprünglichen "
+     "Gesamtaufwand.",
+     WertUeberholtAufwand},
+};
+
+/// `text` without the lines that the chart's own values contradict.
+std::string OhneWiderlegtes(const std::string& text, int index, const CDiagramm& daten) {
+    std::string geprueft;
+    for (std::size_t anfang = 0; anfang <= text.size();) {
+        std::size_t ende = text.find("\r\n", anfang);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        const bool widerlegt = std::ranges::any_of(aussagen, [&](const Aussage& aussage) {
+            return aussage.index == index && zeile == aussage.satz && !aussage.gilt(daten);
+        });
+        if (!widerlegt) geprueft += (geprueft.empty() ? "" : "\r\n") + zeile;
+        anfang = ende + 2;
+    }
+    return geprueft;
+}
+
 }  // namespace
 
 std::vector<Jahresgrafik> Jahresgrafik::Gewaehlte(CImmobilie& immobilie) {
     immobilie.InvestmentfondsKalkulieren();
     immobilie.SteuerBerechnenBis(immobilie.GetTabellenBis());
 
+    // A chart without a value would be a bare frame: it is left out with its text.
     std::vector<Jahresgrafik> grafiken;
     for (int index = 0; index < CImmobilie::ChartCount; ++index)
-        if (immobilie.Grafik(index).Drucken) grafiken.push_back(Jahresgrafik(immobilie, index));
+        if (immobilie.Grafik(index).Drucken)
+            if (Jahresgrafik grafik(immobilie, index); ZeigtWerte(grafik.Daten()))
+                grafiken.push_back(std::move(grafik));
     return grafiken;
 }
 
@@ -126,6 +217,7 @@ Jahresgrafik::Jahresgrafik(CImmobilie& immobilie, int index)
         daten.AddWert({werte.reihe1.Value()}, 1);
         daten.AddWert({werte.reihe2.Value()}, 2);
     }
+    text_ = OhneWiderlegtes(text_, index, daten);
 }
 
 std::string Jahresgrafik::Text(std::string_view zeilenende) const {

@@ -189,6 +189,12 @@ const Jahresspalte& FindeJahresspalte(std::string_view titel) {
     return spalte != std::end(jahresspalten) ? *spalte : unbekannt;
 }
 
+bool Jahreswerte::Leer() const {
+    return std::ranges::all_of(zeilen, [](const Zeile& zeile) {
+        return std::ranges::all_of(zeile.werte, [](const CMoney& wert) { return wert == 0; });
+    });
+}
+
 Jahreswerte::Jahreswerte(CImmobilie& immo, const std::vector<Spalte>& spalten, int von, int bis) {
     // The columns ask for the same years' results again; none of them changes the property.
     const VuVJahre::Behalten behalten(immo);

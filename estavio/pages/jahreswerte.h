@@ -49,6 +49,9 @@ struct Jahreswerte {
     /// Run the fund plan first. The sums are kept in the property's value columns, so a title that has none there
     /// stays empty.
     Jahreswerte(CImmobilie& immo, const std::vector<Spalte>& spalten, int von, int bis);
+
+    /// No row has an amount: each year would stand alone in its row.
+    bool Leer() const;
 };
 
 /// The fund's final balance in the year in which it repays the main loan; else 0.

@@ -34,12 +34,14 @@ CBlockSeite::Abschnitte CKurzbetrachtung::Inhalt() {
     const KurzbetrachtungWerte werte(*Immobilie);
     Abschnitte inhalt;
     Anfuegen(inhalt, Titel());
-    Anfuegen(inhalt, Gesamtaufwand());
-    if (Immobilie->sumNettodarlehen() != 0)
-        TabelleAnfuegen(inhalt,
-                        {KurzbetrachtungDarlehenPrint, KurzbetrachtungDarlehenHeight, KurzbetrachtungDarlehenStrips});
-    Anfuegen(inhalt, Liquiditaet(werte));
-    Anfuegen(inhalt, Monatsrechnung(werte));
+    if (werte.investitionZeigen) {
+        Anfuegen(inhalt, Gesamtaufwand());
+        if (Immobilie->sumNettodarlehen() != 0)
+            TabelleAnfuegen(
+                inhalt, {KurzbetrachtungDarlehenPrint, KurzbetrachtungDarlehenHeight, KurzbetrachtungDarlehenStrips});
+        Anfuegen(inhalt, Liquiditaet(werte));
+    }
+    if (werte.nutzungZeigen) Anfuegen(inhalt, Monatsrechnung(werte));
     Anfuegen(inhalt, Schluss(werte), PDFBLOCK_BOTTOM);
     return inhalt;
 }

@@ -1,6 +1,8 @@
 #include "estavio/pages/kurzbetrachtung_werte.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "estavio/pages/gezahlte_zinsen.h"
 #include "estavio/property/immobilie.h"
@@ -86,4 +88,12 @@ KurzbetrachtungWerte::KurzbetrachtungWerte(CImmobilie& immobilie)
     immobilie.SteuerBerechnenBis(jahr);
     Investitionsphase(immobilie, *this);
     Nutzungsphase(immobilie, jahr, *this);
+
+    const auto einer = [](std::initializer_list<CMoney> betraege) {
+        return std::ranges::any_of(betraege, [](const CMoney& betrag) { return betrag != 0; });
+    };
+    investitionZeigen = einer({immobilie.Kaufpreis(), immobilie.Nebenkosten(), immobilie.Marketing,
+                               immobilie.Gesamtaufwand(), immobilie.sumNettodarlehen(), eigenkapital.betrag,
+                               fondseinzahlung.betrag, aufwand.betrag, liquiditaet.betrag});
+    nutzungZeigen = einer({ausgaben.betrag, einnahmen.betrag, steuerwirkung.betrag, ergebnis.betrag, sparrate.betrag});
 }

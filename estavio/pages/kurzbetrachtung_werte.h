@@ -35,4 +35,8 @@ struct KurzbetrachtungWerte {
     Posten nachTilgung;
 
     std::string schlusssatz;
+
+    /// Whether a phase has a figure to show; a phase without one is left out with its heading.
+    bool investitionZeigen = false;
+    bool nutzungZeigen = false;
 };

@@ -142,8 +142,11 @@ Lastenverteilung::Absatz Lastenverteilung::Gewinn() const {
     const std::string annahme = form_ == Pdf && immobilie_.IndexObjektwert == 0
                                     ? "Ohne " + FehlendeWertentwicklung(immobilie_)
                                     : "Bei " + AngenommeneWertentwicklung(immobilie_, form_ == Html);
-    std::string text = fmt::format("{} beträgt der Wert Immobile zum Ende des Jahres {} ca. {}. ", annahme, bilanz_.bis,
-                                   Euro(bilanz_.objektwert));
+    // Without a price there is no value to name.
+    std::string text = bilanz_.objektwert == 0
+                           ? ""
+                           : fmt::format("{} beträgt der Wert Immobile zum Ende des Jahres {} ca. {}. ", annahme,
+                                         bilanz_.bis, Euro(bilanz_.objektwert));
     if (bilanz_.eigennutzung > bagatelle)
         text += fmt::format("Hinzu kommt der Geldwerte Vorteil durch eigene Nutzung der Immobilie in Höhe von {}. ",
                             Euro(bilanz_.eigennutzung));

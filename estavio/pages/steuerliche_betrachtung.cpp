@@ -53,6 +53,8 @@ PDFBlock CSteuerlicheBetrachtung::Steuerrechnung(const Steueransicht& ansicht) {
         block.AddBoldRow(hinweis.empty() ? "Verlust" : "Verlust ", verlust, hinweis);
     }
     AddVermietungsergebnis(block, ansicht);
+    // A year without a deduction or a rent has no tax account to show, not even its title.
+    if (block.Rows.size() == 1) return PDFBlock(this);
     block.AddBlankRow(1);
     return block;
 }

@@ -60,9 +60,3 @@ ImmobilieCharts::ChartDescriptor ImmobilieCharts::Grafik(int index) {
         default: return {GrafikRestschuldDrucken, GrafikRestschuldTitel, GrafikRestschuldText};
     }
 }
-
-int ImmobilieCharts::GrafikPageCount() {
-    int charts = 0;
-    for (int index = 0; index < ChartCount; ++index) charts += Grafik(index).Drucken != 0;
-    return (charts + 1) / 2;
-}

@@ -26,8 +26,6 @@ struct ImmobilieCharts {
 
     /// Chart 0 to `ChartCount` - 1; any other index gives the last.
     ChartDescriptor Grafik(int index);
-    /// The sheets that the charts which are switched on fill, two to each.
-    int GrafikPageCount();
 
     int GrafikGewinnentwicklungDrucken = 1;
     std::string GrafikGewinnentwicklungTitel;

@@ -123,3 +123,9 @@ TEST_F(AlleFormulare, KeepTheirPagesUnderEndlessTexts) {
     EXPECT_TRUE(pdf.IsValid());
     EXPECT_THAT(pdf.Run({"pdfinfo", "FILE"}), testing::ContainsRegex("Pages: +19\n"));
 }
+
+TEST_F(AlleFormulare, LeaveOutTheTwelveYearPageWhereNothingIsFinanced) {
+    const int mitDarlehen = Print(allForms).PageCount();
+    immo->delDarlehen(nullptr);
+    EXPECT_THAT(ExpectSoundPages(mitDarlehen - 1).Text(), Not(HasSubstr("12 Jahren")));
+}

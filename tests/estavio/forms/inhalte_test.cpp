@@ -31,7 +31,7 @@ TEST_F(Formular, ContractDataShowBothBuyersAndAddUpThePrice) {
     const PdfCheck pdf = Print(Kaufvertragsdaten);
     ExpectAll(pdf.Text(), {"zur Protokollierung am 20.02.2024\n", "Erwerber (Anteil 60 %) Miterwerber (Anteil 40 %)\n",
                            "Name Frau Dr. Anna Müller Herr Jürgen Müller\n", "Geburtsdatum 12.04.1982 30.09.1979\n",
-                           "Grundbuch von Plagwitz Wohnfläche 80,00 m²\nBlatt 4711 Nutzfläche m²\n",
+                           "Grundbuch von Plagwitz Wohnfläche 80,00 m²\nBlatt 4711 Nutzfläche ________ m²\n",
                            "Kaufpreisermittlung\nGrundstück 30.000,00\nAltbau 50.000,00\nSanierungskosten 20.000,00\n"
                            "Sanierungskosten (Denkmalschutz) 200.000,00\n1 Stellplatz 15.000,00\nKüche 6.000,00\n"
                            "Kaufpreis 321.000,00\n",
@@ -45,10 +45,15 @@ TEST_F(Formular, ContractDataLeaveLinesToFillIn) {
     KeepBuyers(1);
     immo->Notar = CDatum();
     immo->Finanzierungszusage = immo->NotarPerson = immo->Notariat = "";
+    // Without a notary's date the contract is made on the day of the purchase.
     const std::string text = Print(Kaufvertragsdaten).FlowingText();
-    ExpectAll(text,
-              {"von " + Line(43) + ".", "am " + Line(20) + ", Notar " + Line(26) + ", Notariat " + Line(34) + "."});
+    ExpectAll(text, {"zur Protokollierung am 01.03.2024 ", "von " + Line(43) + ".",
+                     "am 01. März 2024, Notar " + Line(26) + ", Notariat " + Line(34) + "."});
     EXPECT_THAT(text, Not(HasSubstr("(Anteil")));
+
+    immo->Kauf = CDatum();
+    ExpectAll(Print(Kaufvertragsdaten).FlowingText(),
+              {"zur Protokollierung am " + Line(10) + " ", "am " + Line(20) + ", Notar " + Line(26)});
 
     immo->AlteKaufvertragsdaten = 1;
     const std::string older = Print(Kaufvertragsdaten).Text();
@@ -149,10 +154,11 @@ TEST_F(Formular, BrokerageOrderListsPricesAndFinancedCosts) {
 
     const PdfCheck pdf = Print(Vermittlungsauftrag);
     // Saxony's transfer tax is 5.5 percent.
-    ExpectAll(pdf.Text(1),
-              {"Wohnung: WE 07 EUR 300.000,00\nGaragen / Stellplätze: 1 Stellplatz EUR 15.000,00\n",
-               "Notar und Grundbuch: ca. 2,00 % EUR 6.300,00\nGrunderwerbsteuer: 5,50 % EUR 17.325,00\n",
-               "Ohne Betrag: EUR\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
+    ExpectAll(
+        pdf.Text(1),
+        {"Wohnung: WE 07 EUR 300.000,00\nGaragen / Stellplätze: 1 Stellplatz EUR 15.000,00\n",
+         "Notar und Grundbuch: ca. 2,00 % EUR 6.300,00\nGrunderwerbsteuer: 5,50 % EUR 17.325,00\n",
+         "Ohne Betrag: EUR __________\nDisagio KfW: 4,00 % EUR 4.000,00\nDisagio Darlehen 3: 5,00 % EUR 500,00\n"});
     ExpectAll(pdf.FlowingText(1), {"Die Erwerber beauftragen hiermit Jörg Beispiel verbindlich",
                                    "Objekt: Leipzig, Stadtpalais Lindenhöfe, Lindenstraße 12"});
     ExpectAll(pdf.FlowingText(2), {"[Beispiel Immobilien GmbH, Marktgasse 3, 04109 Leipzig, Tel. 0341",
@@ -339,7 +345,8 @@ TEST_F(Formular, TwelveYearsCountTheLossesCarriedFromEarlierYears) {
 
 TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {
     const PdfCheck empty = Print(Objektsteckbrief);
-    EXPECT_THAT(empty.Text(), testing::StartsWith("PRODUKTSTECKBRIEF\nStand 15.06.2024\nObjektdaten\nKaufpreise"));
+    // A section without a row or a text of its own is left out with its heading.
+    EXPECT_THAT(empty.Text(), testing::StartsWith("PRODUKTSTECKBRIEF\nStand 15.06.2024\nSeite 1 von 1"));
     EXPECT_EQ(CountRows("objektsteckbrief"), 1);
 
     Sql("UPDATE objektsteckbrief SET Bezeichnung='Wohnen im Denkmal', Name='Lindenhöfe', Standort='Leipzig', "
@@ -358,5 +365,41 @@ TEST_F(Formular, ProfileIsCreatedWhenMissingAndPrintsTheRowsThatHaveValues) {
                           "Nebenkosten\nNotar und Gericht ca. 1,5 % vom Notariellen Kaufpreis\n"
                           "Instandhaltungsrücklage 0,50 EUR mtl. / m²\nVerwaltung WEG 30 EUR mtl.\n20 EUR\n"
                           "Alle Angaben ca.\n"));
-    for (const PdfCheck* pdf : {&empty, &filled}) EXPECT_NEAR(pdf->Word("Nebenkosten").Baseline(), 301, 0.1);
+    EXPECT_NEAR(filled.Word("Nebenkosten").Baseline(), 301, 0.1);
+}
+
+TEST_F(Formular, AFormPrintsWhatIsKnownAndLeavesALineWhereItIsNot) {
+    CMietJahr rent;
+    rent.Jahr = 2024;
+    rent.Objekt = 500;
+    immo->Mieten.DeleteAll();
+    immo->Mieten.AddMietJahr(rent);
+    immo->Ort = immo->Strasse = immo->Einheit = "";
+    immo->Notar = CDatum();
+    immo->MietgarantieMonate = 0;
+    immo->Kueche = 0;
+    // Buyers that are held here and not stored.
+    for (CErwerber& erwerber : immo->Erwerber) erwerber.Adresse.ID = 0;
+
+    const struct {
+        page_kind::Code form;
+        std::vector<std::string> parts;
+    } faelle[] = {
+        {KFWEinwilligung,
+         {"Name Müller Müller Vorname Anna Jürgen", "Straße/Hausnummer Am Schloßgarten 5 Am Schloßgarten 5",
+          "70173 Stuttgart 70173 Stuttgart",
+          "Kaufvertrages für " + Line(20) + ", " + Line(25) + ", Wohnung " + Line(8) + "."}},
+        // Without a notary's date the contract is made on the day of the purchase.
+        {Kaufvertragsdaten, {"zur Protokollierung am 01.03.2024 ", "Notartermin findet statt am 01. März 2024,"}},
+        {Vermittlungsauftrag, {"Notartermin findet statt am 01. März 2024, Notar Dr. Ute Siegel"}},
+        {Erstvermietung,
+         {Line(4) + " Monatskaltmieten Wohnung zu je 500,00 EUR " + Line(10) + " EUR MwSt. " + Line(10) +
+          " EUR Gesamt " + Line(10) + " EUR"}},
+        {Einbaukueche, {"Kaufpreis " + Line(10) + " EUR MwSt. " + Line(10) + " EUR Gesamt " + Line(10) + " EUR"}},
+    };
+    for (const auto& [form, parts] : faelle) {
+        SCOPED_TRACE(form);
+        const std::string text = Print(form).FlowingText();
+        for (const std::string& part : parts) EXPECT_THAT(text, HasSubstr(part));
+    }
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <regex>
 
+#include "estavio/api/estavio.h"
+#include "estavio/api/handles.h"
 #include "estavio/api/page_kinds.h"
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/immotabelle.h"
@@ -227,6 +229,57 @@ std::unique_ptr<CImmobilie> Karge(const Karg& art) {
     return immo;
 }
 
+/// A flat made through the C interface as an outside caller makes it, with its dates settled as an entry point
+/// settles them.
+template <void (*setzen)(int handle)>
+std::shared_ptr<CImmobilie> Aussen() {
+    const int handle = CreateProperty();
+    SetPropertySData(handle, "Kauf", "01.03.2024");
+    setzen(handle);
+    CImmobilie* immo = api::handles::Find<CImmobilie>(handle);
+    immo->TermineAbgleichen();
+    return {immo, [handle](CImmobilie*) { DeleteProperty(handle); }};
+}
+
+void MitPreis(int handle) {
+    SetPropertyData(handle, "KpAltbau", 180'000);
+}
+
+void MitMiete(int handle) {
+    SetPropertyData(handle, "Wohnflaeche", 72);
+    AddRentYear(handle, 2024, 700, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+void MitDarlehen(int handle) {
+    const int loan = AddLoan(handle);
+    SetLoanData(loan, "Brutto", 150'000);
+    SetLoanData(loan, "NominalProzent", 3.5);
+    SetLoanData(loan, "TilgungProzent", 2);
+}
+
+/// The README's example: an area, a price and a loan, but no rent, no buyer and no fund.
+void WieImReadme(int handle) {
+    SetPropertyData(handle, "Wohnflaeche", 72);
+    MitPreis(handle);
+    MitDarlehen(handle);
+}
+
+const std::vector<int> alleFormulare = {
+    page_kind::Kaufvertragsdaten,   page_kind::Beratungsprotokoll,  page_kind::Einverstaendnis,
+    page_kind::Gespraechsprotokoll, page_kind::Einbaukueche,        page_kind::Mietschutzpolice,
+    page_kind::Objektsteckbrief,    page_kind::Vermittlungsauftrag, page_kind::Wohnungsabnahme,
+    page_kind::Erstvermietung,      page_kind::TilgungInZwoelf,     page_kind::KFWEinwilligung};
+
+/// Every sheet says "Seite k von N" with its own k and the document's N.
+void ExpectCountedPages(const PdfCheck& pdf) {
+    for (int seite = 1; seite <= pdf.PageCount(); ++seite) {
+        const std::string text = pdf.Text(seite);
+        if (text.find("Seite ") != text.npos) {
+            EXPECT_THAT(text, HasSubstr(Format("Seite %d von %d", seite, pdf.PageCount())));
+        }
+    }
+}
+
 TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
     const struct {
         const char* was;
@@ -234,15 +287,34 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
     } faelle[] = {
         {"an amount missing after EUR", std::regex("EUR \\.(?!/)|EUR ,|EUR \\)|EUR <|EUR$")},
         {"a row with EUR and no figure", std::regex("[A-Za-zäöüß)] EUR (?![-0-9])(?!gerundet)|\\b20[0-9]{2} {2,}EUR")},
-        {"a percentage without its figure", std::regex("(^|[^0-9,]) (%|&#x25;)")},
-        {"a header line without its value", std::regex("(Erwerber|Objekt|che):? *(,|m²|m&sup2;|Anteil)")},
+        {"a percentage without its figure", std::regex("(^|[^0-9,_]) (%|&#x25;)(?! Tilgung)")},
+        {"a header line without its value",
+         std::regex("(Erwerber|Objekt|che):? *(,(?! Finanzierung)|m²|m&sup2;|Anteil)")},
         {"a price part without its figure", std::regex("Grundstück( <|\\n|,)")},
         {"an unknown age", std::regex("Lebensalter (von|beträgt dann) 0 ")},
         {"a loan that is not there",
          std::regex("tilgungsfrei|Ablaufleistung einer|Ablaufleistung der Lebensversicherung vorgesehen")},
         {"an adviser without a name", std::regex("Berater: *<")},
         {"a fund without a name", std::regex(" -Anteile")},
-        {"a heading without its section", std::regex("Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>")},
+        {"a heading without its section",
+         std::regex("Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>"
+                    "|Persönliche (Angaben|Daten)\\s+(Adresse\\s+Familienstand\\s+Jahr|Immobiliendaten)"
+                    "|(Investitionsphase|Nutzungsphase|Vermietungsphase)\\s+(\\([^)]*\\)\\s+)?"
+                    "(Nutzungsphase|Vermietungsphase|Bitte beachten)"
+                    "|Steuerrechnung für [0-9]{4}\\s+(Aufwand in|Seite|printed)"
+                    "|Kosten und Darlehensbedarf\\s+(Seite|printed)"
+                    "|Vermögenszuwachsbetrachtung\\s+(Ein [^.]*\\.\\s+1\\)\\s+)?(Überschuss\\s+)?1\\)"
+                    "|Objektdaten\\s+Kaufpreisaufteilung|Kaufpreise\\s+Mieterwartung|Mieterwartung\\s+Nebenkosten"
+                    "|Nebenkosten\\s+Seite")},
+        {"a cover for no one", std::regex("für\\s+(printed|überreicht)")},
+        {"a year without a figure in its row",
+         std::regex(
+             "(^|\\n)20[0-9]{2}\\n20[0-9]{2}\\n|>\\s*20[0-9]{2}\\s*</td>(\\s*<td[^>]*>(\\s|&nbsp;)*</td>)*\\s*</tr>")},
+        {"a chart's sentence that the figures contradict",
+         std::regex("Kluft zwischen Miete und Kosten|Objektwert nach wenigen Jahren über")},
+        {"a sum of a loan that is not there", std::regex("(^|[^0-9 ]) *€ x")},
+        {"a blank where a form knows the value or leaves a line",
+         std::regex(", ,|für ,|\\bam\\s+[.,]|Protokollierung am\\s+Erwerber|Wohnung\\s+\\.")},
     };
     const auto pruefe = [&](const std::string& wo, const std::string& text) {
         for (const auto& fall : faelle) {
@@ -252,17 +324,26 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
                               << text.substr(std::max<long>(treffer.position() - 60, 0), 120) << "\"";
         }
     };
-    for (const Karg& art : {Karg{"a building without land", true, false}, Karg{"no price at all", false, false},
-                            Karg{"a let building without land", true, true}}) {
-        SCOPED_TRACE(art.name);
+    const auto karg = [](Karg art) { return [art] { return std::shared_ptr<CImmobilie>(Karge(art)); }; };
+    const std::pair<const char*, std::function<std::shared_ptr<CImmobilie>()>> flats[] = {
+        {"a building without land", karg({"", true, false})},
+        {"no price at all", karg({"", false, false})},
+        {"a let building without land", karg({"", true, true})},
+        {"the README's flat", Aussen<WieImReadme>},
+        {"only a price", Aussen<MitPreis>},
+        {"only a rent", Aussen<MitMiete>},
+        {"only a loan", Aussen<MitDarlehen>},
+    };
+    for (const auto& [name, flat] : flats) {
+        SCOPED_TRACE(name);
         for (const Seite& seite : seiten) {
-            const std::string html = Printed(seite.drucken, *Karge(art));
+            const std::string html = Printed(seite.drucken, *flat());
             pruefe(seite.name, html);
             pruefe(seite.name, Replaced(VisibleText(html), "&nbsp;", " "));
         }
-        // The report's forms keep their blanks to be filled in by hand, so they are left out here.
+        // The preview of the tax form keeps its blanks to be filled in by hand, so it is left out here.
         CEstavioPDF bericht;
-        const auto immo = Karge(art);
+        const auto immo = flat();
         bericht.Immobilie = immo.get();
         bericht.JahrVon = bericht.JahrBis = 2035;
         for (int art = page_kind::Deckblatt; art <= page_kind::Tilgungsplaene; ++art)
@@ -270,6 +351,16 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
         const PdfCheck pdf = PdfCheck::Of(bericht);
         pruefe("PDF", pdf.Text());
         pruefe("PDF", pdf.FlowingText());
+        ExpectCountedPages(pdf);
+
+        CEstavioPDF formulare;
+        const auto kaeufer = flat();
+        formulare.Immobilie = kaeufer.get();
+        formulare.Seiten = alleFormulare;
+        const PdfCheck formularseiten = PdfCheck::Of(formulare);
+        pruefe("forms", formularseiten.Text());
+        pruefe("forms", formularseiten.FlowingText());
+        ExpectCountedPages(formularseiten);
     }
 }
 

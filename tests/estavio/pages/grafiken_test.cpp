@@ -62,8 +62,9 @@ TEST_F(Grafiken, EachSeriesHasItsFigureOfTheYear) {
 
     immobilie->ZinsUndTilgung = CImmobilie::AbBezug;
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), SizeIs(2));
+    // Without a year the chart has no value, and is left out.
     immobilie->TabellenBis = 2024;
-    EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), IsEmpty());
+    EXPECT_THAT(Jahresgrafik::Gewaehlte(*immobilie), IsEmpty());
 }
 
 TEST_F(Grafiken, SavingsCountAsRepaymentByWhatIsPaidIn) {
@@ -81,6 +82,54 @@ TEST_F(Grafiken, SavingsCountAsRepaymentByWhatIsPaidIn) {
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), ElementsAre(47'800, 45'600, 50'000 - 10'000 - 3'600));
     immobilie->IF_Verwendung = CImmobilie::FondsWirdAusgezahlt;
     EXPECT_THAT(Reihe(CImmobilie::ChartRestschuld, 1), ElementsAre(49'000, 48'000, 40'000));
+}
+
+TEST_F(Grafiken, ChartsWithoutValuesAndSentencesTheFiguresContradictAreLeftOut) {
+    constexpr char anfangs[] = "Der Gesamtaufwand liegt anfangs";
+    constexpr char ueberholt[] = "liegt der Objektwert nach wenigen Jahren über";
+    constexpr char steigend[] = "kontinuierlich steigender Mieteinnahmen";
+    constexpr char kluft[] = "wird die Kluft zwischen Miete und Kosten mit der Zeit größer";
+    const auto texte = [&] {
+        std::string alle;
+        for (const Jahresgrafik& grafik : Jahresgrafik::Gewaehlte(*immobilie)) alle += grafik.Text("\n") + "\n";
+        return alle;
+    };
+    const auto indizes = [&] {
+        std::vector<int> gezeigt;
+        for (const Jahresgrafik& grafik : Jahresgrafik::Gewaehlte(*immobilie)) gezeigt.push_back(grafik.Index());
+        return gezeigt;
+    };
+    const auto seiten = [&] {
+        CImmoGrafiken seite;
+        seite.Immobilie = immobilie.get();
+        return seite.PageCount();
+    };
+
+    // Land paid in cash without fees, worth 10 % more each year: no loan, no tax, no rent and no costs.
+    Grundstueck();
+    EXPECT_THAT(indizes(), ElementsAre(CImmobilie::ChartGewinnentwicklung, CImmobilie::ChartGesamtaufwand,
+                                       CImmobilie::ChartRestschuld));
+    EXPECT_EQ(seiten(), 2);
+    EXPECT_EQ(ImagePaths(Html()).size(), 3U);
+    const std::string pdf = Pdf<CImmoGrafiken>().FlowingText();
+    EXPECT_THAT(pdf, AllOf(HasSubstr("Gesamtaufwand / Objektwert"), Not(HasSubstr("Zinsen & Tilgung")),
+                           Not(HasSubstr("Steuerlicher Vergleich")), Not(HasSubstr("Miet- & Kostenentwicklung"))));
+    // Without fees the outlay does not begin above the value, which passes it in the second year.
+    EXPECT_THAT(texte(), AllOf(Not(HasSubstr(anfangs)), HasSubstr(ueberholt)));
+    EXPECT_THAT(pdf, AllOf(Not(HasSubstr(anfangs)), HasSubstr(ueberholt)));
+
+    immobilie->IndexObjektwert = 0;
+    EXPECT_THAT(texte(), AllOf(Not(HasSubstr(anfangs)), Not(HasSubstr(ueberholt))));
+
+    // A constant rent without costs neither rises nor draws away from them.
+    Vermieten(500);
+    EXPECT_THAT(indizes(), Contains(CImmobilie::ChartMietentwicklung));
+    EXPECT_THAT(texte(), AllOf(Not(HasSubstr(steigend)), Not(HasSubstr(kluft))));
+
+    // The example's rent and costs both rise by 2 % a year, and the rent is the larger; its fees raise the outlay.
+    Beispiel();
+    EXPECT_EQ(indizes().size(), 6U);
+    EXPECT_THAT(texte(), AllOf(HasSubstr(steigend), HasSubstr(kluft), HasSubstr(anfangs)));
 }
 
 TEST_F(Grafiken, TwoChartsShareASheet) {
@@ -105,7 +154,9 @@ TEST_F(Grafiken, TwoChartsShareASheet) {
         EXPECT_EQ(ImagePaths(html).size(), indizes.size());
         EXPECT_EQ(Replace(html, "printed by", ""), fuesse);
         EXPECT_EQ(immobilie->Seitenzaehler, fuesse);
-        EXPECT_EQ(immobilie->GrafikPageCount(), blaetter);
+        CImmoGrafiken seite;
+        seite.Immobilie = immobilie.get();
+        EXPECT_EQ(seite.PageCount(), blaetter);
     }
 }
 

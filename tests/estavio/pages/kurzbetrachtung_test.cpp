@@ -63,8 +63,9 @@ TEST_F(Kurzbetrachtung, MarketingIsListedSoThatTheRowsAddUp) {
 }
 
 TEST_F(Kurzbetrachtung, LabelsFollowTheSignOfTheirAmounts) {
+    // Land without a cost or a rent has no figure for a month of its use: that phase is left out with its heading.
     Grundstueck();
-    BeideSagen({"Nutzungsphase (Betrachtet wird hier das erste Jahr nach Bezug des Objekts, also 2025)"});
+    EXPECT_THAT(HtmlWorte(html) + Pdf<CKurzbetrachtung>().FlowingText(), Not(HasSubstr("Nutzungsphase")));
     immobilie->AufwandNachTilgungInKurzbetrachtung = 1;
     EXPECT_THAT(Pdf<CKurzbetrachtung>().Text(), Not(AnyOf(HasSubstr("Monatlich"), HasSubstr("Darlehen"))));
     EXPECT_THAT(HtmlWorte(html), Not(HasSubstr("nach Tilgung")));
