@@ -1,5 +1,6 @@
 #include "estavio/pages/anlage_v_vordruck.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "estavio/pdf/pdf.h"
@@ -223,12 +224,16 @@ void Vordruck::DrawSummenTexte() {
     });
 }
 
-/// An entry that is too long for its field is written smaller.
+/// An entry that is too long for its field is written smaller, and wraps within the field rather than shrink below
+/// a readable size.
 void Vordruck::FillIn(CImmobilie& immo) {
     Use(darkBlue, black);
     UseFont(Normal, 14);
-    if (CErwerber* erster = immo.GetErwerber(0)) page_.ShowFitted(erster->Person.GetName(), 75, 658, 190);
-    page_.ShowFitted(Lage(immo), 75, 546, 280);
+    if (CErwerber* erster = immo.GetErwerber(0)) page_.ShowWrapped(erster->Person.GetName(), 75, 658, 190);
+    // The location's field is low: its lines rise from the usual baseline, by a line at most.
+    constexpr float lageWidth = 280, lageRise = 7;
+    const std::string lage = Lage(immo);
+    page_.ShowWrapped(lage, 75, 546 + std::min(page_.DepthWhenWrapped(lage, lageWidth), lageRise), lageWidth);
 
     const CMoney einnahmen = immo.Mieteinnahmen(jahr_);
     const CMoney werbungskosten = immo.steuerlicherVerlust(jahr_);
