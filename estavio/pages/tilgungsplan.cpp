@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "estavio/financing/darlehen.h"
-#include "estavio/property/immobilie.h"
 #include "estavio/pages/zahlentexte.h"
 #include "estavio/pdf/messblatt.h"
+#include "estavio/property/immobilie.h"
 #include "shared/installation.h"
 
 namespace {

@@ -136,8 +136,9 @@ public:
     /// `ShowLine` in a smaller font where the line would be wider than `width`.
     void ShowFitted(std::string_view text, float x, float y, float width, int align = PDF_LEFT);
     /// `ShowFitted`, but a text that would have to shrink below `smallest` wraps onto further lines, at the largest
-    /// size that needs no more lines, and as far apart as `LineHeight` (or the font size, if larger) shrunk with it. Breaks as `WrapLines`; `x` is
-    /// the left edge, or the right one for `PDF_RIGHT`. Returns how far the last line stands below `y`.
+    /// size that needs no more lines, and as far apart as `LineHeight` (or the font size, if larger) shrunk with it.
+    /// Breaks as `WrapLines`; `x` is the left edge, or the right one for `PDF_RIGHT`. Returns how far the last line
+    /// stands below `y`.
     float ShowWrapped(std::string_view text, float x, float y, float width, float smallest = SmallestReadableSize,
                       int align = PDF_LEFT);
     /// What `ShowWrapped` would return, without printing.

@@ -97,8 +97,8 @@ std::vector<std::string> CPDF::WrapLines(const PDFlib& kit, std::string_view tex
             continue;
         }
         const std::size_t hyphen = text.find('-');
-        const std::string_view part = text.substr(
-            0, std::min(text.find_first_of(" \t\r\n"), hyphen == text.npos ? hyphen : hyphen + 1));
+        const std::string_view part =
+            text.substr(0, std::min(text.find_first_of(" \t\r\n"), hyphen == text.npos ? hyphen : hyphen + 1));
         text.remove_prefix(part.size());
         afterLineFeed = false;
         std::string longer = line + (line.empty() || !blankBefore ? "" : " ") + std::string(part);

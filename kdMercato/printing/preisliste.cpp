@@ -188,7 +188,8 @@ std::vector<std::pair<const std::string&, Spalte>> Merkmale(const Artikeldaten& 
 float CPreisliste::Merkmaltiefe(const Artikeldaten& artikel, const Artikeldaten& vorige) {
     UseFont(FontNormal, textSize);
     float depth = 0;
-    for (const auto& [text, spalte] : Merkmale(artikel, vorige)) depth = std::max(depth, DepthWhenWrapped(text, spalte.width));
+    for (const auto& [text, spalte] : Merkmale(artikel, vorige))
+        depth = std::max(depth, DepthWhenWrapped(text, spalte.width));
     return depth;
 }
 

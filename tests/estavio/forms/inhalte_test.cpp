@@ -299,8 +299,8 @@ TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
         {"Grundbuch von", between(contract, "Grundbuch", "Blatt", 150, contractEnd), contractEnd, entry},
         {"Standort", between(profile, "Standort", "Kaufpreise", 150, profileEnd), profileEnd, standort},
         // The rule of the co-buyer's name ends where its caption "Name" does.
-        {"Miterwerber", conversation.WordsIn(4, 250, 545, conversation.Word("Vorname", 4).Baseline(),
-                                             conversationLabel.Baseline()),
+        {"Miterwerber",
+         conversation.WordsIn(4, 250, 545, conversation.Word("Vorname", 4).Baseline(), conversationLabel.Baseline()),
          conversation.Word("Name", 4).right, "Herr Jürgen " + entry},
         // The name's box on the tax form ends at 270.
         {"Anlage V", form.WordsIn(1, 70, 300, 638, 670), 270, "Dr. Anna " + entry},

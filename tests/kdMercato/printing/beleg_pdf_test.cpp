@@ -281,7 +281,8 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
 
     // A word longer than the field breaks at its edge, with a hyphen. Its three lines leave no room for the contact,
     // and the clerk is told so.
-    const std::string word = "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnungsanwendungsbeauftragtenbür";
+    const std::string word =
+        "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnungsanwendungsbeauftragtenbür";
     ASSERT_EQ(word.size(), 93u);
     const std::string name = firma.FirmenName;
     firma.FirmenName = "Büro " + word;
