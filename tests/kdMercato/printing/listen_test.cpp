@@ -62,7 +62,8 @@ TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
     const PdfCheck pdf = Print(liste);
     EXPECT_EQ(Count(pdf.Text(), "A-LANGE"), 80);
     ExpectOnPages(pdf, pdf.PageCount(), "UEP");
-    ExpectOnPages(pdf, pdf.PageCount(), "beschichtet blau");
+    // The case wraps: on one line it would be smaller than 7 pt.
+    ExpectOnPages(pdf, pdf.PageCount(), "Edelstahl, schwarz blau");
     // Each page goes on with the group it continues, under that group's designation and feature.
     ASSERT_GT(pdf.PageCount(), 2);
     for (int page = 1; page <= pdf.PageCount(); ++page)
