@@ -316,6 +316,28 @@ TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
     for (const PdfCheck* pdf : {&contract, &profile, &conversation, &form}) EXPECT_TRUE(pdf->IsTidy());
 }
 
+TEST_F(Formular, TheConsultationSetsBothBuyersInOneSizeOfSevenPointsOrMoreAndMovesOnBelowThem) {
+    // Nine lines of the first buyer's address in a room of six.
+    CErwerber& first = *immo->Erwerber[0];
+    first.Person.Titel = "Prof. Dr. Dr. h.c.";
+    first.Person.Vorname = "Hans-Joachim Friedrich Maximilian";
+    first.Person.Name = "Großmann Schößler von Überlingen Württemberg";
+    first.Adresse.Strasse = "Am Oberen Schützenweg der Gemeinde Hohenzollern 123a";
+    const PdfCheck pdf = Print(Beratungsprotokoll);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord next = pdf.Word("Außerdem");
+    const std::vector<PdfWord> buyers =
+        pdf.WordsIn(1, 0, 545, next.Baseline(), pdf.Word("Gesprächspartner").Baseline() - 1);
+    ASSERT_FALSE(buyers.empty());
+    EXPECT_THAT(PdfCheck::Joined(buyers), HasSubstr("Württemberg"));
+    EXPECT_THAT(PdfCheck::Joined(buyers), HasSubstr("Herr Jürgen Müller"));
+    for (const PdfWord& word : buyers) {
+        EXPECT_GE(word.FontSize(), 6.95) << word.text;
+        EXPECT_NEAR(word.FontSize(), buyers.front().FontSize(), 0.05) << word.text;
+        EXPECT_LT(next.top, word.bottom) << word.text;
+    }
+}
+
 TEST_F(Formular, KfwConsentNamesApplicantsAndExpertAndTicksTheUse) {
     immo->IDKFWSachv = StoreFirm("Energiebüro");
     ExpectAll(Print(KFWEinwilligung).FlowingText(),
