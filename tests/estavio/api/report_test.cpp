@@ -128,6 +128,16 @@ TEST_F(Report, ALayoutChoosesPagesAndTheirOrder) {
     EXPECT_EQ(UnnumberedPages(pdf), std::vector{1});
 }
 
+TEST_F(Report, EachSheetOfALongRepaymentPlanShowsItsOwnNumber) {
+    // Repaid at 1 % a year, the loan runs for decades, and its plan takes several sheets.
+    immobilie.Darlehen[0]->SetTilgungProzent(1);
+    const PdfCheck pdf = Print(immobilie, Layout({"Deckblatt", "Tilgungspläne", "Haftungsausschluß"}));
+    int plans = 0;
+    for (int page = 1; page <= pdf.PageCount(); ++page) plans += pdf.Text(page).starts_with("Tilgungsplan");
+    EXPECT_GE(plans, 3);
+    EXPECT_EQ(UnnumberedPages(pdf), std::vector{1});
+}
+
 TEST_F(Report, AStoredPageWithoutTitleIsSkippedAndNoneIsAdded) {
     const unsigned layout = Layout({"Deckblatt", "ohne Titel", "Haftungsausschluß"});
     CImmoPages().AddPage("", 1, 1, layout);
