@@ -145,7 +145,8 @@ public:
     float DepthWhenWrapped(std::string_view text, float width, float smallest = SmallestReadableSize) const;
     /// The lines of a text that wraps at `width` in the kit's current font. It breaks at line feeds and blanks, and
     /// after the hyphens of a word where that is needed ("Schmidt-" / "Württemberg"). A word that no line can hold is
-    /// broken at the edge with a hyphen ("Rentenversiche-" / "rung"). Even an empty text has a line.
+    /// broken at the edge with a hyphen, leaving three letters at least for its last line ("Rentenversiche-" / "rung").
+    /// Even an empty text has a line.
     static std::vector<std::string> WrapLines(const PDFlib& kit, std::string_view text, double width);
 
     /// Wraps the text to `width`, its first baseline at `y` and the next ones a font size apart; the font shrinks

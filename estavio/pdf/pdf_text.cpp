@@ -111,6 +111,10 @@ std::vector<std::string> CPDF::WrapLines(const PDFlib& kit, std::string_view tex
         while (longer.size() > 1 && kit.stringwidth(longer) > width) {
             std::size_t head = 1;
             while (head + 1 < longer.size() && kit.stringwidth(longer.substr(0, head + 1) + "-") <= width) ++head;
+            // A last piece of a letter or two reads as a slip: it takes a little more of the word along.
+            constexpr std::size_t shortestTail = 3;
+            if (longer.size() > shortestTail && longer.size() - head < shortestTail)
+                head = longer.size() - shortestTail;
             lines.push_back(longer.substr(0, head) + (longer[head - 1] == '-' ? "" : "-"));
             longer.erase(0, head);
         }
