@@ -51,6 +51,8 @@ TEST(PdfText, AWordLongerThanItsFieldBreaksAtTheEdgeWithAHyphenOnceShrinkingToSe
         // At 10 pt nine x and a hyphen fill 48.3 pt of 52.
         {word30, 52, 10, {"xxxxxxxxx-", "xxxxxxxxx-", "xxxxxxxxx-", "xxx"}},
         {"ab " + word30 + " cd", 52, 10, {"ab", "xxxxxxxxx-", "xxxxxxxxx-", "xxxxxxxxx-", "xxxcd"}},
+        // The last line keeps three letters.
+        {std::string(11, 'x'), 52, 10, {"xxxxxxxx-", "xxx"}},
         // Shrinking to 7 pt is enough here, so nothing breaks.
         {std::string(14, 'x'), 50, 7, {std::string(14, 'x')}},
         // Line feeds end lines.
