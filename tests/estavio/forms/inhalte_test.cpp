@@ -270,7 +270,7 @@ TEST_F(Formular, WhatTheCustomerReadsWrapsInsideThePageRatherThanShrinkBelowSeve
 
 TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
     const std::string entry = "Große Wohnanlage am Mühlengraben Große Wohnanlage am Mühlengraben";
-    immo->Grundbuch = entry;
+    immo->Grundbuch = immo->Strasse = entry;
     immo->Erwerber[0]->Person.Name = entry;
     immo->Erwerber[1]->Person.Name = entry;
     CObjektsteckbrief steckbrief;
@@ -302,12 +302,18 @@ TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
         {"Miterwerber",
          conversation.WordsIn(4, 250, 545, conversation.Word("Vorname", 4).Baseline(), conversationLabel.Baseline()),
          conversation.Word("Name", 4).right, "Herr Jürgen " + entry},
-        // The name's box on the tax form ends at 270.
+        // On the tax form the name's box ends at 270, and the location's field at 355.
         {"Anlage V", form.WordsIn(1, 70, 300, 638, 670), 270, "Dr. Anna " + entry},
+        {"Lage", form.WordsIn(1, 70, 360, 536, 556), 355, "04229 Leipzig, " + entry},
+        // Under the form the texts of the calculation, which name the buyers, end 70 pt before the income's amounts.
+        {"Steuerrechnung", form.WordsIn(1, 0, 353, 60, 320), 353, ""},
     };
     for (const auto& f : fields) {
         SCOPED_TRACE(f.field);
-        EXPECT_EQ(PdfCheck::Joined(f.words), f.text);
+        EXPECT_FALSE(f.words.empty());
+        if (!f.text.empty()) {
+            EXPECT_EQ(PdfCheck::Joined(f.words), f.text);
+        }
         for (const PdfWord& word : f.words) {
             EXPECT_GE(word.FontSize(), 6.95) << word.text;
             EXPECT_LE(word.right, f.right) << word.text;
