@@ -1,5 +1,7 @@
 #include "estavio/forms/beratungsprotokoll.h"
 
+#include <algorithm>
+
 #include "estavio/forms/beteiligte.h"
 #include "estavio/property/immobilie.h"
 
@@ -200,8 +202,10 @@ void CBeratungsprotokoll::PrintGespraech() {
 
 void CBeratungsprotokoll::PrintGespraechspartner() {
     PrintAbschnitt(text::partner, 2.5);
-    PrintAnschriften({LeftX, 150}, {secondColumnX, 150}, Y - 6 * LineHeight);
+    const float lowest = PrintAnschriften({LeftX, 150}, {secondColumnX, 150}, Y - 6 * LineHeight);
     nl(7);
+    // Addresses too long for their six lines push what follows down.
+    Y = std::min(Y, lowest - LineHeight);
     ShowLeft(Schreiblinie(63), secondColumnX);
     PrintZeile(text::weiterePersonen, 3);
 }

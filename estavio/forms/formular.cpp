@@ -35,9 +35,10 @@ void CFormular::BeginNextPage(float top) {
     BeginPage(top);
 }
 
-void CFormular::FitAbove(float bottom, const std::function<void()>& print) {
-    constexpr float tightestSpacing = 0.5, spacingStep = 0.0625, leastShrinking = 0.97, smallestScale = 0.2;
+void CFormular::FitAbove(float bottom, const std::function<void()>& print, float smallest) {
+    constexpr float tightestSpacing = 0.5, spacingStep = 0.0625, leastShrinking = 0.97;
     const float fontSize = FontSize, lineHeight = LineHeight;
+    const float smallestScale = std::max(0.2f, std::min(1.0f, smallest / fontSize));
     const auto setScale = [&](float scale) {
         scale_ = scale;
         FontSize = fontSize * scale;
@@ -142,14 +143,26 @@ void CFormular::PrintParteien(std::string_view label, float gap) {
     PrintAngabe("Objekt:", Objektzeile(*Immobilie), valueX, gap);
 }
 
-void CFormular::PrintAnschriften(Spalte first, Spalte second, float bottom) {
+float CFormular::PrintAnschriften(Spalte first, Spalte second, float bottom) {
     const float top = Y;
-    int slot = 0;
-    for (const Spalte& spalte : {first, second}) {
-        const std::string anschrift = Anschrift(ErwerberOderLeer(*Immobilie, slot++));
-        FitAbove(bottom, [&] { ShowParagraph(anschrift, spalte.x, spalte.width); });
-        Y = top;
-    }
+    const std::pair<Spalte, std::string> anschriften[] = {{first, Anschrift(ErwerberOderLeer(*Immobilie, 0))},
+                                                          {second, Anschrift(ErwerberOderLeer(*Immobilie, 1))}};
+    // Both shrink alike, so that the buyers stand side by side in one size; the cursor ends on the lower last line.
+    float lowest = top;
+    FitAbove(
+        bottom,
+        [&] {
+            lowest = top;
+            for (const auto& [spalte, anschrift] : anschriften) {
+                Y = top;
+                ShowParagraph(anschrift, spalte.x, spalte.width);
+                lowest = std::min(lowest, Y);
+            }
+            Y = lowest;
+        },
+        SmallestReadableSize);
+    Y = top;
+    return lowest;
 }
 
 void CFormular::PrintPersonen(std::span<const Personenzeile> rows, float firstX, float secondX) {

@@ -56,8 +56,9 @@ protected:
     /// Begins a further page of the form; the report numbers only the first.
     void BeginNextPage(float top);
     /// Runs `print` so that the cursor ends no lower than `bottom`. Where user texts or many rows need more room, the
-    /// spacing closes up first and then the font shrinks. `print` is tried out blind, so it must do nothing but draw.
-    void FitAbove(float bottom, const std::function<void()>& print);
+    /// spacing closes up first and then the font shrinks, but not below `smallest`: what still does not fit then ends
+    /// lower. `print` is tried out blind, so it must do nothing but draw.
+    void FitAbove(float bottom, const std::function<void()>& print, float smallest = 0);
 
     /// 2 pt below `FontSize`.
     void UseSmallFont(int font);
@@ -85,8 +86,9 @@ protected:
 
     /// The addresses of all buyers behind `label`, then the flat and the object.
     void PrintParteien(std::string_view label, float gap);
-    /// The addresses of the first two buyers side by side, no lower than `bottom`. The cursor stays.
-    void PrintAnschriften(Spalte first, Spalte second, float bottom);
+    /// The addresses of the first two buyers side by side in one font size, no lower than `bottom` unless that would
+    /// take a size below `SmallestReadableSize`. The cursor stays; returns the lower of the two last baselines.
+    float PrintAnschriften(Spalte first, Spalte second, float bottom);
     /// The values of a missing buyer stay empty. A value wraps rather than shrink below 7 pt, and moves the rows below
     /// down.
     void PrintPersonen(std::span<const Personenzeile> rows, float firstX, float secondX);

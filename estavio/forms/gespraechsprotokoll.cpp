@@ -237,8 +237,8 @@ void CGespraechsprotokoll::PrintUnterschriftszeile(std::string_view caption, flo
 void CGespraechsprotokoll::LinieRechts(const std::string& label, const std::string& sublabel, const std::string& value,
                                        const std::string& caption, const std::string& captionRight) {
     UseFont(FontNormal);
-    // A long name wraps, and the rule and its captions move below its last line.
-    const float depth = ShowWrapped(value, WertX, Y, RightX - WertX, std::min(SmallestReadableSize, FontSize));
+    // A long name wraps above its rule, which its captions follow below its last line.
+    const float depth = ShowWrapped(value, WertX, Y, WertEndeX - WertX, std::min(SmallestReadableSize, FontSize));
     Rule(WertX, WertEndeX, Y - depth - 3, ruleWidth);
     PrintZeile(label, 1);
     Y -= depth;

@@ -152,10 +152,14 @@ void CKaufvertragsdaten::PrintGrundbuchUndFlaechen() {
     constexpr float areaWidth = 70;
     for (const Row& row : rows) {
         ShowBold(row.label, LeftX, LeftX + valueColumn);
-        ShowBetween(row.value, LeftX + valueColumn, row.areaLabel.empty() ? RightX : LeftX + areaColumn - 5);
+        // The land register's entries are copied from the deed, so a long one wraps rather than shrink.
+        const float valueRight = row.areaLabel.empty() ? RightX : LeftX + areaColumn - 5;
+        const float depth = ShowWrapped(row.value, LeftX + valueColumn, Y, valueRight - LeftX - valueColumn,
+                                        std::min(SmallestReadableSize, FontSize));
         ShowBold(row.areaLabel, LeftX + areaColumn, RightX - areaWidth);
         ShowFitted(row.area, RightX, Y, areaWidth, PDF_RIGHT);
         nl(1);
+        Y -= depth;
     }
     nl(1);
 }

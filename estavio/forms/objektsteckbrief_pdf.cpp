@@ -176,10 +176,12 @@ int CObjektsteckbriefPDF::PrintZeilen(const Zeilen& zeilen, const Tabellenspalte
     for (const Steckbriefzeile& zeile : zeilen) {
         if (zeile.value.empty()) continue;
         ShowBetween(zeile.label, spalte.labelX, spalte.valueX - columnGap);
-        ShowFitted(zeile.value, spalte.align == PDF_RIGHT ? spalte.right : spalte.valueX, Y,
-                   spalte.right - spalte.valueX, spalte.align);
+        const float depth =
+            ShowWrapped(zeile.value, spalte.align == PDF_RIGHT ? spalte.right : spalte.valueX, Y,
+                        spalte.right - spalte.valueX, std::min(SmallestReadableSize, FontSize), spalte.align);
         ShowRight(zeile.afa, RightX);
         Down(rowHeight);
+        Y -= depth;
         ++count;
     }
     return count;

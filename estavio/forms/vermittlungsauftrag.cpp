@@ -1,5 +1,7 @@
 #include "estavio/forms/vermittlungsauftrag.h"
 
+#include <algorithm>
+
 #include "estavio/financing/darlehen.h"
 #include "estavio/forms/beteiligte.h"
 #include "estavio/property/immobilie.h"
@@ -145,9 +147,8 @@ void CVermittlungsauftrag::Pdf() {
     SetGeometry(60, 12);
     BeginPage(790);
     PrintTitel(text::titel);
-    PrintErwerber();
-
-    Y = orderY;
+    // Addresses too long for their room push the order down.
+    Y = std::min(orderY, PrintErwerber() - 1.5f * LineHeight);
     FitAbove(costsY, [&] {
         PrintAbsatz(text::Auftrag(immo), 2);
         PrintAngabe("Objekt:", Objektzeile(immo), LeftX + detailColumn, 2);
@@ -185,10 +186,10 @@ void CVermittlungsauftrag::Widerrufsbelehrung() {
     PrintSeitenende();
 }
 
-void CVermittlungsauftrag::PrintErwerber() {
+float CVermittlungsauftrag::PrintErwerber() {
     const float firstX = LeftX + LabelWidth, secondX = LeftX + 300;
     ShowBold("Erwerber:", LeftX, firstX);
-    PrintAnschriften({firstX, secondX - firstX - 5}, {secondX, RightX - secondX}, orderY + 1.5f * LineHeight);
+    return PrintAnschriften({firstX, secondX - firstX - 5}, {secondX, RightX - secondX}, orderY + 1.5f * LineHeight);
 }
 
 void CVermittlungsauftrag::PrintPosten(std::string_view label, std::string_view detail, const CMoney& betrag) {

@@ -12,7 +12,8 @@ public:
     void Widerrufsbelehrung();
 
 private:
-    void PrintErwerber();
+    /// Returns the lower of the two addresses' last baselines.
+    float PrintErwerber();
     void PrintPosten(std::string_view label, std::string_view detail, const CMoney& betrag);
     void PrintErklaerung(std::string_view text, float gap);
     void PrintSeitenende();

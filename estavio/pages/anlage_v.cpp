@@ -81,11 +81,13 @@ std::vector<PDFStrips> CAnlageV::Blaetter() {
     PDFStrips strips;
     float height = -paragraphStep;
     for (const Zeile& zeile : zeilen) {
-        strips.push_back({.Height = LineHeight,
-                          .Print = [this, zeile] { PrintZeile(zeile); },
+        // A text with a long name wraps, and its amount stands on its last line.
+        const float depth = TextDepth(zeile);
+        strips.push_back({.Height = LineHeight + depth,
+                          .Print = [this, zeile, depth] { PrintZeile(zeile, depth); },
                           .KeepWithNext = zeile.art == Zeile::Einkommen});
         if (const float rest = stepBelow(zeile) - LineHeight; rest > 0) strips.push_back({.Height = rest});
-        height += stepBelow(zeile);
+        height += stepBelow(zeile) + depth;
     }
     // Under the form the calculation ends as low as it may, but begins no higher than `highestStart`.
     anfang_ = std::clamp(lowestLine + height, usualStart, highestStart) + LineHeight;
@@ -120,11 +122,29 @@ void CAnlageV::PrintBetrag(const CMoney& betrag, float right) {
     ShowFitted(betrag.Text(CMoney::WholeWithZero), right, Y, euroSignGap - 3, PDF_RIGHT);
 }
 
-void CAnlageV::PrintZeile(const Zeile& zeile) {
+float CAnlageV::TextX(const Zeile& zeile) const {
+    return zeile.art == Zeile::Steuer ? LeftX + 10 : LeftX;
+}
+
+float CAnlageV::TextWidth(const Zeile& zeile) const {
+    return einkommenX - euroSignGap - 10 - TextX(zeile);
+}
+
+void CAnlageV::UseFontOf(const Zeile& zeile) {
     const bool summe = zeile.art == Zeile::Ersparnis;
     UseFont(summe ? FontBold : FontNormal, summe ? FontSize + 2 : FontSize);
-    const float x = zeile.art == Zeile::Steuer ? LeftX + 10 : LeftX;
-    ShowFitted(zeile.text, x, Y, einkommenX - euroSignGap - 10 - x);
+}
+
+float CAnlageV::TextDepth(const Zeile& zeile) {
+    UseFontOf(zeile);
+    const float depth = DepthWhenWrapped(zeile.text, TextWidth(zeile));
+    UseFont(FontNormal);
+    return depth;
+}
+
+void CAnlageV::PrintZeile(const Zeile& zeile, float depth) {
+    UseFontOf(zeile);
+    ShowWrapped(zeile.text, TextX(zeile), Y + depth, TextWidth(zeile));
 
     switch (zeile.art) {
         case Zeile::Durchschnittssatz: return;

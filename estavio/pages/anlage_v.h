@@ -23,8 +23,13 @@ private:
     /// Where the calculation begins on a further sheet.
     float Oberkante() const;
     int Formularjahr() const;
-    /// On the cursor's baseline.
-    void PrintZeile(const Zeile& zeile);
+    float TextX(const Zeile& zeile) const;
+    float TextWidth(const Zeile& zeile) const;
+    void UseFontOf(const Zeile& zeile);
+    /// How far the last line of the text stands below its first.
+    float TextDepth(const Zeile& zeile);
+    /// With its last line and its amount on the cursor's baseline, the first `depth` above it.
+    void PrintZeile(const Zeile& zeile, float depth);
     void PrintBetrag(const CMoney& betrag, float right);
 
     float anfang_ = 0;            ///< Where the calculation begins under the form.

@@ -1,6 +1,8 @@
 #include "estavio/pages/anlage_v_vordruck.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "estavio/pdf/pdf.h"
 #include "estavio/property/erwerber.h"
@@ -223,12 +225,21 @@ void Vordruck::DrawSummenTexte() {
     });
 }
 
-/// An entry that is too long for its field is written smaller.
+/// An entry that is too long for its field is written smaller, and wraps within the field rather than shrink below
+/// a readable size.
 void Vordruck::FillIn(CImmobilie& immo) {
     Use(darkBlue, black);
     UseFont(Normal, 14);
-    if (CErwerber* erster = immo.GetErwerber(0)) page_.ShowFitted(erster->Person.GetName(), 75, 658, 190);
-    page_.ShowFitted(Lage(immo), 75, 546, 280);
+    if (CErwerber* erster = immo.GetErwerber(0)) page_.ShowWrapped(erster->Person.GetName(), 75, 658, 190);
+    // The location's field is low: a location that wraps starts from a size at which two lines fit between the
+    // field's label and its lower edge.
+    constexpr float lageWidth = 280;
+    const std::string lage = Lage(immo);
+    const bool wraps = page_.DepthWhenWrapped(lage, lageWidth) > 0;
+    const float lineHeight = std::exchange(page_.LineHeight, 10);
+    if (wraps) UseFont(Normal, 9.5);
+    page_.ShowWrapped(lage, 75, wraps ? 551 : 546, lageWidth);
+    page_.LineHeight = lineHeight;
 
     const CMoney einnahmen = immo.Mieteinnahmen(jahr_);
     const CMoney werbungskosten = immo.steuerlicherVerlust(jahr_);

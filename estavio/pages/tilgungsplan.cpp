@@ -6,6 +6,7 @@
 #include "estavio/financing/darlehen.h"
 #include "estavio/pages/zahlentexte.h"
 #include "estavio/pdf/messblatt.h"
+#include "estavio/property/immobilie.h"
 #include "shared/installation.h"
 
 namespace {
@@ -268,6 +269,8 @@ void CDarlehen::Pdf() {
         if (i > 0 && i % jeSeite == 0) {
             PrintTabellenende(*this);
             PdfPageFooter();
+            // Within a report each further sheet counts itself.
+            if (Immobilie) ++Immobilie->Seitenzaehler;
             PdfPageHeader();
         }
         PrintZeile(*this, zeilen[i], i % jeSeite % 2 == 1);
@@ -312,7 +315,10 @@ void CDarlehen::PdfPageHeader() {
 void CDarlehen::PdfPageFooter() {
     Y = Y > BottomY ? BottomY : Y - 12;
     UseFont(FontNormal, 8);
-    ShowLeft("Alle Angaben ohne Gewähr, " + CDatum::Heute().Text(), LeftX);
+    // Within a report the page's number comes first, as on the report's other pages.
+    float disclaimerX = LeftX;
+    if (Immobilie && PrintSeitenzahl()) disclaimerX = static_cast<float>(PdfLib->get_value("textx")) + 20;
+    ShowLeft("Alle Angaben ohne Gewähr, " + CDatum::Heute().Text(), disclaimerX);
     PrintPrintedBy(Format("%s/Tilgungsplan.php", installation::makerUrl).c_str());
     PdfLib->end_page();
 }

@@ -122,8 +122,9 @@ protected:
     virtual float MeasurePageHeader();
     /// The underlined title of a page, at the cursor in bold and 2 pt above `FontSize`. That font stays set.
     void PrintSeitentitel(std::string_view title, float width);
-    /// "Seite n von m" at the left end of the cursor's line, if the property has such numbers and wants them.
-    void PrintSeitenzahl();
+    /// "Seite n von m" at the left end of the cursor's line, if the property has such numbers and wants them. True
+    /// when it printed.
+    bool PrintSeitenzahl();
     /// The head with the picture `KopfbildID`. Without such a picture the ID becomes 0 and `PdfPageHeader` is called.
     void PdfPageHeaderPicture();
     /// These draw the pictures of the root; a page without one has no background.

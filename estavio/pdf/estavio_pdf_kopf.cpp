@@ -73,8 +73,9 @@ float CEstavioPDF::KopfHoehe(float valueWidth) {
     return height;
 }
 
-void CEstavioPDF::PrintSeitenzahl() {
+bool CEstavioPDF::PrintSeitenzahl() {
     const CImmobilie& immo = *Immobilie;
-    if (immo.SeitennummerDrucken && immo.Seitenzaehler != 0 && immo.Seitenanzahl != 0)
-        ShowLeft(Format("Seite %d von %d", immo.Seitenzaehler, immo.Seitenanzahl), LeftX);
+    if (!immo.SeitennummerDrucken || immo.Seitenzaehler == 0 || immo.Seitenanzahl == 0) return false;
+    ShowLeft(Format("Seite %d von %d", immo.Seitenzaehler, immo.Seitenanzahl), LeftX);
+    return true;
 }

@@ -136,11 +136,17 @@ public:
     /// `ShowLine` in a smaller font where the line would be wider than `width`.
     void ShowFitted(std::string_view text, float x, float y, float width, int align = PDF_LEFT);
     /// `ShowFitted`, but a text that would have to shrink below `smallest` wraps onto further lines, at the largest
-    /// size that needs no more lines, and as far apart as `LineHeight` shrunk with it. Breaks as `WrapLines`.
-    /// Returns how far the last line stands below `y`.
-    float ShowWrapped(std::string_view text, float x, float y, float width, float smallest);
-    /// The lines of a text that wraps at `width` in the kit's current font. It breaks at blanks, and after the hyphens
-    /// of a word where that is needed ("Schmidt-" / "Württemberg"). A part that no line can hold has a line of its own.
+    /// size that needs no more lines, and as far apart as `LineHeight` (or the font size, if larger) shrunk with it.
+    /// Breaks as `WrapLines`; `x` is the left edge, or the right one for `PDF_RIGHT`. Returns how far the last line
+    /// stands below `y`.
+    float ShowWrapped(std::string_view text, float x, float y, float width, float smallest = SmallestReadableSize,
+                      int align = PDF_LEFT);
+    /// What `ShowWrapped` would return, without printing.
+    float DepthWhenWrapped(std::string_view text, float width, float smallest = SmallestReadableSize) const;
+    /// The lines of a text that wraps at `width` in the kit's current font. It breaks at line feeds and blanks, and
+    /// after the hyphens of a word where that is needed ("Schmidt-" / "Württemberg"). A word that no line can hold is
+    /// broken at the edge with a hyphen, leaving three letters at least for its last line ("Rentenversiche-" / "rung").
+    /// Even an empty text has a line.
     static std::vector<std::string> WrapLines(const PDFlib& kit, std::string_view text, double width);
 
     /// Wraps the text to `width`, its first baseline at `y` and the next ones a font size apart; the font shrinks
@@ -235,6 +241,13 @@ protected:
     float TextAreaWidth() const { return RightX - LeftX; }
 
 private:
+    /// The lines of a text as `ShowWrapped` sets them, at their font size and distance.
+    struct Umbruch {
+        std::vector<std::string> lines;
+        double size = 0;
+        float distance = 0;
+    };
+
     using Delivery = std::function<bool(std::string_view document)>;
 
     bool WriteFileOrDeliver(const char* name, bool open, const Delivery& deliver);
@@ -243,6 +256,7 @@ private:
     float PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode);
     /// `text` as it prints: converted by `PdfText` when `HtmlMarken` is on; a `line` has no line feed.
     std::string Printable(std::string_view text, bool line = false) const;
+    Umbruch Umbrechen(std::string_view text, float width, float smallest) const;
     void PrintCell(const PDFCol& column);
     void FitUnterschrift(float x, float y, const std::string& options);
 };

@@ -92,12 +92,6 @@ PDFStrips TextStrips(CPDF& page, std::string_view text, float fontsize, float wi
 }
 
 std::vector<std::string> WrapLines(CPDF& page, std::string_view text, float width) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t rest = page.PdfLib->show_boxed(text, 0, 0, width, page.CurrentFontSize(), "left", "blind");
-        const std::string_view line = text.substr(0, text.size() - rest);
-        lines.emplace_back(line.substr(0, line.find_last_not_of(" \t\r\n") + 1));
-        text.remove_prefix(line.size());
-    }
-    return lines;
+    if (text.empty()) return {};
+    return CPDF::WrapLines(*page.PdfLib, text, width);
 }

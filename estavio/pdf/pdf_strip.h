@@ -36,5 +36,6 @@ std::vector<PDFStrips> Paginate(const PDFStrips& strips, float room, float first
 PDFStrips RowStrips(const PDFBlock& block);
 /// The lines of a text in the page's normal font, one font size apart.
 PDFStrips TextStrips(CPDF& page, std::string_view text, float fontsize, float width);
-/// The lines into which a text wraps in the page's current font.
+/// The lines into which a text wraps in the page's current font, as `CPDF::WrapLines` breaks them; none for an empty
+/// text.
 std::vector<std::string> WrapLines(CPDF& page, std::string_view text, float width);

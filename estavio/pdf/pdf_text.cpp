@@ -73,56 +73,95 @@ void CPDF::ShowFitted(std::string_view text, float x, float y, float width, int 
 }
 
 std::vector<std::string> CPDF::WrapLines(const PDFlib& kit, std::string_view text, double width) {
+    constexpr std::string_view blanks = " \t\r";
+    // A line feed that closes the text opens no further line.
+    if (text.ends_with('\n')) text.remove_suffix(1);
     std::vector<std::string> lines;
     std::string line;
-    bool blankBefore = false;
+    bool blankBefore = false, afterLineFeed = false;
+    const auto endLine = [&] {
+        lines.push_back(std::move(line));
+        line.clear();
+        blankBefore = false;
+    };
     while (!text.empty()) {
-        if (text.front() == ' ') {
+        if (text.front() == '\n') {
+            endLine();
+            text.remove_prefix(1);
+            afterLineFeed = true;
+            continue;
+        }
+        if (blanks.find(text.front()) != blanks.npos) {
             blankBefore = true;
             text.remove_prefix(1);
             continue;
         }
         const std::size_t hyphen = text.find('-');
         const std::string_view part =
-            text.substr(0, std::min(text.find(' '), hyphen == text.npos ? hyphen : hyphen + 1));
+            text.substr(0, std::min(text.find_first_of(" \t\r\n"), hyphen == text.npos ? hyphen : hyphen + 1));
         text.remove_prefix(part.size());
+        afterLineFeed = false;
         std::string longer = line + (line.empty() || !blankBefore ? "" : " ") + std::string(part);
         blankBefore = false;
         if (!line.empty() && kit.stringwidth(longer) > width) {
             lines.push_back(std::move(line));
             longer = part;
         }
+        // A word that no line can hold is broken at the edge, each piece but the last with a hyphen.
+        while (longer.size() > 1 && kit.stringwidth(longer) > width) {
+            std::size_t head = 1;
+            while (head + 1 < longer.size() && kit.stringwidth(longer.substr(0, head + 1) + "-") <= width) ++head;
+            // A last piece of a letter or two reads as a slip: it takes a little more of the word along.
+            constexpr std::size_t shortestTail = 3;
+            if (longer.size() > shortestTail && longer.size() - head < shortestTail)
+                head = longer.size() - shortestTail;
+            lines.push_back(longer.substr(0, head) + (longer[head - 1] == '-' ? "" : "-"));
+            longer.erase(0, head);
+        }
         line = std::move(longer);
     }
-    if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+    if (!line.empty() || lines.empty() || afterLineFeed) lines.push_back(std::move(line));
     return lines;
 }
 
-float CPDF::ShowWrapped(std::string_view given, float x, float y, float width, float smallest) {
+CPDF::Umbruch CPDF::Umbrechen(std::string_view given, float width, float smallest) const {
     constexpr double step = 0.1;
     const std::string text = Printable(given, true);
     const double size = PdfLib->get_value("fontsize");
     // Widths grow with the size, so a text wraps at a smaller size as it would at this one in a wider box.
     const auto linesAt = [&](double smaller) { return WrapLines(*PdfLib, text, width * size / smaller); };
-    // The fewest lines that need no size below `smallest`, at the largest size that keeps to that count. A part that
-    // no line can hold still shrinks on its own line.
-    std::vector<std::string> lines;
-    double fitting = size;
+    // The fewest lines that need no size below `smallest`, at the largest size that keeps to that count. A word that
+    // no line can hold even at `smallest` is broken.
+    Umbruch umbruch;
     for (std::size_t count = 1;; ++count) {
-        fitting = size;
-        while ((lines = linesAt(fitting)).size() > count && fitting - step >= smallest - 1e-6) fitting -= step;
-        if (lines.size() <= count) break;
+        umbruch.size = size;
+        while ((umbruch.lines = linesAt(umbruch.size)).size() > count && umbruch.size - step >= smallest - 1e-6)
+            umbruch.size -= step;
+        if (umbruch.lines.size() <= count) break;
     }
+    // Lines never come closer than their font's size, or they would touch.
+    umbruch.distance = static_cast<float>(std::max<double>(LineHeight, size) * umbruch.size / size);
+    return umbruch;
+}
+
+float CPDF::DepthWhenWrapped(std::string_view text, float width, float smallest) const {
+    const Umbruch umbruch = Umbrechen(text, width, smallest);
+    return static_cast<float>(umbruch.lines.size() - 1) * umbruch.distance;
+}
+
+float CPDF::ShowWrapped(std::string_view text, float x, float y, float width, float smallest, int align) {
+    const Umbruch umbruch = Umbrechen(text, width, smallest);
     const int font = static_cast<int>(PdfLib->get_value("font"));
-    const auto distance = static_cast<float>(LineHeight * fitting / size);
-    PdfLib->setfont(font, fitting);
+    const double size = PdfLib->get_value("fontsize");
+    PdfLib->setfont(font, umbruch.size);
     // The lines are converted already.
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const ShrunkFont shrunk(*PdfLib, PdfLib->stringwidth(lines[line]), width);
-        PdfLib->fit_textline(lines[line], x, y - static_cast<float>(line) * distance, "position {0 0}");
+    const char* position = align == PDF_RIGHT ? "position {100 0}" : "position {0 0}";
+    for (std::size_t line = 0; line < umbruch.lines.size(); ++line) {
+        const ShrunkFont shrunk(*PdfLib, PdfLib->stringwidth(umbruch.lines[line]), width);
+        PdfLib->fit_textline(umbruch.lines[line], x, y - static_cast<float>(line) * umbruch.distance, position);
     }
     PdfLib->setfont(font, size);
-    return static_cast<float>(lines.size() - 1) * distance;
+    return static_cast<float>(umbruch.lines.size() - 1) * umbruch.distance;
 }
 
 /// Returns the last baseline.

@@ -158,7 +158,9 @@ void CPreisliste::PdfListMerkmal3(Gruppe artikel) {
     Artikeldaten vorige;
     for (const COldArtikel& zeile : artikel) {
         if (!vorige.Referenz1.empty() && vorige.Referenz1 != zeile.Referenz1) nl(1);
-        if (Y - LineHeight - (zeile.Merkmal3Zusatz.empty() ? 0 : zusatzDepth) < bottomY) {
+        // Measured with every feature, as after a new page each is printed.
+        const float depth = Merkmaltiefe(zeile, {});
+        if (Y - LineHeight - depth - (zeile.Merkmal3Zusatz.empty() ? 0 : zusatzDepth) < bottomY) {
             // The group goes on under its headings, which keep their bookmarks on the page where it began.
             PdfNextPage();
             PdfUeberschrift(zeile.Bezeichnung, leftX, FontBold);
@@ -170,7 +172,29 @@ void CPreisliste::PdfListMerkmal3(Gruppe artikel) {
     }
 }
 
-/// What is the same as in the line before is left out.
+namespace {
+
+/// The features of a row that differ from those of the row before, in their columns.
+std::vector<std::pair<const std::string&, Spalte>> Merkmale(const Artikeldaten& artikel, const Artikeldaten& vorige) {
+    std::vector<std::pair<const std::string&, Spalte>> merkmale;
+    if (artikel.Merkmal3 != vorige.Merkmal3) merkmale.emplace_back(artikel.Merkmal3, merkmal3);
+    if (artikel.Merkmal4 != vorige.Merkmal4) merkmale.emplace_back(artikel.Merkmal4, merkmal4);
+    merkmale.emplace_back(artikel.Merkmal5, merkmal5);
+    return merkmale;
+}
+
+}  // namespace
+
+float CPreisliste::Merkmaltiefe(const Artikeldaten& artikel, const Artikeldaten& vorige) {
+    UseFont(FontNormal, textSize);
+    float depth = 0;
+    for (const auto& [text, spalte] : Merkmale(artikel, vorige))
+        depth = std::max(depth, DepthWhenWrapped(text, spalte.width));
+    return depth;
+}
+
+/// What is the same as in the line before is left out. A long feature wraps in its column rather than shrink below a
+/// readable size, and the row is as deep as its deepest feature.
 void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vorige) {
     const auto zelle = [&](const std::string& text, Spalte spalte, PDFAlign align) {
         ShowFitted(text, spalte.x, Y, spalte.width, align);
@@ -179,11 +203,12 @@ void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vori
     nl(1);
     UseFont(FontNormal, textSize);
     if (artikel.Referenz1 != vorige.Referenz1) zelle(artikel.Referenz1, referenz, PDF_RIGHT);
-    if (neuesMerkmal3) zelle(artikel.Merkmal3, merkmal3, PDF_LEFT);
-    if (artikel.Merkmal4 != vorige.Merkmal4) zelle(artikel.Merkmal4, merkmal4, PDF_LEFT);
-    zelle(artikel.Merkmal5, merkmal5, PDF_LEFT);
+    float depth = 0;
+    for (const auto& [text, spalte] : Merkmale(artikel, vorige))
+        depth = std::max(depth, ShowWrapped(text, spalte.x, Y, spalte.width));
     zelle(Preistext(artikel.Einzelpreis.Value()), einzelpreis, PDF_RIGHT);
     zelle(Preistext(artikel.EvPreis.Value()), evPreis, PDF_RIGHT);
+    Y -= depth;
     if (!neuesMerkmal3 || artikel.Merkmal3Zusatz.empty()) return;
     Y -= zusatzDepth;
     UseFont(FontNormal, SmallSize);

@@ -48,4 +48,6 @@ private:
     void PdfUeberschrift(const std::string& text, float x, int font);
     void AddBookmark(int& bookmark, const std::string& text, int parent);
     void PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vorige);
+    /// How far below the row's line the last line of its wrapped features stands.
+    float Merkmaltiefe(const Artikeldaten& artikel, const Artikeldaten& vorige);
 };

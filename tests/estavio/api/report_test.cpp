@@ -119,12 +119,23 @@ TEST_F(Report, ALayoutChoosesPagesAndTheirOrder) {
 
     EXPECT_THAT(report.Seiten, ElementsAre(0, 7, 15, 13));
     EXPECT_EQ(std::pair(report.JahrVon, report.JahrBis), std::pair(2024, 2026));
-    std::vector<int> coverAndPlans = {1};
+    std::vector<int> plans;
     for (int page = 1; page <= pdf.PageCount(); ++page)
-        if (pdf.Text(page).starts_with("Tilgungsplan")) coverAndPlans.push_back(page);
-    ASSERT_GE(coverAndPlans.size(), 3u);
-    EXPECT_EQ(coverAndPlans[1], 5);
-    EXPECT_EQ(UnnumberedPages(pdf), coverAndPlans);
+        if (pdf.Text(page).starts_with("Tilgungsplan")) plans.push_back(page);
+    ASSERT_GE(plans.size(), 2u);
+    EXPECT_EQ(plans[0], 5);
+    // The plans' pages are numbered like all others, the further sheets of a long plan too; the cover is not.
+    EXPECT_EQ(UnnumberedPages(pdf), std::vector{1});
+}
+
+TEST_F(Report, EachSheetOfALongRepaymentPlanShowsItsOwnNumber) {
+    // Repaid at 1 % a year, the loan runs for decades, and its plan takes several sheets.
+    immobilie.Darlehen[0]->SetTilgungProzent(1);
+    const PdfCheck pdf = Print(immobilie, Layout({"Deckblatt", "Tilgungspläne", "Haftungsausschluß"}));
+    int plans = 0;
+    for (int page = 1; page <= pdf.PageCount(); ++page) plans += pdf.Text(page).starts_with("Tilgungsplan");
+    EXPECT_GE(plans, 3);
+    EXPECT_EQ(UnnumberedPages(pdf), std::vector{1});
 }
 
 TEST_F(Report, AStoredPageWithoutTitleIsSkippedAndNoneIsAdded) {

@@ -274,6 +274,84 @@ TEST_F(Formular, WhatTheCustomerReadsWrapsInsideThePageRatherThanShrinkBelowSeve
     EXPECT_LT(caption.top, name.back().bottom);
 }
 
+TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
+    const std::string entry = "Große Wohnanlage am Mühlengraben Große Wohnanlage am Mühlengraben";
+    immo->Grundbuch = immo->Strasse = entry;
+    immo->Erwerber[0]->Person.Name = entry;
+    immo->Erwerber[1]->Person.Name = entry;
+    CObjektsteckbrief steckbrief;
+    steckbrief.Get(immo->IDCompany, immo->Bezeichnung);
+    // The profile's column holds 50 characters.
+    const std::string standort = entry.substr(0, 49);
+    steckbrief.Standort = standort;
+    // The prices' section, whose column heading ends the location's field, prints only with something in it.
+    steckbrief.TextfeldKaufpreis = "Preise auf Anfrage";
+    steckbrief.Update();
+
+    // Each field's words, and where the field ends: at the next column's label, or as the form's layout draws it.
+    const PdfCheck contract = Print(Kaufvertragsdaten);
+    const PdfCheck profile = Print(Objektsteckbrief);
+    const PdfCheck conversation = Print(Gespraechsprotokoll);
+    const PdfCheck form = Print(AnlageV);
+    const auto between = [](const PdfCheck& pdf, const char* label, const char* next, double left, double right) {
+        return pdf.WordsIn(1, left, right, pdf.Word(next).Baseline(), pdf.Word(label).Baseline());
+    };
+    const double contractEnd = contract.Word("Wohnfläche").left, profileEnd = profile.Word("Kaufpreisaufteilung").left;
+    const PdfWord conversationLabel = conversation.Word("Kunden/Antragsteller:", 4);
+    const struct {
+        const char* field;
+        std::vector<PdfWord> words;
+        double right;
+        std::string text;
+    } fields[] = {
+        {"Grundbuch von", between(contract, "Grundbuch", "Blatt", 150, contractEnd), contractEnd, entry},
+        {"Standort", between(profile, "Standort", "Kaufpreise", 150, profileEnd), profileEnd, standort},
+        // The rule of the co-buyer's name ends where its caption "Name" does.
+        {"Miterwerber",
+         conversation.WordsIn(4, 250, 545, conversation.Word("Vorname", 4).Baseline(), conversationLabel.Baseline()),
+         conversation.Word("Name", 4).right, "Herr Jürgen " + entry},
+        // On the tax form the name's box ends at 270, and the location's field at 355.
+        {"Anlage V", form.WordsIn(1, 70, 300, 638, 670), 270, "Dr. Anna " + entry},
+        {"Lage", form.WordsIn(1, 70, 360, 536, 556), 355, "04229 Leipzig, " + entry},
+        // Under the form the texts of the calculation, which name the buyers, end 70 pt before the income's amounts.
+        {"Steuerrechnung", form.WordsIn(1, 0, 353, 60, 320), 353, ""},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        EXPECT_FALSE(f.words.empty());
+        if (!f.text.empty()) {
+            EXPECT_EQ(PdfCheck::Joined(f.words), f.text);
+        }
+        for (const PdfWord& word : f.words) {
+            EXPECT_GE(word.FontSize(), 6.95) << word.text;
+            EXPECT_LE(word.right, f.right) << word.text;
+        }
+    }
+    for (const PdfCheck* pdf : {&contract, &profile, &conversation, &form}) EXPECT_TRUE(pdf->IsTidy());
+}
+
+TEST_F(Formular, TheConsultationSetsBothBuyersInOneSizeOfSevenPointsOrMoreAndMovesOnBelowThem) {
+    // Nine lines of the first buyer's address in a room of six.
+    CErwerber& first = *immo->Erwerber[0];
+    first.Person.Titel = "Prof. Dr. Dr. h.c.";
+    first.Person.Vorname = "Hans-Joachim Friedrich Maximilian";
+    first.Person.Name = "Großmann Schößler von Überlingen Württemberg";
+    first.Adresse.Strasse = "Am Oberen Schützenweg der Gemeinde Hohenzollern 123a";
+    const PdfCheck pdf = Print(Beratungsprotokoll);
+    EXPECT_TRUE(pdf.IsTidy());
+    const PdfWord next = pdf.Word("Außerdem");
+    const std::vector<PdfWord> buyers =
+        pdf.WordsIn(1, 0, 545, next.Baseline(), pdf.Word("Gesprächspartner").Baseline() - 1);
+    ASSERT_FALSE(buyers.empty());
+    EXPECT_THAT(PdfCheck::Joined(buyers), HasSubstr("Württemberg"));
+    EXPECT_THAT(PdfCheck::Joined(buyers), HasSubstr("Herr Jürgen Müller"));
+    for (const PdfWord& word : buyers) {
+        EXPECT_GE(word.FontSize(), 6.95) << word.text;
+        EXPECT_NEAR(word.FontSize(), buyers.front().FontSize(), 0.05) << word.text;
+        EXPECT_LT(next.top, word.bottom) << word.text;
+    }
+}
+
 TEST_F(Formular, KfwConsentNamesApplicantsAndExpertAndTicksTheUse) {
     immo->IDKFWSachv = StoreFirm("Energiebüro");
     ExpectAll(Print(KFWEinwilligung).FlowingText(),

@@ -244,6 +244,25 @@ TEST_F(Serienbrief, LongRecipientLinesWrapInsideTheFieldOfAWindowEnvelope) {
         EXPECT_EQ(PdfCheck::Joined(block), blocks[page - 1]);
         window_envelope::ExpectInside(block);
     }
+
+    // A word longer than the field breaks at its edge, with a hyphen. Its three lines leave no room for the contact,
+    // and the clerk is told so.
+    const std::string word =
+        "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnungsanwendungsbeauftragtenbür";
+    firm.ID = 0;
+    firm.FirmenName = "Büro " + word;
+    firm.FirmenName2 = "";
+    firm.Save();
+    run.Add(firm, letter);
+    const PdfCheck longer = PdfCheck::Of(run);
+    const PdfWord label = longer.Word("Kundennummer:", 3);
+    const std::vector<PdfWord> block = longer.WordsIn(3, 0, label.left, longer.Word("Leipzig,", 3).Baseline(), 680);
+    std::string joined = PdfCheck::Joined(block);
+    std::erase(joined, '-');
+    EXPECT_EQ(joined, "Büro " + word + " Lindenweg 1 70173 Stuttgart");
+    window_envelope::ExpectInside(block);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], HasSubstr("Nicht gedruckt: Herr Hans-Joachim"));
 }
 
 TEST_F(Serienbrief, ABlockTooLongForTheWindowLeavesOutWholePartsAndSaysWhichButKeepsTheTown) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "estavio/pdf/pdf.h"
+#include "estavio/pdf/pdf_strip.h"
 #include "kdFundus/text.h"
 #include "shared/datum.h"
 #include "shared/money.h"
@@ -37,6 +38,54 @@ TEST(PdfText, AWideWordShrinksTheFontButNotBelowOnePoint) {
     });
     EXPECT_NEAR(pdf.Word("a").FontSize(), 8.2, 0.01);
     EXPECT_NEAR(pdf.Word("xxxxxxxxxx").Baseline(), 691.8, 0.01);
+}
+
+TEST(PdfText, AWordLongerThanItsFieldBreaksAtTheEdgeWithAHyphenOnceShrinkingToSevenPointsIsNotEnough) {
+    // An "x" is half as wide as the font size, a hyphen a third.
+    const std::string word30(30, 'x');
+    const struct {
+        std::string text;
+        float width, smallest;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // At 10 pt nine x and a hyphen fill 48.3 pt of 52.
+        {word30, 52, 10, {"xxxxxxxxx-", "xxxxxxxxx-", "xxxxxxxxx-", "xxx"}},
+        {"ab " + word30 + " cd", 52, 10, {"ab", "xxxxxxxxx-", "xxxxxxxxx-", "xxxxxxxxx-", "xxxcd"}},
+        // The last line keeps three letters.
+        {std::string(11, 'x'), 52, 10, {"xxxxxxxx-", "xxx"}},
+        // Shrinking to 7 pt is enough here, so nothing breaks.
+        {std::string(14, 'x'), 50, 7, {std::string(14, 'x')}},
+        // Line feeds end lines.
+        {"eins\nzwei\n", 100, 10, {"eins", "zwei"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        float depth = 0;
+        const PdfCheck pdf =
+            PrintOnePage<CPDF>([&](CPDF& page) { depth = page.ShowWrapped(c.text, 75, 700, c.width, c.smallest); });
+        const std::vector<PdfWord>& words = pdf.GetPage(1).words;
+        std::vector<std::string> printed;
+        double lastBaseline = 1e9;
+        for (const PdfWord& word : words) {
+            if (word.Baseline() < lastBaseline - 0.5) printed.emplace_back();
+            printed.back() += word.text;
+            lastBaseline = word.Baseline();
+            EXPECT_LE(word.right, 75 + c.width + 0.01) << word.text;
+            EXPECT_GE(word.FontSize(), c.smallest - 0.05) << word.text;
+        }
+        EXPECT_EQ(printed, c.lines);
+        EXPECT_NEAR(depth, 700 - words.back().Baseline(), 0.01);
+    }
+}
+
+TEST(PdfText, TheStripsAndTablesWrapAsTheTextDoes) {
+    PrintOnePage<CPDF>([](CPDF& page) {
+        // In Helvetica at 10 pt "Rentenversicher-" is 76.1 pt wide, and "Rentenversicheru-" 81.7.
+        EXPECT_THAT(WrapLines(page, "Tilgung durch Rentenversicherung", 80),
+                    ElementsAre("Tilgung durch", "Rentenversicher-", "ung"));
+        EXPECT_THAT(WrapLines(page, "", 80), IsEmpty());
+        EXPECT_THAT(WrapLines(page, "a\n\nb", 80), ElementsAre("a", "", "b"));
+    });
 }
 
 TEST(PdfText, AHeightLimitReturnsExactlyTheRest) {

@@ -285,6 +285,31 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
     }
     EXPECT_THAT(messages, testing::IsEmpty());
 
+    // A word longer than the field breaks at its edge, with a hyphen. Its three lines leave no room for the contact,
+    // and the clerk is told so.
+    const std::string word =
+        "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnungsanwendungsbeauftragtenbür";
+    ASSERT_EQ(word.size(), 93u);
+    const std::string name = firma.FirmenName;
+    firma.FirmenName = "Büro " + word;
+    ASSERT_TRUE(firma.Update());
+    for (const auto& [kind, document] : kinds) {
+        SCOPED_TRACE(kind);
+        messages.clear();
+        const PdfCheck pdf = Print(*document);
+        const std::vector<PdfWord> words = pdf.WordsIn(1, 0, 415, zoneBottom - 20, zoneTop + 20);
+        std::string joined = PdfCheck::Joined(words);
+        std::erase(joined, '-');
+        EXPECT_EQ(joined, "Büro " + word + " Lindenweg 1 12345 Musterstadt");
+        ASSERT_GE(words.size(), 2u);
+        EXPECT_TRUE(words[1].text.ends_with('-'));
+        ExpectInside(words);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0], HasSubstr("Nicht gedruckt: Herrn Prof. Dr. Maximilian"));
+    }
+    messages.clear();
+    firma.FirmenName = name;
+
     // With a salutation and a department it needs nine lines. The department gives way before the contact person, and
     // the clerk hears of it once for each document, not again for the pages that are counted first.
     firma.FirmenAnrede = "Firma";

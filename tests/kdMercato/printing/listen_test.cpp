@@ -66,13 +66,34 @@ TEST_F(Listen, ThePriceListContinuesAGroupThatIsLongerThanAPage) {
     const PdfCheck pdf = Print(liste);
     EXPECT_EQ(Count(pdf.Text(), "A-LANGE"), 80);
     ExpectOnPages(pdf, pdf.PageCount(), "UEP");
-    ExpectOnPages(pdf, pdf.PageCount(), "beschichtet blau");
+    // The case wraps: on one line it would be smaller than 7 pt.
+    ExpectOnPages(pdf, pdf.PageCount(), "Edelstahl, schwarz blau");
     // Each page goes on with the group it continues, under that group's designation and feature.
     ASSERT_GT(pdf.PageCount(), 2);
     for (int page = 1; page <= pdf.PageCount(); ++page)
         EXPECT_THAT(pdf.Text(page), testing::AnyOf(HasSubstr("PP / €\nKlassik\nQuarz\nA-LANGE"),
                                                    HasSubstr("PP / €\nSport\nQuarz\nA-LANGE")))
             << page;
+}
+
+TEST_F(Listen, ThePriceListWrapsALongFeatureInItsColumnAtSevenPointsOrMore) {
+    const std::string gehaeuse = "Edelstahl, schwarz beschichtet, mit Saphirglas";
+    Modell("A-1", "Klassik", "Quarz", gehaeuse.c_str());
+    Modell("A-2", "Klassik", "Quarz", "Gold");
+    CPreisliste liste;
+    const PdfCheck pdf = Print(liste);
+    EXPECT_TRUE(pdf.IsTidy());
+    // The column begins at 130 and the next one at 230.
+    const PdfWord first = pdf.Word("Edelstahl,");
+    const std::vector<PdfWord> words = pdf.WordsIn(1, 129, 230, pdf.Word("A-2").Baseline() + 1, first.Baseline());
+    EXPECT_EQ(PdfCheck::Joined(words), gehaeuse);
+    for (const PdfWord& word : words) {
+        EXPECT_GE(word.FontSize(), 6.95) << word.text;
+        EXPECT_LE(word.right, 225) << word.text;
+    }
+    // The next article follows below the feature's last line.
+    ASSERT_FALSE(words.empty());
+    EXPECT_LT(pdf.Word("A-2").top, words.back().bottom);
 }
 
 TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
