@@ -126,6 +126,10 @@ public:
     int GetFieldIndex(std::string_view name);
     /// `text` as the column would store it, cut to its width. Look rows up by this, or a long value is never found.
     std::string AsStored(std::string_view column, std::string_view text);
+    /// True when every value that the record stores whole (`CFeldListe::StoreWhole`) fits its column. Otherwise tells
+    /// the user which does not and what its column holds, fails the open transaction and is false; every write asks
+    /// this first, and writes nothing then.
+    bool StoresWhole();
     /// The pattern, for between the quotes after LIKE, of the values of `column` that begin with `text`, which is
     /// taken literally. A text longer than the column begins no value; it is cut to one character more, which still
     /// finds none, so that a long paste does not make a long statement.

@@ -1,6 +1,8 @@
 // The record base: writing rows.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -11,13 +13,42 @@
 #include "platform/desktop/desktop.h"
 #include "shared/connection.h"
 #include "shared/datenbank.h"
+#include "shared/money.h"
+#include "shared/numeric.h"
 
 namespace {
 
 using Values = CTabelle::ColumnValues;
 
-/// The record's members as SQL values, by column. An amount that is not finite fails like a statement.
+/// The decimals of an amount that count: those before its trailing zeros, up to the eight that a field shows and to
+/// the fifteen digits that a double holds for certain. So an amount worked out in binary, such as 0,1 + 0,2, has the
+/// decimals that it was meant to have.
+int Nachkommastellen(double betrag) {
+    constexpr int shown = 8, certain = 15;
+    const int whole = static_cast<int>(FixedText(std::abs(betrag), 0).size());
+    const std::string text = FixedText(std::abs(betrag), std::clamp(certain - whole, 0, shown));
+    const std::size_t last = text.find_last_not_of('0'), point = text.find('.');
+    return point != text.npos && last > point ? static_cast<int>(last - point) : 0;
+}
+
+/// Why the value of `column` cannot be stored whole; empty when it can.
+std::string WhyNotWhole(const CFeld& column) {
+    if (column.type == CFeld::Text && column.width > 0)
+        if (const std::string& text = column.As<std::string>(); text.size() > column.width)
+            return Format("\"%s\" hat %zu Zeichen, es passen höchstens %u. Bitte kürzen Sie \"%s\".", column.label,
+                          text.size(), column.width, desktop::Excerpt(text, 40).c_str());
+    if (column.type == CFeld::Money)
+        if (const CMoney& betrag = column.As<CMoney>(); std::isfinite(betrag.Value()))
+            if (const int stellen = Nachkommastellen(betrag.Value()); stellen > static_cast<int>(column.decimals))
+                return Format("\"%s\" hat %d Nachkommastellen (%s), es passen höchstens %u.", column.label, stellen,
+                              betrag.ShortText(8).c_str(), column.decimals);
+    return {};
+}
+
+/// The record's members as SQL values, by column. An amount that is not finite fails like a statement, and a value
+/// that is stored whole and does not fit refuses the write.
 std::optional<Values> Literals(CTabelle& record, bool withKey) {
+    if (!record.StoresWhole()) return {};
     Values values;
     for (const CFeld& column : record.Columns()) {
         if (column.IsKey() && !withKey) continue;
@@ -139,6 +170,18 @@ bool ChangeRows(CTabelle& record, const std::string& change, const std::string& 
 }
 
 }  // namespace
+
+bool CTabelle::StoresWhole() {
+    for (const CFeld& column : Columns()) {
+        if (!column.label) continue;
+        if (const std::string why = WhyNotWhole(column); !why.empty()) {
+            desktop::ShowMessage(Format("%s: %s", Columns().Refused(), why.c_str()), "Kandora 2000 - Fehlermeldung");
+            FailTransaction();
+            return false;
+        }
+    }
+    return true;
+}
 
 unsigned CTabelle::Save() {
     if (GetID() == 0) return Insert();

@@ -214,7 +214,18 @@ void CArtikelEditDlg::OnOK() {
     const COldArtikel* satz = Satz();
     const bool check = satz && (m_nTyp == TypArtikel || satz->ID == 0 || satz->Referenz1.empty());
     if (check && !CheckReferenz(*satz)) return referenz_.setFocus();
-    CDialogWithFields::OnOK();
+    if (m_nTyp != TypArtikel) return CDialogWithFields::OnOK();
+    // Checked again with the save, under one lock: another clerk may have stored the number since.
+    if (Artikel.MitFreierReferenz([this] {
+            CDialogWithFields::OnOK();
+            return true;
+        }))
+        return;
+    if (Artikel.AlreadyExists(Artikel.Referenz1.c_str()))
+        Notify("Die eingegebene Referenz ist bereits vergeben");
+    else
+        NotifyNotSaved();
+    referenz_.setFocus();
 }
 
 bool CArtikelEditDlg::CheckReferenz(const COldArtikel& satz) {

@@ -40,6 +40,11 @@ long DayNumber(const CDatum& datum) {
     return chrono::sys_days(month / 1).time_since_epoch().count() + (datum.Tag - 1L);
 }
 
+bool IsDigits(std::string_view text, std::size_t least, std::size_t most) {
+    return text.size() >= least && text.size() <= most &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 CDatum FromDayNumber(long number) {
     const chrono::days days(std::clamp(number, -365 * lastYear, 365 * lastYear));
     const chrono::year_month_day date{chrono::sys_days(days)};
@@ -52,6 +57,18 @@ CDatum CDatum::Heute() {
     CDatum heute;
     heute.Today();
     return heute;
+}
+
+std::optional<CDatum> CDatum::FromText(std::string_view text) {
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == text.npos ? text.npos : text.find('.', first + 1);
+    if (second == text.npos) return {};
+    const std::string_view tag = text.substr(0, first), monat = text.substr(first + 1, second - first - 1),
+                           jahr = text.substr(second + 1);
+    if (!IsDigits(tag, 1, 2) || !IsDigits(monat, 1, 2) || !IsDigits(jahr, 4, 4)) return {};
+    const CDatum datum(ParseInt(tag), ParseInt(monat), ParseInt(jahr));
+    if (!datum.IsValid()) return {};
+    return datum;
 }
 
 CDatum& CDatum::operator=(const char* text) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     }
     /// Today's local date.
     static CDatum Heute();
+    /// The day that `text` writes as D.M.YYYY to DD.MM.YYYY, with nothing before or after it. Nothing for any other
+    /// text, and for a day that does not exist (`IsValid`): "2024-01-01" and "01.01.24" are no day.
+    static std::optional<CDatum> FromText(std::string_view text);
 
     CDatum& operator=(const char* text);
     /// Only a text of exactly ten characters is a date.

@@ -49,6 +49,14 @@ void CFeldListe::AddIndex(const char* name, std::vector<std::string> columns) {
     indexes_.push_back({.name = name, .columns = std::move(columns)});
 }
 
+void CFeldListe::StoreWhole(const char* refused, std::initializer_list<std::pair<const char*, const char*>> labels) {
+    refused_ = refused;
+    for (const auto& [name, label] : labels) {
+        const auto column = std::ranges::find(*this, std::string_view(name), &CFeld::name);
+        if (column != end()) column->label = label;
+    }
+}
+
 namespace {
 
 template <class Value>

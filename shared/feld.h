@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CBinData;
@@ -37,6 +39,8 @@ public:
     unsigned width = 0;     ///< Characters of a text (0: unbounded), or digits before the comma.
     unsigned decimals = 0;  ///< Decimal places; for an indexed text, the length of the index prefix.
     int index = 0;
+    /// For a value that is stored whole or not at all (`CFeldListe::StoreWhole`): the name a clerk knows it by.
+    const char* label = nullptr;
 
     /// Assigns text as a user types it (German dates and amounts) to the bound member and returns `text`.
     const char* operator=(const char* text);
@@ -80,10 +84,18 @@ public:
     void AddIndex(const char* name, std::vector<std::string> columns);
     /// The indexes of `AddIndex`, in their order.
     const std::vector<CIndex>& Indexes() const { return indexes_; }
+    /// Stores the values of these columns, given with the names a clerk knows them by, whole or not at all: a text
+    /// longer than its column, or an amount with more decimals than it holds, refuses the record's write with a
+    /// message that begins with `refused` ("Die Adresse wurde nicht gespeichert"). Other texts are cut to their
+    /// columns, and other amounts rounded to theirs. A later call for the same list replaces `refused`.
+    void StoreWhole(const char* refused, std::initializer_list<std::pair<const char*, const char*>> labels);
+    /// The beginning of the message of `StoreWhole`.
+    const char* Refused() const { return refused_; }
     /// Forgets the columns and the indexes.
     void clear() {
         std::vector<CFeld>::clear();
         indexes_.clear();
+        refused_ = "";
     }
 
     /// Appends the values of the bound members as bytes, so that two such texts are equal only when the values are.
@@ -95,6 +107,7 @@ public:
 
 private:
     std::vector<CIndex> indexes_;
+    const char* refused_ = "";
 
     template <class Member>
     static constexpr CFeld::Type TypeOf() {

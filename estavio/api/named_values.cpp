@@ -13,31 +13,16 @@ bool InRange(int value, int first, int last) {
     return value >= first && value <= last;
 }
 
-bool IsDigits(std::string_view text, std::size_t least, std::size_t most) {
-    return text.size() >= least && text.size() <= most &&
-           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
-
-bool IsDateText(std::string_view text) {
-    const std::size_t first = text.find('.');
-    if (first == text.npos) return false;
-    const std::size_t second = text.find('.', first + 1);
-    if (second == text.npos) return false;
-    return IsDigits(text.substr(0, first), 1, 2) && IsDigits(text.substr(first + 1, second - first - 1), 1, 2) &&
-           IsDigits(text.substr(second + 1), 4, 4);
-}
 
 bool Store(CDatum& target, const std::string& text) {
     if (text.empty()) {
         target = CDatum();
         return true;
     }
-    CDatum datum;
-    datum.SetDatumByString(text);
-    if (!IsDateText(text) || !datum.IsValid()) return false;
-    target = datum;
+    const std::optional<CDatum> datum = CDatum::FromText(text);
+    if (!datum) return false;
+    target = *datum;
     return true;
 }
 

@@ -35,10 +35,8 @@ inline bool Store(std::string& target, const std::string& text) {
     target = text;
     return true;
 }
-/// Whether `text` is written as a date, D.M.YYYY to DD.MM.YYYY, with nothing before or after it.
-bool IsDateText(std::string_view text);
-/// The empty text empties the date. Any other text must be written as a date (`IsDateText`) and name a real day
-/// (`IsValid`): one that does not is refused with false, and the date keeps its value.
+/// The empty text empties the date. Any other text must name a day (`CDatum::FromText`): one that does not is refused
+/// with false, and the date keeps its value.
 bool Store(CDatum& target, const std::string& text);
 
 /// The parts of a date that a caller sets one by one.

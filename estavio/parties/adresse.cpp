@@ -51,6 +51,16 @@ void CAdresse::BindColumns(CFeldListe& columns) {
     columns.Add("Bearbeiter", Bearbeiter, 50, 0, Indexed);
     columns.Add("BemerkungRot", BemerkungRot);
     columns.Add("ZusatzTextBegruessung", ZusatzTextBegruessung);
+    // The postal address prints as stored, so a line that is too long is refused rather than cut.
+    columns.StoreWhole("Die Adresse wurde nicht gespeichert", {{"FirmenAnrede", "Anrede"},
+                                                               {"FirmenName", "Name"},
+                                                               {"FirmenName2", "Namenszusatz"},
+                                                               {"Strasse", "Straße"},
+                                                               {"Postfach", "Postfach"},
+                                                               {"Plzpostfach", "PLZ des Postfachs"},
+                                                               {"Land", "Land"},
+                                                               {"Plz", "PLZ"},
+                                                               {"Ort", "Ort"}});
 }
 
 void CAdresse::operator=(const CAdresse* other) {

@@ -177,15 +177,9 @@ public:
 
     bool IsFirma() const { return !FirmenName.empty(); }
 
-    // Writing (adresse_laengen.cpp). A line of the postal address that is longer than its column is not cut: the
-    // write is refused with a message to the user and returns 0, and the caller's transaction fails.
-
-    unsigned Insert() override;
-    int Update(const char* where = "") override;
-    unsigned QuickInsert(bool keepKey = false) override;
-    int QuickUpdate() override;
-    /// True when every line of the postal address fits its column; otherwise says which does not.
-    bool AnschriftPasst();
+    /// A line of the postal address that is longer than its column is not cut: every write is refused with a
+    /// message to the user and returns 0, and the caller's transaction fails. True when every line fits.
+    bool AnschriftPasst() { return StoresWhole(); }
 
     std::string TableName() const override { return "adressen"; }
 

@@ -33,7 +33,8 @@ std::string DrawPassword() {
 void CUser::BindColumns(CFeldListe& columns) {
     columns.Add("ID", ID);
     columns.Add("IDPerson", IDPerson, 10, 0, Indexed);
-    columns.Add("Name", Name, 50, 0, Indexed);
+    // The name prints under "Bearbeiter:" on every letter and document, and is stored whole or refused.
+    columns.Add("Name", Name, 100, 0, Indexed);
     columns.Add("Password", Password, passwordWidth);
     columns.Add("IDAdr", IDAdr, 10, 0, Indexed);
     columns.Add("Anrede", Anrede, 10);
@@ -44,6 +45,7 @@ void CUser::BindColumns(CFeldListe& columns) {
     columns.Add("Email", Email, 100, 0, Indexed);
     columns.Add("FirstLogin", FirstLogin, 8, 0, Indexed);
     columns.Add("NewPassword", NewPassword, passwordWidth);
+    columns.StoreWhole("Der Benutzer wurde nicht gespeichert", {{"Name", "Name"}});
 }
 
 void CSubUser::BindColumns(CFeldListe& columns) {

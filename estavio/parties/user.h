@@ -13,7 +13,7 @@ public:
     enum Login { EmailEmpty = 0, EmailUnknown = -1, PasswordWrong = -2, PasswordMissing = -3 };
 
     unsigned IDPerson = 0;
-    std::string Name;  ///< The login name.
+    std::string Name;  ///< The login name, of up to 100 characters; a longer one is refused when it is written.
     /// Assign a password in the clear; every write of the record replaces it by its hash first. Empty stays empty.
     std::string Password;
     unsigned Rights = 0;  ///< A level: more is more.

@@ -188,10 +188,7 @@ std::string CEditFeld::GetText() const {
 }
 
 CDatum CEditFeld::Datum() const {
-    CDatum datum;
-    datum.SetDatumByString(Trimmed(GetText()));
-    if (datum.Jahr > 0 && datum.Jahr < 100) datum.Jahr += 2000;
-    return datum;
+    return CDatum::FromText(Trimmed(GetText())).value_or(CDatum());
 }
 
 void CEditFeld::EnterBetrag(const CMoney& betrag) {
@@ -216,7 +213,7 @@ void CEditFeld::ShowValue() {
 }
 
 bool CEditFeld::StoreValue() {
-    if (type_ == EF_DATE && !Trimmed(GetText()).empty() && !Datum().IsValid()) {
+    if (type_ == EF_DATE && !Trimmed(GetText()).empty() && !CDatum::FromText(Trimmed(GetText()))) {
         Notify("Bitte geben Sie ein gültiges Datum ein.");
         return false;
     }

@@ -16,7 +16,7 @@ class LinesEditor;
 enum EF_Type {
     EF_TEXT = 0,
     EF_MONEY = 1,     ///< At least two decimals, and all further ones that the value has.
-    EF_DATE = 2,      ///< DD.MM.YYYY
+    EF_DATE = 2,      ///< D.M.YYYY to DD.MM.YYYY, shown as DD.MM.YYYY; any other text is refused.
     EF_QUANTITY = 3,  ///< No trailing zeros.
 };
 
@@ -47,7 +47,8 @@ public:
     /// The text as it stands in the field, and that text as a value.
     std::string GetText() const;
     CMoney Betrag() const { return CMoney(GetText()); }
-    /// A year of two digits lies in this century.
+    /// The day that the field's text names, without the blanks around it (`CDatum::FromText`); the empty date for
+    /// any other text.
     CDatum Datum() const;
     /// Enters an amount on the user's behalf.
     void EnterBetrag(const CMoney& betrag);

@@ -136,7 +136,7 @@ void CMercatoPDF::AddArtikelColumns(Artikeldaten& artikel, float x, float textWi
     artikel_ = &artikel;
     artikelX_ = x;
     textWidth_ = textWidth;
-    AddColumn("Referenz", artikel.Referenz1, x, PDF_LEFT, referenzWidth);
+    AddColumn("Referenz", referenz_, x, PDF_LEFT, referenzWidth);
     AddColumn("Menge", "", x + MengeOffset, PDF_CENTER);
     AddColumn("Bezeichnung", artikel.Bezeichnung, x + TextOffset, PDF_LEFT, textWidth);
 }
@@ -152,8 +152,29 @@ void CMercatoPDF::PdfColumnTitles() {
     PdfTableTitle(titleRule_);
 }
 
+void CMercatoPDF::ReferenzZeilen() {
+    const auto fits = [&](std::string_view text) { return PdfLib->stringwidth(text) <= referenzWidth; };
+    referenz_.clear();
+    std::string_view rest = artikel_->Referenz1;
+    while (!rest.empty()) {
+        const std::string_view word = rest.substr(0, std::min(rest.find(' '), rest.size() - 1) + 1);
+        rest.remove_prefix(word.size());
+        std::string_view line = word;
+        while (!fits(line.substr(0, line.find_last_not_of(' ') + 1))) {
+            std::size_t end = 1;
+            while (end < line.size() && fits(line.substr(0, end + 1))) ++end;
+            const std::size_t mark = line.substr(0, end).find_last_of("-/.");
+            if (mark != line.npos && mark > 0) end = mark + 1;
+            referenz_.append(line.substr(0, end)).append("\n");
+            line.remove_prefix(end);
+        }
+        referenz_.append(line);
+    }
+}
+
 float CMercatoPDF::ArtikelRowDepth(const std::string& text) {
     UseFont(FontNormal);
+    ReferenzZeilen();
     const float cells = PdfTableRowHeight() - LineHeight;
     return text.empty() ? cells : cells + TextSize() + WrappedDepth(text, textWidth_, FontNormal, TextSize());
 }
@@ -170,6 +191,7 @@ void CMercatoPDF::PdfMenge(const std::string& menge) {
 
 void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& text, float bottom) {
     UseFont(FontNormal);
+    ReferenzZeilen();
     PdfMenge(menge);
     PdfTableRow();
     Y += LineHeight;

@@ -110,11 +110,17 @@ protected:
 private:
     void PdfColumnTitles();
     void PdfMenge(const std::string& menge);
+    /// Readies the article number of the row for its column in the current font: a word wider than the column is
+    /// broken into lines that fit it, after a hyphen, slash or point where one fits, else between two characters, so
+    /// that a long number keeps its size instead of shrinking.
+    void ReferenzZeilen();
     void PdfPrintedBy(float right, float y);
     float TextSize() const { return FontSize - 2; }
 
     float titleRule_ = 0;                    ///< The width of the rule under the column titles; 0 outside a table.
     const Artikeldaten* artikel_ = nullptr;  ///< What the columns are bound to.
+    /// The article number of the row as its column prints it (`ReferenzZeilen`).
+    std::string referenz_;
     float artikelX_ = 0;
     float textWidth_ = 0;
     bool probedruck_ = false;  ///< While `CountPages` prints into a document that is thrown away.

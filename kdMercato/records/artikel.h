@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "kdFundus/tabelle.h"
@@ -9,9 +10,13 @@
 
 /// What positions and stock items take over from an article.
 struct Artikeldaten {
+    static constexpr unsigned ReferenzBreite = 40;
+
     std::string Bezeichnung;
     std::string Text;
-    std::string Referenz1;  ///< The article number; it begins with the initial of the manufacturer's short code.
+    /// The article number, of up to `ReferenzBreite` characters; it begins with the initial of the manufacturer's
+    /// short code.
+    std::string Referenz1;
     /// Six features, whose captions are settings, and an addition to each.
     std::string Merkmal1, Merkmal2, Merkmal3, Merkmal4, Merkmal5, Merkmal6;
     std::string Merkmal1Zusatz, Merkmal2Zusatz, Merkmal3Zusatz, Merkmal4Zusatz, Merkmal5Zusatz, Merkmal6Zusatz;
@@ -41,6 +46,10 @@ public:
     void GetByReferenz(const char* referenz);
     /// True when another article than this one has the reference.
     bool AlreadyExists(const char* referenz);
+    /// Runs `save` only when no other article has this one's number (`AlreadyExists`), and under one lock with that
+    /// check, so that of two clerks storing one number at once only the first does. False, without running it, when
+    /// the number is taken or the lock cannot be had; otherwise what `save` answers.
+    bool MitFreierReferenz(const std::function<bool()>& save);
 
     /// The manufacturer's initial.
     std::string HKurz() const;

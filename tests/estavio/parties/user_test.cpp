@@ -204,6 +204,35 @@ TEST_F(User, UsersAreFoundByLoginName) {
     EXPECT_EQ(CUser().GetName(99), "");
 }
 
+TEST_F(User, AClerksFullNameIsStoredWholeAndALongerOneIsRefused) {
+    // As an older installation made it, with names of up to 50 characters.
+    Sql("CREATE TABLE user (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, Name VARCHAR(50) NOT NULL DEFAULT '', INDEX "
+        "(Name(50))) CHARACTER SET latin1");
+    ASSERT_TRUE(CUser().Exists(1));
+    EXPECT_EQ(SqlValue("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND "
+                       "TABLE_NAME='user' AND COLUMN_NAME='Name'"),
+              "varchar(100)");
+
+    eva.Name = "Dr. Eva-Maria Katharina Freifrau von und zu Schößler von Überlingen-Neuhaus";
+    ASSERT_GT(eva.Name.size(), 50u);
+    ASSERT_NE(eva.Add(), 0u);
+    EXPECT_EQ(CUser().GetName(eva.ID), eva.Name);
+    EXPECT_EQ(CUser().GetUserID(eva.Name), eva.ID);
+    EXPECT_THAT(messages, IsEmpty());
+
+    CUser lang = eva;
+    lang.Name = std::string(101, 'x');
+    EXPECT_EQ(lang.Update(), 0);
+    CTransaction transaction(lang);
+    lang.ID = 0;
+    lang.Email.clear();
+    EXPECT_EQ(lang.Insert(), 0u);
+    EXPECT_FALSE(transaction.Commit());
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("\"Name\" hat 101 Zeichen, es passen höchstens 100"),
+                                      HasSubstr("\"Name\" hat 101 Zeichen, es passen höchstens 100")));
+    EXPECT_THAT(SqlRows("SELECT Name FROM user"), ElementsAre(eva.Name));
+}
+
 TEST_F(User, AnEmailOfBlanksIsNotThatOfAUserWithoutOne) {
     eva.Email = eva.Password = "";
     eva.Add();

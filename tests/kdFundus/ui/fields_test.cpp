@@ -61,19 +61,48 @@ TEST_F(Fields, ACancelThatTheServerRefusesIsReportedAsNotTakenBack) {
     EXPECT_EQ(CGlobal().GetZahl("a"), 1);
 }
 
-TEST_F(Fields, ADateThatDoesNotExistHoldsTheFocus) {
-    CEditFeld field;
-    field.Assign("Stichtag", EF_DATE);
-    InDialog(field, [&] {
-        Enter(ControlID, "31.02.2024");
-        Press(Qt::Key_Tab);
-        EXPECT_TRUE(HasFocus(ControlID));
-        Enter(ControlID, "1.7.24");
-        Press(Qt::Key_Tab);
-        EXPECT_EQ(TextOf(ControlID), "01.07.2024");
-        EXPECT_EQ(CGlobal().GetDatum("Stichtag"), CDatum(1, 7, 2024));
-    });
-    EXPECT_THAT(messages, ElementsAre("Kandora: Bitte geben Sie ein gültiges Datum ein."));
+TEST_F(Fields, ADateFieldTakesADayWrittenInFullAndRefusesEveryOtherText) {
+    // What the calculation's callers may pass as a date; every other text once slipped through by fixed positions.
+    const struct {
+        const char* typed;
+        CDatum stored;  ///< The empty date where the text is refused and the old day stays.
+    } cases[] = {
+        {"1.7.2024", CDatum(1, 7, 2024)},
+        {" 29.2.2024", CDatum(29, 2, 2024)},
+        {"31.12.2900", CDatum(31, 12, 2900)},
+        {"2024-01-01", {}},
+        {"2024.01.01", {}},
+        {"01.01.0024", {}},
+        {"1.7.24", {}},
+        {"31.02.2024", {}},
+        {"01.01.1699", {}},
+        {"1.7.2024x", {}},
+        {"01/07/2024", {}},
+        {"1..2024", {}},
+        {"01.07.+2024", {}},
+        {"Montag", {}},
+    };
+    const CDatum before(15, 3, 2023);
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        CGlobal().Set("Stichtag", before);
+        messages.clear();
+        CEditFeld field;
+        field.Assign("Stichtag", EF_DATE);
+        const bool taken = !stored.IsEmpty();
+        InDialog(field, [&] {
+            Enter(ControlID, typed);
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(HasFocus(ControlID), !taken);
+            EXPECT_EQ(field.Datum(), stored);
+            EXPECT_EQ(CGlobal().GetDatum("Stichtag"), taken ? stored : before);
+            if (taken) {
+                EXPECT_EQ(TextOf(ControlID), stored.Text());
+            }
+        });
+        const Lines refused{"Kandora: Bitte geben Sie ein gültiges Datum ein."};
+        EXPECT_EQ(messages, taken ? Lines{} : refused);
+    }
 }
 
 TEST_F(Fields, ADateTakesNoMoreThanTheLongestDate) {

@@ -324,9 +324,12 @@ TEST_F(BelegPdf, EveryKindSetsALongRecipientInsideTheWindowOfTheEnvelope) {
 TEST_F(BelegPdf, AClerksNameThatNeedsMoreRoomWrapsAboveTheCustomerNumberRatherThanShrinkBelowSevenPoints) {
     // An ordinary name of 25 characters used to shrink to 6.7 pt beside its label.
     std::vector<std::pair<unsigned, bool>> clerks;
-    for (const auto& [name, wraps] : {std::pair{"Hans Weber", false},
-                                      {"Wolfgang Maximilian Weber", true},
-                                      {"Maximiliane Alexandra Großkreutz-Oberländer", true}}) {
+    for (const auto& [name, wraps] :
+         {std::pair{"Hans Weber", false},
+          {"Wolfgang Maximilian Weber", true},
+          {"Maximiliane Alexandra Großkreutz-Oberländer", true},
+          // Once cut at 50 characters, after "Schößler von Üb".
+          {"Dr. Eva-Maria Katharina Freifrau von und zu Schößler von Überlingen-Neuhaus", true}}) {
         CUser clerk;
         clerk.Name = name;
         clerks.emplace_back(clerk.Add(), wraps);
@@ -359,4 +362,27 @@ TEST_F(BelegPdf, AClerksNameThatNeedsMoreRoomWrapsAboveTheCustomerNumberRatherTh
             EXPECT_EQ(lines.size() > 1, wraps);
             EXPECT_NEAR(pdf.Word("K-7").right, 545, 0.1);
         }
+}
+
+/// A number wider than its column breaks within itself, after a hyphen where one fits, rather than shrink to 3 pt.
+TEST_F(BelegPdf, AnArticleNumberOfFortyCharactersPrintsWholeInItsColumn) {
+    auto rechnung = Beleg<CRechnung>(1, Adresse("Juwelier", "K-7"));
+    for (const char* referenz : {"4006381333931-KRANICH-AUTOMATIK-38MM-001", "KRANICH AUTOMATIK 38 MM EDELSTAHL SAPHIR",
+                                 "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        CWare ware = Ware(referenz, 1000, {{alr::Rechnung, rechnung.ID}});
+        ware.Bezeichnung = "Uhr";
+        ASSERT_TRUE(ware.Update());
+        ASSERT_EQ(ware.Referenz1.size(), 40u);
+    }
+    const PdfCheck pdf = Print(rechnung);
+    const PdfWord title = pdf.Word("Referenz"), menge = pdf.Word("Menge");
+    const std::vector<PdfWord> column = pdf.WordsIn(1, title.left - 0.1, menge.left, 0, title.Baseline() - 1);
+    const std::string joined = PdfCheck::Joined(column);
+    for (const char* referenz :
+         {"4006381333931-KRANICH-AUTOMATIK-38MM-001", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        std::string whole = joined;
+        Replace(whole, " ", "");
+        EXPECT_THAT(whole, HasSubstr(referenz));
+    }
+    for (const PdfWord& word : column) EXPECT_GE(word.FontSize(), 6.95) << word.text;
 }

@@ -196,7 +196,14 @@ TEST_F(Einzelrechnung, ARangeOfDaysPrintsEachInvoiceWithTheTerms) {
 TEST_F(Einzelrechnung, EightyWrappingPositionsStayOnThePaperWithTheTotalsLast) {
     CRechnungY rechnung = RechnungY(1);
     rechnung.Untertext = Words(30);
-    for (int i = 0; i < 80; ++i) RechnungsPos(rechnung.ID, Words(20), 1, 1000, Words(40));
+    for (int i = 0; i < 80; ++i) {
+        auto position = Make<CRechnungsposition>(Format("R-%d", i), 1000);
+        position.IDRechnung = rechnung.ID;
+        position.Bezeichnung = Words(20);
+        position.Menge = 1;
+        position.Text = Words(40);
+        Stored(position);
+    }
 
     const PdfCheck pdf = Print(rechnung);
     const int last = pdf.PageCount() - 1;

@@ -1,7 +1,9 @@
+#include "kdFundus/transaction.h"
 #include "kdMercato/records/kundenkategorie.h"
 #include "tests/support/trade_test.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Artikel = TradeTest;
 
 TEST_F(Artikel, BelongsToTheManufacturerOfItsInitialWhichIsStoredWhenMissing) {
@@ -137,7 +139,7 @@ TEST_F(Artikel, TheTableCheckGivesAnOlderTableTheRoomItsColumnsAreDeclaredWith) 
         "DATABASE() AND TABLE_NAME='artikel' AND COLUMN_NAME IN ('Bezeichnung', 'Einzelpreis',"
         " 'EvPreis', 'Referenz1') ORDER BY COLUMN_NAME";
     EXPECT_THAT(SqlRows(spalten), ElementsAre("Bezeichnung|varchar(200)", "Einzelpreis|decimal(14,4)",
-                                              "EvPreis|decimal(16,3)", "Referenz1|varchar(20)"));
+                                              "EvPreis|decimal(16,3)", "Referenz1|varchar(40)"));
     EXPECT_EQ(SqlValue("SELECT CONCAT_WS('|', Bezeichnung, Einzelpreis, EvPreis) FROM artikel"),
               "Schraube|12.5000|1234.125");
 
@@ -147,4 +149,80 @@ TEST_F(Artikel, TheTableCheckGivesAnOlderTableTheRoomItsColumnsAreDeclaredWith) 
     EXPECT_EQ(SqlValue("SELECT CONCAT(LENGTH(Bezeichnung), '|', Einzelpreis) FROM artikel WHERE Referenz1='A-2'"),
               "150|0.0125");
     EXPECT_TRUE(COldArtikel().Exists(1)) << "a second check finds nothing to change";
+}
+
+TEST_F(Artikel, WhatAClerkEntersIsStoredWholeOrRefusedWithAMessage) {
+    // Manufacturers' numbers run to 40 characters, and two of them may share their first 20.
+    const std::string nummer = "4006381333931-KRANICH-AUTOMATIK-38MM-001";
+    auto artikel = Make<COldArtikel>(nummer, 0.0125);
+    artikel.Merkmal1 = std::string(60, 'm') + " Edelstahl, satiniert, mit Saphirglas";
+    artikel.Merkmal6Zusatz = std::string(100, 'z');
+    ASSERT_NE(artikel.Insert(), 0u);
+    auto zweiter = Make<COldArtikel>(nummer.substr(0, 38) + "02", 0.1 + 0.2);
+    ASSERT_NE(zweiter.Insert(), 0u);
+    EXPECT_THAT(SqlRows("SELECT CONCAT_WS('|', Referenz1, LENGTH(Merkmal1), LENGTH(Merkmal6Zusatz), Einzelpreis) FROM "
+                        "artikel ORDER BY ID"),
+                ElementsAre(nummer + "|97|100|0.0125", zweiter.Referenz1 + "|0|0|0.3000"));
+    EXPECT_THAT(messages, testing::IsEmpty());
+
+    // Each too long by one, or a price of five decimals as a host or an import may set it.
+    const struct {
+        void (*set)(Artikeldaten& daten);
+        const char* message;
+    } cases[] = {
+        {[](Artikeldaten& d) { d.Referenz1 = std::string(41, 'R'); },
+         "\"Referenz\" hat 41 Zeichen, es passen höchstens 40"},
+        {[](Artikeldaten& d) { d.Merkmal3 = std::string(101, 'm'); },
+         "\"Merkmal 3\" hat 101 Zeichen, es passen höchstens 100"},
+        {[](Artikeldaten& d) { d.Merkmal1Zusatz = std::string(101, 'z'); },
+         "\"Zusatz zu Merkmal 1\" hat 101 Zeichen, es passen höchstens 100"},
+        {[](Artikeldaten& d) { d.Bezeichnung = std::string(201, 'b'); },
+         "\"Bezeichnung\" hat 201 Zeichen, es passen höchstens 200"},
+        {[](Artikeldaten& d) { d.Einzelpreis = 0.01235; },
+         "\"Preis\" hat 5 Nachkommastellen (0,01235), es passen höchstens 4."},
+    };
+    const unsigned rechnung = RechnungY(1).ID;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.clear();
+        COldArtikel alt = artikel;
+        c.set(alt);
+        EXPECT_EQ(alt.Update(), 0);
+        auto neu = Make<COldArtikel>("N-1", 1);
+        c.set(neu);
+        EXPECT_EQ(neu.Insert(), 0u);
+        // A position that a host or an import fills is held to the same, and so is everything written with it.
+        auto position = Make<CRechnungsposition>("N-1", 1);
+        position.IDRechnung = rechnung;
+        position.Menge = 1000;
+        c.set(position);
+        CTransaction transaction(position);
+        EXPECT_TRUE(Stored(Make<CRechnungsposition>("N-2", 1)).ID);
+        EXPECT_EQ(position.Insert(), 0u);
+        EXPECT_FALSE(transaction.Commit());
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(c.message), HasSubstr(c.message), HasSubstr(c.message)));
+    }
+    EXPECT_EQ(CountRows("artikel"), 2);
+    EXPECT_EQ(CountRows("rechnungspositionen"), 0);
+    EXPECT_EQ(SqlValue("SELECT CONCAT_WS('|', Referenz1, Einzelpreis) FROM artikel ORDER BY ID LIMIT 1"),
+              nummer + "|0.0125");
+}
+
+TEST_F(Artikel, TheTableCheckWidensTheFeaturesOfAnOlderTable) {
+    Sql("CREATE TABLE waren (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, Referenz1 VARCHAR(20) NOT NULL DEFAULT '', "
+        "Merkmal1 VARCHAR(50) NOT NULL DEFAULT '', Merkmal1Zusatz VARCHAR(50) NOT NULL DEFAULT '', INDEX "
+        "(Referenz1(20)), INDEX (Merkmal1(50))) CHARACTER SET latin1");
+    Sql("INSERT INTO waren (Referenz1, Merkmal1) VALUES ('A-1', 'Stahl')");
+    ASSERT_TRUE(CWare().Exists(1));
+    EXPECT_THAT(SqlRows("SELECT COLUMN_NAME, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA="
+                        "DATABASE() AND TABLE_NAME='waren' AND COLUMN_NAME IN ('Referenz1', 'Merkmal1', "
+                        "'Merkmal1Zusatz') ORDER BY COLUMN_NAME"),
+                ElementsAre("Merkmal1|varchar(100)", "Merkmal1Zusatz|varchar(100)", "Referenz1|varchar(40)"));
+    auto ware = Make<CWare>(std::string(40, 'W'), 1);
+    ware.Merkmal1 = std::string(100, 'm');
+    ASSERT_NE(ware.Insert(), 0u);
+    EXPECT_EQ(
+        SqlValue(Format("SELECT CONCAT(LENGTH(Referenz1), '|', LENGTH(Merkmal1)) FROM waren WHERE ID=%u", ware.ID)),
+        "40|100");
+    EXPECT_EQ(SqlValue("SELECT Merkmal1 FROM waren WHERE Referenz1='A-1'"), "Stahl");
 }

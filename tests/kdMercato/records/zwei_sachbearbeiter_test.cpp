@@ -281,3 +281,26 @@ TEST_F(ZweiSachbearbeiter, EachReceiptIsPricedAtTheFactorStoredWhenItIsBookedWhi
     // The change repriced what was received before it; what came after was priced at 2,00 itself.
     EXPECT_THAT(SqlRows("SELECT Einkaufspreis FROM waren"), testing::Each("200.00"));
 }
+
+TEST_F(ZweiSachbearbeiter, OfTwoClerksStoringOneArticleNumberOnlyOneStoresIt) {
+    // Each number is 40 characters long and shares its first 20 with the others.
+    const auto nummer = [](int runde) { return Format("KRANICH-AUTOMATIK-38-EDELSTAHL-SAPH-%04d", runde); };
+    const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    const auto answers = InProcesses(2, [&](int i) {
+        std::this_thread::sleep_until(start);
+        int stored = 0;
+        for (int runde = 0; runde < runden; ++runde) {
+            auto artikel = Make<COldArtikel>(nummer(runde), 100 + i);
+            // What the catalogue's dialog does between its check and its save takes a moment.
+            stored += artikel.MitFreierReferenz([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return artikel.Insert() != 0;
+            });
+        }
+        return std::to_string(stored);
+    });
+    EXPECT_EQ(std::stoi(answers.at(0)) + std::stoi(answers.at(1)), runden);
+    EXPECT_EQ(SqlValue("SELECT COUNT(DISTINCT Referenz1) FROM artikel"), std::to_string(runden));
+    EXPECT_EQ(CountRows("artikel"), runden);
+    EXPECT_EQ(SqlValue("SELECT MAX(LENGTH(Referenz1)) FROM artikel"), "40");
+}
