@@ -152,10 +152,10 @@ void CMercatoPDF::PdfColumnTitles() {
     PdfTableTitle(titleRule_);
 }
 
-void CMercatoPDF::ReferenzZeilen() {
-    const auto fits = [&](std::string_view text) { return PdfLib->stringwidth(text) <= referenzWidth; };
-    referenz_.clear();
-    std::string_view rest = artikel_->Referenz1;
+std::string CMercatoPDF::ReferenzZeilen(std::string_view nummer, float width) const {
+    const auto fits = [&](std::string_view text) { return PdfLib->stringwidth(text) <= width; };
+    std::string zeilen;
+    std::string_view rest = nummer;
     while (!rest.empty()) {
         const std::string_view word = rest.substr(0, std::min(rest.find(' '), rest.size() - 1) + 1);
         rest.remove_prefix(word.size());
@@ -165,16 +165,17 @@ void CMercatoPDF::ReferenzZeilen() {
             while (end < line.size() && fits(line.substr(0, end + 1))) ++end;
             const std::size_t mark = line.substr(0, end).find_last_of("-/.");
             if (mark != line.npos && mark > 0) end = mark + 1;
-            referenz_.append(line.substr(0, end)).append("\n");
+            zeilen.append(line.substr(0, end)).append("\n");
             line.remove_prefix(end);
         }
-        referenz_.append(line);
+        zeilen.append(line);
     }
+    return zeilen;
 }
 
 float CMercatoPDF::ArtikelRowDepth(const std::string& text) {
     UseFont(FontNormal);
-    ReferenzZeilen();
+    referenz_ = ReferenzZeilen(artikel_->Referenz1, referenzWidth);
     const float cells = PdfTableRowHeight() - LineHeight;
     return text.empty() ? cells : cells + TextSize() + WrappedDepth(text, textWidth_, FontNormal, TextSize());
 }
@@ -191,7 +192,7 @@ void CMercatoPDF::PdfMenge(const std::string& menge) {
 
 void CMercatoPDF::PdfArtikelRow(const std::string& menge, const std::string& text, float bottom) {
     UseFont(FontNormal);
-    ReferenzZeilen();
+    referenz_ = ReferenzZeilen(artikel_->Referenz1, referenzWidth);
     PdfMenge(menge);
     PdfTableRow();
     Y += LineHeight;

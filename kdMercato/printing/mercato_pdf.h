@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "estavio/pdf/pdf.h"
 
@@ -106,14 +107,15 @@ protected:
     void PdfBand(float left, float right, float y);
     /// The foot of a list: a band with the page number in the current font, and the maker's line.
     void PdfFooterBand(float left, float right, int page);
+    /// An article number as a column `width` wide prints it in the current font, its lines parted by line feeds: a
+    /// word wider than the column is broken into lines that fit it, after a hyphen, slash or point where one fits,
+    /// else between two characters, so that a long number keeps its size instead of shrinking. No character is added,
+    /// since a hyphen would read as part of the number.
+    std::string ReferenzZeilen(std::string_view nummer, float width) const;
 
 private:
     void PdfColumnTitles();
     void PdfMenge(const std::string& menge);
-    /// Readies the article number of the row for its column in the current font: a word wider than the column is
-    /// broken into lines that fit it, after a hyphen, slash or point where one fits, else between two characters, so
-    /// that a long number keeps its size instead of shrinking.
-    void ReferenzZeilen();
     void PdfPrintedBy(float right, float y);
     float TextSize() const { return FontSize - 2; }
 

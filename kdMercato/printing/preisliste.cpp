@@ -185,16 +185,34 @@ std::vector<std::pair<const std::string&, Spalte>> Merkmale(const Artikeldaten& 
 
 }  // namespace
 
+/// Lines never come closer than their font's size, as wrapped features do.
+float CPreisliste::Zeilenabstand() const {
+    return std::max(LineHeight, textSize);
+}
+
+std::vector<std::string> CPreisliste::Referenzzeilen(const Artikeldaten& artikel, const Artikeldaten& vorige) const {
+    std::vector<std::string> zeilen;
+    if (artikel.Referenz1 == vorige.Referenz1) return zeilen;
+    const std::string text = ReferenzZeilen(artikel.Referenz1, referenz.width);
+    for (std::size_t von = 0; von <= text.size();) {
+        const std::size_t bis = std::min(text.find('\n', von), text.size());
+        zeilen.push_back(text.substr(von, bis - von));
+        von = bis + 1;
+    }
+    return zeilen;
+}
+
 float CPreisliste::Merkmaltiefe(const Artikeldaten& artikel, const Artikeldaten& vorige) {
     UseFont(FontNormal, textSize);
-    float depth = 0;
+    const std::size_t nummer = Referenzzeilen(artikel, vorige).size();
+    float depth = static_cast<float>(std::max<std::size_t>(nummer, 1) - 1) * Zeilenabstand();
     for (const auto& [text, spalte] : Merkmale(artikel, vorige))
         depth = std::max(depth, DepthWhenWrapped(text, spalte.width));
     return depth;
 }
 
 /// What is the same as in the line before is left out. A long feature wraps in its column rather than shrink below a
-/// readable size, and the row is as deep as its deepest feature.
+/// readable size, and so does a long article number, at its size; the row is as deep as its deepest cell.
 void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vorige) {
     const auto zelle = [&](const std::string& text, Spalte spalte, PDFAlign align) {
         ShowFitted(text, spalte.x, Y, spalte.width, align);
@@ -202,8 +220,11 @@ void CPreisliste::PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vori
     const bool neuesMerkmal3 = artikel.Merkmal3 != vorige.Merkmal3;
     nl(1);
     UseFont(FontNormal, textSize);
-    if (artikel.Referenz1 != vorige.Referenz1) zelle(artikel.Referenz1, referenz, PDF_RIGHT);
-    float depth = 0;
+    const std::vector<std::string> nummer = Referenzzeilen(artikel, vorige);
+    for (std::size_t zeile = 0; zeile < nummer.size(); ++zeile)
+        ShowFitted(nummer[zeile], referenz.x, Y - static_cast<float>(zeile) * Zeilenabstand(), referenz.width,
+                   PDF_RIGHT);
+    float depth = static_cast<float>(std::max<std::size_t>(nummer.size(), 1) - 1) * Zeilenabstand();
     for (const auto& [text, spalte] : Merkmale(artikel, vorige))
         depth = std::max(depth, ShowWrapped(text, spalte.x, Y, spalte.width));
     zelle(Preistext(artikel.Einzelpreis.Value()), einzelpreis, PDF_RIGHT);

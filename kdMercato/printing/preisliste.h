@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "kdMercato/printing/mercato_pdf.h"
 #include "kdMercato/records/artikel.h"
@@ -48,6 +49,9 @@ private:
     void PdfUeberschrift(const std::string& text, float x, int font);
     void AddBookmark(int& bookmark, const std::string& text, int parent);
     void PdfZeile(const Artikeldaten& artikel, const Artikeldaten& vorige);
-    /// How far below the row's line the last line of its wrapped features stands.
+    /// How far below the row's line the last line of its wrapped article number and features stands.
     float Merkmaltiefe(const Artikeldaten& artikel, const Artikeldaten& vorige);
+    /// The lines of the row's article number, none where it is that of the row before.
+    std::vector<std::string> Referenzzeilen(const Artikeldaten& artikel, const Artikeldaten& vorige) const;
+    float Zeilenabstand() const;
 };

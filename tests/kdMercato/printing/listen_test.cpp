@@ -96,6 +96,28 @@ TEST_F(Listen, ThePriceListWrapsALongFeatureInItsColumnAtSevenPointsOrMore) {
     EXPECT_LT(pdf.Word("A-2").top, words.back().bottom);
 }
 
+TEST_F(Listen, ThePriceListBreaksALongArticleNumberInItsColumnAtItsOwnSize) {
+    // Forty characters, the most a number holds: at the list's 12 pt about 230 pt wide, in a column of 90.
+    const std::string nummer = "KRANICH-AUTOMATIK-38-EDELSTAHL-SAPH-0001";
+    Modell(nummer, "Klassik", "Quarz", "Stahl");
+    Modell("KRANICH-ZEIT", "Klassik", "Quarz", "Titan");
+    CPreisliste liste;
+    const PdfCheck pdf = Print(liste);
+    EXPECT_TRUE(pdf.IsTidy());
+    // The column ends at 120, where the features begin at 130; the number is broken after its hyphens, with none added.
+    const PdfWord next = pdf.Word("KRANICH-ZEIT");
+    const std::vector<PdfWord> words = pdf.WordsIn(1, 0, 125, next.Baseline() + 1, pdf.Word("Stahl").Baseline());
+    EXPECT_EQ(PdfCheck::Joined(words), nummer);
+    EXPECT_GT(words.size(), 1u);
+    for (const PdfWord& word : words) {
+        EXPECT_NEAR(word.FontSize(), 12, 0.05) << word.text;
+        EXPECT_LE(word.right, 120.5) << word.text;
+    }
+    // The next article follows below the number's last line.
+    ASSERT_FALSE(words.empty());
+    EXPECT_LT(next.top, words.back().bottom);
+}
+
 TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
     const unsigned kunde = Adresse("Juwelier", "K-7");
     Hersteller("A", "Alpenrose", Adresse("Werk", "L-1"));
