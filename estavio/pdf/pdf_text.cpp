@@ -105,13 +105,16 @@ float CPDF::ShowWrapped(std::string_view given, float x, float y, float width, f
     // Widths grow with the size, so a text wraps at a smaller size as it would at this one in a wider box.
     const auto linesAt = [&](double smaller) { return WrapLines(*PdfLib, text, width * size / smaller); };
     // The fewest lines that need no size below `smallest`, at the largest size that keeps to that count. A part that
-    // no line can hold still shrinks on its own line.
-    std::vector<std::string> lines;
+    // no line can hold still shrinks on its own line. Each size is wrapped once, from the largest down, and a single
+    // line ends the search: a long text would otherwise be wrapped again at every size for every count of lines.
+    std::vector<std::string> lines = linesAt(size);
     double fitting = size;
-    for (std::size_t count = 1;; ++count) {
-        fitting = size;
-        while ((lines = linesAt(fitting)).size() > count && fitting - step >= smallest - 1e-6) fitting -= step;
-        if (lines.size() <= count) break;
+    for (double smaller = size; lines.size() > 1 && smaller - step >= smallest - 1e-6;) {
+        smaller -= step;
+        if (std::vector<std::string> fewer = linesAt(smaller); fewer.size() < lines.size()) {
+            lines = std::move(fewer);
+            fitting = smaller;
+        }
     }
     const int font = static_cast<int>(PdfLib->get_value("font"));
     const auto distance = static_cast<float>(LineHeight * fitting / size);
