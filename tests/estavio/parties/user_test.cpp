@@ -29,6 +29,15 @@ protected:
     }
 
     static int Login(const std::string& password) { return CUser().GetUserID(email, password); }
+    /// Adds a user whose e-mail address is his name at example.org.
+    static CUser AddUser(const std::string& name, const std::string& password) {
+        CUser user;
+        user.Name = name;
+        user.Email = name + "@example.org";
+        user.Password = password;
+        user.Add();
+        return user;
+    }
     std::string StoredPassword() { return SqlValue("SELECT Password FROM user"); }
 
     CUser eva;
@@ -243,6 +252,12 @@ TEST_F(User, AnEmailOfBlanksIsNotThatOfAUserWithoutOne) {
     EXPECT_EQ(StoredPassword(), "");
 }
 
+/// The median of the times.
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 /// The median time of `runs` calls of each of two actions, taken in turn so that a change of the machine's load hits
 /// both alike: the smaller over the larger.
 double TimeRatio(const std::function<void()>& first, const std::function<void()>& second, int runs = 7) {
@@ -253,11 +268,7 @@ double TimeRatio(const std::function<void()>& first, const std::function<void()>
             (which ? second : first)();
             times[which].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-    double medians[2];
-    for (int which : {0, 1}) {
-        std::ranges::sort(times[which]);
-        medians[which] = times[which][runs / 2];
-    }
+    const double medians[2] = {Median(times[0]), Median(times[1])};
     return std::min(medians[0], medians[1]) / std::max(medians[0], medians[1]);
 }
 
@@ -287,22 +298,11 @@ TEST_F(User, TheTimeOfAnAnswerDoesNotTellWhetherTheEmailHasAnAccount) {
     for (const auto& c : cases) EXPECT_GE(TimeRatio(c.known, c.unknown), 0.5) << c.what;
 }
 
-/// The median of the times.
-double Median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
 TEST_F(User, AFreshProcessTellsNothingByTheTimeOfItsOneLogin) {
     // As a CGI program or a worker per request runs it: one login in each process. The users are stored and the
     // reset made pending without a password being checked here, so that no process forked below has checked one.
     eva.Add();
-    CUser ute;
-    ute.Name = "ute";
-    ute.Email = "ute@example.org";
-    ute.Password = "Ute'1";
-    ute.Add();
-    ASSERT_STRNE(CUser().GetPasswordByEmail(ute.Email), "");
+    ASSERT_STRNE(CUser().GetPasswordByEmail(AddUser("ute", "Ute'1").Email), "");
     const struct {
         const char* what;
         const char* email;
@@ -393,11 +393,7 @@ TEST_F(User, OneEmailAddressBelongsToOneUser) {
 
 TEST_F(User, NoWriteGivesAUserAnotherUsersEmailAddress) {
     eva.Add();
-    CUser jan;
-    jan.Name = "jan";
-    jan.Email = "jan@example.org";
-    jan.Password = "Jan'1";
-    jan.Add();
+    AddUser("jan", "Jan'1");
     const auto stored = [] {
         CUser record;
         record.Seek(2);
@@ -478,12 +474,7 @@ TEST_F(User, NoWriteGivesAUserAnotherUsersEmailAddress) {
 }
 
 TEST_F(User, TwoClerksGivingOneEmailAddressToTwoUsersAtOnceGiveItToOne) {
-    for (const char* name : {"jan", "ute"}) {
-        CUser user;
-        user.Name = name;
-        user.Email = std::string(name) + "@example.org";
-        user.Add();
-    }
+    for (const char* name : {"jan", "ute"}) AddUser(name, "");
     // The first clerk, inside a transaction, finds the address free and is held up before he writes; the second saves
     // meanwhile. Either would find it free.
     const auto answers = InProcesses(2, [this](int clerk) {
