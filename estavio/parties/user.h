@@ -31,9 +31,10 @@ public:
     /// Loads the user with this login name and returns the key, which is 0 without one.
     unsigned GetUserID(std::string_view name);
     /// The login check: the user's key, or a `Login` code. The password's case does not matter, and the empty
-    /// password never logs in. A password that an older table holds in the clear is replaced by its hash at a login
-    /// outside a transaction; inside one, the login writes nothing but what follows. The first login with a password
-    /// issued for a forgotten one makes it the user's password. An unknown e-mail leaves all bits of the key set.
+    /// password never logs in. The first login with a password issued for a forgotten one makes it the user's
+    /// password. A password that an older table holds in the clear is replaced by its hash, but not inside the
+    /// caller's transaction, which that write could fail: a later login outside one does it. An unknown e-mail leaves
+    /// all bits of the key set.
     int GetUserID(std::string_view email, std::string_view password);
     /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure.
     unsigned Add();
