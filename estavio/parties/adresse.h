@@ -66,7 +66,8 @@ public:
     unsigned GetByIDPerson(unsigned idPerson);
     /// These return the key that the record has afterwards: on a miss, the one it had before.
     unsigned GetBySuchbegriff(std::string_view suchbegriff);
-    /// The owner's first address whose search term begins with `text`; "%" and "_" are wildcards.
+    /// The owner's first address whose search term begins with `text`, which is taken literally, "%", "_" and "\"
+    /// included.
     long Suchen(std::string_view text, long idOwner);
     /// Loads only the key.
     unsigned GetDataByIDForeign(std::string_view key);

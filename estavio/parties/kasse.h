@@ -20,7 +20,8 @@ public:
 
     /// Gives an article without a unit the one that most articles have.
     void SetME();
-    /// The alphabetically first article whose `Bezeichnung1` begins with `text`, or 0; "%" and "_" are wildcards.
+    /// The alphabetically first article whose `Bezeichnung1` begins with `text`, or 0. The text is taken literally,
+    /// "%", "_" and "\" included.
     static unsigned GetIDByBezeichnung(std::string_view text);
 
     std::string TableName() const override { return "kassenartikel"; }

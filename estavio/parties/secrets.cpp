@@ -12,6 +12,13 @@ namespace {
 constexpr auto passes = crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
 constexpr auto memory = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
 
+/// Checked where nothing is stored, for the same work as a stored hash; what it passes is never accepted. It is a
+/// hash of 32 random bytes that were thrown away, made with `passes` and `memory`, and must be made again with them
+/// when they change. It is not made when first needed: the first login of a process would then cost one hash more
+/// where nothing is stored, and tell so.
+constexpr char decoy[] =
+    "$argon2id$v=19$m=65536,t=2,p=1$PDT68zOxRXchZlQZihsdrw$FFl0VA3be5bcmTKhK4sFd/KHBiBq97CO2C1S9v7q2eM";
+
 void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
 }
@@ -38,16 +45,10 @@ bool IsPasswordHash(const std::string& text) {
 
 bool PasswordMatches(const std::string& stored, std::string_view password) {
     const std::string folded = ToUpper(password);
-    const auto verify = [&](const std::string& hash) {
-        return crypto_pwhash_argon2id_str_verify(hash.c_str(), folded.data(), folded.size()) == 0;
+    const auto verify = [&](const char* hash) {
+        return crypto_pwhash_argon2id_str_verify(hash, folded.data(), folded.size()) == 0;
     };
-    if (IsPasswordHash(stored)) return verify(stored);
-    // The hash of a password that nobody knows: checked for the same work, and never passed.
-    static const std::string decoy = [] {
-        unsigned char secret[32];
-        randombytes_buf(secret, sizeof secret);
-        return HashPassword(std::string_view(reinterpret_cast<const char*>(secret), sizeof secret));
-    }();
+    if (IsPasswordHash(stored)) return verify(stored.c_str());
     verify(decoy);
     return stored.size() == folded.size() && sodium_memcmp(ToUpper(stored).data(), folded.data(), folded.size()) == 0;
 }

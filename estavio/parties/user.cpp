@@ -1,6 +1,8 @@
 #include "estavio/parties/user.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include "estavio/parties/lookup.h"
@@ -73,7 +75,9 @@ int CUser::GetUserID(std::string_view email, std::string_view password) {
         return EmailUnknown;
     }
     if (PasswordMatches(Password, typed)) {
-        if (!IsPasswordHash(Password)) StorePassword(typed);
+        // Inside the caller's transaction the write could fail it, or be taken back with it: a password in the clear
+        // waits for a login outside one, or for the table check.
+        if (!IsPasswordHash(Password) && !CTransaction::Open(GetDatabase())) StorePassword(typed);
     } else if (!PasswordMatches(NewPassword, typed) || NewPassword.empty() || !TakeNewPassword()) {
         return PasswordWrong;
     }
@@ -81,15 +85,10 @@ int CUser::GetUserID(std::string_view email, std::string_view password) {
 }
 
 unsigned CUser::Add() {
-    // Under the lock, so that two clerks adding users at once cannot both take one name or one e-mail address.
+    // Under the lock, so that two clerks adding users at once cannot both take one name.
     const CServerLock lock(*this, TableName());
     if (!lock) return ID = 0;
     if (GetUserID(Name)) return ID;
-    // The login and a forgotten password find a user by the e-mail address: a second user with it could do neither.
-    if (CUser other = *this; !Email.empty() && FindID(other, KeyIs(other, "Email", Email))) {
-        Refuse("the user \"" + Name + "\" is not added: another user already has the same e-mail address");
-        return ID = 0;
-    }
     return Insert();
 }
 
@@ -147,19 +146,52 @@ int CUser::Exists(int create) {
 }
 
 unsigned CUser::Insert() {
-    return ProtectPassword() ? CTabelle::Insert() : ID = 0;
+    return Write(nullptr, [&] { return CTabelle::Insert() != 0; }) ? ID : ID = 0;
 }
 
 int CUser::Update(const char* where) {
-    return ProtectPassword() && CTabelle::Update(where);
+    return Write(where, [&] { return CTabelle::Update(where) != 0; });
 }
 
 unsigned CUser::QuickInsert(bool keepKey) {
-    return ProtectPassword() ? CTabelle::QuickInsert(keepKey) : ID = 0;
+    return Write(nullptr, [&] { return CTabelle::QuickInsert(keepKey) != 0; }) ? ID : ID = 0;
 }
 
 int CUser::QuickUpdate() {
-    return ProtectPassword() && CTabelle::QuickUpdate();
+    return Write("", [&] { return CTabelle::QuickUpdate() != 0; });
+}
+
+/// Every write of a user goes through here: the password is hashed first, and the e-mail address is checked under the
+/// lock that `Add` takes, which lasts to the end of the outermost transaction, so that two clerks who give it to two
+/// users at once cannot both store it.
+bool CUser::Write(const char* where, const std::function<bool()>& write) {
+    if (!ProtectPassword()) return false;
+    if (Email.empty()) return write();
+    const CServerLock lock(*this, TableName());
+    return lock && EmailIsFree(where) && write();
+}
+
+/// The login and a forgotten password find a user by the e-mail address, as `KeyIs` compares it: a user who shared it
+/// could do neither. So a write must not give it to a user who does not hold it yet while another does, nor to several.
+/// Users of an older table who share one keep it, and their other columns can still be written. `where` chooses the
+/// rows written as for `Update`; null stands for a new row.
+bool CUser::EmailIsFree(const char* where) {
+    std::set<std::string> written;
+    if (where) {
+        const std::string rows = *where ? where : Format("ID=%u", ID);
+        for (const CRow& row : NewQuery("SELECT ID FROM %s WHERE %s", GetFullTableName(), rows.c_str()))
+            written.emplace(row.Cell("ID"));
+    }
+    std::set<std::string> holders;
+    const CResult found =
+        LockingQuery("SELECT ID FROM %s WHERE %s", GetFullTableName(), KeyIs(*this, "Email", Email).c_str());
+    if (!found) return false;
+    for (const CRow& row : found) holders.emplace(row.Cell("ID"));
+    // Rows that hold it already may be written again; else it may end up with one user at most.
+    if (where && std::ranges::includes(holders, written)) return true;
+    holders.merge(written);
+    if (holders.size() + (where ? 0 : 1) <= 1) return true;
+    return Refuse("the user \"" + Name + "\" is not stored: another user already has the same e-mail address");
 }
 
 /// Readies `Password` and its column for a write. False when the write must not happen.

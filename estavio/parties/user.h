@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,12 @@ public:
     /// Loads the user with this login name and returns the key, which is 0 without one.
     unsigned GetUserID(std::string_view name);
     /// The login check: the user's key, or a `Login` code. The password's case does not matter, and the empty
-    /// password never logs in. A password that an older table holds in the clear is replaced by its hash. The first
-    /// login with a password issued for a forgotten one makes it the user's password. An unknown e-mail leaves all
-    /// bits of the key set.
+    /// password never logs in. The first login with a password issued for a forgotten one makes it the user's
+    /// password. A password that an older table holds in the clear is replaced by its hash, but not inside the
+    /// caller's transaction, which that write could fail: a later login outside one does it. An unknown e-mail leaves
+    /// all bits of the key set.
     int GetUserID(std::string_view email, std::string_view password);
-    /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure. A new
-    /// user whose e-mail address another user already has is refused: the login finds users by it.
+    /// Loads the user called `Name`, or inserts this record when there is none. Returns the key, 0 on failure.
     unsigned Add();
 
     /// Loads a user and returns `Name`.
@@ -61,6 +62,10 @@ public:
     /// e-mail address, changing none of them.
     int Exists(int create = 0);
 
+    /// Every write, the quick ones and `Save` too, hashes a password in the clear first, and refuses to give a user
+    /// an e-mail address that another user has, compared as the login compares, or to give one to several users: the
+    /// login and a forgotten password find users by it. A refusal writes a line to standard error and fails the open
+    /// transaction. Users of an older table who already share one keep it.
     unsigned Insert() override;
     int Update(const char* where = "") override;
     unsigned QuickInsert(bool keepKey = false) override;
@@ -75,6 +80,8 @@ private:
     /// The hash of a password issued for a forgotten one and not used yet; empty without one.
     std::string NewPassword;
 
+    bool Write(const char* where, const std::function<bool()>& write);
+    bool EmailIsFree(const char* where);
     bool ProtectPassword();
     bool TakeNewPassword();
     bool HashClearPasswords();

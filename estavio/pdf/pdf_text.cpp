@@ -131,13 +131,15 @@ CPDF::Umbruch CPDF::Umbrechen(std::string_view given, float width, float smalles
     // Widths grow with the size, so a text wraps at a smaller size as it would at this one in a wider box.
     const auto linesAt = [&](double smaller) { return WrapLines(*PdfLib, text, width * size / smaller); };
     // The fewest lines that need no size below `smallest`, at the largest size that keeps to that count. A word that
-    // no line can hold even at `smallest` is broken.
-    Umbruch umbruch;
-    for (std::size_t count = 1;; ++count) {
-        umbruch.size = size;
-        while ((umbruch.lines = linesAt(umbruch.size)).size() > count && umbruch.size - step >= smallest - 1e-6)
-            umbruch.size -= step;
-        if (umbruch.lines.size() <= count) break;
+    // no line can hold even at `smallest` is broken. Each size is wrapped once, from the largest down, and a single
+    // line ends the search: a long text would otherwise be wrapped again at every size for every count of lines.
+    Umbruch umbruch{.lines = linesAt(size), .size = size};
+    for (double smaller = size; umbruch.lines.size() > 1 && smaller - step >= smallest - 1e-6;) {
+        smaller -= step;
+        if (std::vector<std::string> fewer = linesAt(smaller); fewer.size() < umbruch.lines.size()) {
+            umbruch.lines = std::move(fewer);
+            umbruch.size = smaller;
+        }
     }
     // Lines never come closer than their font's size, or they would touch.
     umbruch.distance = static_cast<float>(std::max<double>(LineHeight, size) * umbruch.size / size);

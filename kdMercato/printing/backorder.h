@@ -18,7 +18,7 @@ public:
     };
 
     int Listenart = OffeneBestellungen;
-    /// What the references begin with; "%" and "_" are wildcards.
+    /// What the references begin with, taken literally, "%", "_" and "\" included.
     std::string Referenz;
     unsigned IDAdr = 0;
 

@@ -37,7 +37,7 @@ public:
     virtual void operator=(const COldArtikel* artikel);
 
     /// The first article, in that column's order, whose designation or reference begins with the text; 0 when there
-    /// is none. "%" and "_" are wildcards.
+    /// is none. The text is taken literally, "%", "_" and "\" included.
     unsigned GetIDByBezeichnung(const char* anfang) { return GetIDByPrefix("Bezeichnung", anfang); }
     unsigned GetIDByHKurzReferenz(const char* anfang) { return GetIDByPrefix("Referenz1", anfang); }
     /// 0 when no article has this reference.

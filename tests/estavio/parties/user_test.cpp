@@ -1,9 +1,13 @@
 #include "estavio/parties/user.h"
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <numeric>
 #include <set>
+#include <thread>
 
 #include "kdFundus/transaction.h"
 #include "platform/desktop/files.h"
@@ -25,6 +29,15 @@ protected:
     }
 
     static int Login(const std::string& password) { return CUser().GetUserID(email, password); }
+    /// Adds a user whose e-mail address is his name at example.org.
+    static CUser AddUser(const std::string& name, const std::string& password) {
+        CUser user;
+        user.Name = name;
+        user.Email = name + "@example.org";
+        user.Password = password;
+        user.Add();
+        return user;
+    }
     std::string StoredPassword() { return SqlValue("SELECT Password FROM user"); }
 
     CUser eva;
@@ -77,6 +90,33 @@ TEST_F(User, AClearPasswordInAnOldNarrowTableIsReplacedAtTheFirstLogin) {
     EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$"));
     EXPECT_EQ(Login("geheim"), 1);
     EXPECT_THAT(SqlRows("SHOW INDEX FROM user WHERE Column_name='Password'"), IsEmpty());
+}
+
+TEST_F(User, ALoginInsideAHostsTransactionLeavesItAsItFoundIt) {
+    eva.Exists(1);
+    Sql("CREATE TABLE arbeit (Wert INT)");
+    AsColleague("SET SESSION innodb_lock_wait_timeout=1");
+    // An older table with a wide column, then one with the narrow column, which cannot be widened inside a transaction.
+    for (const char* older :
+         {"", "ALTER TABLE user MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)"}) {
+        Sql("DELETE FROM user");
+        if (*older) Sql(older);
+        Sql("DELETE FROM arbeit");
+        Sql("INSERT INTO user (ID, Email, Password) VALUES (1, 'eva@example.org', 'Geheim')");
+        {
+            CUser record;
+            CTransaction transaction(record);
+            Sql("INSERT INTO arbeit VALUES (1)");
+            EXPECT_EQ(Login("GEHEIM"), 1);
+            // The login holds no lock that a colleague would wait for.
+            AsColleague("UPDATE user SET Rights=5 WHERE ID=1");
+            EXPECT_TRUE(transaction.Commit());
+        }
+        EXPECT_EQ(SqlValue("SELECT COUNT(*) FROM arbeit"), "1");
+        EXPECT_EQ(StoredPassword(), "Geheim");
+        EXPECT_EQ(Login("geheim"), 1);
+        EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$")) << "outside a transaction";
+    }
 }
 
 TEST_F(User, TheTableCheckHashesPasswordsThatAnOlderInstallationLeftInTheClear) {
@@ -241,6 +281,12 @@ TEST_F(User, AnEmailOfBlanksIsNotThatOfAUserWithoutOne) {
     EXPECT_EQ(StoredPassword(), "");
 }
 
+/// The median of the times.
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 /// The median time of `runs` calls of each of two actions, taken in turn so that a change of the machine's load hits
 /// both alike: the smaller over the larger.
 double TimeRatio(const std::function<void()>& first, const std::function<void()>& second, int runs = 7) {
@@ -251,11 +297,7 @@ double TimeRatio(const std::function<void()>& first, const std::function<void()>
             (which ? second : first)();
             times[which].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-    double medians[2];
-    for (int which : {0, 1}) {
-        std::ranges::sort(times[which]);
-        medians[which] = times[which][runs / 2];
-    }
+    const double medians[2] = {Median(times[0]), Median(times[1])};
     return std::min(medians[0], medians[1]) / std::max(medians[0], medians[1]);
 }
 
@@ -285,6 +327,78 @@ TEST_F(User, TheTimeOfAnAnswerDoesNotTellWhetherTheEmailHasAnAccount) {
     for (const auto& c : cases) EXPECT_GE(TimeRatio(c.known, c.unknown), 0.5) << c.what;
 }
 
+TEST_F(User, AFreshProcessTellsNothingByTheTimeOfItsOneLogin) {
+    // As a CGI program or a worker per request runs it: one login in each process. The users are stored and the
+    // reset made pending without a password being checked here, so that no process forked below has checked one.
+    eva.Add();
+    ASSERT_STRNE(CUser().GetPasswordByEmail(AddUser("ute", "Ute'1").Email), "");
+    const struct {
+        const char* what;
+        const char* email;
+        int answer;
+    } kinds[] = {
+        {"an unknown e-mail", "jan@example.org", CUser::EmailUnknown},
+        {"a wrong password", email, CUser::PasswordWrong},
+        {"a wrong password beside a pending reset", "ute@example.org", CUser::PasswordWrong},
+    };
+    constexpr int kindCount = std::size(kinds), rounds = 100;
+    // Each round runs one process of each kind, all at once, so that they meet the same load of the machine; they start
+    // in an order that moves on by one each round. Each measures the time its login takes, and the processor time: the
+    // work. A busy machine moves both by more than a tenth from one round to the next, so each is taken relative to
+    // the mean of its round, where the load of the moment drops out, and the medians of these are compared.
+    enum Measure { Time, Work, measures };
+    std::vector<double> relative[measures][kindCount];
+    int faster[measures][kindCount][kindCount] = {};
+    for (int round = 0; round < rounds; ++round) {
+        const auto kindOf = [&](int process) { return (round + process) % kindCount; };
+        const std::vector<std::string> answers = InProcesses(kindCount, [&](int process) {
+            const auto work = [] {
+                timespec now{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+                return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+            };
+            const auto time = std::chrono::steady_clock::now();
+            const auto worked = work();
+            const int answer = CUser().GetUserID(kinds[kindOf(process)].email, "falsch");
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - time,
+                                                            done = work() - worked;
+            return Format("%d %f %f", answer, took.count(), done.count());
+        });
+        double now[measures][kindCount];
+        for (int process = 0; process < kindCount; ++process) {
+            const int kind = kindOf(process);
+            int answer = 0;
+            ASSERT_EQ(std::sscanf(answers[process].c_str(), "%d %lf %lf", &answer, &now[Time][kind], &now[Work][kind]),
+                      3)
+                << answers[process];
+            ASSERT_EQ(answer, kinds[kind].answer) << kinds[kind].what;
+        }
+        for (int measure : {Time, Work}) {
+            const double mean = std::accumulate(std::begin(now[measure]), std::end(now[measure]), 0.0) / kindCount;
+            for (int a = 0; a < kindCount; ++a) {
+                relative[measure][a].push_back(now[measure][a] / mean);
+                for (int b = 0; b < kindCount; ++b) faster[measure][a][b] += now[measure][a] < now[measure][b];
+            }
+        }
+    }
+    for (int measure : {Time, Work}) {
+        const char* what = measure == Time ? "the time" : "the processor time";
+        double medians[kindCount];
+        for (int a = 0; a < kindCount; ++a) medians[a] = Median(relative[measure][a]);
+        for (int a = 0; a < kindCount; ++a)
+            for (int b = 0; b < kindCount; ++b) {
+                if (a == b) continue;
+                EXPECT_LE(medians[a] / medians[b], 1.05)
+                    << what << " of " << kinds[a].what << " against " << kinds[b].what << ": " << medians[a]
+                    << " against " << medians[b] << " of the mean of a round";
+                // Were they alike, one would be the faster in 80 of 100 rounds with a chance below 1 in 10⁹.
+                EXPECT_LT(faster[measure][a][b], rounds * 4 / 5)
+                    << kinds[a].what << " was faster than " << kinds[b].what << " by " << what << " in "
+                    << faster[measure][a][b] << " of " << rounds << " rounds";
+            }
+    }
+}
+
 TEST_F(User, OneEmailAddressBelongsToOneUser) {
     eva.Add();
     CUser twin;
@@ -304,6 +418,115 @@ TEST_F(User, OneEmailAddressBelongsToOneUser) {
     again.Name = "eva";
     again.Email = "eva2@example.org";
     EXPECT_EQ(again.Add(), 1u) << "a user already stored is found by name";
+}
+
+TEST_F(User, NoWriteGivesAUserAnotherUsersEmailAddress) {
+    eva.Add();
+    AddUser("jan", "Jan'1");
+    const auto stored = [] {
+        CUser record;
+        record.Seek(2);
+        return record;
+    };
+    const auto fresh = [] {
+        CUser record;
+        record.Name = "eva2";
+        record.Password = "Zwilling";
+        return record;
+    };
+    // Each takes eva's address, written otherwise, for a user who lacks it, or gives one address to two users.
+    const struct {
+        const char* write;
+        CUser record;
+        std::function<bool(CUser&)> run;
+    } writes[] = {
+        {"Save of a new user", fresh(), [](CUser& u) { return u.Save() != 0; }},
+        {"Insert", fresh(), [](CUser& u) { return u.Insert() != 0; }},
+        {"QuickSave of a new user", fresh(), [](CUser& u) { return u.QuickSave() != 0; }},
+        {"QuickInsert", fresh(), [](CUser& u) { return u.QuickInsert() != 0; }},
+        {"Save of a stored user", stored(), [](CUser& u) { return u.Save() != 0; }},
+        {"Update", stored(), [](CUser& u) { return u.Update() != 0; }},
+        {"QuickSave of a stored user", stored(), [](CUser& u) { return u.QuickSave() != 0; }},
+        {"QuickUpdate", stored(), [](CUser& u) { return u.QuickUpdate() != 0; }},
+        {"Update of chosen rows", stored(), [](CUser& u) { return u.Update("Name='jan'") != 0; }},
+        {"Update of two rows", stored(),
+         [](CUser& u) {
+             u.Email = "neu@example.org";
+             return u.Update("ID IN (1, 2)") != 0;
+         }},
+    };
+    const auto before = SqlRows("SELECT * FROM user ORDER BY ID");
+    for (auto w : writes) {
+        w.record.Email = "Eva@Example.ORG ";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(w.run(w.record)) << w.write;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "kandora: the user \"" + w.record.Name +
+                      "\" is not stored: another user already has the same e-mail address\n")
+            << w.write;
+        EXPECT_EQ(SqlRows("SELECT * FROM user ORDER BY ID"), before) << w.write;
+    }
+    EXPECT_EQ(Login("Größe'7"), 1);
+
+    // Inside a host's transaction the refusal fails it.
+    {
+        CUser record = stored();
+        CTransaction transaction(record);
+        record.Rights = 7;
+        ASSERT_TRUE(record.Save());
+        record.Email = email;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(record.Save());
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(transaction.Commit());
+    }
+    EXPECT_EQ(SqlRows("SELECT * FROM user ORDER BY ID"), before);
+
+    // A user may write the address he holds, in another case too, and users of an older table who share one keep it.
+    Sql("INSERT INTO user (Name, Email) VALUES ('alt', 'alt@example.org'), ('alt2', 'ALT@example.org')");
+    CUser own = stored();
+    own.Email = "JAN@example.org";
+    EXPECT_TRUE(own.Save());
+    for (unsigned id : {3u, 4u}) {
+        CUser old;
+        old.Seek(id);
+        old.Rights = 5;
+        EXPECT_TRUE(old.Update());
+        old.Rights = 6;
+        EXPECT_TRUE(old.Update("Email='alt@example.org'"));
+    }
+    own.Email = "neu@example.org";
+    EXPECT_TRUE(own.Update("Name='jan'"));
+    EXPECT_THAT(
+        SqlRows("SELECT ID, Email, Rights FROM user ORDER BY ID"),
+        ElementsAre("1|eva@example.org|40", "2|neu@example.org|0", "3|alt@example.org|6", "4|alt@example.org|6"));
+}
+
+TEST_F(User, TwoClerksGivingOneEmailAddressToTwoUsersAtOnceGiveItToOne) {
+    for (const char* name : {"jan", "ute"}) AddUser(name, "");
+    // The first clerk, inside a transaction, finds the address free and is held up before he writes; the second saves
+    // meanwhile. Either would find it free.
+    const auto answers = InProcesses(2, [this](int clerk) {
+        CUser user;
+        user.Seek(clerk + 1);
+        user.Email = clerk ? "NEU@example.org" : "neu@example.org";
+        if (clerk) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            testing::internal::CaptureStderr();
+            const bool saved = user.Save();
+            testing::internal::GetCapturedStderr();
+            return std::string(saved ? "stored" : "refused");
+        }
+        AfterEachStatement([](std::string_view statement) {
+            if (statement.find("Email") != statement.npos && statement.ends_with("FOR UPDATE"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        });
+        CTransaction transaction(user);
+        const bool saved = user.Save();
+        return std::string(saved && transaction.Commit() ? "stored" : "refused");
+    });
+    EXPECT_THAT(answers, ElementsAre("stored", "refused"));
+    EXPECT_THAT(SqlRows("SELECT ID FROM user WHERE Email='neu@example.org'"), ElementsAre("1"));
 }
 
 TEST_F(User, TheTableCheckNamesUsersWhoShareAnEmailAddressAndLeavesThem) {
