@@ -14,7 +14,8 @@ constexpr char laufzeit[] = "12 Jahre";
 constexpr const char* spalten[] = {"Darlehen", "Tilgung in %", "Tilgung p.a.", "Tilgung mtl."};
 constexpr char standardsatz[] = "7.71%";
 constexpr char ueberschuss[] = "Abzüglich Überschuß aus Vermietung\n(siehe Spalte %zu der Tabelle)";
-/// The column of the total table that holds the surplus.
+constexpr char verlust[] = "Zuzüglich Verlust aus Vermietung\n(siehe Spalte %zu der Tabelle)";
+/// The column of the total table that holds the surplus, or the loss.
 constexpr char ueberschussSpalte[] = "Lfd. Ergebnis der Immobilie";
 constexpr char fazit[] = "dann wäre die Immobilie\nnach 12 Jahren bezahlt!!!";
 
@@ -93,13 +94,17 @@ void CTilgungInZwoelf::PrintTilgung(const CMoney& darlehen, const CMoney& tilgun
     nl(4);
 }
 
+/// A loss is added to the repayment as a positive amount, so that the line says what it does.
 void CTilgungInZwoelf::PrintUeberschuss(const CMoney& ueberschuss) {
+    const bool verlust = ueberschuss < 0;
+    const CMoney betrag = verlust ? CMoney(-ueberschuss) : ueberschuss;
     UseFont(FontNormal, largeFont);
-    ShowBoxed(Format(text::ueberschuss, Gesamtspaltennummer(*Immobilie, text::ueberschussSpalte)), LeftX, Y, 400,
-              "left", "");
+    ShowBoxed(
+        Format(verlust ? text::verlust : text::ueberschuss, Gesamtspaltennummer(*Immobilie, text::ueberschussSpalte)),
+        LeftX, Y, 400, "left", "");
     ShowCentered("/12", LeftX + sumLabel);
-    ShowEuro(ueberschuss, yearlyColumn);
-    ShowEuro(ueberschuss / 12, monthlyColumn);
+    ShowEuro(betrag, yearlyColumn);
+    ShowEuro(betrag / 12, monthlyColumn);
     Rule(LeftX + sumStart, RightX, Y - 10, 1);
     nl(4);
 }

@@ -150,8 +150,9 @@ public:
     static std::vector<std::string> WrapLines(const PDFlib& kit, std::string_view text, double width);
 
     /// Wraps the text to `width`, its first baseline at `y` and the next ones a font size apart; the font shrinks
-    /// until the longest word fits. Lowers `LowestY` to the last baseline and leaves `Y` alone.
-    /// `align` is "left", "right", "center" or "justify"; the `mode` "blind" draws nothing.
+    /// until the longest word fits, but not below `SmallestReadableSize` (nor below the current size, if smaller). A
+    /// word still too wide is broken at the edge as `WrapLines` breaks it. Lowers `LowestY` to the last baseline and
+    /// leaves `Y` alone. `align` is "left", "right", "center" or "justify"; the `mode` "blind" draws nothing.
     void ShowBoxed(std::string_view text, float x, float y, float width, const char* align, const char* mode);
     /// Prints the lines that fit into `height`, but at least one, and returns the rest of the text.
     std::string ShowBoxed(std::string_view text, float x, float y, float width, float height, const char* align,

@@ -5,15 +5,16 @@
 
 namespace {
 
-/// Shrinks the kit's font in steps of 0.1 pt, while it lives, until a text is no wider than it may be.
+/// Shrinks the kit's font in steps of 0.1 pt, while it lives, until a text is no wider than it may be, or the font
+/// reaches `smallest`.
 class ShrunkFont {
 public:
-    ShrunkFont(PDFlib& kit, double textWidth, double width)
+    ShrunkFont(PDFlib& kit, double textWidth, double width, double smallest = CPDF::SmallestSize)
         : kit_(kit), font_(static_cast<int>(kit.get_value("font"))), entrySize_(kit.get_value("fontsize")) {
         constexpr double step = 0.1, slack = 1e-5;
         size_ = entrySize_;
-        while (textWidth * size_ / entrySize_ > width * (1 + slack) && size_ > CPDF::SmallestSize)
-            size_ = std::max<double>(size_ - step, CPDF::SmallestSize);
+        while (textWidth * size_ / entrySize_ > width * (1 + slack) && size_ > smallest)
+            size_ = std::max<double>(size_ - step, smallest);
         kit_.setfont(font_, size_);
     }
     ShrunkFont(const ShrunkFont&) = delete;
@@ -38,6 +39,10 @@ double WidestWord(const PDFlib& kit, std::string_view text) {
     return widest;
 }
 
+bool IsSeparator(char c) {
+    return std::string_view(" \t\r\n").find(c) != std::string_view::npos;
+}
+
 /// Even an empty text takes one line.
 double BoxHeight(const PDFlib& kit, std::string_view text, double width) {
     return std::max<std::size_t>(kit.count_lines(text, width), 1) * kit.get_value("fontsize");
@@ -47,6 +52,41 @@ double BoxHeight(const PDFlib& kit, std::string_view text, double width) {
 std::string WithLastLine(std::string_view text) {
     return std::string(text) + (text.ends_with("\r\n") ? " " : "");
 }
+
+/// A paragraph as a box prints it, with the kit's font set for it while this lives. The font shrinks until the
+/// widest word fits, but not below `CPDF::SmallestReadableSize` (nor below the size it has, if that is smaller); a
+/// word that is still too wide is broken at the box's edge with a hyphen, as `CPDF::WrapLines` breaks it, each piece
+/// on a line of its own.
+class BoxedText {
+public:
+    BoxedText(PDFlib& kit, std::string_view text, double width)
+        : font_(kit, WidestWord(kit, text), width,
+                std::min<double>(CPDF::SmallestReadableSize, kit.get_value("fontsize"))) {
+        while (!text.empty()) {
+            const std::size_t length = IsSeparator(text.front()) ? 1 : std::min(text.size(), Separator(text));
+            const std::string_view word = text.substr(0, length);
+            text.remove_prefix(length);
+            if (length == 1 || kit.stringwidth(word) <= width) {
+                text_ += word;
+                continue;
+            }
+            const std::vector<std::string> pieces = CPDF::WrapLines(kit, word, width);
+            for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+                text_ += (piece == 0 ? "" : "\n") + pieces[piece];
+        }
+    }
+
+    const std::string& Text() const { return text_; }
+    double Size() const { return font_.Size(); }
+
+private:
+    static std::size_t Separator(std::string_view text) {
+        return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsSeparator) - text.begin());
+    }
+
+    ShrunkFont font_;
+    std::string text_;
+};
 
 }  // namespace
 
@@ -168,10 +208,10 @@ float CPDF::ShowWrapped(std::string_view text, float x, float y, float width, fl
 
 /// Returns the last baseline.
 float CPDF::PrintBox(std::string_view text, float x, float y, float width, const char* align, const char* mode) {
-    const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);
-    const double height = BoxHeight(*PdfLib, text, width);
-    const double bottom = y - height + font.Size();
-    PdfLib->show_boxed(text, x, bottom, width, height, align, mode);
+    const BoxedText boxed(*PdfLib, text, width);
+    const double height = BoxHeight(*PdfLib, boxed.Text(), width);
+    const double bottom = y - height + boxed.Size();
+    PdfLib->show_boxed(boxed.Text(), x, bottom, width, height, align, mode);
     SetLowestY(static_cast<float>(bottom));
     return static_cast<float>(bottom);
 }
@@ -186,9 +226,9 @@ void CPDF::ShowParagraph(std::string_view text, float x, float width, const char
 
 std::string CPDF::ShowBoxed(std::string_view given, float x, float y, float width, float height, const char* align,
                             const char* mode) {
-    // The rest that is returned is converted too; converting it again changes nothing.
-    const std::string printable = Printable(given);
-    const std::string_view text = printable;
+    // The rest that is returned is converted and broken too; doing either again changes nothing.
+    const BoxedText boxed(*PdfLib, Printable(given), width);
+    const std::string_view text = boxed.Text();
     if (text.empty()) return {};
     // Callers add pages while a rest remains, so even the lowest box takes a line.
     const float room = std::max(CurrentFontSize(), height);
@@ -200,9 +240,8 @@ std::string CPDF::ShowBoxed(std::string_view given, float x, float y, float widt
 }
 
 float CPDF::GetHeightWhenShowBoxed(std::string_view given, float, float, float width, const char*) {
-    const std::string text = Printable(given);
-    const ShrunkFont font(*PdfLib, WidestWord(*PdfLib, text), width);
-    return static_cast<float>(BoxHeight(*PdfLib, WithLastLine(text), width));
+    const BoxedText boxed(*PdfLib, WithLastLine(Printable(given)), width);
+    return static_cast<float>(BoxHeight(*PdfLib, boxed.Text(), width));
 }
 
 std::string CPDF::ClipText(std::string_view given, float x, float y, float width, float height, const char* align,

@@ -394,12 +394,21 @@ TEST_F(Formular, TwelveYearsSetTheSurplusAgainstTheRepayment) {
     page.Immobilie = &flat;
 
     // Without any repayment the total table has no column "Tilgung", so its current result is the 11th.
-    ExpectAll(PdfCheck::Of(page).Text(), {"120.000 € x 7.71% = 9.252 € 771 €\n", "2.400 € /12 200 €\n", "mtl. 571 €\n",
-                                          "(siehe Spalte 11 der Tabelle)"});
+    ExpectAll(PdfCheck::Of(page).Text(),
+              {"120.000 € x 7.71% = 9.252 € 771 €\n", "Abzüglich Überschuß aus Vermietung 2.400 € /12 200 €\n",
+               "mtl. 571 €\n", "(siehe Spalte 11 der Tabelle)"});
     flat.ZinssatzTilgung12Jahre = 8.5;
     const PdfCheck again = PdfCheck::Of(page);
     ExpectAll(again.Text(), {"120.000 € x 8,50% = 10.200 € 850 €\n", "mtl. 650 €\n"});
     EXPECT_EQ(again.GetPage(1).width, 842);
+
+    // A rent of 1,200 leaves a loss of 2,400, which adds to the repayment: 850 + 200 = 1,050 a month.
+    flat.Mieten.DeleteAll();
+    rent.Objekt = 100;
+    flat.Mieten.AddMietJahr(rent);
+    const std::string loss = PdfCheck::Of(page).Text();
+    ExpectAll(loss, {"10.200 € 850 €\n", "Zuzüglich Verlust aus Vermietung 2.400 € /12 200 €\n", "mtl. 1.050 €\n"});
+    EXPECT_THAT(loss, Not(testing::AnyOf(HasSubstr("Abzüglich"), HasSubstr("Überschuß"), HasSubstr("-"))));
 }
 
 TEST_F(Formular, TwelveYearsCountTheLossesCarriedFromEarlierYears) {

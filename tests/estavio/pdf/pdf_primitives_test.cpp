@@ -28,16 +28,49 @@ TEST(PdfText, BoxedLinesLieOneFontSizeApart) {
         EXPECT_NEAR(pdf.Word(word).Baseline(), y, 0.01);
 }
 
-TEST(PdfText, AWideWordShrinksTheFontButNotBelowOnePoint) {
-    const PdfCheck pdf = PrintOnePage<CPDF>([](CPDF& page) {
-        // An "x" is half as wide as the font size.
-        page.ShowBoxed("a xxxxxxxxxx", 75, 700, 41.2, "left", "");
-        page.ShowBoxed("yy", 75, 600, 0, "left", "");
-        EXPECT_EQ(page.LowestY, 599);
-        EXPECT_EQ(page.CurrentFontSize(), 10);
-    });
-    EXPECT_NEAR(pdf.Word("a").FontSize(), 8.2, 0.01);
-    EXPECT_NEAR(pdf.Word("xxxxxxxxxx").Baseline(), 691.8, 0.01);
+TEST(PdfText, AWideWordShrinksABoxToSevenPointsAndThenBreaksAtTheEdgeAsTheMeasuredHeightSays) {
+    // An "x" is half as wide as the font size, a hyphen a third.
+    const std::string word30(30, 'x');
+    const struct {
+        std::string text;
+        float width, size;
+        std::vector<std::string> lines;
+        double printedSize;
+    } cases[] = {
+        // 10 x need 8.2 pt for 41.2 pt.
+        {"a " + std::string(10, 'x'), 41.2F, 10, {"a", std::string(10, 'x')}, 8.2},
+        // At 7 pt 14 x and a hyphen fill 51.3 pt of 52; the last line keeps three letters.
+        {"ab " + word30 + " cd", 52, 10, {"ab", std::string(14, 'x') + "-", std::string(13, 'x') + "-", "xxx cd"}, 7},
+        // A box set in a size below 7 pt keeps it.
+        {word30, 52, 6, {std::string(16, 'x') + "-", std::string(14, 'x')}, 6},
+        // A letter and a hyphen are all that fit, so each letter takes a line.
+        {"yy", 6, 10, {"y-", "y"}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        float height = 0, lowest = 0;
+        const PdfCheck pdf = PrintOnePage<CPDF>([&](CPDF& page) {
+            page.UseFont(page.FontNormal, c.size);
+            height = page.GetHeightWhenShowBoxed(c.text, 0, 0, c.width, "left");
+            page.ShowBoxed(c.text, 75, 700, c.width, "left", "");
+            lowest = page.LowestY;
+            EXPECT_EQ(page.CurrentFontSize(), c.size);
+        });
+        std::vector<std::string> printed;
+        double lastBaseline = 1e9;
+        for (const PdfWord& word : pdf.GetPage(1).words) {
+            if (word.Baseline() < lastBaseline - 0.5) printed.emplace_back();
+            printed.back() += (printed.back().empty() ? "" : " ") + word.text;
+            lastBaseline = word.Baseline();
+            EXPECT_LE(word.right, 75 + c.width + 0.01) << word.text;
+            EXPECT_NEAR(word.FontSize(), c.printedSize, 0.01) << word.text;
+        }
+        EXPECT_EQ(printed, c.lines);
+        // The last baseline lies where the measured height ends.
+        EXPECT_NEAR(lowest, lastBaseline, 0.01);
+        EXPECT_NEAR(height, c.lines.size() * c.printedSize, 0.01);
+        EXPECT_NEAR(700 - height + c.printedSize, lastBaseline, 0.01);
+    }
 }
 
 TEST(PdfText, AWordLongerThanItsFieldBreaksAtTheEdgeWithAHyphenOnceShrinkingToSevenPointsIsNotEnough) {
@@ -117,8 +150,9 @@ TEST(PdfText, ALongTextPagesToItsEndWithNothingLost) {
     EXPECT_GT(pdf.PageCount(), 5);
     EXPECT_TRUE(pdf.IsTidy());
     std::string printed = pdf.Text();
+    // The long word breaks with hyphens, which the text has none of.
     for (std::string* s : {&text, &printed})
-        std::erase_if(*s, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+        std::erase_if(*s, [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '-'; });
     EXPECT_EQ(printed, text);
 }
 

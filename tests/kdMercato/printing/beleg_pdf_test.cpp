@@ -155,6 +155,43 @@ TEST_F(BelegPdf, TextsLongerThanAPageLoseNoWord) {
     ExpectOnPages(pdf, pdf.PageCount(), Format(" / %d", pdf.PageCount()));
 }
 
+TEST_F(BelegPdf, AWordLongerThanItsFieldBreaksAtTheEdgeInTheTextsAndTheTableAtSevenPointsOrMore) {
+    const std::string word =
+        "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnungsanwendungsbeauftragtenbür";
+    auto rechnung = Beleg<CRechnung>(1);
+    rechnung.Obertext = "Anfang " + word + " Mitte";
+    rechnung.Untertext = "Schluss " + word + " Ende";
+    CWare ware = Ware("A", 100, {{alr::Rechnung, rechnung.ID}});
+    ware.Bezeichnung = "Modell " + word;
+    ASSERT_TRUE(ware.Update());
+
+    const PdfCheck pdf = Print(rechnung);
+    // The texts run over the text width, where the word fits at a size above 7 pt; in the description's column of 200
+    // pt it breaks.
+    const double left = pdf.Word("Referenz").left;
+    const PdfWord modell = pdf.Word("Modell"), gesamtmenge = pdf.Word("Gesamtmenge");
+    const struct {
+        std::string text;
+        double left, right, top, bottom;
+        std::size_t breaks;
+    } fields[] = {
+        {rechnung.Obertext, left, 545, pdf.Word("Anfang").Baseline(), pdf.Word("Mitte").Baseline(), 0},
+        {rechnung.Untertext, left, 545, pdf.Word("Schluss").Baseline(), pdf.Word("Ende").Baseline(), 0},
+        {ware.Bezeichnung, modell.left, modell.left + 200, modell.Baseline(), gesamtmenge.Baseline() + 1, 1},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.text);
+        const std::vector<PdfWord> words = pdf.WordsIn(1, field.left - 1, field.right, field.bottom - 1, field.top);
+        std::string joined = PdfCheck::Joined(words);
+        EXPECT_EQ(std::erase(joined, '-'), field.breaks);
+        EXPECT_EQ(joined, field.text);
+        for (const PdfWord& piece : words) {
+            EXPECT_GE(piece.FontSize(), 6.95) << piece.text;
+            EXPECT_LE(piece.right, field.right + 0.01) << piece.text;
+        }
+    }
+}
+
 TEST_F(BelegPdf, NoLineContradictsItsOwnTotal) {
     auto auftrag = Beleg<CAuftrag>(1);
     AuftragsPos(auftrag.ID, "A", 0.125, 80);
