@@ -31,6 +31,11 @@ std::string Blattende(CImmobilie& immobilie) {
 
 }  // namespace
 
+int CImmobilie::GrafikPageCount() {
+    return static_cast<int>((Jahresgrafik::Gewaehlte(*this).size() + Jahresgrafik::jeBlatt - 1) /
+                            Jahresgrafik::jeBlatt);
+}
+
 void CImmobilie::GrafikenDrucken(int print) {
     HTMLKopf(print, 0);
     HTMLAnker("Grafiken");

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t grafikenJeBlatt = 2;
 constexpr float grafikhoehe = 260;
 constexpr float leerzeilen = 2;  ///< Between two charts.
 constexpr float untersteZeile = 62;
@@ -24,9 +23,7 @@ std::string Erlaeuterung(const Jahresgrafik& grafik) {
 }  // namespace
 
 int CImmoGrafiken::PageCount() {
-    return Immobilie ? static_cast<int>(Jahresgrafik::Gewaehlte(*Immobilie).size() + grafikenJeBlatt - 1) /
-                           static_cast<int>(grafikenJeBlatt)
-                     : 0;
+    return Immobilie ? Immobilie->GrafikPageCount() : 0;
 }
 
 namespace {
@@ -53,9 +50,9 @@ void CImmoGrafiken::Pdf() {
     // charts are known before the first sheet: they are drawn side by side while the sheets are laid out.
     std::vector<Jahresgrafik> grafiken = Jahresgrafik::Gewaehlte(*Immobilie);
     const std::unique_ptr<charts::Batch> bilder = charts::Batch::Reusing(std::move(frueh), Entwuerfe(grafiken));
-    for (std::size_t erste = 0; erste < grafiken.size(); erste += grafikenJeBlatt)
-        PrintBlatt(std::span(grafiken).subspan(erste, std::min(grafikenJeBlatt, grafiken.size() - erste)), *bilder,
-                   erste);
+    for (std::size_t erste = 0; erste < grafiken.size(); erste += Jahresgrafik::jeBlatt)
+        PrintBlatt(std::span(grafiken).subspan(erste, std::min(Jahresgrafik::jeBlatt, grafiken.size() - erste)),
+                   *bilder, erste);
 }
 
 void CImmoGrafiken::PdfPageHeader() {

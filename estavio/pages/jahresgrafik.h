@@ -14,8 +14,10 @@ class Jahresgrafik {
 public:
     using Diagramm = std::variant<CBalkenDiagramm, CFlaechenDiagramm3D, CFlaechenDiagramm, CDoppelBalkenDiagramm>;
 
-    /// The charts that are switched on, in print order. Runs the fund plan and the tax first.
+    /// The charts that are switched on and have a value, in print order. Runs the fund plan and the tax first.
     static std::vector<Jahresgrafik> Gewaehlte(CImmobilie& immobilie);
+    /// Charts to a sheet, in the PDF report and on the HTML page alike.
+    static constexpr std::size_t jeBlatt = 2;
 
     /// An `ImmobilieCharts::ChartIndex`.
     int Index() const { return index_; }

@@ -759,6 +759,8 @@ public:
     /// The charts that are switched on, two to a sheet. This page and the next leave their pictures in a new folder
     /// under the temporary one.
     void GrafikenDrucken(int print);
+    /// The sheets that the charts which print fill, two to each: those switched on that have values.
+    int GrafikPageCount();
     void WerZahltWasDrucken(int print);
     void VermoegenszuwachsbetrachtungDrucken(int print);
     /// Who buys what for how much, in one sentence. Not yet made safe for HTML.
