@@ -203,7 +203,8 @@ int Kurzbetrachtung(int Property);
 int Berechnungsgrundlagen(int Property);
 /// The costs of the purchase and the loans that they need.
 int KostenUndDarlehensbedarf(int Property);
-/// The bases of depreciation. Prints nothing for an owner-occupier.
+/// The bases of depreciation that the calculation writes off; nothing where it writes none off, as for most
+/// owner-occupiers.
 int Bemessungsgrundlage(int Property);
 /// Tax and outlay of one calendar year.
 int SteuerlicheBetrachtung(int Property, int Jahr);

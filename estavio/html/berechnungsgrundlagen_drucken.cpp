@@ -1,5 +1,7 @@
 // The HTML page of the calculation bases. The partner concept shows a shorter form of it.
 
+#include <algorithm>
+
 #include "estavio/html/html_text.h"
 #include "estavio/html/seitenrahmen.h"
 #include "estavio/html/table_rows.h"
@@ -93,8 +95,11 @@ void PrintMieten(CImmobilie& immo) {
 }
 
 void PrintSteigerungen(const CImmobilie& immo) {
+    const std::string saetze[] = {KostensteigerungSatz(immo), WertsteigerungSatz(immo, false)};
+    // A heading without a sentence under it would say nothing.
+    if (std::ranges::all_of(saetze, &std::string::empty)) return;
     PrintHeading("Kosten / " + HtmlText(immo.Text_Wertsteigerung));
-    for (const std::string& satz : {KostensteigerungSatz(immo), WertsteigerungSatz(immo, false)})
+    for (const std::string& satz : saetze)
         if (!satz.empty()) aligned_row("bottom", table_cell(smallPrint, satz));
 }
 

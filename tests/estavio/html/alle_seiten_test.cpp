@@ -297,15 +297,18 @@ TEST_F(AlleSeiten, ASparsePropertyPrintsNoEmptyFigureAndNoFalseStatement) {
         {"an adviser without a name", std::regex("Berater: *<")},
         {"a fund without a name", std::regex(" -Anteile")},
         {"a heading without its section",
-         std::regex("Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>"
-                    "|Persönliche (Angaben|Daten)\\s+(Adresse\\s+Familienstand\\s+Jahr|Immobiliendaten)"
-                    "|(Investitionsphase|Nutzungsphase|Vermietungsphase)\\s+(\\([^)]*\\)\\s+)?"
-                    "(Nutzungsphase|Vermietungsphase|Bitte beachten)"
-                    "|Steuerrechnung für [0-9]{4}\\s+(Aufwand in|Seite|printed)"
-                    "|Kosten und Darlehensbedarf\\s+(Seite|printed)"
-                    "|Vermögenszuwachsbetrachtung\\s+(Ein [^.]*\\.\\s+1\\)\\s+)?(Überschuss\\s+)?1\\)"
-                    "|Objektdaten\\s+Kaufpreisaufteilung|Kaufpreise\\s+Mieterwartung|Mieterwartung\\s+Nebenkosten"
-                    "|Nebenkosten\\s+Seite")},
+         std::regex(
+             "Rentabilität</b>\\s*</td>\\s*</tr>\\s*</table>"
+             "|Persönliche (Angaben|Daten)\\s+(Adresse\\s+Familienstand\\s+Jahr|Immobiliendaten)"
+             "|(Investitionsphase|Nutzungsphase|Vermietungsphase)\\s+(\\([^)]*\\)\\s+)?"
+             "(Nutzungsphase|Vermietungsphase|Bitte beachten)"
+             "|Steuerrechnung für [0-9]{4}\\s+(Aufwand in|Seite|printed)"
+             "|Kosten und Darlehensbedarf\\s+(Seite|printed)"
+             "|Vermögenszuwachsbetrachtung\\s+(Ein [^.]*\\.\\s+1\\)\\s+)?(Überschuss\\s+)?1\\)"
+             "|Objektdaten\\s+Kaufpreisaufteilung|Kaufpreise\\s+Mieterwartung|Mieterwartung\\s+Nebenkosten"
+             "|Nebenkosten\\s+Seite"
+             "|Kosten / "
+             "[^<]*</b>\\s*</td>\\s*</tr>\\s*<tr[^>]*>\\s*<td[^>]*>\\s*<hr[^>]*>\\s*</td>\\s*</tr>\\s*</table>")},
         {"a cover for no one", std::regex("für\\s+(printed|überreicht)")},
         {"a year without a figure in its row",
          std::regex(
