@@ -8,6 +8,14 @@ using namespace testing;
 
 using Deckblatt = BeispielseitenTest;
 
+/// The first word of the page that begins with `text`.
+PdfWord WortMit(const PdfCheck& pdf, const std::string& text) {
+    for (const PdfWord& wort : pdf.GetPage(1).words)
+        if (wort.text.starts_with(text)) return wort;
+    ADD_FAILURE() << text << " is not printed";
+    return {};
+}
+
 TEST_F(Deckblatt, BothFormsAddressTheBuyersAndShowNoPageNumber) {
     immobilie->Seitenanzahl = 12;
     BeideSagen<CDeckblatt>(&CImmobilie::DeckblattDrucken,
@@ -32,6 +40,48 @@ TEST_F(Deckblatt, ThePictureLiesBetweenTheAddressesAndTheIntermediary) {
     EXPECT_THAT(Pdf<CDeckblatt>().Operators(), ContainsRegex(" 0 0 236 140.1[0-9]* 200 cm"));
     immobilie->delErwerber(immobilie->GetErwerber(1));
     EXPECT_THAT(Pdf<CDeckblatt>().Operators(), HasSubstr("400 0 0 300 97.5 180 cm"));
+}
+
+TEST_F(Deckblatt, EveryBuyerStaysReadableAboveTheIntermediary) {
+    // A large picture would take the room the addresses leave, and must not lie on them.
+    Bild(0, 800, 600);
+    struct Fall {
+        int erwerber;
+        double groesse;  // Of every address, 0 where it is only to be readable.
+        const char* strasse = "Am Schloßgarten 5";
+    };
+    const char* lang = "Wohnanlage Am Schloßgarten, Haus 5, Aufgang B, 3. Obergeschoss links";
+    for (const auto [anzahl, groesse, strasse] :
+         {Fall{1, 20}, {4, 20}, {12, 0}, {12, 0, lang}, {30, 0}, {30, 0, lang}, {100, 0}}) {
+        SCOPED_TRACE(anzahl);
+        immobilie->delErwerber(nullptr);
+        for (int i = 1; i <= anzahl; ++i) {
+            CErwerber& erwerber = *immobilie->addErwerber(0);
+            erwerber.Person.Anrede = i % 2 ? "Frau" : "Herr";
+            erwerber.Person.Vorname = "Jürgen";
+            erwerber.Person.Name = Format("Käufer%02d", i);
+            erwerber.Adresse.Strasse = strasse;
+            erwerber.Adresse.Plz = "70173";
+            erwerber.Adresse.Ort = "Stuttgart";
+        }
+        const PdfCheck pdf = Pdf<CDeckblatt>();
+        const double vermittler = pdf.Word("überreicht").top;
+        for (int i = 1; i <= anzahl; ++i) {
+            const PdfWord name = WortMit(pdf, Format("Käufer%02d", i));
+            EXPECT_GE(name.FontSize(), CPDF::SmallestReadableSize - 0.01) << name.text;
+            if (groesse > 0) {
+                EXPECT_NEAR(name.FontSize(), groesse, 0.01) << name.text;
+            }
+        }
+        // The town ends each address.
+        int orte = 0;
+        for (const PdfWord& wort : pdf.GetPage(1).words)
+            if (wort.text.starts_with("Stuttgart")) {
+                EXPECT_GT(wort.bottom, vermittler);
+                ++orte;
+            }
+        EXPECT_EQ(orte, anzahl);
+    }
 }
 
 TEST_F(Deckblatt, WithoutAStoredPictureItTakesAFile) {
