@@ -39,6 +39,11 @@ protected:
         return user;
     }
     std::string StoredPassword() { return SqlValue("SELECT Password FROM user"); }
+    std::string PasswordWidth() {
+        return SqlValue(
+            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND "
+            "TABLE_NAME='user' AND COLUMN_NAME='Password'");
+    }
 
     CUser eva;
 };
@@ -100,17 +105,6 @@ TEST_F(User, ALoginLeavesANarrowPasswordColumnThatAColleagueIsUsing) {
     eva.Exists(1);
     Sql("ALTER TABLE user MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)");
     Sql("INSERT INTO user (ID, Email, Password) VALUES (1, 'eva@example.org', 'Geheim')");
-    const auto width = [&] {
-        return SqlValue(
-            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
-            "TABLE_SCHEMA=DATABASE() AND TABLE_NAME='user' AND COLUMN_NAME='Password'");
-    };
-    const auto millisecondsOf = [](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return static_cast<long long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-    };
     AsColleague("START TRANSACTION");
     AsColleague("SELECT * FROM user");
     // A login costs a key derivation or two; a busy machine takes a second or two for them.
@@ -122,14 +116,14 @@ TEST_F(User, ALoginLeavesANarrowPasswordColumnThatAColleagueIsUsing) {
         Sql("SET SESSION lock_wait_timeout=8");
         if (i == 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return "read " + promptly(millisecondsOf([&] { CountRows("user"); }));
+            return "read " + promptly(MillisecondsOf([&] { CountRows("user"); }));
         }
         ExpectSqlErrors();
         testing::internal::CaptureStderr();
         int login = 0;
         unsigned stored = 1;
-        const long long logged = millisecondsOf([&] { login = Login("GEHEIM"); });
-        const long long written = millisecondsOf([&] {
+        const long long logged = MillisecondsOf([&] { login = Login("GEHEIM"); });
+        const long long written = MillisecondsOf([&] {
             CUser user;
             user.Seek(1);
             user.Password = "Neu'8";
@@ -146,11 +140,11 @@ TEST_F(User, ALoginLeavesANarrowPasswordColumnThatAColleagueIsUsing) {
     EXPECT_EQ(taken[0], "login 1 promptly, stored 0 promptly, issued \"\": " + line + line + line);
     EXPECT_EQ(taken[1], "read promptly");
     EXPECT_EQ(StoredPassword(), "Geheim");
-    EXPECT_EQ(width(), "50");
+    EXPECT_EQ(PasswordWidth(), "50");
 
     AsColleague("COMMIT");
     EXPECT_EQ(Login("geheim"), 1);
-    EXPECT_EQ(width(), "255");
+    EXPECT_EQ(PasswordWidth(), "255");
     EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$"));
     EXPECT_EQ(Login("Geheim"), 1);
 }
@@ -215,14 +209,9 @@ TEST_F(User, ANarrowPasswordColumnIsWidenedBeforeAHashCouldBeCut) {
             "Email VARCHAR(100) NOT NULL DEFAULT '', INDEX (Password))");
         Sql("INSERT INTO user (Email) VALUES ('eva@example.org')");
     };
-    const auto width = [&] {
-        return SqlValue(
-            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
-            "TABLE_SCHEMA=DATABASE() AND TABLE_NAME='user' AND COLUMN_NAME='Password'");
-    };
     oldTable();
     ASSERT_TRUE(CUser().Exists(1));
-    EXPECT_EQ(width(), "255");
+    EXPECT_EQ(PasswordWidth(), "255");
 
     // A host that never runs the table check.
     oldTable();
@@ -230,7 +219,7 @@ TEST_F(User, ANarrowPasswordColumnIsWidenedBeforeAHashCouldBeCut) {
     ASSERT_THAT(issued, SizeIs(16));
     EXPECT_EQ(Login(issued), 1);
     EXPECT_EQ(Login(issued), 1);
-    EXPECT_EQ(width(), "255");
+    EXPECT_EQ(PasswordWidth(), "255");
 }
 
 TEST_F(User, AForgottenPasswordIsIssuedBesideTheOldOneUntilItIsUsed) {
