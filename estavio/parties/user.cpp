@@ -257,7 +257,9 @@ bool CUser::StorePassword(std::string_view password) {
 
 /// Older tables have a short, indexed password column, which would cut the hash and so lock the user out, and may
 /// lack the column of an issued password. Altering the table would commit what the caller's transaction has written
-/// so far: inside one, a table that needs it fails the transaction.
+/// so far: inside one, a table that needs it fails the transaction. Outside one it gives up while a colleague is using
+/// the table, unless the installation's check waits: a login then goes on with the password as it stands, and a write
+/// or a reset that needs the room is refused.
 bool CUser::ReadyPasswordColumns(bool issuing, bool wait) {
     const std::string table = GetFullTableName();
     int width = 0;
@@ -287,7 +289,8 @@ bool CUser::ReadyPasswordColumns(bool issuing, bool wait) {
         changes += ", DROP INDEX " + QuoteName(index.Cell("Key_name"));
     return AlterTable(changes, wait,
                       "the password column of the table " + TableName() +
-                          " was not widened, as others using it would have waited; the next table check widens it");
+                          " was not widened, as others using it would have waited, and takes no new password until "
+                          "the next login or table check widens it");
 }
 
 /// Writes `why` to standard error and fails the open transaction, as a failed statement does. Always false.

@@ -86,8 +86,9 @@ private:
     bool TakeNewPassword();
     bool HashClearPasswords();
     bool StorePassword(std::string_view password);
-    /// `wait` as the table check's `waitForOthers`; a login or a new password waits.
-    bool ReadyPasswordColumns(bool issuing, bool wait = true);
+    /// `wait` as the table check's `waitForOthers`. Otherwise, as for a login, a reset or a write, an alteration gives
+    /// up at once while another connection is using the table, which every reader of it would wait behind.
+    bool ReadyPasswordColumns(bool issuing, bool wait = false);
     bool Refuse(const std::string& why);
     void ReportSharedEmails();
 

@@ -161,6 +161,13 @@ std::string DatabaseTest::WhileAColleagueHolds(const std::string& lockingRead,
     return answers.at(1);
 }
 
+long long DatabaseTest::MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 std::vector<std::string> DatabaseTest::InProcesses(int count, const std::function<std::string(int)>& work) {
     const auto answerPath = [&](int i) { return TempPath(Format("answer-%d", i)); };
     std::fflush(nullptr);

@@ -49,6 +49,8 @@ protected:
     /// Runs `work(0)` to `work(count - 1)` at once, each in a process and on a connection of its own, and returns
     /// what they return.
     std::vector<std::string> InProcesses(int count, const std::function<std::string(int)>& work);
+    /// How many milliseconds `work` took.
+    static long long MillisecondsOf(const std::function<void()>& work);
     /// Runs `clerk` in a process of its own while a colleague in another holds the rows of `lockingRead` (a SELECT
     /// … FOR UPDATE) 1.5 s, and the clerk's server waits 1 s for a lock. Returns what `clerk` returns and how many
     /// lines it wrote to standard error, as "stored, 0 lines". SQL errors are allowed in the clerk's process.

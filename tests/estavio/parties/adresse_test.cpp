@@ -262,12 +262,6 @@ TEST_F(Adresse, TheTableCheckLeavesATableThatAColleagueIsUsingUnlessItIsToWait) 
             "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() "
             "AND TABLE_NAME='adressen' AND COLUMN_NAME IN ('Plz', 'Strasse') ORDER BY COLUMN_NAME");
     };
-    const auto millisecondsOf = [](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto taken = std::chrono::steady_clock::now() - start;
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(taken).count());
-    };
     narrow();
     AsColleague("START TRANSACTION");
     AsColleague("SELECT * FROM adressen");
@@ -276,11 +270,11 @@ TEST_F(Adresse, TheTableCheckLeavesATableThatAColleagueIsUsingUnlessItIsToWait) 
         Sql("SET SESSION lock_wait_timeout=8");
         if (i == 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return Format("read in %lld ms", millisecondsOf([&] { CountRows("adressen"); }));
+            return Format("read in %lld ms", MillisecondsOf([&] { CountRows("adressen"); }));
         }
         ExpectSqlErrors();
         testing::internal::CaptureStderr();
-        const long long checked = millisecondsOf([] { TablesExists(); });
+        const long long checked = MillisecondsOf([] { TablesExists(); });
         const std::string lines = testing::internal::GetCapturedStderr();
         return Format("checked in %lld ms: %s", checked, lines.c_str());
     });

@@ -39,6 +39,11 @@ protected:
         return user;
     }
     std::string StoredPassword() { return SqlValue("SELECT Password FROM user"); }
+    std::string PasswordWidth() {
+        return SqlValue(
+            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE() AND "
+            "TABLE_NAME='user' AND COLUMN_NAME='Password'");
+    }
 
     CUser eva;
 };
@@ -90,6 +95,58 @@ TEST_F(User, AClearPasswordInAnOldNarrowTableIsReplacedAtTheFirstLogin) {
     EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$"));
     EXPECT_EQ(Login("geheim"), 1);
     EXPECT_THAT(SqlRows("SHOW INDEX FROM user WHERE Column_name='Password'"), IsEmpty());
+}
+
+// A login, a write or a reset never waits to widen an older, narrow password column while a colleague is using the
+// table, for every reader of it would wait behind: the login goes on with the password as it stands, a new or an
+// issued password is refused with one line, and nothing is cut. Once the colleague is done, the next login widens and
+// hashes.
+TEST_F(User, ALoginLeavesANarrowPasswordColumnThatAColleagueIsUsing) {
+    eva.Exists(1);
+    Sql("ALTER TABLE user MODIFY Password VARCHAR(50) NOT NULL DEFAULT '', ADD INDEX alt (Password)");
+    Sql("INSERT INTO user (ID, Email, Password) VALUES (1, 'eva@example.org', 'Geheim')");
+    AsColleague("START TRANSACTION");
+    AsColleague("SELECT * FROM user");
+    // A login costs a key derivation or two; a busy machine takes a second or two for them.
+    const auto promptly = [](long long milliseconds) {
+        return milliseconds < 4000 ? std::string("promptly") : Format("in %lld ms", milliseconds);
+    };
+    const auto taken = InProcesses(2, [&](int i) {
+        // Were an alteration to wait, it would give up after eight seconds here, not after the server's day.
+        Sql("SET SESSION lock_wait_timeout=8");
+        if (i == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return "read " + promptly(MillisecondsOf([&] { CountRows("user"); }));
+        }
+        ExpectSqlErrors();
+        testing::internal::CaptureStderr();
+        int login = 0;
+        unsigned stored = 1;
+        const long long logged = MillisecondsOf([&] { login = Login("GEHEIM"); });
+        const long long written = MillisecondsOf([&] {
+            CUser user;
+            user.Seek(1);
+            user.Password = "Neu'8";
+            stored = user.Save();
+        });
+        const std::string issued = CUser().GetPasswordByEmail(email);
+        const std::string lines = testing::internal::GetCapturedStderr();
+        return Format("login %d %s, stored %u %s, issued \"%s\": %s", login, promptly(logged).c_str(), stored,
+                      promptly(written).c_str(), issued.c_str(), lines.c_str());
+    });
+    const std::string line =
+        "kandora: the password column of the table user was not widened, as others using it would have waited, and "
+        "takes no new password until the next login or table check widens it\n";
+    EXPECT_EQ(taken[0], "login 1 promptly, stored 0 promptly, issued \"\": " + line + line + line);
+    EXPECT_EQ(taken[1], "read promptly");
+    EXPECT_EQ(StoredPassword(), "Geheim");
+    EXPECT_EQ(PasswordWidth(), "50");
+
+    AsColleague("COMMIT");
+    EXPECT_EQ(Login("geheim"), 1);
+    EXPECT_EQ(PasswordWidth(), "255");
+    EXPECT_THAT(StoredPassword(), StartsWith("$argon2id$"));
+    EXPECT_EQ(Login("Geheim"), 1);
 }
 
 TEST_F(User, ALoginInsideAHostsTransactionLeavesItAsItFoundIt) {
@@ -152,14 +209,9 @@ TEST_F(User, ANarrowPasswordColumnIsWidenedBeforeAHashCouldBeCut) {
             "Email VARCHAR(100) NOT NULL DEFAULT '', INDEX (Password))");
         Sql("INSERT INTO user (Email) VALUES ('eva@example.org')");
     };
-    const auto width = [&] {
-        return SqlValue(
-            "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
-            "TABLE_SCHEMA=DATABASE() AND TABLE_NAME='user' AND COLUMN_NAME='Password'");
-    };
     oldTable();
     ASSERT_TRUE(CUser().Exists(1));
-    EXPECT_EQ(width(), "255");
+    EXPECT_EQ(PasswordWidth(), "255");
 
     // A host that never runs the table check.
     oldTable();
@@ -167,7 +219,7 @@ TEST_F(User, ANarrowPasswordColumnIsWidenedBeforeAHashCouldBeCut) {
     ASSERT_THAT(issued, SizeIs(16));
     EXPECT_EQ(Login(issued), 1);
     EXPECT_EQ(Login(issued), 1);
-    EXPECT_EQ(width(), "255");
+    EXPECT_EQ(PasswordWidth(), "255");
 }
 
 TEST_F(User, AForgottenPasswordIsIssuedBesideTheOldOneUntilItIsUsed) {
