@@ -1,10 +1,15 @@
 // The record base: creating and extending the table.
 #include <fmt/format.h>
 
+#include <mysql.h>
+#include <mysqld_error.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "kdFundus/column_sql.h"
 #include "kdFundus/tabelle.h"
@@ -102,14 +107,22 @@ bool Alter(CDatenbank& database, const std::string& table, std::string_view chan
     // up: the server's own dictionary rows, which another connection's CREATE or DROP of any table holds for a moment,
     // are waited for as usual. Built beside the others, it needs the table only then; otherwise the server chooses,
     // and a copy that it makes lets the others read meanwhile.
-    const bool given = [&] {
-        connection->QuietLockConflicts(true);
-        database.Query(fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}{}",
-                                   database.QualifiedName(table), changes,
-                                   turn == Turn::Beside ? ", ALGORITHM=INPLACE, LOCK=NONE" : ""));
-        connection->QuietLockConflicts(false);
-        return database.Success != 0;
-    }();
+    // The server's own background work, such as the statistics of a table just changed, holds it for a moment too:
+    // a few tries a little apart pass that by, and nobody queues behind a try that gives up at once.
+    constexpr int tries = 5;
+    const std::string statement =
+        fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}{}", database.QualifiedName(table), changes,
+                    turn == Turn::Beside ? ", ALGORITHM=INPLACE, LOCK=NONE" : "");
+    bool given = false;
+    connection->QuietLockConflicts(true);
+    for (int attempt = 1; attempt <= tries && !given; ++attempt) {
+        if (attempt > 1) std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+        database.Query(statement);
+        given = database.Success != 0;
+        // Only a table held is worth another try.
+        if (!given && (!connection->Handle() || mysql_errno(connection->Handle()) != ER_LOCK_WAIT_TIMEOUT)) break;
+    }
+    connection->QuietLockConflicts(false);
     if (!given) desktop::ErrorLine("kandora: " + why);
     return given;
 }
