@@ -113,10 +113,11 @@ std::optional<CResult> Connection::Execute(std::string_view statement, unsigned&
 
 std::optional<CResult> Connection::Send(std::string_view statement) {
     if (!handle_) return {};
-    if (auto cached = CReadCache::Find(*this, statement)) return cached;
     // A transaction that lost its connection has ended on the server; it may not go on on a new one.
     const bool held = (InTransaction() && !starting_) || ending_ || locksHeld_ > 0;
     if (lost_ && (held || lostWhileHeld_ || !TakeUp())) return {};
+    // Only after a lost connection is settled: nothing read before the loss answers a statement after it.
+    if (auto cached = CReadCache::Find(*this, statement)) return cached;
     // Asked of a connection that is up, so that the server's own limit counts.
     if (const std::size_t longest = statement.size() > takenByAll ? LongestStatement() : takenByAll;
         statement.size() > longest) {
@@ -136,10 +137,16 @@ std::optional<CResult> Connection::Send(std::string_view statement) {
         // own, or a commit, may then be stored. Sending it again could store it twice; the caller must look first.
         const bool maybeRun = error != CR_SERVER_GONE_ERROR;
         if (held) {
-            ReportOutage(maybeRun && ending_ && statement == "COMMIT"
+            // Under a named lock alone, a write is sent on its own, as outside one.
+            const bool loneWrite = !InTransaction() && !ending_ && !Repeatable(statement);
+            ReportOutage(!maybeRun ? "the connection to the database server was lost"
+                         : ending_ && statement == "COMMIT"
                              ? "the connection to the database server was lost while a transaction was committed; "
                                "it may have been stored, so check what is stored before it is repeated"
-                             : "the connection to the database server was lost");
+                         : loneWrite ? "the connection to the database server was lost while a statement that writes "
+                                       "was sent; the write may have been stored, so check what is stored before it "
+                                       "is repeated"
+                                     : "the connection to the database server was lost");
             return {};
         }
         if (!TakeUp()) return {};

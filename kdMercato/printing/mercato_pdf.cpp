@@ -153,24 +153,29 @@ void CMercatoPDF::PdfColumnTitles() {
 }
 
 std::string CMercatoPDF::ReferenzZeilen(std::string_view nummer, float width) const {
-    const auto fits = [&](std::string_view text) { return PdfLib->stringwidth(text) <= width; };
-    std::string zeilen;
+    const auto ohneBlanks = [](std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); };
+    const auto fits = [&](std::string_view text) { return PdfLib->stringwidth(ohneBlanks(text)) <= width; };
+    std::string zeilen, zeile;
     std::string_view rest = nummer;
     while (!rest.empty()) {
         const std::string_view word = rest.substr(0, std::min(rest.find(' '), rest.size() - 1) + 1);
         rest.remove_prefix(word.size());
-        std::string_view line = word;
-        while (!fits(line.substr(0, line.find_last_not_of(' ') + 1))) {
-            std::size_t end = 1;
-            while (end < line.size() && fits(line.substr(0, end + 1))) ++end;
-            const std::size_t mark = line.substr(0, end).find_last_of("-/.");
-            if (mark != line.npos && mark > 0) end = mark + 1;
-            zeilen.append(line.substr(0, end)).append("\n");
-            line.remove_prefix(end);
+        // A word that does not fit beside what the line holds begins the next one.
+        if (!zeile.empty() && !fits(zeile + std::string(word))) {
+            zeilen.append(ohneBlanks(zeile)).append("\n");
+            zeile.clear();
         }
-        zeilen.append(line);
+        zeile += word;
+        while (!fits(zeile)) {
+            std::size_t end = 1;
+            while (end < zeile.size() && fits(std::string_view(zeile).substr(0, end + 1))) ++end;
+            const std::size_t mark = zeile.substr(0, end).find_last_of("-/.");
+            if (mark != std::string::npos && mark > 0) end = mark + 1;
+            zeilen.append(zeile, 0, end).append("\n");
+            zeile.erase(0, end);
+        }
     }
-    return zeilen;
+    return zeilen + zeile;
 }
 
 float CMercatoPDF::ArtikelRowDepth(const std::string& text) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "estavio/api/estavio_cxx.h"
+#include "estavio/parties/user.h"
 #include "examples/calculation/sample_flat.h"
 #include "platform/desktop/output.h"
 #include "tests/support/answer_cutter.h"
@@ -322,7 +323,17 @@ TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsSaidToBeMaybeStoredAndIsNotSentAgain
         {"SaveAddress, whose commit's answer is lost", StoreAddress, "COMMIT", "adressen",
          "while a transaction was committed; it may have been stored"},
         {"SaveZugriff", writingCalls[3].second, "INSERT", "zugriffe", "the write may have been stored"},
+        // Under the named lock that keeps e-mail addresses apart, outside a transaction.
+        {"a new user",
+         [] {
+             CUser user;
+             user.Name = "Eva";
+             user.Email = "eva@example.org";
+             return user.Insert() != 0 ? 1 : 0;
+         },
+         "INSERT", "user", "a statement that writes was sent; the write may have been stored"},
     };
+    CUser().Exists(1);
     ExpectSqlErrors();
     int cuts = 0;
     for (const auto& [name, call, cut, table, line] : cases) {

@@ -97,25 +97,30 @@ TEST_F(Listen, ThePriceListWrapsALongFeatureInItsColumnAtSevenPointsOrMore) {
 }
 
 TEST_F(Listen, ThePriceListBreaksALongArticleNumberInItsColumnAtItsOwnSize) {
-    // Forty characters, the most a number holds: at the list's 12 pt about 230 pt wide, in a column of 90.
-    const std::string nummer = "KRANICH-AUTOMATIK-38-EDELSTAHL-SAPH-0001";
-    Modell(nummer, "Klassik", "Quarz", "Stahl");
-    Modell("KRANICH-ZEIT", "Klassik", "Quarz", "Titan");
-    CPreisliste liste;
-    const PdfCheck pdf = Print(liste);
-    EXPECT_TRUE(pdf.IsTidy());
-    // The column ends at 120, where the features begin at 130; the number is broken after its hyphens, with none added.
-    const PdfWord next = pdf.Word("KRANICH-ZEIT");
-    const std::vector<PdfWord> words = pdf.WordsIn(1, 0, 125, next.Baseline() + 1, pdf.Word("Stahl").Baseline());
-    EXPECT_EQ(PdfCheck::Joined(words), nummer);
-    EXPECT_GT(words.size(), 1u);
-    for (const PdfWord& word : words) {
-        EXPECT_NEAR(word.FontSize(), 12, 0.05) << word.text;
-        EXPECT_LE(word.right, 120.5) << word.text;
+    // Forty characters, the most a number holds: at the list's 12 pt about 230 pt wide, in a column of 90. It is
+    // broken after its hyphens or between its words, with no character added.
+    for (const std::string nummer :
+         {"KRANICH-AUTOMATIK-38-EDELSTAHL-SAPH-0001", "KRANICH AUTOMATIK 38 EDELSTAHL SAPH 001"}) {
+        SCOPED_TRACE(nummer);
+        if (nummer.find(' ') != std::string::npos) Sql("DELETE FROM artikel");
+        Modell(nummer, "Klassik", "Quarz", "Stahl");
+        Modell("KRANICH-ZEIT", "Klassik", "Quarz", "Titan");
+        CPreisliste liste;
+        const PdfCheck pdf = Print(liste);
+        EXPECT_TRUE(pdf.IsTidy());
+        // The column ends at 120, where the features begin at 130.
+        const PdfWord next = pdf.Word("KRANICH-ZEIT");
+        const std::vector<PdfWord> words = pdf.WordsIn(1, 0, 125, next.Baseline() + 1, pdf.Word("Stahl").Baseline());
+        EXPECT_EQ(PdfCheck::Joined(words), nummer);
+        EXPECT_LT(words.back().bottom, words.front().bottom) << "on one line";
+        for (const PdfWord& word : words) {
+            EXPECT_NEAR(word.FontSize(), 12, 0.05) << word.text;
+            EXPECT_LE(word.right, 120.5) << word.text;
+        }
+        // The next article follows below the number's last line.
+        ASSERT_FALSE(words.empty());
+        EXPECT_LT(next.top, words.back().bottom);
     }
-    // The next article follows below the number's last line.
-    ASSERT_FALSE(words.empty());
-    EXPECT_LT(next.top, words.back().bottom);
 }
 
 TEST_F(Listen, TheBackorderListShowsWhatIsOutstanding) {
