@@ -113,10 +113,11 @@ public:
     static constexpr int waitForOthers = 2;
     /// 1 when the table exists. With `create` (1), the table check: a missing table is made, and a table made before
     /// gets the columns and indexes it lacks and room where it holds a column narrower than declared; none is dropped
-    /// or narrowed. Such an alteration gives up at once when another connection is using the table, for meanwhile
-    /// every statement on the table would wait behind it: it then writes one line, the result is 0, and the next check
-    /// tries again. With `waitForOthers` it waits for them instead, as long as the server lets a statement wait for a
-    /// table, and the readers of the table wait with it: for an installation's check while nobody works.
+    /// or narrowed. Such an alteration never waits for another connection that is using the table, for meanwhile
+    /// every statement on the table would wait behind it: it tries a few times within a third of a second, then writes
+    /// one line, the result is 0, and the next check tries again. With `waitForOthers` it waits for them instead, as
+    /// long as the server lets a statement wait for a table, and the readers of the table wait with it: for an
+    /// installation's check while nobody works.
     int Exists(int create = 0);
     int Optimize();
 
@@ -160,8 +161,8 @@ protected:
     bool DeleteOrphans(const char* column, CTabelle&& parent);
 
     /// Runs "ALTER TABLE" on the record's table with `changes`, outside a transaction only. With `wait`, as the table
-    /// check with `waitForOthers` alters; otherwise it gives up at once while another connection is using the table,
-    /// as the plain table check does, and writes `why` as one line. True when the table was altered.
+    /// check with `waitForOthers` alters; otherwise it gives up while another connection is using the table, as the
+    /// plain table check does, and writes `why` as one line. True when the table was altered.
     bool AlterTable(const std::string& changes, bool wait, const std::string& why);
 
 private:

@@ -113,17 +113,18 @@ bool Alter(CDatenbank& database, const std::string& table, std::string_view chan
     const std::string statement =
         fmt::format("SET STATEMENT lock_wait_timeout=0 FOR ALTER TABLE {} {}{}", database.QualifiedName(table), changes,
                     turn == Turn::Beside ? ", ALGORITHM=INPLACE, LOCK=NONE" : "");
-    bool given = false;
+    bool given = false, held = false;
     connection->QuietLockConflicts(true);
     for (int attempt = 1; attempt <= tries && !given; ++attempt) {
         if (attempt > 1) std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
         database.Query(statement);
         given = database.Success != 0;
-        // Only a table held is worth another try.
-        if (!given && (!connection->Handle() || mysql_errno(connection->Handle()) != ER_LOCK_WAIT_TIMEOUT)) break;
+        // Only a table held is worth another try; any other failure has written its own line.
+        held = !given && connection->Handle() && mysql_errno(connection->Handle()) == ER_LOCK_WAIT_TIMEOUT;
+        if (!held) break;
     }
     connection->QuietLockConflicts(false);
-    if (!given) desktop::ErrorLine("kandora: " + why);
+    if (held) desktop::ErrorLine("kandora: " + why);
     return given;
 }
 

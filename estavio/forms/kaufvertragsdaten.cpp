@@ -157,9 +157,11 @@ void CKaufvertragsdaten::PrintGrundbuchUndFlaechen() {
         const float depth = ShowWrapped(row.value, LeftX + valueColumn, Y, valueRight - LeftX - valueColumn,
                                         std::min(SmallestReadableSize, FontSize));
         ShowBold(row.areaLabel, LeftX + areaColumn, RightX - areaWidth);
-        ShowFitted(row.area, RightX, Y, areaWidth, PDF_RIGHT);
+        // The share, as the clerk typed it, wraps too.
+        const float areaDepth =
+            ShowWrapped(row.area, RightX, Y, areaWidth, std::min(SmallestReadableSize, FontSize), PDF_RIGHT);
         nl(1);
-        Y -= depth;
+        Y -= std::max(depth, areaDepth);
     }
     nl(1);
 }

@@ -240,6 +240,8 @@ void Vordruck::FillIn(CImmobilie& immo) {
     if (wraps) UseFont(Normal, 9.5);
     page_.ShowWrapped(lage, 75, wraps ? 551 : 546, lageWidth);
     page_.LineHeight = lineHeight;
+    // The amounts keep the form's size, however the location was set.
+    UseFont(Normal, 14);
 
     const CMoney einnahmen = immo.Mieteinnahmen(jahr_);
     const CMoney werbungskosten = immo.steuerlicherVerlust(jahr_);

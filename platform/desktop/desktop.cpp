@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/desktop/encoding.h"
+#include "platform/desktop/files.h"
 
 namespace desktop {
 namespace {
@@ -23,7 +24,7 @@ std::string PrivateTempFolder() {
     // Anyone could have made it first, or planted a link.
     struct stat status {};
     if (lstat(folder.c_str(), &status) != 0) {
-        ErrorLine("kandora: cannot make the temporary folder " + folder + ": " + std::strerror(errno));
+        ErrorLine("kandora: cannot make the temporary folder " + folder + ": " + ErrorText(errno));
         return {};
     }
     if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO))) {

@@ -103,9 +103,14 @@ bool WriteFile(const std::string& path, std::span<const std::string_view> pieces
     return ReplaceFile(target.get(), pieces, status.st_mode & ACCESSPERMS);
 }
 
-std::string WriteFailureCause() {
-    const char* cause = writeError != 0 ? strerrordesc_np(writeError) : nullptr;
+std::string ErrorText(int error) {
+    // The English text, whatever the process locale: `strerror` follows it.
+    const char* cause = error != 0 ? strerrordesc_np(error) : nullptr;
     return cause ? cause : "unknown error";
+}
+
+std::string WriteFailureCause() {
+    return ErrorText(writeError);
 }
 
 std::string WriteFailure(const std::string& path) {

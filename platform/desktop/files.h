@@ -21,6 +21,8 @@ bool WriteFile(const std::string& path, std::span<const std::string_view> pieces
 std::string WriteFailureCause();
 /// That cause in one line with the file: "cannot write <path>: No space left on device".
 std::string WriteFailure(const std::string& path);
+/// What an `errno` value means, in English whatever the process locale.
+std::string ErrorText(int error);
 
 /// Whether `WriteFile` may create or replace the file: it is a writable file or device, or it is missing and its folder
 /// takes new files. Writes nothing; a write can still fail later, for instance on a full disk.

@@ -277,6 +277,7 @@ TEST_F(Formular, WhatTheCustomerReadsWrapsInsideThePageRatherThanShrinkBelowSeve
 TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
     const std::string entry = "Große Wohnanlage am Mühlengraben Große Wohnanlage am Mühlengraben";
     immo->Grundbuch = immo->Strasse = entry;
+    immo->Miteigentumsanteil = "125/10.000 verbunden mit dem Sondereigentum Nr. 12";
     immo->Erwerber[0]->Person.Name = entry;
     immo->Erwerber[1]->Person.Name = entry;
     CObjektsteckbrief steckbrief;
@@ -326,6 +327,15 @@ TEST_F(Formular, LongEntriesWrapInsideTheirFieldsAtSevenPointsOrMore) {
             EXPECT_GE(word.FontSize(), 6.95) << word.text;
             EXPECT_LE(word.right, f.right) << word.text;
         }
+    }
+    // The share stands right of its label, as far as the margin.
+    const PdfWord share = contract.Word("Miteigentumsanteil");
+    const std::vector<PdfWord> shareWords =
+        contract.WordsIn(1, share.right, 560, contract.Word("Flurstück").Baseline(), share.Baseline());
+    EXPECT_EQ(PdfCheck::Joined(shareWords), immo->Miteigentumsanteil);
+    for (const PdfWord& word : shareWords) {
+        EXPECT_GE(word.FontSize(), 6.95) << word.text;
+        EXPECT_LE(word.right, contract.Word("Wohnfläche").right + 200) << word.text;
     }
     for (const PdfCheck* pdf : {&contract, &profile, &conversation, &form}) EXPECT_TRUE(pdf->IsTidy());
 }
