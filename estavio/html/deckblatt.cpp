@@ -15,8 +15,7 @@ void CImmobilie::DeckblattDrucken(int print) {
     HTMLAnker("Deckblatt");
     const std::string erwerber = listErwerber(1);
     // "für" leads to the buyers' addresses, and is left out without them.
-    Write("<h3>" + HtmlText(Finanzierungsvorschlag) +
-          (Trimmed(Replaced(erwerber, "<BR>", "")).empty() ? "" : "<br><br>\nfür") + "</h3>\n");
+    Write("<h3>" + HtmlText(Finanzierungsvorschlag) + (HatErwerberAnschriften() ? "<br><br>\nfür" : "") + "</h3>\n");
 
     next_page_box_row(mitte);
     Write("<h5>" + HtmlText(erwerber) + "</h5>\n\n");

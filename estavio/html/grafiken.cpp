@@ -52,7 +52,8 @@ void CImmobilie::GrafikenDrucken(int print) {
     int gedruckt = 0;
     for (Jahresgrafik& grafik : grafiken) {
         PrintGrafik(grafik, ordner, dateien.Take(static_cast<std::size_t>(gedruckt)));
-        const bool blattVoll = ++gedruckt % 2 == 0 || grafik.Index() == ChartRestschuld;
+        const bool blattVoll =
+            ++gedruckt % static_cast<int>(Jahresgrafik::jeBlatt) == 0 || grafik.Index() == ChartRestschuld;
         row_of_cells(table_cell("align=left", blattVoll ? Blattende(*this) : "<br><br>&nbsp;"));
     }
     output::Write("</table>\n");

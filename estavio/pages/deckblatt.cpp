@@ -59,7 +59,7 @@ void CDeckblatt::PrintTitel() {
     PrintZentriert(Immobilie->Finanzierungsvorschlag);
     nl(einErwerber ? 2 : 1.2);
     // "für" leads to the buyers' addresses, and is left out without them.
-    if (!Trimmed(Replaced(Immobilie->listErwerber(1), "<BR>", "")).empty()) PrintZentriert("für");
+    if (Immobilie->HatErwerberAnschriften()) PrintZentriert("für");
     nl(einErwerber ? 5.5 : 1.5);
 }
 

@@ -711,6 +711,8 @@ public:
     /// The buyers up to the first empty slot, with "<BR>" for line ends: for `mode` 0 names and shares, for 1
     /// addresses. Not yet made safe for HTML.
     std::string listErwerber(int mode) const;
+    /// Whether any buyer has an address to print, so that a cover names someone after its "für".
+    bool HatErwerberAnschriften() const;
     /// These three are about the buyer in the first slot, and empty without one. The age is that at the purchase.
     std::string GetFamilienstand(int declined, int capitalised) const;
     CDatum GetErwerberGeburtsdatum() const;

@@ -5,6 +5,7 @@
 #include "estavio/property/erwerber.h"
 #include "estavio/property/immobilie.h"
 #include "estavio/tax/jahre.h"
+#include "kdFundus/text.h"
 #include "shared/numeric.h"
 
 namespace {
@@ -58,6 +59,10 @@ std::string CImmobilie::listErwerber(int mode) const {
         if (mode == Anschriften) liste += (erwerber == Erwerber[0] ? "" : "<BR>") + erwerber->GetAdresse();
     }
     return liste;
+}
+
+bool CImmobilie::HatErwerberAnschriften() const {
+    return !Trimmed(Replaced(listErwerber(Anschriften), "<BR>", "")).empty();
 }
 
 std::string CImmobilie::GetFamilienstand(int declined, int capitalised) const {
